@@ -1,0 +1,11 @@
+// The program's message boxes and its yes/no question, all shown in the one question window.
+#pragma once
+
+#include <string>
+
+// Each box beeps (exclamation), then waits for the user; the answer is left in Etat.Reponse and
+// Etat.BoutonInterrogation (6 for Ok or Oui, 7 for Non).
+void AfficheAvertissement(const std::string& titre, const std::string& texte);
+void AfficheAvertissementLarge(const std::string& titre, const std::string& texte);
+void AfficheMessageDisque(const std::string& titre, const std::string& texte);
+void PoseQuestion(const std::string& titre, const std::string& texte);
