@@ -1,0 +1,354 @@
+// The value rules of the instrument, the plate and the meniscus, driven through the commit: a table of (form, field,
+// typed text) giving the stored value, the message shown or none, and whether one record was appended; then the
+// rules whose effect reaches several values.
+#include "PortsEnregistres.h"
+
+#include "editing/Nombres.h"
+#include "editing/Valide.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace
+{
+
+using enum TTypeInstrument;
+
+struct TCasRegle
+{
+    const char* Nom;
+    TTypeInstrument Forme;
+    void (*Prepare)();
+    TCodeSaisie Code;
+    double (*Champ)();
+    std::string Texte;
+    double Attendu;
+    std::string Legende; // empty: no message
+    std::string Message;
+    bool Enregistre;
+    double (*Avant)() = nullptr; // the edited value when the field checked is derived from it
+};
+
+void PrintTo(const TCasRegle& cas, std::ostream* flux)
+{
+    *flux << cas.Nom;
+}
+
+double D() { return Instrument.DiametreEntree; }
+double F() { return Instrument.FocaleResultante; }
+double B() { return Instrument.CoefficientDeformationPrimaire; }
+double Degagement() { return Instrument.DegagementFoyer; }
+double Trou() { return Instrument.DiametreTrouCentral; }
+double DistancePlanFoyer() { return Instrument.DistanceSecondaireFoyer; }
+double EpaisseurPrimaire() { return Instrument.EpaisseurPrimaire; }
+double DistanceLame() { return Instrument.DistanceLameMiroir; }
+double K() { return Instrument.CoefficientK; }
+double RayonMenisque() { return Instrument.RayonMenisque1; }
+double CoteLame() { return Instrument.CoteLame; }
+double DiaphragmeMiroir() { return Instrument.DistanceDiaphragmeMiroir; }
+double DiametreMiroir() { return Instrument.DiametreMiroir; }
+double MiroirPlan() { return Instrument.DiametreSecondaire; }
+double RayonPrimaire() { return Instrument.RayonCourburePrimaire; }
+double EpaisseurLame() { return Instrument.EpaisseurLame; }
+
+const std::string Diametre = "Quivane - Saisie du diamètre";
+const std::string DiametreMiroirLegende = "Quivane - Saisie du diamètre du miroir";
+const std::string DiametrePrincipal = "Quivane - Saisie du diamètre du miroir principal";
+const std::string FocaleResultante = "Quivane - Saisie de la distance focale résultante";
+const std::string Coefficient = "Quivane - Saisie du Coefficient de déformation";
+const std::string PositionMenisque = "Quivane - Position du ménisque correcteur";
+
+void Profil(TOctet profil)
+{
+    Instrument.ProfilLame = profil;
+}
+
+const TCasRegle CasRegles[] = {
+    {"DiametreSousUnMillimetre", Newton, nullptr, 1, D, "0,5", 200, DiametreMiroirLegende,
+     "Le diamètre doit être supérieur à 1mm", false},
+    {"DiametreALaLimite", Newton, nullptr, 1, D, "50000", 200, Diametre,
+     "Le diamètre doit être inférieur à 50.000mm (50m)", false},
+    {"DiametreUnPasSousLaLimite", Newton, nullptr, 1, D, "49999,9", 49999.9, "", "", true},
+    {"DiametreArrondiAuDixiemeVirgule", Newton, nullptr, 1, D, "254,55", 254.6, "", "", true},
+    {"DiametreArrondiAuDixiemePoint", Newton, nullptr, 1, D, "254.55", 254.6, "", "", true},
+    {"DiametreVideVautZero", Newton, nullptr, 1, D, "", 0, "", "", true},
+    {"DiametreEnLettresIgnore", Newton, nullptr, 1, D, "abc", 200, "", "", false},
+    {"DiametreNegatifIgnore", Newton, nullptr, 1, D, "-300", 200, "", "", false},
+    {"DiametrePlusAccepte", Newton, nullptr, 1, D, "+300", 300, "", "", true},
+    {"DemiPairVersLeBas", Newton, nullptr, 7, EpaisseurPrimaire, "12,25", 12.2, "", "", true},
+    {"DemiPairVersLeHaut", Newton, nullptr, 7, EpaisseurPrimaire, "12.75", 12.8, "", "", true},
+    {"DiametreSousLeMiroirPlan", Newton, [] { Instrument.DiametreSecondaire = 60; }, 1, D, "50", 50,
+     DiametrePrincipal,
+     "\"Attention!\" Le petit côté du miroir plan est supérieur au diamètre du miroir principal. La luminosité "
+     "sera nulle.",
+     true},
+    {"DiametreSousLeSecondaire", Cassegrain, nullptr, 11, D, "50", 50, DiametrePrincipal,
+     "\"Attention!\" Le petit côté du miroir secondaire est supérieur au diamètre du miroir principal. La "
+     "luminosité sera nulle.",
+     true},
+    {"FocaleResultanteTropCourte", Cassegrain, [] { Instrument.FocalePrimaire = 800; }, 13, F, "1000", 4000,
+     FocaleResultante, "La distance focale résultante doit être supérieure à 1,25 fois la focale primaire", false},
+    {"FocaleResultanteJusteAuDela", Cassegrain, [] { Instrument.FocalePrimaire = 800; }, 13, F, "1000,1", 1000.1,
+     "", "", true},
+    {"FocaleResultanteTropLongue", Cassegrain, nullptr, 13, F, "100000", 4000, FocaleResultante,
+     "La distance focale résultante doit être inférieure à 100.000 mm (100m)", false},
+    {"ConiqueSousMoinsMille", Newton, nullptr, 4, B, "-999,5", -1, Coefficient,
+     "Le Coefficient de déformation doit être supérieur à -1000.", false},
+    {"ConiqueMoinsNeufCentQuatreVingtDixNeuf", Newton, nullptr, 4, B, "-999", -999, "", "", true},
+    {"ConiqueNonArrondie", Newton, nullptr, 4, B, "-1,23456", -1.23456, "", "", true},
+    {"DegagementUnPasSousLaLimite", Cassegrain, nullptr, 15, Degagement, "4999,9", 4999.9, "", "", true},
+    {"DegagementALaLimite", Cassegrain, nullptr, 15, Degagement, "5000", 200, "Quivane - Saisie du dégagement du foyer",
+     "Le dégagement du foyer doit être inférieur à 5000mm ", false},
+    {"TrouDeLaMoitieDuMiroir", Cassegrain, nullptr, 18, Trou, "100", 0, "Quivane - Saisie du diamètre du trou du primaire",
+     "Le diamètre du trou du miroir primaire doit être inférieur à la moitié du diamètre du miroir primaire.", false},
+    {"TrouSurMiroirMinuscule", Cassegrain, [] { Instrument.DiametreEntree = 0.5; }, 18, Trou, "100", 100, "", "",
+     true},
+    {"PlanFoyerAvantLaFocale", Newton, [] { Instrument.FocalePrimaire = 0; }, 6, DistancePlanFoyer, "100", 150, "", "",
+     false},
+    {"PlanFoyerAuDelaDeLaFocale", Newton, nullptr, 6, DistancePlanFoyer, "1000", 150,
+     "Quivane - Saisie de la distance miroir plan-foyer",
+     "La distance entre le miroir plan et le foyer doit être inférieure à la distance focale.", false},
+    {"LameSansProfil", Schmidt, [] { Profil(ProfilAucun); }, 53, DistanceLame, "2000", 2000, "", "", true, RayonPrimaire},
+    {"LameProfilAvant", Schmidt, [] { Profil(ProfilAvant); }, 53, DistanceLame, "2000", 1998, "", "", true, RayonPrimaire},
+    {"LameProfilArriere", Schmidt, [] { Profil(ProfilArriere); }, 53, DistanceLame, "2000", 1995, "", "", true, RayonPrimaire},
+    {"LameProfilPartage", Schmidt, [] { Profil(ProfilPartage); }, 53, DistanceLame, "2000", 2000, "", "", true, RayonPrimaire},
+    {"LameEpaisseVingtProfilArriere",
+     Schmidt,
+     [] {
+         Profil(ProfilArriere);
+         Instrument.EpaisseurLame = 20;
+     },
+     53, DistanceLame, "1600", 1590, "", "", true, RayonPrimaire},
+    {"KDemiPairVersLeBas", Schmidt, nullptr, 562, K, "1,25", 1.2, "", "", true},
+    {"KDemiPairVersLeHaut", Schmidt, nullptr, 562, K, "1,75", 1.8, "", "", true},
+    {"KDeux", Schmidt, nullptr, 562, K, "2", 2, "", "", true},
+    {"KAuDelaDeDeux", Schmidt, nullptr, 562, K, "2,1", 1.5, "Quivane - Profil de la lame de Schmidt",
+     "La valeur de K doit être comprise entre 0 et 2", false},
+    {"RayonMenisqueSigneOte", Maksutov, nullptr, 74, RayonMenisque, "-300", 300, "", "", true},
+    {"EpaisseurLameProcheDeLaCote", Schmidt, [] { Instrument.CoteLame = 100; }, 56, CoteLame, "95", 190, "", "",
+     true, EpaisseurLame},
+    {"EpaisseurLameLoinDeLaCote", Schmidt, [] { Instrument.CoteLame = 100; }, 56, CoteLame, "80", 100, "", "", true, EpaisseurLame},
+    {"GroupeKlevtsovATroisQuartsDeR", KlevtsovCassegrain, nullptr, 123, DiaphragmeMiroir, "1200", 500,
+     "Quivane - Position du groupe réfracto-réflecteur de Klevtsov",
+     "La distance entre le premier dioptre et le miroir principal ne peut excéder 3/4 R.", false},
+    {"GroupeKlevtsovContreLeMiroir", KlevtsovCassegrain, nullptr, 123, DiaphragmeMiroir, "0", 0, "", "", true},
+    {"MenisqueAvantLeFoyer", Maksutov, [] { Instrument.FocalePrimaire = 1000; }, 561, DistanceLame, "900", 600,
+     PositionMenisque, "Le ménisque doit être au-delà du foyer", false},
+    {"MenisqueAuDelaDuDiaphragme",
+     Maksutov,
+     [] {
+         Instrument.FocalePrimaire = 1000;
+         Instrument.DistanceDiaphragmeMiroir = 1500;
+         Instrument.EpaisseurTotaleMenisque = 100;
+     },
+     561, DistanceLame, "1450", 600, PositionMenisque, "Le ménisque doit se situer entre le diaphragme et le foyer",
+     false},
+    {"MenisqueEntreFoyerEtDiaphragme",
+     Maksutov,
+     [] {
+         Instrument.FocalePrimaire = 1000;
+         Instrument.DistanceDiaphragmeMiroir = 1500;
+         Instrument.EpaisseurTotaleMenisque = 100;
+     },
+     561, DistanceLame, "1300", 1300, "", "", true},
+    {"MiroirEgalAuDiametreDeLaLame", Schmidt, nullptr, 52, DiametreMiroir, "200", 300, DiametreMiroirLegende,
+     "\"Attention!\" Le diamètre du miroir ne doit pas être égal ou inférieur au diamètre de la lame !", false},
+    {"MiroirPlanPlusGrandQueLeMiroir", Newton, nullptr, 5, MiroirPlan, "250", 50, "Quivane - Saisie du petit côté du miroir plan",
+     "\"Attention!\" Le petit côté du miroir plan ne peut pas être supérieur au diamètre du miroir principal.", true},
+};
+
+class ReglesValeurs : public SaisieForme, public ::testing::WithParamInterface<TCasRegle>
+{
+};
+
+TEST_P(ReglesValeurs, StockeOuRefuse)
+{
+    const TCasRegle& cas = GetParam();
+    ConstruitFormeValide(cas.Forme);
+    if (cas.Prepare)
+        cas.Prepare();
+    Tape(cas.Code, cas.Avant ? cas.Avant() : cas.Champ(), cas.Texte);
+
+    ValideSaisie();
+
+    EXPECT_DOUBLE_EQ(cas.Champ(), cas.Attendu);
+    if (cas.Legende.empty())
+    {
+        EXPECT_TRUE(Appels.Messages.empty());
+    }
+    else
+    {
+        ASSERT_EQ(Appels.Messages.size(), 1u);
+        EXPECT_EQ(Appels.Messages[0].Titre, cas.Legende);
+        EXPECT_EQ(Appels.Messages[0].Texte, cas.Message);
+    }
+    EXPECT_EQ(Appels.Enregistrements.size(), cas.Enregistre ? 1u : 0u);
+    EXPECT_EQ(Edition.DocumentModifie, cas.Enregistre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReglesValeurs, ::testing::ValuesIn(CasRegles),
+                         [](const auto& info) { return std::string(info.param.Nom); });
+
+TEST_F(SaisieForme, DiametreArrondiLanceLaFormuleEtJournaliseUneFois)
+{
+    ConstruitFormeValide(Cassegrain);
+    Instrument.RayonCourbureSecondaire = 0;
+    Tape(11, 200, "254,55");
+
+    ValideSaisie();
+
+    EXPECT_EQ(Instrument.DiametreEntree, 254.6);
+    EXPECT_GT(Instrument.RayonCourbureSecondaire, 0) << "the Cassegrain formula places the secondary";
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_EQ(Appels.Enregistrements[0].Code, 1);
+    EXPECT_EQ(Appels.Enregistrements[0].Index, 0);
+    EXPECT_EQ(Appels.Enregistrements[0].Valeur, "254,6");
+}
+
+TEST_F(SaisieForme, SchwarzschildSansFocalePrendSesValeursParDefaut)
+{
+    ConstruitFormeValide(Schwarzschild);
+    Instrument.FocalePrimaire = 0;
+    Instrument.FocaleResultante = 0;
+    Instrument.DiametreSecondaire = 0;
+    Tape(101, 200, "200");
+    Instrument.DiametreEntree = 0;
+    EtatSaisie.ValeurAvantSaisie = 0;
+
+    ValideSaisie();
+
+    EXPECT_EQ(Instrument.FocaleResultante, 600);
+    EXPECT_EQ(Instrument.FocalePrimaire, 1500);
+    EXPECT_FLOAT_EQ(Instrument.DiametreSecondaire, 101.0f); // Int(5.048729174 * 200 + 1) / 10
+}
+
+TEST_F(SaisieForme, SchwarzschildFocaleResultanteDonneLaFocalePrimaire)
+{
+    ConstruitFormeValide(Schwarzschild);
+    Instrument.FocalePrimaire = 800;
+    Instrument.FocaleResultante = 0;
+    Tape(103, 0, "1000");
+
+    ValideSaisie();
+
+    EXPECT_TRUE(Appels.Messages.empty()) << "no 1.25 F1 floor for the Schwarzschild";
+    EXPECT_EQ(Instrument.FocalePrimaire, 2500);
+}
+
+TEST_F(SaisieForme, RayonMenisqueNegatifDansLeGroupe)
+{
+    ConstruitFormeValide(Maksutov);
+    Tape(74, Instrument.RayonMenisque1, "-300");
+
+    ValideSaisie();
+
+    EXPECT_EQ(Groupe.RayonGroupe[1], -300);
+}
+
+TEST_F(SaisieForme, MaksutovDiametrePlusGrandQueLeMenisqueRevient)
+{
+    ConstruitFormeValide(Maksutov);
+    Tape(51, 100, "120");
+
+    ValideSaisie();
+
+    EXPECT_EQ(Instrument.DiametreEntree, 100);
+    ASSERT_EQ(Appels.Messages.size(), 1u);
+    EXPECT_EQ(Appels.Messages[0].Texte,
+              "\"Attention!\" Le diamètre d'entrée ne peut pas être supérieur au diamètre du ménisque de Maksutov !");
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_EQ(LitNombre(Appels.Enregistrements[0].Valeur), 100) << "the record carries the diameter kept";
+}
+
+TEST_F(SaisieForme, HoughtonDiametreDonneLePremierDioptreDuCorrecteur)
+{
+    ConstruitFormeValide(LurieHoughton);
+    Tape(131, 200, "250");
+
+    ValideSaisie();
+
+    EXPECT_EQ(Groupe.DiametreGroupe[1], 250);
+    EXPECT_EQ(Groupe.DiametreGroupe[2], 200) << "rows already given a diameter keep it";
+    ASSERT_EQ(Appels.Enregistrements.size(), 3u);
+    EXPECT_EQ(Appels.Enregistrements[1].Code, 2013);
+    EXPECT_EQ(Appels.Enregistrements[1].Index, 1);
+    EXPECT_EQ(Appels.Enregistrements[2].Index, 2);
+}
+
+TEST_F(SaisieForme, MaksutovNewtonMiroirPlanEnConflitAvecLeMenisque)
+{
+    ConstruitFormeValide(MaksutovNewton);
+    Instrument.FocalePrimaire = 600;
+    // Bound: 2 ((DLM - F1 + dSF) - e2 / √2) = 2 (700 - 600 + 120) = 440 with no flat thickness.
+    Tape(5, 40, "440");
+
+    ValideSaisie();
+
+    EXPECT_EQ(Appels.ConflitsMiroirPlan, 1);
+    EXPECT_FLOAT_EQ(Instrument.DiametreSecondaire, 40);
+    EXPECT_TRUE(Appels.Enregistrements.empty());
+}
+
+TEST_F(SaisieForme, ConiqueVideeEstJournaliseeCommeVidee)
+{
+    ConstruitFormeValide(RitcheyChretien);
+    Tape(26, Instrument.CoefficientDeformationPrimaire, "");
+
+    ValideSaisie();
+
+    EXPECT_TRUE(EstCoefficientACalculer(Instrument.CoefficientDeformationPrimaire));
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_EQ(Appels.Enregistrements[0].Code, 26);
+    EXPECT_TRUE(EstCoefficientACalculer(LitNombre(Appels.Enregistrements[0].Valeur)));
+}
+
+TEST_F(SaisieForme, DegagementSousLaLimiteBasseRevientSansMessage)
+{
+    ConstruitFormeValide(Cassegrain);
+    Instrument.DistanceFoyerPrimaireSecondaire = 240;
+    for (int essai = 0; essai < 2; ++essai)
+    {
+        SCOPED_TRACE(essai);
+        EtatSaisie.CodeSaisieRefusee = 0;
+        Tape(15, 200, "-800"); // p - F1 = -760
+
+        ValideSaisie();
+
+        EXPECT_EQ(Instrument.DegagementFoyer, 200);
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, 15) << "the field comes back every time";
+    }
+    EXPECT_TRUE(Appels.Messages.empty());
+}
+
+TEST_F(SaisieForme, CalculQuiDonneraitUnNonNombreRefuse)
+{
+    ConstruitFormeValide(SchmidtCassegrain);
+    Instrument.CoefficientLameOptimal = 0; // the relative coefficient would be k / 0
+    Instrument.CoefficientDeformationLame = 0;
+    Instrument.CoefficientLameRelatif = 0;
+    Tape(69, 0, "1,5");
+
+    ValideSaisie();
+
+    EXPECT_EQ(Instrument.CoefficientDeformationLame, 0);
+    EXPECT_EQ(Instrument.CoefficientLameRelatif, 0);
+    EXPECT_EQ(Appels.Bips, 1);
+    EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, 69);
+    EXPECT_TRUE(Appels.Enregistrements.empty());
+}
+
+TEST_F(SaisieForme, EpaisseurDuPlanStockeeMalgreUnMessageEnAttente)
+{
+    ConstruitFormeValide(Newton);
+    Systeme.MessageDejaAffiche = 1;
+    Tape(8, 0, "5");
+
+    ValideSaisie();
+
+    EXPECT_EQ(Instrument.EpaisseurSecondaire, 5);
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+}
+
+} // namespace
