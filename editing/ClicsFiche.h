@@ -1,0 +1,46 @@
+// Clicks on the design sheet and its small widgets: the value boxes and the two toggles of the sheet image, the
+// plate-profile, curved-field and rays buttons, the off-axis distance box and the plate coefficient box. The main
+// window converts its mouse events (in pixels of the widget) and calls these.
+#pragma once
+
+#include "editing/OuvreSaisie.h"
+
+#include <optional>
+#include <string>
+
+// What the sheet's clicks ask of the shell beyond the editing ports.
+struct TPortsClicsFiche
+{
+    // The type list's text, while the list is shown on a blank sheet.
+    std::string (*TexteListeTypes)() = [] { return std::string(); };
+    // Makes "Tableau" the current view (a form was just chosen).
+    void (*AfficheVueTableau)() = [] {};
+    // The lens-device view's arrow step (whole units).
+    int (*PasDistanceDispositif)() = [] { return 1; };
+    // Before the star distance changes: the single star forgets its last traced distance's message, and takes the
+    // present distance as the last one known to work.
+    void (*PrepareDistanceEtoile)() = [] {};
+};
+
+inline TPortsClicsFiche PortsClicsFiche;
+
+// The sheet value under a point of the sheet image for the current form, by the form's rules in their order: only
+// the values its sheet shows (the expanded ones while the block is expanded), never one the form has no field for.
+std::optional<TValeurFiche> ValeurSousClic(int x, int y);
+
+// A click released on the sheet image.
+void FicheFenetreMouseUp(int x, int y);
+
+// The plate-profile button: the next profile (the Schmidt-Cassegrain skips "no profile"), the Schmidt camera's plate
+// distance with it, journaled.
+void FicheBoutonLameClick();
+void FicheBoutonChampCourbeClick();
+void FicheBoutonRayonsClick();
+
+// The off-axis distance box (50 x 17): the value on the left opens its entry, the arrows on the right step it.
+void FicheBoxDistanceMouseDown(int x, int y);
+void FicheBoxDistanceMouseUp(int x, int y);
+
+// The plate coefficient box (55 x 17), the same with steps of 0.001.
+void FicheCaseArlMouseDown(int x, int y);
+void FicheCaseArlMouseUp(int x, int y);
