@@ -8,10 +8,11 @@
 
 namespace {
 
-struct TEntreeType {
-  const char* Cle; // the list's entry lower-cased (A to Z only)
-  TTypeInstrument Forme;
-  const char* Nom;
+struct TEntreeType
+{
+    const char* Cle; // the list's entry lower-cased (A to Z only)
+    TTypeInstrument Forme;
+    const char* Nom;
 };
 
 // In the order the keys are compared.
@@ -39,97 +40,98 @@ constexpr double CoefficientLameSchmidtCassegrain = 0.785;
 // The Lurie-Houghton's corrector starts with its two surfaces.
 constexpr int DioptresCorrecteurHoughton = 2;
 
-void SecondaireSpherique() {
-  Instrument.CoefficientDeformationSecondaire = 0;
-  Instrument.CoefficientDeformationSecondaire2 = 0;
+void SecondaireSpherique()
+{
+    Instrument.CoefficientDeformationSecondaire = 0;
+    Instrument.CoefficientDeformationSecondaire2 = 0;
 }
 
-void PrimaireEtSecondaireSpheriques() {
-  Instrument.CoefficientDeformationPrimaire = 0;
-  Instrument.CoefficientDeformationSecondaire = 0;
+void PrimaireEtSecondaireSpheriques()
+{
+    Instrument.CoefficientDeformationPrimaire = 0;
+    Instrument.CoefficientDeformationSecondaire = 0;
 }
 
-void LameEnBK7(double coefficient) {
-  Instrument.CoefficientDeformationLame = coefficient;
-  InitialiseVerreLame();
+void LameEnBK7(double coefficient)
+{
+    Instrument.CoefficientDeformationLame = coefficient;
+    InitialiseVerreLame();
 }
 
 // Letters A to Z lowered, every other character kept, as the type list lowers what it is given.
-std::string MinusculesAZ(std::string texte) {
-  for (char& c : texte)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texte;
+std::string MinusculesAZ(std::string texte)
+{
+    for (char& c : texte)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return texte;
 }
 
 } // namespace
 
-std::string NomTypeInstrument(TTypeInstrument forme) {
-  for (const TEntreeType& entree : EntreesTypes)
-    if (entree.Forme == forme) return entree.Nom;
-  return {};
+std::string NomTypeInstrument(TTypeInstrument forme)
+{
+    for (const TEntreeType& entree : EntreesTypes)
+        if (entree.Forme == forme)
+            return entree.Nom;
+    return {};
 }
 
-void AppliqueDefautsType(TTypeInstrument forme) {
-  TInstrument& I = Instrument;
-  I.TypeInstrument = forme;
-  I.NomInstrument = NomTypeInstrument(forme);
-  switch (forme) {
-  case TTypeInstrument::Newton:
-  case TTypeInstrument::Cassegrain:
-    // A paraboloid primary without a sixth-order term.
-    I.CoefficientDeformationPrimaire = -1.0;
-    I.CoefficientDeformationPrimaire2 = SansTermeOrdre6;
-    break;
-  case TTypeInstrument::DallKirkham:
-    I.CoefficientDeformationPrimaire = 0;
-    I.CoefficientDeformationPrimaire2 = 0;
-    I.CoefficientDeformationSecondaire = 0;
-    break;
-  case TTypeInstrument::KlevtsovCassegrain:
-    I.CoefficientDeformationPrimaire = 0;
-    I.CoefficientDeformationPrimaire2 = 0;
-    SecondaireSpherique();
-    break;
-  case TTypeInstrument::MaksutovCassegrain:
-  case TTypeInstrument::HoughtonCassegrain:
-    PrimaireEtSecondaireSpheriques();
-    break;
-  case TTypeInstrument::LurieHoughton:
-    PrimaireEtSecondaireSpheriques();
-    Groupe.NombreDioptresGroupe = DioptresCorrecteurHoughton;
-    break;
-  case TTypeInstrument::Schmidt:
-    I.ChampCourbe = true;
-    LameEnBK7(1.0);
-    break;
-  case TTypeInstrument::SchmidtNewton:
-    LameEnBK7(1.0);
-    break;
-  case TTypeInstrument::SchmidtCassegrain:
-    LameEnBK7(CoefficientLameSchmidtCassegrain);
-    break;
-  case TTypeInstrument::Maksutov:
-    I.ChampCourbe = true;
-    break;
-  case TTypeInstrument::MaksutovNewton:
-    I.ChampCourbe = false;
-    break;
-  case TTypeInstrument::Aucun:
-  case TTypeInstrument::RitcheyChretien:
-  case TTypeInstrument::Gregory:
-  case TTypeInstrument::Lunette:
-  case TTypeInstrument::Schwarzschild:
-    break;
-  }
-}
-
-void ReconnaitTypeInstrument() {
-  // The journal names a chosen form by its displayed name, and the Schmidt-Newton's lowered is not its key: a
-  // replay must still find it, or undo, redo and recovery would lose the form's plate glass.
-  for (const TEntreeType& entree : EntreesTypes) {
-    if (Instrument.NomInstrument == entree.Cle || Instrument.NomInstrument == MinusculesAZ(entree.Nom)) {
-      AppliqueDefautsType(entree.Forme);
-      return;
+void AppliqueDefautsType(TTypeInstrument forme)
+{
+    TInstrument& I = Instrument;
+    I.TypeInstrument = forme;
+    I.NomInstrument = NomTypeInstrument(forme);
+    switch (forme)
+    {
+    case TTypeInstrument::Newton:
+    case TTypeInstrument::Cassegrain:
+        // A paraboloid primary without a sixth-order term.
+        I.CoefficientDeformationPrimaire = -1.0;
+        I.CoefficientDeformationPrimaire2 = SansTermeOrdre6;
+        break;
+    case TTypeInstrument::DallKirkham:
+        I.CoefficientDeformationPrimaire = 0;
+        I.CoefficientDeformationPrimaire2 = 0;
+        I.CoefficientDeformationSecondaire = 0;
+        break;
+    case TTypeInstrument::KlevtsovCassegrain:
+        I.CoefficientDeformationPrimaire = 0;
+        I.CoefficientDeformationPrimaire2 = 0;
+        SecondaireSpherique();
+        break;
+    case TTypeInstrument::MaksutovCassegrain:
+    case TTypeInstrument::HoughtonCassegrain: PrimaireEtSecondaireSpheriques(); break;
+    case TTypeInstrument::LurieHoughton:
+        PrimaireEtSecondaireSpheriques();
+        Groupe.NombreDioptresGroupe = DioptresCorrecteurHoughton;
+        break;
+    case TTypeInstrument::Schmidt:
+        I.ChampCourbe = true;
+        LameEnBK7(1.0);
+        break;
+    case TTypeInstrument::SchmidtNewton: LameEnBK7(1.0); break;
+    case TTypeInstrument::SchmidtCassegrain: LameEnBK7(CoefficientLameSchmidtCassegrain); break;
+    case TTypeInstrument::Maksutov: I.ChampCourbe = true; break;
+    case TTypeInstrument::MaksutovNewton: I.ChampCourbe = false; break;
+    case TTypeInstrument::Aucun:
+    case TTypeInstrument::RitcheyChretien:
+    case TTypeInstrument::Gregory:
+    case TTypeInstrument::Lunette:
+    case TTypeInstrument::Schwarzschild: break;
     }
-  }
+}
+
+void ReconnaitTypeInstrument()
+{
+    // The journal names a chosen form by its displayed name, and the Schmidt-Newton's lowered is not its key: a
+    // replay must still find it, or undo, redo and recovery would lose the form's plate glass.
+    for (const TEntreeType& entree : EntreesTypes)
+    {
+        if (Instrument.NomInstrument == entree.Cle || Instrument.NomInstrument == MinusculesAZ(entree.Nom))
+        {
+            AppliqueDefautsType(entree.Forme);
+            return;
+        }
+    }
 }
