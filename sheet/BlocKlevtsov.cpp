@@ -127,7 +127,7 @@ void DessineLigneMiroir(int lignes)
     police.Gras = false;
     police.Couleur = clBlack;
     c.Stylo().Style = TStyleStylo::Transparent;
-    c.TextOut(480, 1, "Miroir secondaire sphérique");
+    c.TextOut(480, 1, LibelleMiroirKlevtsov());
     const std::string numero = std::to_string(NumeroMiroir());
     c.TextOut(25 - c.TextWidth("n" + numero), 1, numero);
     const auto cellule = [&](int gauche, int droite, int fin, const std::string& texte) {
@@ -216,7 +216,7 @@ int ImprimeTableauKlevtsov(ICanevas& c, int y0)
     const auto aDroite = [&](int bord, const std::string& texte) {
         c.TextOut(bord - c.TextWidth(texte + " "), y, texte);
     };
-    TexteEntre(c, y, x[4], x[8], "Miroir secondaire sphérique");
+    TexteEntre(c, y, x[4], x[8], LibelleMiroirKlevtsov());
     TexteEntre(c, y, x[0], x[1], std::to_string(NumeroMiroir()));
     aDroite(x[2], TexteRayonMiroir());
     if (EpaisseurMiroirCouverte())

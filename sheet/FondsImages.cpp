@@ -69,9 +69,6 @@ void DessineFondLigneMiroirActive(ICanevas& c)
     DessineLigneFond(c, 0, 1, DebutColonnesIndices);
     Ligne(c, DebutColonnesIndices, 16, 762, 16);
     Ligne(c, 761, 0, 761, 16);
-    c.Pinceau() = {clWhite, TStylePinceau::Plein};
-    PoliceLigne(c);
-    TexteEntre(c, 1, 543, 761, "Miroir");
 }
 
 void DessineFondLigneSchmidt(ICanevas& c)

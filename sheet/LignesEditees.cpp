@@ -86,11 +86,17 @@ void PeintLigneMiroirActive(ICanevas& c)
                                       : diametre > 999                       ? FormateNombre(diametre, "#0")
                                                                              : FormateNombre(diametre, "#0.0");
     CelluleDroite(c, 196, 228, 227, texteDiametre);
-    c.TextOut(480, 1, "Miroir secondaire sphérique");
+    c.TextOut(480, 1, LibelleMiroirKlevtsov());
     c.Stylo().Style = TStyleStylo::Plein;
 }
 
 } // namespace
+
+std::string LibelleMiroirKlevtsov()
+{
+    return std::abs(Instrument.RayonCourbureSecondaire) > SeuilRayonPlan ? "Miroir secondaire plan"
+                                                                         : "Miroir secondaire sphérique";
+}
 
 void DessineLigneEditee()
 {

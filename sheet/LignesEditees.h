@@ -11,6 +11,9 @@ void DessineLigneEditee();
 void DessineLigneSchmidt();
 // The plate or meniscus glass table; for the Maksutov forms also the meniscus line with its boxes (slots 4, 5, 6).
 void DessineTableauSchmidt();
+// The label of the Klevtsov secondary's row: the mirror is spherical, or plane once its radius is (a plane given with
+// a minus sign too).
+std::string LibelleMiroirKlevtsov();
 // The text of the plate coefficient's spin box, right-aligned against its arrows.
 void DessineCaseArl(const std::string& texte);
 // The plate glass row becomes the edited table unless a row of another table is highlighted or a wavelength list

@@ -68,9 +68,10 @@ TEST_F(LignesEditees, LigneDuGroupeEtLigneDuMiroir)
         int Lentilles;
         std::vector<std::string> Miroir;
     };
-    // The mirror row's thickness shows only after an even count of lens rows; "Miroir" is its picture's.
-    const TCas cas[] = {{2, {"Miroir", "1", "Plan", "12,00", "60,0", "Miroir secondaire sphérique"}},
-                        {3, {"Miroir", "1", "Plan", "60,0", "Miroir secondaire sphérique"}}};
+    // The mirror row's thickness shows only after an even count of lens rows; its label names the plane mirror, and
+    // no other label stands beside it.
+    const TCas cas[] = {{2, {"1", "Plan", "12,00", "60,0", "Miroir secondaire plan"}},
+                        {3, {"1", "Plan", "60,0", "Miroir secondaire plan"}}};
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Lentilles);
