@@ -3,6 +3,7 @@
 
 #include "app/Etat.h"
 #include "app/FichierFenetre.h"
+#include "app/Principale.h"
 #include "app/Rafraichissement.h"
 #include "editing/ClicsFiche.h"
 #include "editing/OuvreCellules.h"
@@ -82,10 +83,12 @@ void DessineBoiteDistance(ICanevas& c)
     c.Polygon(bas);
 }
 
+// A hidden control is disabled too: nothing but what the sheet shows takes a click.
 void Place(QWidget* widget, const TControle& controle)
 {
     widget->setGeometry(controle.Left, controle.Top, controle.Width, controle.Height);
     widget->setVisible(controle.Visible);
+    widget->setEnabled(controle.Visible);
     widget->update();
 }
 
@@ -180,7 +183,7 @@ void TCablageVues::Applique()
     for (const auto& [widget, controle] : places)
         Place(widget, *controle);
 
-    CheckBox1->setEnabled(Controles.CheckBox1Active);
+    CheckBox1->setEnabled(Controles.CheckBox1.Visible && Controles.CheckBox1Active);
     CheckBox1->setChecked(Instrument.SecondaireSurMenisque);
     BoutonLame->setText(QString::fromStdString(LegendesBoutonsLame.BoutonLame));
     BoutonChampCourbe->setText(Instrument.ChampCourbe ? QStringLiteral("Champ courbe") : QStringLiteral("Champ plan"));
@@ -212,12 +215,12 @@ void RelieSouris(TImageVue* image, void (*appui)(int, int), void (*relache)(int,
     QObject::connect(image, &TImageVue::SourisEnfoncee, image,
                      [appui](Qt::MouseButton, Qt::KeyboardModifiers, bool, int x, int y) {
                          appui(x, y);
-                         MontreBoiteSaisie();
+                         MontreEditionPage();
                      });
     QObject::connect(image, &TImageVue::SourisRelachee, image,
                      [relache](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
                          relache(x, y);
-                         MontreBoiteSaisie();
+                         MontreEditionPage();
                      });
 }
 

@@ -14,6 +14,7 @@
 #include "optics/Initialisation.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/Fiche.h"
 
 #include <optional>
@@ -142,6 +143,7 @@ bool OuvreFichier(const std::string& chemin)
 {
     const TCopieConception avant = CopieConception();
     Etat.VueCourante = TVue::Depart;
+    RemetPageNeuve();
     InitialiseInstrument();
     InitialiseDispositif();
     Etat.CheminDocumentMemorise.clear();
@@ -225,6 +227,7 @@ void CreeNouveauDocument()
     if (Etat.Reponse == ReponseAnnuler)
         return;
     Etat.CheminAffiche.clear();
+    RemetPageNeuve();
     Instrument.TypeInstrument = TTypeInstrument::Aucun;
     InitialiseInstrument();
     InitialiseDispositif();

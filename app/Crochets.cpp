@@ -130,7 +130,7 @@ void InstallePortsEdition()
         // An opener shows the wavelength list the way it shows the entry box.
         .MontreSaisie =
             [] {
-                MontreBoiteSaisie();
+                MontreEditionPage();
                 AppliqueListesFiche();
             },
         .VueCourante = [] { return Etat.VueCourante; },

@@ -1,5 +1,6 @@
 // The page's two drop-down lists, shown from the editors' records.
 #include "app/ListesFiche.h"
+#include "app/Principale.h"
 
 #include "editing/BoiteSaisie.h"
 #include "editing/ClicsFiche.h"
@@ -96,7 +97,7 @@ TListesFiche::TListesFiche(QWidget* fiche, QWidget* saisie) : QObject(fiche)
     connect(ComboBoxLambda, &QComboBox::activated, this, [this](int index) {
         ListeLongueursOnde.Texte = ComboBoxLambda->itemText(index).toStdString();
         ChoisitLongueurOnde();
-        MontreBoiteSaisie();
+        MontreEditionPage();
         Applique();
     });
     ListesFiche = this;
@@ -118,6 +119,7 @@ void TListesFiche::Applique()
         ComboBox->setEditText(QString());
     TypeMontre_ = type.Visible;
     ComboBox->setVisible(type.Visible);
+    ComboBox->setEnabled(type.Visible);
     if (!Controles.ComboBoxLambda.Visible)
     {
         ComboBoxLambda->hide();
@@ -150,7 +152,7 @@ bool TListesFiche::ToucheType(const QString& texte, int touche)
     if (caractere == 0)
         return false;
     FicheComboBoxKeyPress(caractere, ComboBox->currentText().toStdString());
-    MontreBoiteSaisie();
+    MontreEditionPage();
     Applique();
     return caractere == CaractereEntree;
 }
@@ -160,7 +162,7 @@ bool TListesFiche::ToucheLambda(const QString& texte, int touche)
     const char caractere = Caractere(texte, touche);
     if (caractere == 0 || !FicheComboBoxLambdaKeyPress(caractere))
         return false;
-    MontreBoiteSaisie();
+    MontreEditionPage();
     Applique();
     return true;
 }
@@ -181,7 +183,7 @@ bool TListesFiche::eventFilter(QObject* objet, QEvent* evenement)
         if (type)
         {
             FicheComboBoxEnter();
-            MontreBoiteSaisie();
+            MontreEditionPage();
             FixeContexteAide(ContexteNouveauDocument);
         }
         else

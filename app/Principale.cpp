@@ -44,6 +44,7 @@
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
 #include "platform/ImageVue.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/Fiche.h"
 #include "stars/Champ.h"
 #include "stars/ChampPage.h"
@@ -137,7 +138,7 @@ TPrincipale::TPrincipale(QWidget* parent) : QMainWindow(parent)
     // The sheet's clicks, the lists and the glass catalogue reach their editors.
     connect(Fenetre, &TImageVue::SourisRelachee, this, [](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
         FicheFenetreMouseUp(x, y);
-        MontreBoiteSaisie();
+        MontreEditionPage();
     });
     // The tables, their highlighted rows, the plate table and the plate coefficient's spin box.
     RelieSouris(Grille, FicheGrilleMouseDown, FicheGrilleMouseUp);
@@ -155,6 +156,8 @@ TPrincipale::TPrincipale(QWidget* parent) : QMainWindow(parent)
     FixeParentHomothetie(this);
     FixeParentOptimisation(this);
     CreeDialoguesReglages(this);
+    // The widgets are sized: each full drawing of the sheet starts its blocks' controls from these records.
+    RetientControlesNeufs();
 }
 
 // The hooks stay installed: once the window is gone they find no window and change nothing.
@@ -470,7 +473,7 @@ void TPrincipale::CreePage()
     QPalette palette = Fiche->palette();
     palette.setColor(QPalette::Window, QColor(240, 240, 240));
     Fiche->setPalette(palette);
-    Fenetre = new TImageVue(LargeurFenetre, HauteurFenetre, Fiche);
+    Fenetre = new TImageVue(LargeurFenetre, HauteurPageMaximale, Fiche);
     Fenetre->move(0, 0);
     // The sheet paints each image whole; the page shows the part its control's size gives.
     Dessin = new TImageVue(Controles.Dessin.Width, Controles.Dessin.Height, Fiche);
@@ -493,7 +496,7 @@ void TPrincipale::CreePage()
     CadreDiametre = new TCadreDiametre(Fiche);
     CadreLentille = new TCadreLentille(Fiche);
     CadreMiroirPlan = new TCadreMiroirPlan(Fiche);
-    Fiche->setGeometry(0, 0, Fenetre->width(), Fenetre->height());
+    Fiche->setGeometry(0, 0, LargeurFenetre, HauteurFenetre);
 
     VerticalBar = new QScrollBar(Qt::Vertical, Zone);
     HorizontalBar = new QScrollBar(Qt::Horizontal, Zone);
@@ -620,7 +623,6 @@ void TPrincipale::AppliqueGeometrie(const TGeometrieFenetre& geometrie)
     setWindowState(geometrie.EtatFenetre == 2   ? Qt::WindowMaximized
                    : geometrie.EtatFenetre == 1 ? Qt::WindowMinimized
                                                 : Qt::WindowNoState);
-    Fenetre->Redimensionne(LargeurFenetre, HauteurFenetre);
 }
 
 // The desktop tells the frame's widths only once the window is shown: until then the window is placed as if it had
@@ -690,8 +692,6 @@ void TPrincipale::RedessinePage()
                                                                       CadreLentille, CadreMiroirPlan})
         if (!cadre->isHidden())
             hauteurPage = std::max(hauteurPage, cadre->y() + cadre->height() + 4);
-    if (Fenetre->height() != hauteurPage)
-        Fenetre->Redimensionne(LargeurFenetre, hauteurPage);
     Fiche->resize(Fenetre->width(), hauteurPage);
     DisposeBarres();
     if (EtatsPage.EstVisible(TElementPage::VerticalBar) == false)
@@ -784,6 +784,7 @@ void TPrincipale::PlaceImagesPage()
     {
         image->setGeometry(controle->Left, controle->Top, controle->Width, controle->Height);
         image->setVisible(controle->Visible);
+        image->setEnabled(controle->Visible);
         image->update();
     }
     AppliqueImagesAppui(ImagesAppui);
@@ -793,6 +794,13 @@ void TPrincipale::PlaceImagesPage()
     CadreLentille->Applique();
     CadreMiroirPlan->Applique();
     Fenetre->update();
+}
+
+void MontreEditionPage()
+{
+    if (Principale != nullptr)
+        Principale->PlaceImagesPage();
+    MontreBoiteSaisie();
 }
 
 void TPrincipale::DisposeBarres()
@@ -872,7 +880,7 @@ void TPrincipale::keyPressEvent(QKeyEvent* evenement)
     default: QMainWindow::keyPressEvent(evenement); return;
     }
     FormKeyDown(touche);
-    MontreBoiteSaisie();
+    MontreEditionPage();
 }
 
 bool TPrincipale::eventFilter(QObject* objet, QEvent* evenement)
@@ -888,7 +896,7 @@ bool TPrincipale::eventFilter(QObject* objet, QEvent* evenement)
         static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton)
     {
         FormClick();
-        MontreBoiteSaisie();
+        MontreEditionPage();
     }
     return QMainWindow::eventFilter(objet, evenement);
 }

@@ -143,6 +143,8 @@ public:
     // The device commands a design file enables, and the "Instrument" view button pressed alone.
     void ActionsDispositif(bool remplace, bool avant, bool apres);
     void BoutonsVuesInstrument();
+    // Places and shows the page's images, the pressed images and the frames from their records.
+    void PlaceImagesPage();
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -182,7 +184,6 @@ private:
     void Relie(QAction* commande, void (TPrincipale::*routine)());
     void Relie(QAction* commande, void (*routine)());
     void AppliqueEtatsPage();
-    void PlaceImagesPage();
 
     TBarreDefilement BarreVerticale_;
     TBarreDefilement BarreHorizontale_;
@@ -194,3 +195,7 @@ private:
 
 // The main window while it exists, for the hooks of the routines that change it.
 inline TPrincipale* Principale = nullptr;
+
+// The page's editing widgets follow what an editor left in their records outside a refresh: the entry box, the row
+// highlights, the pressed images and the frames. Nothing without a window but the box's shell.
+void MontreEditionPage();

@@ -67,7 +67,8 @@ void TCoqueSaisie::Montre()
     TBoiteSaisie& boite = EtatSaisie.Saisie;
     if (!boite.Visible)
     {
-        if (Saisie_->isVisible())
+        // Hidden whether or not its window is on the screen (a minimised window shows nothing, yet keeps its box).
+        if (!Saisie_->isHidden())
         {
             const bool enCours = EnCours_;
             EnCours_ = true;

@@ -7,6 +7,7 @@
 #include "editing/Valide.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -271,6 +272,8 @@ void FicheFenetreMouseUp(int x, int y)
 
 void FicheBoutonLameClick()
 {
+    if (!ControleActif(TControleBloc::BoutonLame))
+        return;
     EtatSaisie.CodeSaisie = AucuneSaisie;
     Instrument.ProfilLame =
         static_cast<TOctet>(Instrument.ProfilLame >= ProfilPartage ? ProfilAucun : Instrument.ProfilLame + 1);
@@ -294,6 +297,8 @@ void FicheBoutonLameClick()
 
 void FicheBoutonChampCourbeClick()
 {
+    if (!ControleActif(TControleBloc::BoutonChampCourbe))
+        return;
     Instrument.ChampCourbe = !Instrument.ChampCourbe;
     // The design file carries the field's shape: undo, redo and recovery need it.
     PortsEdition.AjouteAuJournal({CodeJournalChampCourbe, Instrument.ChampCourbe ? 1 : 0, "0"});
@@ -304,7 +309,8 @@ void FicheBoutonChampCourbeClick()
 
 void FicheCheckBox1Click(bool coche)
 {
-    if (Instrument.SecondaireSurMenisque == coche)
+    if (!ControleActif(TControleBloc::CheckBox1) || !Controles.CheckBox1Active ||
+        Instrument.SecondaireSurMenisque == coche)
         return;
     Instrument.SecondaireSurMenisque = coche;
     PortsEdition.AjouteAuJournal({CodeJournalSecondaireSurMenisque, coche ? 1 : 0, "0"});
@@ -411,6 +417,8 @@ void FicheBoxDistanceMouseUp(int x, int y)
 
 void FicheCaseArlMouseDown(int x, int y)
 {
+    if (!ControleActif(TControleBloc::CaseArl))
+        return;
     if (x < DebutFlechesArl)
         return;
     const TControle& boite = Controles.CaseArl;
@@ -423,6 +431,8 @@ void FicheCaseArlMouseDown(int x, int y)
 
 void FicheCaseArlMouseUp(int x, int y)
 {
+    if (!ControleActif(TControleBloc::CaseArl))
+        return;
     // A plate without deformation has nothing to step.
     if (std::abs(Instrument.CoefficientDeformationLame) <= PasCoefficientLame)
         return;

@@ -15,6 +15,7 @@
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
 #include "platform/Format.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 
@@ -229,6 +230,8 @@ void RelacheLame(TZoneLigne zone)
 
 void FicheLigneMiroirMouseDown(int x, int y)
 {
+    if (!ControleActif(TControleBloc::LigneMiroir))
+        return;
     ValideSiOuverte();
     Edition.TableEditee = TTableEditee::Groupe;
     Controles.Ligne.Visible = false;
@@ -244,6 +247,8 @@ void FicheLigneMiroirMouseDown(int x, int y)
 
 void FicheLigneMiroirActiveMouseDown(int x, int y)
 {
+    if (!ControleActif(TControleBloc::LigneMiroirActive))
+        return;
     Edition.TableEditee = TTableEditee::Groupe;
     Controles.LigneMiroirActive.Visible = true;
     ValideSiOuverte();
@@ -254,6 +259,8 @@ void FicheLigneMiroirActiveMouseDown(int x, int y)
 
 void FicheLigneMiroirMouseUp(int x, int)
 {
+    if (!ControleActif(TControleBloc::LigneMiroir))
+        return;
     Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Groupe;
     DessineLigneEditee();
@@ -262,6 +269,8 @@ void FicheLigneMiroirMouseUp(int x, int)
 
 void FicheLigneMiroirActiveMouseUp(int x, int)
 {
+    if (!ControleActif(TControleBloc::LigneMiroirActive))
+        return;
     Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Groupe;
     TDioptreGroupe& g = Groupe;
@@ -279,6 +288,8 @@ void FicheLigneMiroirActiveMouseUp(int x, int)
 
 void FicheLigneSchmidtMouseDown(int x, int y)
 {
+    if (!ControleActif(TControleBloc::LigneSchmidt))
+        return;
     ValideSiOuverte();
     PortsEdition.FermeCadresEtRafraichit();
     const TZoneLigne zone = ZoneLame(x, false);
@@ -301,6 +312,8 @@ void FicheLigneSchmidtMouseDown(int x, int y)
 
 void FicheLigneSchmidtMouseUp(int x, int)
 {
+    if (!ControleActif(TControleBloc::LigneSchmidt))
+        return;
     Controles.Ligne.Visible = false;
     RelacheLame(ZoneLame(x, false));
     DessineLigneSchmidt();
@@ -308,6 +321,8 @@ void FicheLigneSchmidtMouseUp(int x, int)
 
 void FicheTableauSchmidtMouseDown(int x, int y)
 {
+    if (!ControleActif(TControleBloc::TableauSchmidt))
+        return;
     ValideSiOuverte();
     PortsEdition.FermeCadresEtRafraichit();
     const TZoneLigne zone = ZoneLame(x, true);
@@ -327,6 +342,8 @@ void FicheTableauSchmidtMouseDown(int x, int y)
 
 void FicheTableauSchmidtMouseUp(int x, int y)
 {
+    if (!ControleActif(TControleBloc::TableauSchmidt))
+        return;
     Controles.Ligne.Visible = false;
     bool traite = false;
     const auto& cases = CasesLongueurOndeLame;

@@ -12,6 +12,7 @@
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
 #include "platform/Format.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 
@@ -321,6 +322,8 @@ void FicheGrilleMouseDown(int x, int y)
 
 void FicheTableauKlevtsovMouseDown(int x, int y)
 {
+    if (!ControleActif(TControleBloc::TableauKlevtsov))
+        return;
     ValideSiOuverte();
     Controles.LigneMiroirActive.Visible = false;
     Controles.ComboBoxLambda.Visible = false;
@@ -349,6 +352,8 @@ void FicheGrilleMouseUp(int x, int y)
 
 void FicheTableauKlevtsovMouseUp(int x, int y)
 {
+    if (!ControleActif(TControleBloc::TableauKlevtsov))
+        return;
     Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Groupe;
     RelacheTable(TTableEditee::Groupe, x, y, RelacheEntete(TTableEditee::Groupe, x, y));

@@ -126,6 +126,12 @@ struct TControlesFiche
 };
 inline TControlesFiche Controles;
 
+// The tallest page the sheet lays out: the title, the tallest block (a lens group of 13 rows), the device heading and
+// its 30 rows, and the tallest view below them, with the tool bar's height the page keeps free at its foot. The sheet
+// image is that tall from the start and never resized: no drawing is ever cut at an earlier page's height, and each
+// full drawing whitens all of it, so nothing of an earlier page stays below the new one.
+inline constexpr int HauteurPageMaximale = 1800;
+
 // The images of the page the sheet paints on, installed by the main window (or a test). A missing image is skipped.
 struct TImagesFiche
 {

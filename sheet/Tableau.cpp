@@ -18,6 +18,7 @@
 #include "sheet/BlocNewton.h"
 #include "sheet/BlocSchmidt.h"
 #include "sheet/BlocSchmidtCassegrain.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/Fiche.h"
 #include "sheet/FondsImages.h"
 #include "sheet/FormatsNombresTableau.h"
@@ -309,7 +310,9 @@ void DessineTableau()
         const int y1 = MiseEnPage.OrdonneePremiereLigne;
         PoliceLigne(c);
         MiseEnPage.CaseBasculeInstrument = {5, y1 + 4, 15, y1 + 13};
+        RetireControlesBlocs();
         DessineBlocInstrument(c, y1);
+        RetireLignesSansTableau();
         DessineEnteteDispositif(c);
     }
 

@@ -658,7 +658,7 @@ TEST_F(EditionBoutEnBout, LaFeuilleBlancheCouvreToutLeContenuDeLaPage)
         vue->trigger();
         ASSERT_TRUE(p.Dessin->isVisibleTo(p.Fiche));
         EXPECT_GE(p.Fenetre->height(), p.Dessin->y() + p.Dessin->height());
-        EXPECT_EQ(p.Fenetre->height(), p.Fiche->height());
+        EXPECT_GE(p.Fenetre->height(), p.Fiche->height());
     }
 }
 

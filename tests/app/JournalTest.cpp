@@ -32,6 +32,7 @@
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
+#include "sheet/ControlesBlocs.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
@@ -179,6 +180,13 @@ void ChoisitRoss(const TSaisieRoss& saisie)
     PortsRoss.Montre = [](const TSaisieRoss&) { return std::optional(reponse); };
     RossSpecialExecute();
     PortsRoss = TPortsRoss{};
+}
+
+// A click on a control of the sheet, shown as the form's expanded block shows it (these tests draw no sheet).
+void CliqueBouton(TControleBloc controle, void (*clic)())
+{
+    ControleBloc(controle).Visible = true;
+    clic();
 }
 
 const std::vector<TCasRejeu>& CasRejeu()
@@ -341,14 +349,18 @@ const std::vector<TCasRejeu>& CasRejeu()
              Reglages.DistanceAxeImage = 3.5;
              Enregistre(SaisieDistanceAxeImage, 1, FormateGeneral(3.5));
          }},
-        {"profil de la lame", T::Schmidt, [] { FicheBoutonLameClick(); }},
-        {"champ d'une chambre de Schmidt rendu plan", T::Schmidt, [] { FicheBoutonChampCourbeClick(); }},
-        {"profil de la lame d'une chambre sans dispositif", T::Schmidt, [] { FicheBoutonLameClick(); }, false},
+        // The buttons answer while the sheet shows them.
+        {"profil de la lame", T::Schmidt, [] { CliqueBouton(TControleBloc::BoutonLame, FicheBoutonLameClick); }},
+        {"champ d'une chambre de Schmidt rendu plan", T::Schmidt,
+         [] { CliqueBouton(TControleBloc::BoutonChampCourbe, FicheBoutonChampCourbeClick); }},
+        {"profil de la lame d'une chambre sans dispositif", T::Schmidt,
+         [] { CliqueBouton(TControleBloc::BoutonLame, FicheBoutonLameClick); }, false},
         {"type choisi dans la liste", T::Cassegrain, [] { ChoisitTypeInstrument("Télescope de Newton"); }},
         {"Maksutov-Cassegrain neuf a secondaire separe", T::Cassegrain,
          [] {
              ChoisitTypeInstrument("Télescope de Maksutov-Cassegrain");
-             FicheCheckBox1Click(false);
+             Controles.CheckBox1Active = true;
+             CliqueBouton(TControleBloc::CheckBox1, [] { FicheCheckBox1Click(false); });
          }},
         {"depart de la mise au point et distance au premier dioptre", T::Cassegrain,
          [] {

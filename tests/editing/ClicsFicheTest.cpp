@@ -281,6 +281,7 @@ TEST_F(ClicsFiche, CycleDuProfilDeLame)
         Instrument.RayonCourburePrimaire = 2000;
         Instrument.EpaisseurLame = 10;
         Instrument.ProfilLame = ProfilAucun;
+        Controles.BoutonLame.Visible = true; // as the form's expanded sheet shows it
         for (std::size_t k = 0; k < c.Profils.size(); ++k)
         {
             FicheBoutonLameClick();
@@ -355,6 +356,7 @@ TEST_F(ClicsFiche, CoefficientDeLameParFleches)
 {
     ConstruitFormeValide(T::Schmidt);
     Appels = TAppelsPorts{};
+    Controles.CaseArl.Visible = true;
     Instrument.CoefficientDeformationLame = 0.0005;
     FicheCaseArlMouseUp(50, 3);
     EXPECT_EQ(Instrument.CoefficientDeformationLame, 0.0005) << "a flat plate ignores every click";
@@ -412,6 +414,7 @@ TEST_F(ClicsFiche, LeBoutonDuChampJournaliseLaFormeChoisie)
 {
     ConstruitFormeValide(T::Schmidt);
     Appels = TAppelsPorts{};
+    Controles.BoutonChampCourbe.Visible = true;
     Instrument.ChampCourbe = true;
     for (const bool courbe : {false, true})
     {

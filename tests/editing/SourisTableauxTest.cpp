@@ -359,6 +359,7 @@ TEST_F(SourisTableaux, CadreDeLaLigne)
 TEST_F(SourisTableaux, LigneMiroir)
 {
     ConstruitFormeValide(KlevtsovCassegrain);
+    Controles.LigneMiroir.Visible = true; // as the expanded sheet shows it
     Groupe.NombreDioptresGroupe = 0;
     FicheLigneMiroirMouseDown(60, 5);
     EXPECT_EQ(Edition.LigneCourante, 2);
@@ -400,6 +401,7 @@ TEST_F(SourisTableaux, LigneMiroir)
 TEST_F(SourisTableaux, LigneDeLaLame)
 {
     ConstruitFormeValide(Schmidt);
+    Controles.TableauSchmidt.Visible = true; // as the expanded sheet shows it
     // A press on the red arrows' column in the header beeps; its release opens the red list.
     FicheTableauSchmidtMouseDown(385, 20);
     EXPECT_EQ(Appels.Bips, 1);
