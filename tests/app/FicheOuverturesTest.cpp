@@ -14,10 +14,12 @@
 #include "editing/ClicsFiche.h"
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
+#include "editing/Nombres.h"
 #include "editing/SourisTableaux.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Validite.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -409,6 +411,57 @@ TEST_F(FicheOuvertures, LePremierDessinDUnTypeChoisiEstCeluiDApresUnChangementDe
         const TInstantane apres = Instantane();
         EXPECT_EQ(PixelsDifferents(premier.Images, apres.Images), 0);
         EXPECT_EQ(premier.Widgets, apres.Widgets);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The sheet image is never resized: the tallest page of every form (every lens-group and device row, the tallest
+// view below) still lies on it.
+TEST_F(FicheOuvertures, LaPageLaPlusHauteTientSurLImageDeLaFeuille)
+{
+    for (T forme : Formes)
+    {
+        SCOPED_TRACE(static_cast<int>(forme));
+        NouvelleFenetre();
+        ConstruitFormeValide(forme);
+        Groupe.NombreDioptresGroupe = NombreMaxDioptresGroupe;
+        AjouteDispositif(NombreMaxDioptres);
+        Edition.InstrumentDeveloppe = true;
+        Edition.DispositifDeveloppe = true;
+        for (TBoutonVue bouton : {TBoutonVue::Instrument, TBoutonVue::Unique})
+        {
+            EnfonceSeul(bouton);
+            Etat.VueCourante = VueDuBouton(bouton);
+            Edition.AMettreAJour = true;
+            RafraichitVue();
+            EXPECT_LE(Fenetre_->Fiche->height(), Fenetre_->Fenetre->height());
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The plate coefficient's box opens on the value its spin box shows, from the first entry of a new design on.
+TEST_F(FicheOuvertures, LaBoiteDuCoefficientDeLaLameOuvreSurLaValeurMontree)
+{
+    for (const char* entree :
+         {"Télescope de Schmidt", "Télescope de Schmidt-Newton", "Télescope de Schmidt-Cassegrain"})
+    {
+        SCOPED_TRACE(entree);
+        NouvelleFenetre();
+        Execute({-1, false});
+        ASSERT_TRUE(ChoisitTypeInstrument(entree));
+        ASSERT_TRUE(ControleActif(TControleBloc::CaseArl));
+        const double montre = Instrument.CoefficientDeformationLame;
+        ASSERT_NE(montre, 0);
+        FicheCaseArlMouseUp(10, 5);
+        ASSERT_TRUE(EtatSaisie.Saisie.Visible);
+        EXPECT_NEAR(LitNombre(EtatSaisie.Saisie.Texte), montre, 0.0005);
     }
 }
 
