@@ -3,6 +3,7 @@
 
 #include "dialogs/Boites.h"
 #include "optics/Modele.h"
+#include "platform/Clavier.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -277,7 +278,8 @@ bool TChampForm::eventFilter(QObject* objet, QEvent* evenement)
     const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
     if (objet == AnalyseDispersion)
     {
-        if (appui->text().isEmpty())
+        // Only a character typed on the box ticks it: Tab, Return and Escape move, press OK or cancel.
+        if (!CaractereTape(*appui))
             return QDialog::eventFilter(objet, evenement);
         AnalyseDispersionKeyPress();
         return true;

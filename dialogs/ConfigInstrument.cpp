@@ -130,6 +130,12 @@ void ConfigInstrumentExecute()
     PortsEdition.FermeCadresEtRafraichit();
     const TColor miroirs = Instrument.TeinteMiroirs;
     const TColor lentilles = Instrument.TeinteLentilles;
-    ConfigInstrumentForm->exec();
+    // The arrows change the colours as they are pressed, so that the drawing shows them; "Annuler" puts back those
+    // the dialog opened with.
+    if (ConfigInstrumentForm->exec() != QDialog::Accepted)
+    {
+        Instrument.TeinteMiroirs = miroirs;
+        Instrument.TeinteLentilles = lentilles;
+    }
     TermineConfigInstrument(miroirs, lentilles);
 }

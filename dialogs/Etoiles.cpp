@@ -2,6 +2,7 @@
 #include "dialogs/Etoiles.h"
 
 #include "dialogs/Boites.h"
+#include "platform/Clavier.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -195,7 +196,8 @@ bool TEtoilesForm::eventFilter(QObject* objet, QEvent* evenement)
     const auto* appui = static_cast<QKeyEvent*>(evenement);
     if (objet == Adc)
     {
-        if (appui->text().isEmpty())
+        // Only a character typed on the box ticks it: Tab, Return and Escape move, press OK or cancel.
+        if (!CaractereTape(*appui))
             return QDialog::eventFilter(objet, evenement);
         AdcKeyPress();
         return true;

@@ -26,31 +26,47 @@ protected:
 
 } // namespace
 
-TEST_F(CouleursInstrument, UnPasGardeParAnnulerEstJournaliseSansModifier)
+// A step shows the new colour at once; OK keeps it, journaled, without marking the design modified; Annuler puts
+// back the colours the dialog opened with, and writes nothing.
+TEST_F(CouleursInstrument, OkGardeLePasEtAnnulerLeRetire)
 {
     // Mirrors 0xD6D618 (R 24, G 214, B 214), lenses 0xB7F5DE (R 222, G 245, B 183).
-    Lance([](TConfigInstrumentForm& f) {
-        f.ComposanteClick(5);
-        f.CaseRVB->Appui(30, 12);
-        EXPECT_EQ(f.Valeurs[4]->text().toStdString(), "235");
-        f.ButtonAnnuler->click();
-    });
-    EXPECT_EQ(Instrument.TeinteMiroirs, 0xD6D618u);
-    EXPECT_EQ(Instrument.TeinteLentilles, CouleurRVB(222, 235, 183));
-    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
-    const TEnregistrementJournal& e = Appels.Enregistrements[0];
-    EXPECT_EQ(e.Code, CodeJournalTeintesInstrument);
-    EXPECT_EQ(e.Index, 14079512);
-    EXPECT_EQ(e.Valeur, std::to_string(CouleurRVB(222, 235, 183)));
-    EXPECT_FALSE(Edition.DocumentModifie);
-    EXPECT_TRUE(Edition.AMettreAJour);
+    for (const bool garde : {false, true})
+    {
+        SCOPED_TRACE(garde);
+        ReinitialiseProgramme();
+        SetUp();
+        const TColor lentilles = Instrument.TeinteLentilles;
+        Lance([garde](TConfigInstrumentForm& f) {
+            f.ComposanteClick(5);
+            f.CaseRVB->Appui(30, 12);
+            EXPECT_EQ(f.Valeurs[4]->text().toStdString(), "235");
+            EXPECT_EQ(Instrument.TeinteLentilles, CouleurRVB(222, 235, 183));
+            (garde ? f.ButtonOk : f.ButtonAnnuler)->click();
+        });
+        EXPECT_EQ(Instrument.TeinteMiroirs, 0xD6D618u);
+        EXPECT_EQ(Instrument.TeinteLentilles, garde ? CouleurRVB(222, 235, 183) : lentilles);
+        EXPECT_FALSE(Edition.DocumentModifie);
+        if (!garde)
+        {
+            EXPECT_TRUE(Appels.Enregistrements.empty());
+            continue;
+        }
+        ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+        const TEnregistrementJournal& e = Appels.Enregistrements[0];
+        EXPECT_EQ(e.Code, CodeJournalTeintesInstrument);
+        EXPECT_EQ(e.Index, 14079512);
+        EXPECT_EQ(e.Valeur, std::to_string(CouleurRVB(222, 235, 183)));
+        EXPECT_TRUE(Edition.AMettreAJour);
+    }
 
     // No step, or a click on a number part: no record.
+    Appels = TAppelsPorts{};
     Lance([](TConfigInstrumentForm& f) {
         f.CaseRVB->Appui(10, 12);
         f.ButtonOk->click();
     });
-    EXPECT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_TRUE(Appels.Enregistrements.empty());
 }
 
 TEST_F(CouleursInstrument, LEnregistrementRendLesDeuxCouleurs)
