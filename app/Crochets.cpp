@@ -144,11 +144,7 @@ void InstalleRelais()
         // The box's model, not the widget, says whether a value is open: the widget is hidden while the window is.
         .SaisieVisible = [] { return EtatSaisie.Saisie.Visible; },
         // The frames are the editors' state; the refresh shows them.
-        .CadreOuvert =
-            [] {
-                const TEtatSaisie& e = EtatSaisie;
-                return e.CadreDioptre || e.CadreLentille || e.CadreEpaisseur || e.CadreDiametre || e.CadreMiroirPlan;
-            },
+        .CadreOuvert = [] { return EtatSaisie.CadreOuvert(); },
         .FermeCadres =
             [] {
                 TEtatSaisie& e = EtatSaisie;

@@ -15,6 +15,7 @@
 #include "app/ListesFiche.h"
 #include "app/Messages.h"
 #include "app/Outils.h"
+#include "app/RaccourcisFenetre.h"
 #include "app/Rafraichissement.h"
 #include "app/Vues.h"
 #include "dialogs/Champ.h"
@@ -135,6 +136,7 @@ TPrincipale::TPrincipale(QWidget* parent) : QMainWindow(parent)
     // The entry box shows its model: at the end of each refresh, and whenever an editor changes it.
     InstalleBoiteSaisie(Saisie);
     new TListesFiche(Fiche, Saisie);
+    new TRaccourcisFenetre(this, Saisie, {Couper, Copier, Coller});
     // The sheet's clicks, the lists and the glass catalogue reach their editors.
     connect(Fenetre, &TImageVue::SourisRelachee, this, [](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
         FicheFenetreMouseUp(x, y);

@@ -3,14 +3,13 @@
 
 #include "editing/Ports.h"
 #include "editing/Touches.h"
+#include "platform/Clavier.h"
 #include "sheet/Fiche.h"
 
-#include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <algorithm>
 
 namespace {
 
@@ -19,17 +18,6 @@ TCoqueSaisie* Coque = nullptr;
 TPointPage Origine(const TControle& controle)
 {
     return {controle.Left, controle.Top};
-}
-
-// A key combination one of the window's commands holds (Ctrl+U, Ctrl+Z, Ctrl+Shift+Z, Ctrl+S ...): it acts on the
-// design even while the box has the focus, so the line edit's own meaning of it (erase the line, undo the typing) is
-// never taken, whether the command is enabled or not.
-bool RaccourciDeLaFenetre(const QWidget* saisie, const QKeyEvent* evenement)
-{
-    const QKeySequence touches(evenement->keyCombination());
-    const QList<QAction*> commandes = saisie->window()->findChildren<QAction*>();
-    return std::any_of(commandes.begin(), commandes.end(),
-                       [&touches](const QAction* commande) { return commande->shortcuts().contains(touches); });
 }
 
 } // namespace
@@ -96,10 +84,12 @@ void TCoqueSaisie::Montre()
         boite.ToutSelectionne = false;
         Saisie_->selectAll();
     }
+    // An open frame keeps the keyboard it took: the box behind it waits.
     if (boite.Focus)
     {
         boite.Focus = false;
-        Saisie_->setFocus(Qt::OtherFocusReason);
+        if (!EtatSaisie.CadreOuvert())
+            Saisie_->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -130,6 +120,11 @@ bool TCoqueSaisie::TouchePressee(QKeyEvent* evenement)
     const QString texte = evenement->text();
     if (texte.isEmpty() || !texte.at(0).isPrint())
         return false;
+    // A letter held with Alt that no shortcut took types nothing; Ctrl's chords are the box's own (select all...).
+    if (evenement->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    if (!CaractereTape(*evenement))
+        return false;
     if (texte.size() == 1 && texte.at(0).unicode() < 128 &&
         FicheSaisieKeyPress(static_cast<char>(texte.at(0).unicode())))
         return true;
@@ -155,13 +150,11 @@ bool TCoqueSaisie::eventFilter(QObject* objet, QEvent* evenement)
         return QObject::eventFilter(objet, evenement);
     switch (evenement->type())
     {
-    // Left unaccepted, the window's shortcut takes the key; a disabled command's key reaches the box and is dropped.
-    case QEvent::ShortcutOverride: return RaccourciDeLaFenetre(Saisie_, static_cast<QKeyEvent*>(evenement));
+    // The window takes its command shortcuts before the box sees them.
     case QEvent::KeyPress:
     {
-        if (RaccourciDeLaFenetre(Saisie_, static_cast<QKeyEvent*>(evenement)))
-            return true;
-        if (EnCours_)
+        // While a frame is open its keys are its own: none reaches the value behind it.
+        if (EnCours_ || EtatSaisie.CadreOuvert())
             return true;
         EnCours_ = true;
         const bool traitee = TouchePressee(static_cast<QKeyEvent*>(evenement));

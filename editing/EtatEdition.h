@@ -61,6 +61,12 @@ struct TEtatSaisie
     bool CadreMiroirPlan = false;
 
     TBoiteSaisie Saisie;
+
+    // One of the table frames is open: it has the keyboard, not the entry box.
+    bool CadreOuvert() const
+    {
+        return CadreDioptre || CadreLentille || CadreEpaisseur || CadreDiametre || CadreMiroirPlan;
+    }
 };
 
 inline TEtatSaisie EtatSaisie;

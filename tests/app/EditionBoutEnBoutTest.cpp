@@ -585,12 +585,11 @@ TEST_F(EditionBoutEnBout, EntreeDansUnCadreOuvertPresseSonBouton)
          [] { return Groupe.DiametreGroupe[1] > 100 && Groupe.DiametreGroupe[2] == Groupe.DiametreGroupe[1]; }},
         {"face plane sur l'objectif", true, 2, 112, [&p] { return p.CadreLentille; },
          [&p] { return p.CadreLentille->BtnDioptrePlan; }, [] { return Groupe.RayonGroupe[2] == RayonPlan; }},
-        {"epaisseur infinie de la derniere ligne du dispositif", false, 2, 187,
-         [&p] { return p.CadreEpaisseur; }, [&p] { return p.CadreEpaisseur->BtnInfini; },
+        {"epaisseur infinie de la derniere ligne du dispositif", false, 2, 187, [&p] { return p.CadreEpaisseur; },
+         [&p] { return p.CadreEpaisseur->BtnInfini; },
          [] { return EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[2]); }},
-        {"epaisseur minimale d'une lentille du dispositif", false, 1, 187,
-         [&p] { return p.CadreEpaisseur; }, [&p] { return p.CadreEpaisseur->BtnEpMini; },
-         [] { return Dispositif.EpaisseurDioptre[1] < 5; }},
+        {"epaisseur minimale d'une lentille du dispositif", false, 1, 187, [&p] { return p.CadreEpaisseur; },
+         [&p] { return p.CadreEpaisseur->BtnEpMini; }, [] { return Dispositif.EpaisseurDioptre[1] < 5; }},
     };
     for (const auto& c : cas)
     {
@@ -789,4 +788,59 @@ TEST_F(EditionBoutEnBout, UneAideQuiNeSAffichePasLeDit)
     EXPECT_EQ(Services.Aide.Sommaires, 3);
 }
 
+}
+
+// An open frame has the keys: while it is open no key typed reaches the value behind it, and the window's shortcuts
+// still act from the frame's own boxes (Ctrl+Z undoes the design, not the box's typing).
+TEST_F(EditionBoutEnBout, UnCadreOuvertGardeLeClavierEtLaisseAgirLesRaccourcis)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Lunette);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    TImageVue* tableau = CablageVues->TableauKlevtsov;
+    const int y = 16 * 1 + 51;
+    // A change to undo, then the radius open in the entry box and the lens frame opened over it.
+    Clic(tableau, QPoint(60, y));
+    p.Saisie->setFocus();
+    Tape(p.Saisie, "650");
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Groupe.RayonGroupe[1], 650);
+    Clic(tableau, QPoint(60, y));
+    const std::string ouvert = p.Saisie->text().toStdString();
+    Clic(tableau, QPoint(112, y));
+    ASSERT_TRUE(p.CadreLentille->isVisibleTo(p.Fiche));
+    ASSERT_TRUE(p.CadreLentille->isAncestorOf(QApplication::focusWidget()));
+
+    const std::vector<std::string> avant = LignesFichierConception();
+    for (const char* touche : {" ", "5", "0"})
+        Touche(p.Saisie, 0, QString::fromLatin1(touche));
+    EXPECT_EQ(p.Saisie->text().toStdString(), ouvert);
+    EXPECT_EQ(LignesFichierConception(), avant);
+
+    QLineEdit* puissance = p.CadreLentille->BoxPhi->Case;
+    puissance->setFocus();
+    Tape(puissance, "1");
+    ToucheClavier(puissance, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Groupe.RayonGroupe[1], 600);
+}
+
+// A letter held with Alt that no command has types nothing in the entry box.
+TEST_F(EditionBoutEnBout, UneToucheAltSansCommandeNeTapeRien)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Newton, false);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    const TCase& c = MiseEnPage.CaseValeur[0];
+    Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+    ASSERT_TRUE(p.Saisie->isVisible());
+    p.Saisie->setFocus();
+    const QString avant = p.Saisie->text();
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_U, Qt::AltModifier, 0, 0, 0, QStringLiteral("u"), false, 1, Clavier.get());
+    if (!qt_sendShortcutOverrideEvent(p.Saisie, 0, Qt::Key_U, Qt::AltModifier, QStringLiteral("u")))
+        QApplication::sendEvent(p.Saisie, &alt);
+    EXPECT_EQ(p.Saisie->text(), avant);
 }
