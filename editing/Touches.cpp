@@ -7,25 +7,13 @@
 #include "editing/Ports.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
-#include "platform/Format.h"
 #include "sheet/Fiche.h"
-#include "sheet/FormatsNombresTableau.h"
 #include "sheet/LignesEditees.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <optional>
 #include <string>
 
 namespace {
-
-bool Parmi(TCodeSaisie code, std::initializer_list<TCodeSaisie> codes)
-{
-    for (TCodeSaisie c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
 
 bool Entre(TCodeSaisie code, TCodeSaisie premier, TCodeSaisie dernier)
 {
@@ -125,109 +113,24 @@ void Bas()
         OuvreSaisieDiametreLigneMiroir();
 }
 
-std::string SaufAuDela(double valeur, double seuil, const char* motif)
-{
-    return valeur > seuil ? std::string() : FormateNombre(valeur, motif);
-}
-
-std::string SaufNul(double valeur, const char* motif)
-{
-    return valeur == 0 ? std::string() : FormateNombre(valeur, motif);
-}
-
-// The text of the value as stored, for the fields Esc puts back; nothing for the others, which keep their text.
-std::optional<std::string> TexteStocke(TCodeSaisie code)
-{
-    const TInstrument& in = Instrument;
-    const auto ligne = static_cast<std::size_t>(Edition.LigneCourante);
-    if (Parmi(code, {SaisieDiametreEntreeNewton, SaisieDiametreEntreeCassegrain, SaisieDiametreEntreeRitchey,
-                     SaisieDiametreEntreeGregory, SaisieDiametreEntreeSchmidt, SaisieDiametreEntreeSchmidtCassegrain,
-                     SaisieDiametreEntreeSchwarzschild, SaisieDiametreEntreeDallKirkham}))
-        return TexteLongueurFiche(in.DiametreEntree);
-    if (Parmi(code, {SaisieFocalePrimaireNewton, SaisieFocalePrimaireCassegrain, SaisieFocalePrimaireRitchey,
-                     SaisieFocalePrimaireGregory, SaisieFocaleSchmidt, SaisieFocalePrimaireSchmidtCassegrain,
-                     SaisieFocalePrimaireSchwarzschild, SaisieFocalePrimaireDallKirkham,
-                     SaisieFocaleResultanteSchmidtNewton}))
-        return TexteLongueurFiche(in.FocalePrimaire);
-    if (code == SaisieDeformationPrimaireNewton)
-        return SaufNul(in.CoefficientDeformationPrimaire, "0.##");
-    if (Parmi(code,
-              {SaisieDiametreSecondaireNewton, SaisieDiametreSecondaireCassegrain, SaisieDiametreSecondaireRitchey,
-               SaisieDiametreSecondaireGregory, SaisieDiametreSecondaireSchmidtCassegrain,
-               SaisieDiametreSecondaireSchwarzschild, SaisieDiametreSecondaireDallKirkham}))
-        return TexteLongueurFiche(in.DiametreSecondaire);
-    if (code == SaisieDistanceSecondaireFoyerNewton)
-        return TexteLongueurFiche(in.DistanceSecondaireFoyer);
-    if (Parmi(code,
-              {SaisieEpaisseurPrimaireNewton, SaisieEpaisseurPrimaireCassegrain, SaisieEpaisseurPrimaireRitchey,
-               SaisieEpaisseurPrimaireGregory, SaisieEpaisseurPrimaireSchmidt, SaisieEpaisseurPrimaireSchmidtCassegrain,
-               SaisieEpaisseurPrimaireSchwarzschild, SaisieEpaisseurPrimaireDallKirkham}))
-        return TexteLongueurFiche(in.EpaisseurPrimaire);
-    if (Parmi(code,
-              {SaisieEpaisseurSecondaireNewton, SaisieEpaisseurSecondaireCassegrain, SaisieEpaisseurSecondaireRitchey,
-               SaisieEpaisseurSecondaireGregory, SaisieEpaisseurSecondaireSchmidtCassegrain,
-               SaisieEpaisseurSecondaireSchwarzschild, SaisieEpaisseurSecondaireDallKirkham}))
-        return TexteLongueurFiche(in.EpaisseurSecondaire);
-    if (Parmi(code, {SaisieFocaleResultanteCassegrain, SaisieFocaleResultanteRitchey, SaisieFocaleResultanteGregory,
-                     SaisieFocaleResultanteSchmidtCassegrain, SaisieFocaleResultanteSchwarzschild,
-                     SaisieFocaleResultanteDallKirkham}))
-        return TexteLongueurFiche(in.FocaleResultante);
-    if (Parmi(code, {SaisieDegagementFoyerCassegrain, SaisieDegagementFoyerRitchey, SaisieDegagementFoyerGregory,
-                     SaisieDegagementFoyerSchmidtCassegrain, SaisieDegagementFoyerDallKirkham}))
-        return SaufAuDela(in.DegagementFoyer, SeuilDegagementNonSaisi, "#0.#");
-    if (Parmi(code,
-              {SaisieDiametreTrouCentralCassegrain, SaisieDiametreTrouCentralRitchey, SaisieDiametreTrouCentralGregory,
-               SaisieDiametreTrouCentralSchmidtCassegrain, SaisieDiametreTrouCentralDallKirkham}))
-        return TexteLongueurFiche(in.DiametreTrouCentral);
-    if (code == SaisieDeformationPrimaireRitchey)
-        return SaufAuDela(in.CoefficientDeformationPrimaire, SeuilCoefficientACalculer, "#0.000");
-    if (code == SaisieDeformationSecondaireRitchey)
-        return SaufAuDela(in.CoefficientDeformationSecondaire, SeuilCoefficientACalculer, "#0.000");
-    if (code == SaisieDiametreMiroir)
-        return TexteLongueurFiche(in.DiametreMiroir);
-    if (code == SaisieRayonCourburePrimaireSchmidt || code == SaisieRayonCourburePrimaireMaksutov)
-        return TexteLongueurFiche(in.RayonCourburePrimaire);
-    if (code == SaisieEpaisseurLame)
-        return TexteLongueurFiche(in.EpaisseurLame);
-    if (code == SaisieDistanceDiaphragmeMiroirMaksutov)
-        return TexteLongueurFiche(in.DistanceDiaphragmeMiroir);
-    if (code == SaisieDistanceLameMiroir)
-        return TexteLongueurFiche(in.DistanceLameMiroir);
-    if (code == SaisieCoefficientK)
-        return SaufNul(in.CoefficientK, "#0.#");
-    if (code == SaisieTitreDispositif)
-        return Dispositif.TitreDispositif;
-    if (code == SaisieRayonDioptre)
-        return FormateRayonTableau(Dispositif.RayonDioptre[ligne]);
-    if (code == SaisieRayonGroupe)
-        return FormateRayonTableau(Groupe.RayonGroupe[ligne]);
-    if (code == SaisieEpaisseurDioptre)
-        return FormateEpaisseurDispositif(Dispositif.EpaisseurDioptre[ligne]);
-    if (code == SaisieDiametreDioptre)
-    {
-        // Esc drops the decimal from 100 mm on, sooner than the table does.
-        const double diametre = Dispositif.DiametreDioptre[ligne];
-        return diametre < SeuilDiametreNul ? std::string() : FormateNombre(diametre, diametre > 99 ? "#0" : "#0.0");
-    }
-    if (code == SaisieIndiceRouge)
-        return FormateIndiceTableau(Dispositif.IndiceRouge[ligne + 1]);
-    if (code == SaisieIndiceVert)
-        return FormateIndiceTableau(Dispositif.IndiceVert[ligne + 1]);
-    if (code == SaisieIndiceBleu)
-        return FormateIndiceTableau(Dispositif.IndiceBleu[ligne + 1]);
-    if (code == SaisieMatiereDioptre)
-        return SansBlancs(Dispositif.MatiereDioptre[ligne + 1]);
-    return std::nullopt;
-}
-
+// The box takes back the stored value as its opener shows it, where it stands: Enter after Esc never changes the
+// value, whatever the form and the box.
 void Echap()
 {
+    const TBoiteSaisie avant = EtatSaisie.Saisie;
+    const TCodeSaisie code = EtatSaisie.CodeSaisie;
     PortsEdition.FermeCadreDioptre();
-    if (const std::optional<std::string> texte = TexteStocke(EtatSaisie.CodeSaisie))
-    {
-        EtatSaisie.Saisie.Texte = *texte;
-        PortsEdition.MontreSaisie();
-    }
+    if (code == AucuneSaisie)
+        return;
+    OuvreChampDeCode(code);
+    // A value shown in two boxes (the Schmidt's focal length) is put back in the one being typed in.
+    TBoiteSaisie& boite = EtatSaisie.Saisie;
+    boite.Image = avant.Image;
+    boite.Gauche = avant.Gauche;
+    boite.Haut = avant.Haut;
+    boite.Largeur = avant.Largeur;
+    boite.Hauteur = avant.Hauteur;
+    PortsEdition.MontreSaisie();
 }
 
 void RemplaceTexte(const char* mot)

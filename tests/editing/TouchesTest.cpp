@@ -311,6 +311,62 @@ TEST_F(Touches, EchapRemetLeTexteDeLaValeurStockee)
     }
 }
 
+// Whatever the form and the box, Esc puts back the text its opener showed for the stored value.
+TEST_F(Touches, EchapRemetLaValeurStockeeDansToutesLesBoites)
+{
+    const T formes[] = {T::Newton,
+                        T::Cassegrain,
+                        T::RitcheyChretien,
+                        T::Gregory,
+                        T::DallKirkham,
+                        T::Schwarzschild,
+                        T::Schmidt,
+                        T::SchmidtNewton,
+                        T::SchmidtCassegrain,
+                        T::Maksutov,
+                        T::MaksutovNewton,
+                        T::MaksutovCassegrain,
+                        T::KlevtsovCassegrain,
+                        T::LurieHoughton,
+                        T::HoughtonCassegrain,
+                        T::Lunette};
+    for (T forme : formes)
+    {
+        ConstruitFormeValide(forme);
+        Edition.LigneCourante = 1;
+        for (int v = 0; v <= static_cast<int>(TValeurFiche::DistanceDiaphragmeMiroir); ++v)
+        {
+            const auto valeur = static_cast<TValeurFiche>(v);
+            const TCodeSaisie code = CodeValeurFiche(valeur, forme);
+            if (code == AucuneSaisie)
+                continue;
+            SCOPED_TRACE(std::to_string(static_cast<int>(forme)) + ", champ " + std::to_string(code));
+            OuvreValeurFiche(valeur);
+            ASSERT_EQ(EtatSaisie.CodeSaisie, code);
+            const std::string montre = EtatSaisie.Saisie.Texte;
+            EtatSaisie.Saisie.Texte = "9x9";
+            FicheSaisieKeyPress(CaractereEchap);
+            EXPECT_EQ(EtatSaisie.CodeSaisie, code);
+            EXPECT_EQ(EtatSaisie.Saisie.Texte, montre);
+        }
+        // The lens group's cells, where the form has one.
+        if (forme == T::Lunette || forme == T::KlevtsovCassegrain || forme == T::LurieHoughton ||
+            forme == T::HoughtonCassegrain)
+            for (TCodeSaisie code : {SaisieRayonGroupe, SaisieEpaisseurGroupe, SaisieDiametreGroupe,
+                                     SaisieIndiceVertGroupe, SaisieMatiereGroupe})
+            {
+                SCOPED_TRACE(std::to_string(static_cast<int>(forme)) + ", cellule " + std::to_string(code));
+                Edition.TableEditee = TTableEditee::Groupe;
+                OuvreChampDeCode(code);
+                ASSERT_EQ(EtatSaisie.CodeSaisie, code);
+                const std::string montre = EtatSaisie.Saisie.Texte;
+                EtatSaisie.Saisie.Texte = "9x9";
+                FicheSaisieKeyPress(CaractereEchap);
+                EXPECT_EQ(EtatSaisie.Saisie.Texte, montre);
+            }
+    }
+}
+
 TEST_F(Touches, LesLettresDesSurfacesSpecialesRemplacentLeTexte)
 {
     struct TCas
@@ -403,7 +459,8 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
 // Esc in a device diameter writes whole millimetres from 100 mm on.
 TEST_F(Touches, EchapDansUnDiametreDuDispositif)
 {
-    const std::vector<std::pair<double, std::string>> cas = {{150, "150"}, {98.5, "98.5"}, {0, ""}};
+    // The text the box opened with: Enter after Esc leaves the stored diameter as it was.
+    const std::vector<std::pair<double, std::string>> cas = {{150, "150.0"}, {98.5, "98.5"}, {0, ""}, {1234.5, "1235"}};
     for (const auto& [diametre, attendu] : cas)
     {
         SCOPED_TRACE(diametre);
