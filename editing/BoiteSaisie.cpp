@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-
 namespace {
 
 TCoqueSaisie* Coque = nullptr;

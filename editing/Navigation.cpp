@@ -731,6 +731,23 @@ void OuvreChampDeCode(TCodeSaisie code)
     }
 }
 
+void RouvreChampEnPlace(TCodeSaisie code)
+{
+    if (code == AucuneSaisie)
+        return;
+    const TBoiteSaisie avant = EtatSaisie.Saisie;
+    OuvreChampDeCode(code);
+    TBoiteSaisie& boite = EtatSaisie.Saisie;
+    if (EtatSaisie.CodeSaisie != code || !boite.Visible)
+        return;
+    boite.Image = avant.Image;
+    boite.Gauche = avant.Gauche;
+    boite.Haut = avant.Haut;
+    boite.Largeur = avant.Largeur;
+    boite.Hauteur = avant.Hauteur;
+    PortsEdition.MontreSaisie();
+}
+
 void OuvreSaisieSuivante(TCodeSaisie quitte)
 {
     if (EtatSaisie.CodeSaisieRefusee != AucuneSaisie)

@@ -16,3 +16,8 @@ void OuvreSaisiePrecedente(TCodeSaisie quitte);
 // Opens the field of a code for the current form: a sheet value, the title, a wavelength list or a table cell (on
 // the current row); nothing for a code the form does not show.
 void OuvreChampDeCode(TCodeSaisie code);
+
+// The field of a code opened again where its box stands, on the stored value as its opener shows it: Esc, and a
+// text the commit cannot read. Enter after it never changes the value; a value shown in two boxes (the Schmidt's
+// focal length) comes back in the one being typed in. Nothing without a field.
+void RouvreChampEnPlace(TCodeSaisie code);

@@ -2,6 +2,7 @@
 #include "editing/Regles.h"
 
 #include "editing/Nombres.h"
+#include "editing/OuvreCellules.h"
 #include "editing/Ports.h"
 #include "editing/Stockage.h"
 #include "optics/FormulesSchmidt.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Typed texts: a leading "+" is allowed, stray characters are dropped without a mark.
 constexpr TPolitiqueNombre PolitiqueSaisie{true, TCaractereEtranger::Ignore};
+
+const std::string TitreValeurRefusee = "Quivane - Valeur refusée";
 
 } // namespace
 
@@ -104,11 +107,26 @@ void RefuseFocale(const std::string& titre, const std::string& texte)
         AjusteSchmidt();
 }
 
-void RefuseNonFini(std::string_view motif)
+std::string TexteRefus(const std::string& raison)
+{
+    return "La valeur " + SansBlancs(EtatSaisie.Saisie.Texte) + " est refusée : " + raison + ".";
+}
+
+void RefuseEnNommant(const std::string& titre, const std::string& raison, std::string_view motif)
 {
     EtatSaisie.CodeSaisieRefusee = EtatSaisie.CodeSaisie;
-    PortsEdition.Bip();
+    PortsEdition.AfficheAvertissement(titre, TexteRefus(raison));
     AfficheValeur(EtatSaisie.ValeurAvantSaisie, motif);
+}
+
+void RefuseNonFini(std::string_view motif)
+{
+    RefuseEnNommant(TitreValeurRefusee, "le calcul du système échoue avec cette valeur", motif);
+}
+
+void SignaleIllisible(const std::string& texte)
+{
+    PortsEdition.AfficheAvertissement(TitreValeurRefusee, "\"" + SansBlancs(texte) + "\" n'est pas un nombre.");
 }
 
 bool StockeOuRefuse(std::int32_t codeJournal, double valeur, std::string_view motif)

@@ -41,8 +41,15 @@ void Refuse(const std::string& titre, const std::string& texte, std::string_view
 // and on the silent pass the focal length, the radius and the flat's separation are put back as they were when the
 // box opened.
 void RefuseFocale(const std::string& titre, const std::string& texte);
-// A store that would leave a value that is not a number: refused with a beep, the box back on the old value.
+// "La valeur <typed text> est refusée : <raison>.", the message of a refusal that no limit message names.
+std::string TexteRefus(const std::string& raison);
+// A refusal that says why: the message naming the value typed and the reason, the field recorded as refused and the
+// box back on the old value.
+void RefuseEnNommant(const std::string& titre, const std::string& raison, std::string_view motif = "#0.#");
+// A store that would leave a value that is not a number, or a design the set-up cannot compute.
 void RefuseNonFini(std::string_view motif = "#0.#");
+// The message of a text that is not a number, naming it.
+void SignaleIllisible(const std::string& texte);
 // Stores through the value's routine; a store that would leave a value that is not a number is refused instead.
 bool StockeOuRefuse(std::int32_t codeJournal, double valeur, std::string_view motif = "#0.#");
 // The document is modified and the design is to be recomputed.

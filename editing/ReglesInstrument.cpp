@@ -388,10 +388,8 @@ void RegleDegagementFoyer(TCodeSaisie code)
     }
     // A focus inside the secondary's reach cannot be asked for; the box comes back on the field at once.
     if (x <= I.DistanceFoyerPrimaireSecondaire - I.FocalePrimaire)
-    {
-        EtatSaisie.CodeSaisieRefusee = code;
-        return AfficheValeur(EtatSaisie.ValeurAvantSaisie, "#0.#");
-    }
+        return RefuseEnNommant("Quivane - Saisie du dégagement du foyer",
+                               "le foyer serait en deçà du miroir secondaire");
     if (Inchange(x) || !StockeOuRefuse(CodeJournalDegagementFoyer, x))
         return;
     Conclut(CodeJournalDegagementFoyer, x);

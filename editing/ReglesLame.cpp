@@ -247,10 +247,10 @@ void ReglePositionLame()
             accepte = true;
         else if (PasseAffichee())
         {
-            // Between F1 - 10 and F1 the field comes back without a message.
-            if (x > F1)
-                PortsEdition.AfficheAvertissement(LegendePositionMenisque,
-                                                  "Le ménisque doit se situer entre le miroir et le foyer");
+            // Between F1 - 10 and F1 the meniscus is before the focus, but too near it for the spot it carries.
+            PortsEdition.AfficheAvertissement(LegendePositionMenisque,
+                                              x > F1 ? "Le ménisque doit se situer entre le miroir et le foyer"
+                                                     : TexteRefus("le ménisque serait à moins de 10 mm du foyer"));
             AfficheValeur(I.DistanceLameMiroir, "#0.#");
         }
         else

@@ -113,24 +113,11 @@ void Bas()
         OuvreSaisieDiametreLigneMiroir();
 }
 
-// The box takes back the stored value as its opener shows it, where it stands: Enter after Esc never changes the
-// value, whatever the form and the box.
 void Echap()
 {
-    const TBoiteSaisie avant = EtatSaisie.Saisie;
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
     PortsEdition.FermeCadreDioptre();
-    if (code == AucuneSaisie)
-        return;
-    OuvreChampDeCode(code);
-    // A value shown in two boxes (the Schmidt's focal length) is put back in the one being typed in.
-    TBoiteSaisie& boite = EtatSaisie.Saisie;
-    boite.Image = avant.Image;
-    boite.Gauche = avant.Gauche;
-    boite.Haut = avant.Haut;
-    boite.Largeur = avant.Largeur;
-    boite.Hauteur = avant.Hauteur;
-    PortsEdition.MontreSaisie();
+    RouvreChampEnPlace(code);
 }
 
 void RemplaceTexte(const char* mot)

@@ -1,6 +1,7 @@
 // The commit of the entry box: dispatch on the field code, then the ending every call shares.
 #include "editing/Valide.h"
 
+#include "editing/Navigation.h"
 #include "editing/Ports.h"
 #include "editing/Regles.h"
 #include "editing/ReglesInstrument.h"
@@ -15,6 +16,28 @@ bool EstCelluleTableau(TCodeSaisie code)
     return (code >= SaisieRayonDioptre && code <= SaisieMatiereDioptre) || code == SaisieDistanceAxeEtoile ||
            code == SaisieDistanceAxeImage || (code >= SaisieRayonGroupe && code <= SaisieRayonLigneMiroir) ||
            (code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame);
+}
+
+// The fields whose text must be a number: all but the device's title, the glass names, the wavelength lists and
+// the conic coefficients that a text which is no number leaves to be computed.
+bool PrendUnNombre(TCodeSaisie code)
+{
+    const bool liste = (code >= SaisieLongueurOndeRouge && code <= SaisieLongueurOndeBleue) ||
+                       (code >= SaisieLongueurOndeRougeLame && code <= SaisieLongueurOndeBleueLame);
+    const bool texte = code == SaisieTitreDispositif || code == SaisieMatiereDioptre || code == SaisieMatiereGroupe ||
+                       code == SaisieMatiereLame;
+    const bool videLeCoefficient = code == SaisieDeformationPrimaireRitchey ||
+                                   code == SaisieDeformationSecondaireRitchey || code == SaisieDeformationSecondaire2;
+    return code != AucuneSaisie && !liste && !texte && !videLeCoefficient;
+}
+
+// The words the surface tables take for their special values, alone or behind the letter of the key that typed them.
+bool EstMotSpecial(const std::string& texte)
+{
+    for (std::string_view mot : {"Plan", "Diaph", "Infini"})
+        if (texte == mot || (texte.size() > 1 && texte.compare(1, mot.size(), mot) == 0))
+            return true;
+    return false;
 }
 
 void AppliqueRegle(TCodeSaisie code)
@@ -66,6 +89,16 @@ void Termine()
 void ValideSaisie()
 {
     Systeme.CalculEchoue = false;
-    AppliqueRegle(EtatSaisie.CodeSaisie);
+    const TCodeSaisie code = EtatSaisie.CodeSaisie;
+    // A text that is no number is not a value: it is named, and the box stays on its field with the stored value;
+    // nothing is stored, and no table row goes with it.
+    if (PrendUnNombre(code) && !SaisieVide() && !SaisieEstNombre() && !EstMotSpecial(EtatSaisie.Saisie.Texte))
+    {
+        SignaleIllisible(EtatSaisie.Saisie.Texte);
+        EtatSaisie.CodeSaisieRefusee = code;
+        RouvreChampEnPlace(code);
+        return;
+    }
+    AppliqueRegle(code);
     Termine();
 }

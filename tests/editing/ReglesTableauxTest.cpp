@@ -6,6 +6,7 @@
 #include "editing/ClicsFiche.h"
 #include "editing/Nombres.h"
 #include "editing/Touches.h"
+#include "editing/Navigation.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
 #include "support/Verres.h"
@@ -266,7 +267,7 @@ TEST_F(TableDispositif, Epaisseur)
         {"limite sur la derniere", 4, 4, "10000", 30, "30,00", ""},
         {"infini au milieu", 2, 4, "Infini", EpaisseurInfinie, "Infini", ""},
         {"infini d'une seule ligne", 1, 1, "Infini", 8, "Infini", "La première épaisseur ne peut pas être infinie."},
-        {"pas un nombre", 2, 4, "abc", 50, "abc", ""},
+        {"pas un nombre", 2, 4, "abc", 50, "50,00", "\"abc\" n'est pas un nombre."},
     };
     for (const TCas& c : cas)
     {
@@ -286,10 +287,9 @@ TEST_F(TableDispositif, Epaisseur)
         else if (*c.Message != 0)
         {
             ASSERT_EQ(Appels.Messages.size(), 1u);
-            EXPECT_EQ(Appels.Messages[0].Titre, "Quivane - Epaisseur incorrecte");
             EXPECT_EQ(Appels.Messages[0].Texte, c.Message);
-            // The next-field routine moves on.
-            EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, 0);
+            // The next-field routine moves on, but from a text that is no number, which the box keeps to.
+            EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, c.Texte == "abc" ? SaisieEpaisseurDioptre : 0);
         }
         else
             EXPECT_TRUE(Appels.Messages.empty());
@@ -738,11 +738,79 @@ TEST_F(TableGroupe, VerreDeLaLameDansLaPremiereLigneDuGroupe)
     EXPECT_EQ(Groupe.MatiereGroupe[1], "UBK7");
     EXPECT_EQ(Appels.Enregistrements.back().Index, 1);
 
-    // An index emptied makes the plate invalid at once, even when the text was not a number.
+    // An index emptied makes the plate invalid at once.
     Groupe.IndiceVertGroupe[1] = 0;
-    Tape(SaisieIndiceVertLame, 0, "abc");
+    Tape(SaisieIndiceVertLame, 0, "");
     ValideSaisie();
     EXPECT_FALSE(Validite.InstrumentValide);
+}
+
+} // namespace
+
+namespace {
+
+// A text that is no number, in any cell of the surface tables, is named and changes no cell and no row: a new row
+// being filled stays, and the box stays on its cell with the stored value.
+TEST_F(TableDispositif, UnTexteQuiNEstPasUnNombreNeChangeAucuneCellule)
+{
+    struct TCas
+    {
+        const char* Nom;
+        TTypeInstrument Forme;
+        TTableEditee Table;
+        TCodeSaisie Code;
+        int Ligne;
+        std::string Texte;
+    };
+    const TCas cas[] = {
+        {"rayon du dispositif", Newton, TTableEditee::Dispositif, SaisieRayonDioptre, 2, "4x2"},
+        {"épaisseur du dispositif", Newton, TTableEditee::Dispositif, SaisieEpaisseurDioptre, 2, "4x2"},
+        {"diamètre du dispositif", Newton, TTableEditee::Dispositif, SaisieDiametreDioptre, 2, "4x2"},
+        {"indice du dispositif", Newton, TTableEditee::Dispositif, SaisieIndiceRouge, 2, "1,5,2"},
+        {"rayon d'une ligne nouvelle de l'objectif", Lunette, TTableEditee::Groupe, SaisieRayonGroupe, 4, "-- -337"},
+        {"épaisseur de l'objectif", Lunette, TTableEditee::Groupe, SaisieEpaisseurGroupe, 1, "abc"},
+        {"rayon du miroir du Klevtsov", KlevtsovCassegrain, TTableEditee::Groupe, SaisieRayonLigneMiroir, 3, "x1"},
+        {"indice du verre de la lame", Schmidt, TTableEditee::Lame, SaisieIndiceVertLame, 1, "1.5x"},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        ReinitialiseProgramme();
+        SetUp();
+        if (c.Forme != Newton)
+            ConstruitFormeValide(c.Forme);
+        // The objective's row after its last one, as the navigation adds it for its first value.
+        if (c.Forme == Lunette)
+            Groupe.NombreDioptresGroupe = 4;
+        Edition.TableEditee = c.Table;
+        Edition.LigneCourante = c.Ligne;
+        OuvreChampDeCode(c.Code);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, c.Code);
+        const std::string ouvert = EtatSaisie.Saisie.Texte;
+        const TDioptre dispositif = Dispositif;
+        const TDioptreGroupe groupe = Groupe;
+        const double miroir = Instrument.RayonCourbureSecondaire;
+
+        EtatSaisie.Saisie.Texte = c.Texte;
+        ValideSaisie();
+
+        EXPECT_EQ(Dispositif.NombreDioptres, dispositif.NombreDioptres);
+        EXPECT_EQ(Dispositif.RayonDioptre, dispositif.RayonDioptre);
+        EXPECT_EQ(Dispositif.EpaisseurDioptre, dispositif.EpaisseurDioptre);
+        EXPECT_EQ(Dispositif.DiametreDioptre, dispositif.DiametreDioptre);
+        EXPECT_EQ(Dispositif.IndiceRouge, dispositif.IndiceRouge);
+        EXPECT_EQ(Groupe.NombreDioptresGroupe, groupe.NombreDioptresGroupe);
+        EXPECT_EQ(Groupe.RayonGroupe, groupe.RayonGroupe);
+        EXPECT_EQ(Groupe.EpaisseurGroupe, groupe.EpaisseurGroupe);
+        EXPECT_EQ(Groupe.IndiceVertGroupe, groupe.IndiceVertGroupe);
+        EXPECT_EQ(Instrument.RayonCourbureSecondaire, miroir);
+        EXPECT_TRUE(Appels.Enregistrements.empty());
+        ASSERT_EQ(Appels.Messages.size(), 1u);
+        EXPECT_EQ(Appels.Messages[0].Texte, "\"" + c.Texte + "\" n'est pas un nombre.");
+        EXPECT_EQ(EtatSaisie.CodeSaisie, c.Code);
+        EXPECT_TRUE(EtatSaisie.Saisie.Visible);
+        EXPECT_EQ(EtatSaisie.Saisie.Texte, ouvert);
+    }
 }
 
 } // namespace

@@ -135,7 +135,8 @@ const TCasRegle CasRegles[] = {
     {"DiametreArrondiAuDixiemeVirgule", Newton, nullptr, SaisieDiametreEntreeNewton, D, "254,55", 254.6, "", "", true},
     {"DiametreArrondiAuDixiemePoint", Newton, nullptr, SaisieDiametreEntreeNewton, D, "254.55", 254.6, "", "", true},
     {"DiametreVideVautZero", Newton, nullptr, SaisieDiametreEntreeNewton, D, "", 0, "", "", true},
-    {"DiametreEnLettresIgnore", Newton, nullptr, SaisieDiametreEntreeNewton, D, "abc", 200, "", "", false},
+    {"DiametreEnLettresRefuse", Newton, nullptr, SaisieDiametreEntreeNewton, D, "abc", 200, "Quivane - Valeur refusée",
+     "\"abc\" n'est pas un nombre.", false},
     {"DiametreNegatifIgnore", Newton, nullptr, SaisieDiametreEntreeNewton, D, "-300", 200, "", "", false},
     {"DiametrePlusAccepte", Newton, nullptr, SaisieDiametreEntreeNewton, D, "+300", 300, "", "", true},
     {"DemiPairVersLeBas", Newton, nullptr, SaisieEpaisseurPrimaireNewton, EpaisseurPrimaire, "12,25", 12.2, "", "",
@@ -400,7 +401,7 @@ TEST_F(SaisieForme, ConiqueVideeEstJournaliseeCommeVidee)
     EXPECT_TRUE(EstCoefficientACalculer(LitNombre(Appels.Enregistrements[0].Valeur)));
 }
 
-TEST_F(SaisieForme, DegagementSousLaLimiteBasseRevientSansMessage)
+TEST_F(SaisieForme, DegagementSousLaLimiteBasseRevientEnDisantPourquoi)
 {
     ConstruitFormeValide(Cassegrain);
     Instrument.DistanceFoyerPrimaireSecondaire = 240;
@@ -414,8 +415,10 @@ TEST_F(SaisieForme, DegagementSousLaLimiteBasseRevientSansMessage)
 
         EXPECT_EQ(Instrument.DegagementFoyer, 200);
         EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, SaisieDegagementFoyerCassegrain) << "the field comes back every time";
+        ASSERT_EQ(Appels.Messages.size(), essai + 1u);
+        EXPECT_EQ(Appels.Messages.back().Texte,
+                  "La valeur -800 est refusée : le foyer serait en deçà du miroir secondaire.");
     }
-    EXPECT_TRUE(Appels.Messages.empty());
 }
 
 TEST_F(SaisieForme, CalculQuiDonneraitUnNonNombreRefuse)
@@ -430,7 +433,8 @@ TEST_F(SaisieForme, CalculQuiDonneraitUnNonNombreRefuse)
 
     EXPECT_EQ(Instrument.CoefficientDeformationLame, 0);
     EXPECT_EQ(Instrument.CoefficientLameRelatif, 0);
-    EXPECT_EQ(Appels.Bips, 1);
+    ASSERT_EQ(Appels.Messages.size(), 1u);
+    EXPECT_EQ(Appels.Messages[0].Texte, "La valeur 1,5 est refusée : le calcul du système échoue avec cette valeur.");
     EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, SaisieDeformationLame);
     EXPECT_TRUE(Appels.Enregistrements.empty());
 }
@@ -479,7 +483,10 @@ TEST_F(SaisieForme, ValeurDontLaPreparationNeDonneraitPasUnNombreRefusee)
 
         EXPECT_EQ(c.Valeur(), avant);
         EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, c.Code);
-        EXPECT_EQ(Appels.Bips, 1);
+        // The value is named, with why it is refused.
+        ASSERT_EQ(Appels.Messages.size(), 1u);
+        EXPECT_EQ(Appels.Messages[0].Texte,
+                  "La valeur " + c.Texte + " est refusée : le calcul du système échoue avec cette valeur.");
         EXPECT_TRUE(Appels.Enregistrements.empty());
         PrepareForme();
         std::string champ;
@@ -487,7 +494,7 @@ TEST_F(SaisieForme, ValeurDontLaPreparationNeDonneraitPasUnNombreRefusee)
     }
 }
 
-TEST_F(SaisieForme, MenisqueAuSecondaireProcheDuFoyerRevientSansMessage)
+TEST_F(SaisieForme, MenisqueAuSecondaireProcheDuFoyerDitPourquoi)
 {
     ConstruitFormeValide(MaksutovCassegrain); // F1 1000, the secondary aluminised on the meniscus
     Tape(SaisieDistanceLameMiroir, 800, "995");
@@ -495,7 +502,9 @@ TEST_F(SaisieForme, MenisqueAuSecondaireProcheDuFoyerRevientSansMessage)
     ValideSaisie();
 
     EXPECT_FLOAT_EQ(Instrument.DistanceLameMiroir, 800);
-    EXPECT_TRUE(Appels.Messages.empty());
+    ASSERT_EQ(Appels.Messages.size(), 1u);
+    EXPECT_EQ(Appels.Messages[0].Texte, "La valeur 995 est refusée : le ménisque serait à moins de 10 mm du foyer.");
+    Appels.Messages.clear();
     EXPECT_EQ(Systeme.MessageDejaAffiche, 1);
     EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, SaisieDistanceLameMiroir);
 
