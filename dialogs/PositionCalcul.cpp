@@ -2,6 +2,7 @@
 #include "dialogs/PositionCalcul.h"
 
 #include "editing/CodesJournal.h"
+#include "editing/EtapesJournal.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "editing/Ports.h"
@@ -63,8 +64,11 @@ bool StockePositionTapee(TValeurPosition valeur, const std::string& texte)
 
 void TerminePosition(const TPositionDispositif& avant)
 {
+    // Both values confirmed at once are one step to undo.
+    const std::int32_t debut = DebutEtapeJournal();
     Journalise(TValeurPosition::DecalageFoyerInitial, avant.DecalageFoyerInitial);
     Journalise(TValeurPosition::DistanceFoyerDioptre, avant.DistanceFoyerDioptre);
+    TermineEtapeJournal(debut);
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
 }

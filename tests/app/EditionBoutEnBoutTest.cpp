@@ -8,6 +8,7 @@
 #include "app/CablageVues.h"
 #include "app/CadreDioptre.h"
 #include "app/CadresTables.h"
+#include "dialogs/PositionCalcul.h"
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
 #include "app/Session.h"
@@ -843,4 +844,33 @@ TEST_F(EditionBoutEnBout, UneToucheAltSansCommandeNeTapeRien)
     if (!qt_sendShortcutOverrideEvent(p.Saisie, 0, Qt::Key_U, Qt::AltModifier, QStringLiteral("u")))
         QApplication::sendEvent(p.Saisie, &alt);
     EXPECT_EQ(p.Saisie->text(), avant);
+}
+
+// One action, one undo step: an arrow step of the meniscus glass's index, whose box then stays open on the new value,
+// and the two values of the device's position confirmed together.
+TEST_F(EditionBoutEnBout, UneActionSeDefaitEnUnSeulPas)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Maksutov, false);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    const std::vector<std::string> base = LignesFichierConception();
+    const float vert = Groupe.IndiceVertGroupe[1];
+    Clic(p.TableauSchmidt, QPoint(480, 35));
+    ASSERT_GT(Groupe.IndiceVertGroupe[1], vert);
+    // Ctrl+Z where the keyboard is: the box opened on the index stepped.
+    QWidget* clavier = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : p.Saisie;
+    ToucheClavier(clavier, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Groupe.IndiceVertGroupe[1], vert);
+    EXPECT_EQ(LignesFichierConception(), base);
+
+    const TPositionDispositif position = LitPositionDispositif();
+    StockePosition(TValeurPosition::DecalageFoyerInitial, 2.5);
+    StockePosition(TValeurPosition::DistanceFoyerDioptre, 40);
+    TerminePosition(position);
+    p.Annuler->trigger();
+    EXPECT_EQ(Systeme.DecalageFoyerInitial, position.DecalageFoyerInitial);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptre, position.DistanceFoyerDioptre);
+    EXPECT_EQ(LignesFichierConception(), base);
 }

@@ -50,12 +50,15 @@ TEST_F(Position, UneValeurNEstPriseQueParEntreeDansSaBoite)
     });
     EXPECT_EQ(Systeme.DecalageFoyerInitial, 2.5);
     EXPECT_EQ(Systeme.DistanceFoyerDioptre, -40.125);
-    ASSERT_EQ(Appels.Enregistrements.size(), 2u);
+    // Both values, closed as one command.
+    ASSERT_EQ(Appels.Enregistrements.size(), 3u);
     EXPECT_EQ(Appels.Enregistrements[0].Code, CodeJournalPositionDispositif);
     EXPECT_EQ(Appels.Enregistrements[0].Index, 0);
     EXPECT_EQ(Appels.Enregistrements[0].Valeur, "2,5");
     EXPECT_EQ(Appels.Enregistrements[1].Index, 1);
     EXPECT_EQ(Appels.Enregistrements[1].Valeur, "-40,125");
+    EXPECT_EQ(Appels.Enregistrements[2].Code, CodeJournalFinCommande);
+    EXPECT_EQ(Appels.Enregistrements[2].Index, 2);
     EXPECT_TRUE(Edition.DocumentModifie);
     EXPECT_TRUE(Edition.AMettreAJour);
 }
