@@ -182,7 +182,7 @@ bool TListesFiche::eventFilter(QObject* objet, QEvent* evenement)
         {
             FicheComboBoxEnter();
             MontreBoiteSaisie();
-            FixeContexteAide(ContexteNouveauDocument);
+            FixeContexteAide(TContexteAide::NouveauDocument);
         }
         else
         {
