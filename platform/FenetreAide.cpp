@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +40,8 @@ TFenetreAide::TFenetreAide(const QUrl& sommaire) : QWidget(nullptr, Qt::Window),
     Recherche = new QLineEdit(this);
     Recherche->setPlaceholderText(QStringLiteral("Rechercher (Ctrl+F)"));
     Recherche->setClearButtonEnabled(true);
-    Recherche->setMaximumWidth(260);
+    Recherche->setMinimumWidth(200);
+    Recherche->setMaximumWidth(280);
     Recherche->installEventFilter(this);
     ResultatRecherche = new QLabel(this);
     Texte = new QTextBrowser(this);
@@ -85,12 +89,35 @@ TFenetreAide::TFenetreAide(const QUrl& sommaire) : QWidget(nullptr, Qt::Window),
 void TFenetreAide::Montre(const QUrl& page)
 {
     Texte->setSource(page);
+    if (!Placee_)
+        Place();
     if (isMinimized())
         showNormal();
     else
         show();
     raise();
     activateWindow();
+}
+
+void TFenetreAide::Place()
+{
+    Placee_ = true;
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* ecran = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
+    if (ecran == nullptr)
+        return;
+    const QRect libre = ecran->availableGeometry();
+    resize(std::min(width(), libre.width()), std::min(height(), libre.height()));
+    // To the right of the window that asked, pushed back inside the screen when there is no room there; the window
+    // manager may still move it.
+    QPoint coin = libre.topLeft() + QPoint(libre.width() - width(), 0);
+    if (active != nullptr)
+    {
+        const QRect cadre = active->frameGeometry();
+        const int droite = cadre.right() + 1;
+        coin = QPoint(droite + width() <= libre.right() + 1 ? droite : libre.right() + 1 - width(), cadre.top());
+    }
+    move(std::max(coin.x(), libre.left()), std::max(coin.y(), libre.top()));
 }
 
 void TFenetreAide::OuvreRecherche()

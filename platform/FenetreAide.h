@@ -39,6 +39,8 @@ private:
     // The next (or previous) place of the searched text, from the cursor on, going round the page once.
     void Cherche(bool enArriere);
     void OuvreRecherche();
+    // The first showing puts the window beside the one that asked for help, within the screen.
+    void Place();
     // A modal dialog blocks every window but its own: the help window joins the dialog that blocks it, and leaves
     // it when the dialog closes, so that it can be scrolled, clicked and searched while the dialog waits.
     void SuitFenetreModale();
@@ -46,4 +48,5 @@ private:
 
     QUrl Sommaire_;
     QPointer<QWidget> FenetreModale_;
+    bool Placee_ = false;
 };
