@@ -333,7 +333,7 @@ void TPreferencesForm::showEvent(QShowEvent* evenement)
     AffichePreferences();
 }
 
-// Every control carries the preferences' help context.
+// F1 in any of the controls, like the help button, opens the help at its contents.
 void TPreferencesForm::keyPressEvent(QKeyEvent* evenement)
 {
     if (evenement->key() == Qt::Key_F1)

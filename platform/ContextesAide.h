@@ -3,9 +3,9 @@
 
 #include <string>
 
-// The number of each context is the one its topic has always carried. The sheet, its fields and the views set
-// theirs as the user moves (FixeContexteAide); the dialogs' own are named here so that their topics are kept too,
-// though every dialog opens the help at its contents.
+// Each context keeps the help-context number that names its topic. The sheet, its fields and the views set theirs as
+// the user moves (FixeContexteAide); the dialogs' own are named here so that their topics are kept too, though every
+// dialog opens the help at its contents.
 enum class TContexteAide : int
 {
     Aucun = 0, // no context: the help's default topic
