@@ -5,6 +5,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/Ports.h"
 #include "editing/SourisTableaux.h"
+#include "platform/Aide.h"
 #include "platform/Couleurs.h"
 #include "platform/ImageVue.h"
 #include "sheet/Fiche.h"
@@ -100,6 +101,7 @@ TCadreDioptre::TCadreDioptre(QWidget* fiche, QAction* couper, QAction* copier, Q
     connect(BtnInsererLigneCopiee, &QPushButton::clicked, this, [] { InsererLigneCopieeExecute(); });
     BtnAnnulerDioptre = Bouton(this, "&Annuler", QRect(3, HauteurCadre - 26, 100, 22));
     BtnAideDioptre = Bouton(this, "?", QRect(LargeurCadre - 40, HauteurCadre - 26, 36, 22));
+    connect(BtnAideDioptre, &QPushButton::clicked, this, [] { DemandeAide(TDemandeAide::Sommaire); });
     connect(BtnAnnulerDioptre, &QPushButton::clicked, this, [] { PortsEdition.FermeCadreDioptre(); });
     connect(BtnCloseDioptre, &QPushButton::clicked, this, [] { PortsEdition.FermeCadreDioptre(); });
     hide();

@@ -5,6 +5,7 @@
 #include "editing/CadreLentille.h"
 #include "editing/EtatEdition.h"
 #include "editing/SourisTableaux.h"
+#include "platform/Aide.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -136,6 +137,7 @@ TCadreLentille::TCadreLentille(QWidget* fiche) : QFrame(fiche)
     BtnDiaphragme = Bouton(this, "Diaphragme", QRect(3, 106, 168, 22));
     BtnOKRdc = Bouton(this, "&OK", QRect(3, 135, 80, 22));
     BtnAideRdc = Bouton(this, "?", QRect(width() - 40, 135, 36, 22));
+    connect(BtnAideRdc, &QPushButton::clicked, this, [] { DemandeAide(TDemandeAide::Sommaire); });
     const QFontMetrics mesure(BoxPhi->Case->font());
     CadreLentilleModele.LargeurChiffre = std::max(1, mesure.horizontalAdvance(QStringLiteral("-123.1234")) / 9);
     for (QLineEdit* boite : {BoxPhi->Case, BoxGamma->Case})
@@ -250,6 +252,7 @@ TCadreMiroirPlan::TCadreMiroirPlan(QWidget* fiche) : QFrame(fiche)
     BtnCloseMp = Bouton(this, "X", QRect(width() - 21, 2, 18, 18));
     BtnMiroirPlan = Bouton(this, "Dioptre &Plan", QRect(3, 26, 120, 22));
     BtnAideMp = Bouton(this, "?", QRect(width() - 40, 26, 36, 22));
+    connect(BtnAideMp, &QPushButton::clicked, this, [] { DemandeAide(TDemandeAide::Sommaire); });
     connect(BtnMiroirPlan, &QPushButton::clicked, this, [] {
         CadreMiroirPlanBtnMiroirPlanClick();
         Rafraichit();

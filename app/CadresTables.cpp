@@ -8,6 +8,7 @@
 #include "editing/Ports.h"
 #include "editing/SourisTableaux.h"
 #include "optics/Modele.h"
+#include "platform/Aide.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,7 @@ TCadreEpaisseur::TCadreEpaisseur(QWidget* fiche) : QFrame(fiche)
     BtnPosition = Bouton(this, "Po&sition du dispositif", QRect(3, 110, largeur - 6, 22));
     BtnOKEpaisseur = Bouton(this, "&OK", QRect(3, hauteur - 26, 80, 22));
     BtnAideEpaisseur = Bouton(this, "?", QRect(largeur - 40, hauteur - 26, 36, 22));
+    connect(BtnAideEpaisseur, &QPushButton::clicked, this, [] { DemandeAide(TDemandeAide::Sommaire); });
     connect(BtnEpMini, &QPushButton::clicked, this, [] { CadreEpaisseurBtnEpMiniClick(); });
     connect(BtnInfini, &QPushButton::clicked, this, [] { CadreEpaisseurBtnInfiniClick(); });
     connect(BtnPosition, &QPushButton::clicked, this, [] { CadreEpaisseurBtnPositionClick(); });

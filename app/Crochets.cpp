@@ -125,7 +125,7 @@ void InstallePortsEdition()
                 if (Principale != nullptr)
                     Principale->statusBar()->showMessage(QString::fromStdString(texte));
             },
-        .FixeContexteAide = [](int contexte) { FixeContexteAide(contexte); },
+        .FixeContexteAide = [](TContexteAide contexte) { FixeContexteAide(contexte); },
         .AppliqueLongueurOnde = AppliqueLongueurOnde,
         // An opener shows the wavelength list the way it shows the entry box.
         .MontreSaisie =

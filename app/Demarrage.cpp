@@ -25,6 +25,7 @@
 #include "editing/Nombres.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
+#include "platform/Aide.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
 #include "optics/Initialisation.h"
@@ -84,16 +85,6 @@ void EcouteSignalArret(QApplication& application)
     action.sa_handler = SurSignalArret;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGTERM, &action, nullptr);
-}
-
-void MessageSimple(const std::string& texte)
-{
-    if (Services().Question == nullptr)
-        return;
-    TQuestion question;
-    question.Titre = "Quivane";
-    question.Ligne1 = texte;
-    Services().Question->Pose(question);
 }
 
 void SupprimeSiPresent(const std::string& chemin)
@@ -172,7 +163,7 @@ std::string CheminAfficheDe(const std::string& cheminDocument)
 void FormCreate(TPrincipale& principale, const std::vector<std::string>& arguments)
 {
     if (Services().Aide != nullptr && !Services().Aide->FichierPresent())
-        MessageSimple("Le fichier d'aide est introuvable !");
+        SignaleAideIntrouvable();
     SeparateurDecimal = SeparateurDecimalDuSysteme();
     Etat.Reponse = ReponseOui;
     // The first opening of the entrance diameter leaves the focus where the user has it.
@@ -294,31 +285,14 @@ bool FermeProgramme(bool requeteFermeture, const TGeometrieFenetre& fenetre)
     return true;
 }
 
-namespace {
-
-// A help file that does not open is said: missing, or with no program to show an HTML page.
-void DitAideNonAffichee(bool affichee)
-{
-    if (affichee)
-        return;
-    if (!Services().Aide->FichierPresent())
-        MessageSimple("Le fichier d'aide est introuvable !");
-    else
-        MessageSimple("Aucun programme ne peut afficher le fichier d'aide (page HTML).");
-}
-
-} // namespace
-
 void AideExecute()
 {
-    if (Services().Aide != nullptr)
-        DitAideNonAffichee(Services().Aide->AfficheSommaire());
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 void SommaireExecute()
 {
-    if (Services().Aide != nullptr)
-        DitAideNonAffichee(Services().Aide->AfficheRubrique(0));
+    DemandeAide(TDemandeAide::RubriqueParDefaut);
 }
 
 void AproposExecute()
@@ -349,6 +323,8 @@ int Demarre(int argc, char** argv)
     InstalleTraductionsQt();
     EcouteSignalArret(application);
     InstalleServicesQt(Services());
+    TAideQt aide(DossierAide());
+    Services().Aide = &aide;
     // The question window comes first: the main window's creation may already have something to say.
     TInterrogationForm interrogation;
     Services().Question = &interrogation;
@@ -372,5 +348,6 @@ int Demarre(int argc, char** argv)
     AboutBox = nullptr;
     Services().Question = nullptr;
     Services().DemandeFoyer = nullptr;
+    Services().Aide = nullptr;
     return resultat;
 }

@@ -184,7 +184,7 @@ bool TListesFiche::eventFilter(QObject* objet, QEvent* evenement)
         {
             FicheComboBoxEnter();
             MontreEditionPage();
-            FixeContexteAide(ContexteNouveauDocument);
+            FixeContexteAide(TContexteAide::NouveauDocument);
         }
         else
         {

@@ -948,7 +948,7 @@ void TPrincipale::NouveauExecute()
     Retablir->setEnabled(false);
     if (ListesFiche != nullptr && ListesFiche->ComboBox->isVisibleTo(Fiche))
         ListesFiche->ComboBox->setFocus(Qt::OtherFocusReason);
-    FixeContexteAide(ContexteNouveauDocument);
+    FixeContexteAide(TContexteAide::NouveauDocument);
 }
 
 void TPrincipale::CopieSauvegardeExecute()

@@ -271,20 +271,20 @@ int HauteurVue(TVue vue)
     return 0;
 }
 
-int ContexteAideVue(TVue vue)
+TContexteAide ContexteAideVue(TVue vue)
 {
     switch (vue)
     {
     case TVue::Aucune:
     case TVue::Depart:
-    case TVue::Tableau: return 0;
-    case TVue::Instrument: return 3100;
-    case TVue::Dispositif: return 3200;
-    case TVue::Champ: return 3300;
-    case TVue::EtoileMultiple: return 3400;
-    case TVue::EtoileUnique: return 3500;
+    case TVue::Tableau: return TContexteAide::Aucun;
+    case TVue::Instrument: return TContexteAide::VueInstrument;
+    case TVue::Dispositif: return TContexteAide::VueDispositif;
+    case TVue::Champ: return TContexteAide::VueChamp;
+    case TVue::EtoileMultiple: return TContexteAide::VueEtoileMultiple;
+    case TVue::EtoileUnique: return TContexteAide::VueEtoileUnique;
     }
-    return 0;
+    return TContexteAide::Aucun;
 }
 
 bool LigneVide(TTableEditee table, int ligne)
@@ -380,7 +380,7 @@ void DessineVue(TVue vue)
     EtatsPage.Fusionne(elements);
     if (const auto dessin = elements.EstVisible(TElementPage::Dessin))
         Controles.Dessin.Visible = *dessin;
-    if (!Relais.SaisieVisible() && ContexteAideVue(vue) != 0)
+    if (!Relais.SaisieVisible() && ContexteAideVue(vue) != TContexteAide::Aucun)
         FixeContexteAide(ContexteAideVue(vue));
     // Every view draws the sheet first, then its own drawing below it.
     const bool fiche = MontreFiche(vue);
@@ -481,7 +481,7 @@ void Rafraichit()
         Controles.LigneMiroirActive.Visible = false;
     if (forme == TTypeInstrument::Schmidt)
         CalculeFocaleSchmidt();
-    if (!Relais.SaisieVisible() && ContexteAideVue(Etat.VueCourante) != 0)
+    if (!Relais.SaisieVisible() && ContexteAideVue(Etat.VueCourante) != TContexteAide::Aucun)
         FixeContexteAide(ContexteAideVue(Etat.VueCourante));
 
     DocumentFiche.NomEnregistrement = Etat.NomEnregistrement;

@@ -7,6 +7,7 @@
 #include "optics/Crochets.h"
 #include "optics/Modele.h"
 #include "platform/Canevas.h"
+#include "platform/ContextesAide.h"
 
 #include <array>
 #include <cstddef>
@@ -144,8 +145,8 @@ TEtatsPage CommandesEnregistrement(TTypeInstrument forme, bool documentModifie, 
 int HauteurBlocInstrument(TTypeInstrument forme, bool secondaireSurMenisque, int nombreDioptresGroupe);
 // The height the view adds below the sheet.
 int HauteurVue(TVue vue);
-// The help context of a view, 0 for none.
-int ContexteAideVue(TVue vue);
+// The help context of a view, Aucun for none.
+TContexteAide ContexteAideVue(TVue vue);
 
 // The drawing of a view below the sheet, after the sheet; nothing for the sheet alone and the start.
 void DessineSousFiche(TVue vue);

@@ -4,8 +4,8 @@
 #include "dialogs/CaseRVB.h"
 #include "dialogs/ConfigInstrumentCalcul.h"
 #include "editing/Ports.h"
+#include "platform/Aide.h"
 #include "platform/ImageVue.h"
-#include "platform/Services.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -96,7 +96,7 @@ void TConfigInstrumentForm::CaseRVBPas(bool haut)
 
 void TConfigInstrumentForm::ButtonAideClick()
 {
-    Services().Aide->AfficheSommaire();
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 bool TConfigInstrumentForm::eventFilter(QObject* objet, QEvent* evenement)

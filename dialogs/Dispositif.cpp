@@ -4,9 +4,9 @@
 #include "dialogs/Boites.h"
 #include "dialogs/CaseRVB.h"
 #include "editing/Ports.h"
+#include "platform/Aide.h"
 #include "platform/Format.h"
 #include "platform/ImageVue.h"
-#include "platform/Services.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -222,7 +222,7 @@ void TDispositifForm::ButtonOkClick()
 
 void TDispositifForm::ButtonAideClick()
 {
-    Services().Aide->AfficheSommaire();
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 bool TDispositifForm::eventFilter(QObject* objet, QEvent* evenement)

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editing/Nombres.h"
+#include "platform/Aide.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
@@ -118,10 +119,7 @@ void TDemandeDepartForm::OKBtnClick()
 
 void TDemandeDepartForm::ButtonAideClick()
 {
-    if (Services().Aide != nullptr)
-    {
-        Services().Aide->AfficheSommaire();
-    }
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 void TDemandeDepartForm::RemetValeurPrecedente()

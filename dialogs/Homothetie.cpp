@@ -5,8 +5,8 @@
 #include "dialogs/Boites.h"
 #include "dialogs/FenetreDifferee.h"
 #include "optics/GenresBip.h"
+#include "platform/Aide.h"
 #include "platform/Bip.h"
-#include "platform/Services.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -153,8 +153,7 @@ void THomothetieForm::ButtonOkClick()
 
 void THomothetieForm::ButtonAideClick()
 {
-    if (Services().Aide != nullptr)
-        Services().Aide->AfficheSommaire();
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 // F1 opens the help file at its contents; Enter in the coefficient box takes the value and moves to OK.

@@ -2,6 +2,7 @@
 #include "dialogs/Index.h"
 
 #include "editing/Nombres.h"
+#include "platform/Aide.h"
 #include "platform/Format.h"
 #include "platform/ImageVue.h"
 #include "platform/Services.h"
@@ -443,7 +444,7 @@ bool TIndicesForm::eventFilter(QObject* objet, QEvent* evenement)
 void TIndicesForm::keyPressEvent(QKeyEvent* evenement)
 {
     if (evenement->key() == Qt::Key_F1)
-        Services().Aide->AfficheSommaire();
+        DemandeAide(TDemandeAide::Sommaire);
     // Esc acts as "Annuler": back to the list from an edit page, closing from the list.
     else if (evenement->key() == Qt::Key_Escape)
         Bouton_AnnulerClick();

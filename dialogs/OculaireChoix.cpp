@@ -2,7 +2,7 @@
 #include "dialogs/OculaireChoix.h"
 
 #include "dialogs/FenetreDifferee.h"
-#include "platform/Services.h"
+#include "platform/Aide.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -126,8 +126,7 @@ void TOculaireChoixForm::Place(TPlacementOculaire placement)
 
 void TOculaireChoixForm::HelpBtnClick()
 {
-    if (Services().Aide != nullptr)
-        Services().Aide->AfficheSommaire();
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 // F1, like the help button, opens the help file at its contents.

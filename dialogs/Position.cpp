@@ -2,7 +2,7 @@
 #include "dialogs/Position.h"
 
 #include "editing/Ports.h"
-#include "platform/Services.h"
+#include "platform/Aide.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int ContexteAide = 6000;
 constexpr int ToucheEntree = 13;
 constexpr int ToucheEchap = 27;
 
@@ -170,8 +169,7 @@ void TPositionForm::keyPressEvent(QKeyEvent* evenement)
 {
     if (evenement->key() == Qt::Key_F1)
     {
-        if (Services().Aide != nullptr)
-            Services().Aide->AfficheRubrique(ContexteAide);
+        DemandeAide(TDemandeAide::Sommaire);
         return;
     }
     QDialog::keyPressEvent(evenement);

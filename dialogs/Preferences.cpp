@@ -4,7 +4,7 @@
 #include "dialogs/Boites.h"
 #include "editing/Ports.h"
 #include "optics/Modele.h"
-#include "platform/Services.h"
+#include "platform/Aide.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int ContexteAide = 6000;
 constexpr int ToucheEntree = 13;
 constexpr int ToucheEchap = 27;
 
@@ -285,7 +284,7 @@ void TPreferencesForm::ButtonInitClick()
 
 void TPreferencesForm::ButtonAideClick()
 {
-    Services().Aide->AfficheSommaire();
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 void TPreferencesForm::ButtonOkClick()
@@ -334,12 +333,12 @@ void TPreferencesForm::showEvent(QShowEvent* evenement)
     AffichePreferences();
 }
 
-// Every control carries the preferences' help context.
+// F1 in any of the controls, like the help button, opens the help at its contents.
 void TPreferencesForm::keyPressEvent(QKeyEvent* evenement)
 {
     if (evenement->key() == Qt::Key_F1)
     {
-        Services().Aide->AfficheRubrique(ContexteAide);
+        DemandeAide(TDemandeAide::Sommaire);
         return;
     }
     QDialog::keyPressEvent(evenement);

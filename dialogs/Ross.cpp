@@ -6,7 +6,7 @@
 #include "editing/ChoixVerre.h"
 #include "editing/EtatEdition.h"
 #include "optics/Modele.h"
-#include "platform/Services.h"
+#include "platform/Aide.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -241,8 +241,7 @@ void TRossForm::ButtonOkClick()
 
 void TRossForm::ButtonAideClick()
 {
-    if (Services().Aide != nullptr)
-        Services().Aide->AfficheSommaire();
+    DemandeAide(TDemandeAide::Sommaire);
 }
 
 bool TRossForm::eventFilter(QObject* objet, QEvent* evenement)

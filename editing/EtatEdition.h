@@ -7,6 +7,7 @@
 
 #include "editing/CodesJournal.h"
 #include "optics/Modele.h"
+#include "platform/ContextesAide.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +38,7 @@ struct TBoiteSaisie
     int Largeur = 0;
     int Hauteur = 18;
     std::string Conseil; // the hint, also the status-bar text
-    int ContexteAide = 0;
+    TContexteAide ContexteAide = TContexteAide::Aucun;
     bool Focus = false; // the box takes the keyboard focus when shown
     bool ToutSelectionne = false;
 };

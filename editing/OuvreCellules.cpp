@@ -30,7 +30,7 @@ struct TCellule
     int LongueurMax = 0;
     std::string Texte;
     std::string Conseil;
-    int Aide = 0; // 0: the help context set before stays
+    TContexteAide Aide = TContexteAide::Aucun; // Aucun: the help context set before stays
     bool Matiere = false; // a glass name: the clipboard commands and the list are left as they were
 };
 
@@ -80,7 +80,7 @@ void PlaceBoite(const TCellule& c, TImageSaisie image, int haut)
     EtatSaisie.TexteLimiteSaisie = c.Conseil;
     boite.Conseil = c.Conseil;
     PortsEdition.AfficheStatut(c.Conseil);
-    if (c.Aide != 0)
+    if (c.Aide != TContexteAide::Aucun)
     {
         boite.ContexteAide = c.Aide;
         PortsEdition.FixeContexteAide(c.Aide);
@@ -120,7 +120,7 @@ void OuvreIndiceDispositif(int code, const std::array<float, NombreMaxDioptres +
     const int milieu = LigneDispositif() + 1;
     EtatSaisie.ValeurAvantSaisie = ArrondiIndice(indices[static_cast<std::size_t>(milieu)]);
     OuvreDispositif({code, gauche, 66, 8, FormateIndiceTableau(static_cast<float>(EtatSaisie.ValeurAvantSaisie)),
-                     ConseilIndice, 3250, false});
+                     ConseilIndice, TContexteAide::CellulesDispositif, false});
 }
 
 // ---- Lens group -------------------------------------------------------------------------------------------------
@@ -145,7 +145,7 @@ void OuvreIndiceGroupe(int code, const std::array<float, NombreMaxDioptresGroupe
     EtatSaisie.ValeurAvantSaisie = ArrondiIndice(indices[static_cast<std::size_t>(Edition.LigneCourante)]);
     OuvreGroupe(TDebut::FermeCadres,
                 {code, gauche, 66, 8, FormateIndiceTableau(static_cast<float>(EtatSaisie.ValeurAvantSaisie)),
-                 ConseilIndice, 3020, false});
+                 ConseilIndice, TContexteAide::ValeursInstrument, false});
 }
 
 // ---- Mirror row and plate glass ---------------------------------------------------------------------------------
@@ -168,7 +168,7 @@ void OuvreLame(const TCellule& c)
     PlaceBoite(c, TImageSaisie::TableauSchmidt, 31);
 }
 
-void OuvreIndiceLame(int code, const float& indice, int gauche, int largeur, int aide)
+void OuvreIndiceLame(int code, const float& indice, int gauche, int largeur, TContexteAide aide)
 {
     Debute(TDebut::FermeCadres);
     EtatSaisie.ValeurAvantSaisie = indice;
@@ -190,7 +190,7 @@ void OuvreSaisieRayonDioptre()
     Debute(TDebut::CacheCadres);
     const double rayon = Dispositif.RayonDioptre[static_cast<std::size_t>(LigneDispositif())];
     EtatSaisie.ValeurAvantSaisie = rayon;
-    OuvreDispositif({SaisieRayonDioptre, 43, 49, 7, FormateRayonTableau(rayon), ConseilRayon, 3250, false});
+    OuvreDispositif({SaisieRayonDioptre, 43, 49, 7, FormateRayonTableau(rayon), ConseilRayon, TContexteAide::CellulesDispositif, false});
 }
 
 void OuvreSaisieEpaisseurDioptre()
@@ -200,7 +200,7 @@ void OuvreSaisieEpaisseurDioptre()
     EtatSaisie.ValeurAvantSaisie = epaisseur;
     const bool derniere = LigneDispositif() == Dispositif.NombreDioptres;
     OuvreDispositif({SaisieEpaisseurDioptre, 121, 46, 6, FormateEpaisseurDispositif(epaisseur),
-                     derniere ? "Entrer une valeur inférieure à 10 000 ou \"i\" pour infini" : ConseilDixMille, 3250,
+                     derniere ? "Entrer une valeur inférieure à 10 000 ou \"i\" pour infini" : ConseilDixMille, TContexteAide::CellulesDispositif,
                      false});
 }
 
@@ -210,7 +210,7 @@ void OuvreSaisieDiametreDioptre()
     const double diametre = Dispositif.DiametreDioptre[static_cast<std::size_t>(LigneDispositif())];
     EtatSaisie.ValeurAvantSaisie = diametre;
     OuvreDispositif(
-        {SaisieDiametreDioptre, 196, 34, 5, FormateDiametreTableau(diametre), ConseilDixMille, 3250, false});
+        {SaisieDiametreDioptre, 196, 34, 5, FormateDiametreTableau(diametre), ConseilDixMille, TContexteAide::CellulesDispositif, false});
 }
 
 void OuvreSaisieIndiceRouge()
@@ -231,7 +231,7 @@ void OuvreSaisieMatiereDioptre()
     Debute(TDebut::FermeCadres);
     const std::string nom = SansBlancs(Dispositif.MatiereDioptre[static_cast<std::size_t>(LigneDispositif() + 1)]);
     EtatSaisie.TexteAvantSaisie = nom;
-    OuvreDispositif({SaisieMatiereDioptre, 544, 219, 45, nom, "Texte libre de 45 caractères maximum", 3250, true});
+    OuvreDispositif({SaisieMatiereDioptre, 544, 219, 45, nom, "Texte libre de 45 caractères maximum", TContexteAide::CellulesDispositif, true});
 }
 
 void OuvreSaisieRayonGroupe()
@@ -240,7 +240,7 @@ void OuvreSaisieRayonGroupe()
     const double rayon = Groupe.RayonGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
     EtatSaisie.ValeurAvantSaisie = rayon;
     OuvreGroupe(TDebut::CacheCadres,
-                {SaisieRayonGroupe, 43, 49, 7, FormateRayonTableau(rayon), ConseilRayon, 0, false});
+                {SaisieRayonGroupe, 43, 49, 7, FormateRayonTableau(rayon), ConseilRayon, TContexteAide::Aucun, false});
 }
 
 void OuvreSaisieEpaisseurGroupe()
@@ -249,7 +249,7 @@ void OuvreSaisieEpaisseurGroupe()
     const double epaisseur = Groupe.EpaisseurGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
     EtatSaisie.ValeurAvantSaisie = epaisseur;
     OuvreGroupe(TDebut::FermeCadres,
-                {SaisieEpaisseurGroupe, 121, 46, 6, FormateEpaisseurGroupe(epaisseur), ConseilDixMille, 3020, false});
+                {SaisieEpaisseurGroupe, 121, 46, 6, FormateEpaisseurGroupe(epaisseur), ConseilDixMille, TContexteAide::ValeursInstrument, false});
 }
 
 void OuvreSaisieDiametreGroupe()
@@ -258,7 +258,7 @@ void OuvreSaisieDiametreGroupe()
     const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
     EtatSaisie.ValeurAvantSaisie = diametre;
     OuvreGroupe(TDebut::FermeCadres,
-                {SaisieDiametreGroupe, 196, 34, 5, FormateDiametreTableau(diametre), ConseilDixMille, 3020, false});
+                {SaisieDiametreGroupe, 196, 34, 5, FormateDiametreTableau(diametre), ConseilDixMille, TContexteAide::ValeursInstrument, false});
 }
 
 void OuvreSaisieIndiceRougeGroupe()
@@ -280,7 +280,7 @@ void OuvreSaisieMatiereGroupe()
     const std::string nom = SansBlancs(Groupe.MatiereGroupe[static_cast<std::size_t>(Edition.LigneCourante)]);
     EtatSaisie.TexteAvantSaisie = nom;
     OuvreGroupe(TDebut::FermeCadres,
-                {SaisieMatiereGroupe, 543, 219, 45, nom, "Texte libre de 45 caractères maximum", 3020, true});
+                {SaisieMatiereGroupe, 543, 219, 45, nom, "Texte libre de 45 caractères maximum", TContexteAide::ValeursInstrument, true});
 }
 
 void OuvreSaisieRayonLigneMiroir()
@@ -295,7 +295,7 @@ void OuvreSaisieRayonLigneMiroir()
                                                                           : r > 999 ? "#0.0"
                                                                                     : "#0.00");
     OuvreLigneMiroir({SaisieRayonLigneMiroir, 42, 49, 7, texte,
-                      "Entrer une valeur inférieure à 100 000 ou \"p\" pour Plan", 3050, false},
+                      "Entrer une valeur inférieure à 100 000 ou \"p\" pour Plan", TContexteAide::FicheKlevtsov, false},
                      true);
 }
 
@@ -306,7 +306,7 @@ void OuvreSaisieDiametreLigneMiroir()
     OuvreLigneMiroir({SaisieDiametreLigneMiroir, 195, 34, 5, TexteLongueurFiche(Instrument.DiametreSecondaire),
                       "Le diamètre du miroir secondaire doit être inférieur à " + std::to_string(5) + ".000 mm" + " (" +
                           std::to_string(5) + "m)",
-                      3050, false},
+                      TContexteAide::FicheKlevtsov, false},
                      false);
 }
 
@@ -315,21 +315,21 @@ void OuvreSaisieEpaisseurLigneMiroir()
     Debute(TDebut::FermeCadres);
     EtatSaisie.ValeurAvantSaisie = Instrument.EpaisseurSecondaire;
     OuvreLigneMiroir({SaisieEpaisseurLigneMiroir, 120, 46, 3, TexteLongueurFiche(Instrument.EpaisseurSecondaire),
-                      "Cette épaisseur doit être inférieure à 1000mm", 3050, false},
+                      "Cette épaisseur doit être inférieure à 1000mm", TContexteAide::FicheKlevtsov, false},
                      false);
 }
 
 void OuvreSaisieIndiceRougeLame()
 {
-    OuvreIndiceLame(SaisieIndiceRougeLame, Groupe.IndiceRougeGroupe[1], 314, 67, 3020);
+    OuvreIndiceLame(SaisieIndiceRougeLame, Groupe.IndiceRougeGroupe[1], 314, 67, TContexteAide::ValeursInstrument);
 }
 void OuvreSaisieIndiceVertLame()
 {
-    OuvreIndiceLame(SaisieIndiceVertLame, Groupe.IndiceVertGroupe[1], 410, 66, 3020);
+    OuvreIndiceLame(SaisieIndiceVertLame, Groupe.IndiceVertGroupe[1], 410, 66, TContexteAide::ValeursInstrument);
 }
 void OuvreSaisieIndiceBleuLame()
 {
-    OuvreIndiceLame(SaisieIndiceBleuLame, Groupe.IndiceBleuGroupe[1], 505, 66, 3250);
+    OuvreIndiceLame(SaisieIndiceBleuLame, Groupe.IndiceBleuGroupe[1], 505, 66, TContexteAide::CellulesDispositif);
 }
 
 void OuvreSaisieMatiereLame()
@@ -337,7 +337,7 @@ void OuvreSaisieMatiereLame()
     Debute(TDebut::FermeCadres);
     const std::string nom = SansBlancs(Groupe.MatiereGroupe[1]);
     EtatSaisie.TexteAvantSaisie = nom;
-    OuvreLame({SaisieMatiereLame, 600, 163, 30, nom, "Texte libre de 30 caractères maximum", 3020, true});
+    OuvreLame({SaisieMatiereLame, 600, 163, 30, nom, "Texte libre de 30 caractères maximum", TContexteAide::ValeursInstrument, true});
 }
 
 void OuvreCellule(int code)

@@ -14,8 +14,8 @@ void OuvreListe(TCodeSaisie code, int canal)
     Controles.ComboBoxLambda.Visible = true;
     EtatSaisie.Saisie.Visible = false;
     EtatSaisie.CanalLongueurOnde = canal;
-    EtatSaisie.Saisie.ContexteAide = 3250;
-    PortsEdition.FixeContexteAide(3250);
+    EtatSaisie.Saisie.ContexteAide = TContexteAide::CellulesDispositif;
+    PortsEdition.FixeContexteAide(TContexteAide::CellulesDispositif);
     PortsEdition.MontreSaisie();
 }
 

@@ -232,7 +232,7 @@ struct TOuverture
     std::string Texte;
     int LongueurMax = 0;
     std::string Conseil;
-    int Aide = 0; // 0: the help context set before stays
+    TContexteAide Aide = TContexteAide::Aucun; // Aucun: the help context set before stays
     int Case = 0;
     bool Active = false; // the box is enabled again
     bool Blanche = false; // the box is made white; the others keep the colour the sheet click gave
@@ -287,7 +287,7 @@ void MontreConseil(const std::string& conseil)
     PortsEdition.AfficheStatut(conseil);
 }
 
-void FixeAide(int contexte)
+void FixeAide(TContexteAide contexte)
 {
     EtatSaisie.Saisie.ContexteAide = contexte;
     PortsEdition.FixeContexteAide(contexte);
@@ -362,7 +362,7 @@ void Ouvre(TCodeSaisie code, const TOuverture& o, TImageSaisie image, const TCas
     boite.Largeur = rectangle.Right - rectangle.Left - o.Retrait;
     boite.Visible = true;
     ActiveEditionSaisie();
-    if (o.Aide != 0)
+    if (o.Aide != TContexteAide::Aucun)
         FixeAide(o.Aide);
     boite.ToutSelectionne = true;
     if (o.SansFocusPossible && EtatSaisie.SaisieSansFocus)
@@ -414,7 +414,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DiametreEntree),
              5,
              ConseilDiametre(),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDiametreEntree,
              true,
              true,
@@ -426,7 +426,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DiametreMiroir),
              5,
              ConseilDiametre(),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDiametreMiroir,
              true,
              true,
@@ -438,7 +438,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DiametreMiroir),
              5,
              ConseilDiametre(),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDiametreMiroir,
              false,
              false,
@@ -450,7 +450,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.FocalePrimaire),
              6,
              ConseilLongueur("La distance focale doit être inférieure à ", LimiteFocalePrimaire(in.TypeInstrument)),
-             0,
+             TContexteAide::Aucun,
              CaseFocalePrimaire,
              false,
              false,
@@ -462,7 +462,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.FocaleResultante),
              6,
              ConseilLongueur("La distance focale résultante doit être inférieure à ", 100),
-             0,
+             TContexteAide::Aucun,
              CaseFocaleResultante,
              false,
              false,
@@ -474,7 +474,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.RayonCourburePrimaire),
              6,
              ConseilLongueur("Le rayon de courbure doit être inférieur à ", 200),
-             0,
+             TContexteAide::Aucun,
              CaseRayonCourburePrimaire,
              false,
              false,
@@ -486,7 +486,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteSaufAuDela(in.DegagementFoyer, SeuilDegagementNonSaisi, "#0.#"),
              6,
              ConseilLongueur("Le dégagement doit être inférieur à ", 1),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDegagementFoyer,
              false,
              false,
@@ -498,7 +498,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteSaufAuDela(in.CoefficientDeformationPrimaire, SeuilCoefficientACalculer, "#0.###"),
              6,
              "Coefficient de déformation du miroir primaire, il doit doit être compris entre + et - " + Nombre(999),
-             3120,
+             TContexteAide::CoefficientsDeformation,
              CaseCoefficientDeformationPrimaire,
              false,
              false,
@@ -514,7 +514,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              ConseilLongueur(plan ? "Le petit côté du miroir plan doit être inférieur à "
                                   : "Le diamètre du miroir secondaire doit être inférieur à ",
                              5),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDiametreSecondaire,
              false,
              false,
@@ -527,7 +527,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              in.CoefficientDeformationLame == 0 ? std::string() : FormateNombre(in.CoefficientDeformationLame, "0.###"),
              5,
              "Le coefficient de déformation de la lame doit être inférieur à 10",
-             3120,
+             TContexteAide::CoefficientsDeformation,
              CaseCoefficientDeformationLame,
              false,
              false,
@@ -539,7 +539,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DistanceSecondaireFoyer),
              5,
              "Cette distance doit être inférieure à la distance focale",
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDegagementFoyer,
              false,
              false,
@@ -551,7 +551,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DiametreTrouCentral),
              5,
              "Ce diamètre doit être inférieur au diamètre du miroir primaire",
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDiametreTrouCentral,
              false,
              false,
@@ -564,7 +564,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              8,
              "Premier coefficient de déformation du miroir secondaire, il doit être compris entre + et - " +
                  Nombre(999),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseCoefficientDeformationSecondaire,
              false,
              false,
@@ -577,7 +577,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              8,
              "Deuxième coefficient de déformation du miroir secondaire, il doit être compris entre + et - " +
                  Nombre(999),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseCoefficientDeformationSecondaire2,
              false,
              false,
@@ -589,7 +589,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.EpaisseurPrimaire),
              4,
              ConseilEpaisseur(5),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseEpaisseurPrimaire,
              false,
              false,
@@ -601,7 +601,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.EpaisseurSecondaire),
              3,
              ConseilEpaisseur(1),
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseEpaisseurSecondaire,
              false,
              false,
@@ -613,7 +613,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.EpaisseurLame),
              6,
              "",
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseEpaisseurLame,
              false,
              true,
@@ -625,7 +625,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DistanceLameMiroir),
              6,
              "",
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDistanceLameMiroir,
              false,
              true,
@@ -637,7 +637,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DistanceDiaphragmeMiroir),
              6,
              "",
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDistanceDiaphragmeMiroir,
              false,
              true,
@@ -649,7 +649,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              FormateNombre(in.CoefficientK, "0.#"),
              3,
              "",
-             3120,
+             TContexteAide::CoefficientsDeformation,
              CaseCoefficientK,
              false,
              false,
@@ -661,7 +661,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.RayonMenisque1),
              6,
              "Ce rayon de courbure de la lame doit être inférieur à 200.000mm (200m)",
-             0,
+             TContexteAide::Aucun,
              CaseRayonMenisque1,
              false,
              false,
@@ -673,7 +673,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.RayonMenisque2),
              6,
              "Ce rayon de courbure de la lame doit être inférieur à 200.000mm (200m)",
-             0,
+             TContexteAide::Aucun,
              CaseRayonMenisque2,
              false,
              false,
@@ -685,7 +685,7 @@ TOuverture Ouverture(TValeurFiche valeur)
              TexteLongueurFiche(in.DiametreMenisque),
              5,
              "Ce diamètre doit être inférieur à " + Nombre(50) + ".000mm (" + Nombre(50) + "m)",
-             3020,
+             TContexteAide::ValeursInstrument,
              CaseDiametreMenisque,
              false,
              false,
@@ -840,7 +840,7 @@ void OuvreSaisieTitreDispositif()
     boite.Largeur = rectangle.Right - rectangle.Left;
     boite.Visible = true;
     ActiveEditionSaisie();
-    FixeAide(3250);
+    FixeAide(TContexteAide::CellulesDispositif);
     boite.ToutSelectionne = true;
     boite.Focus = true;
     PortsEdition.MontreSaisie();
@@ -852,9 +852,9 @@ void OuvreSaisieDistanceAxeEtoile()
     const double valeur = Reglages.DistanceAxeEtoile;
     OuvreDistanceAxe(SaisieDistanceAxeEtoile, valeur, TexteDistanceAxe(valeur) + " '", 30);
     if (PortsEdition.VueCourante() == TVue::EtoileUnique)
-        FixeAide(3500);
+        FixeAide(TContexteAide::VueEtoileUnique);
     else if (PortsEdition.VueCourante() == TVue::Instrument && Instrument.TypeInstrument == T::Maksutov)
-        FixeAide(3100);
+        FixeAide(TContexteAide::VueInstrument);
     PortsEdition.MontreSaisie();
 }
 
@@ -863,7 +863,7 @@ void OuvreSaisieDistanceAxeImage()
     PortsEdition.FermeCadresEtRafraichit();
     const double valeur = Reglages.DistanceAxeImage;
     OuvreDistanceAxe(SaisieDistanceAxeImage, valeur, TexteDistanceAxe(valeur), 37);
-    FixeAide(3200);
+    FixeAide(TContexteAide::VueDispositif);
     PortsEdition.MontreSaisie();
 }
 

@@ -5,6 +5,7 @@
 
 #include "editing/CodesJournal.h"
 #include "optics/Crochets.h"
+#include "platform/ContextesAide.h"
 #include "sheet/Vue.h"
 
 #include <cstdint>
@@ -90,7 +91,9 @@ struct TPortsEdition
     void (*AfficheStatut)(const std::string& texte) = [](const std::string&) {
         CrochetAbsent("PortsEdition.AfficheStatut");
     };
-    void (*FixeContexteAide)(int contexte) = [](int) { CrochetAbsent("PortsEdition.FixeContexteAide"); };
+    void (*FixeContexteAide)(TContexteAide contexte) = [](TContexteAide) {
+        CrochetAbsent("PortsEdition.FixeContexteAide");
+    };
 
     // The spectral line chosen in the wavelength list applied to the edited table (codes 1001 to 1003).
     void (*AppliqueLongueurOnde)() = [] { CrochetAbsent("PortsEdition.AppliqueLongueurOnde"); };

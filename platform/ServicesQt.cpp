@@ -1,18 +1,20 @@
 // The Qt services.
 #include "platform/ServicesQt.h"
 
+#include "platform/FenetreAide.h"
 #include "platform/FichiersDisque.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+
+#include <utility>
 
 void TBipQt::Bip(int)
 {
@@ -76,35 +78,41 @@ bool TPressePapiersQt::ContientTexte()
     return donnees != nullptr && donnees->hasText();
 }
 
+TAideQt::TAideQt(std::string dossier) : Dossier_(std::move(dossier)) {}
+
+TAideQt::~TAideQt() = default;
+
 std::string TAideQt::CheminFichier()
 {
-    const QString dossier = QCoreApplication::applicationDirPath();
-    for (const char* nom : {"/Quivane.html", "/Quivane.chm"})
-        if (QFileInfo(dossier + nom).isFile())
-            return (dossier + nom).toStdString();
-    return {};
+    return Dossier_ + "/Quivane.html";
 }
 
 bool TAideQt::FichierPresent()
 {
-    return !CheminFichier().empty();
+    return QFileInfo(QString::fromStdString(CheminFichier())).isFile();
 }
 
-bool TAideQt::AfficheSommaire()
+void TAideQt::AfficheSommaire()
 {
-    const std::string chemin = CheminFichier();
-    return !chemin.empty() && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(chemin)));
+    Montre("Quivane.html");
 }
 
-bool TAideQt::AfficheRubrique(int contexteAide)
+void TAideQt::AfficheRubrique(TContexteAide contexte)
 {
-    const std::string chemin = CheminFichier();
-    if (chemin.empty())
-        return false;
-    QUrl adresse = QUrl::fromLocalFile(QString::fromStdString(chemin));
-    if (contexteAide != 0)
-        adresse.setFragment(QString::number(contexteAide));
-    return QDesktopServices::openUrl(adresse);
+    Montre(RubriqueAide(contexte));
+}
+
+void TAideQt::Montre(const std::string& page)
+{
+    const QUrl dossier = QUrl::fromLocalFile(QString::fromStdString(Dossier_ + "/"));
+    if (Fenetre_ == nullptr)
+        Fenetre_ = std::make_unique<TFenetreAide>(dossier.resolved(QUrl(QStringLiteral("Quivane.html"))));
+    Fenetre_->Montre(dossier.resolved(QUrl(QString::fromStdString(page))));
+}
+
+std::string DossierAide()
+{
+    return (QCoreApplication::applicationDirPath() + QStringLiteral("/aide")).toStdString();
 }
 
 std::string FiltreQt(std::string_view filtre)
@@ -139,12 +147,10 @@ void InstalleServicesQt(TServices& services)
     static TDialoguesFichierQt dialoguesFichier;
     static TImpressionQt impression;
     static TPressePapiersQt pressePapiers;
-    static TAideQt aide;
     static TFichiersDisque fichiers;
     services.Bip = &bip;
     services.DialoguesFichier = &dialoguesFichier;
     services.Impression = &impression;
     services.PressePapiers = &pressePapiers;
-    services.Aide = &aide;
     services.Fichiers = &fichiers;
 }

@@ -1,10 +1,13 @@
-// The Qt implementations of the beep, the file dialogs, the print dialog, the clipboard and the help file, and the
+// The Qt implementations of the beep, the file dialogs, the print dialog, the clipboard and the help, and the
 // installation of them (with the files on disk) in the services record. The question window and the two
 // focus-search requests are windows of their own, installed by the program beside these.
 #pragma once
 
 #include "platform/Services.h"
 
+class TFenetreAide;
+
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,21 +38,32 @@ public:
     bool ContientTexte() override;
 };
 
-// The help file beside the executable: "Quivane.html" when there is one, else "Quivane.chm"; opened with the
-// desktop's handler for it, a topic as the page's anchor of its help context.
+// The help folder's pages, its contents "Quivane.html", shown in the program's own window (no browser needed),
+// made at the first request and kept for the session. It holds a window, so it must go before the application.
 class TAideQt : public IAide
 {
 public:
+    explicit TAideQt(std::string dossier);
+    ~TAideQt() override;
+
+    std::string CheminFichier() override;
     bool FichierPresent() override;
-    bool AfficheSommaire() override;
-    bool AfficheRubrique(int contexteAide) override;
+    void AfficheSommaire() override;
+    void AfficheRubrique(TContexteAide contexte) override;
 
 private:
-    std::string CheminFichier();
+    void Montre(const std::string& page);
+
+    std::string Dossier_;
+    std::unique_ptr<TFenetreAide> Fenetre_;
 };
+
+// The help folder "aide" beside the executable.
+std::string DossierAide();
 
 // "label|pattern|label|pattern" as the Qt dialogs take it: "label (pattern);;label (pattern)", "*.*" being every file.
 std::string FiltreQt(std::string_view filtre);
 
-// Sets every service above and the disk files in the record; leaves the question window and the focus requests.
+// Sets the beep, the file dialogs, the print dialog, the clipboard and the disk files in the record; leaves the
+// question window, the focus requests and the help, which hold windows and live beside the application.
 void InstalleServicesQt(TServices& services);

@@ -703,7 +703,7 @@ void MontreBandeauDispositif(TBandeau bandeau)
 void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
 {
     VerifieDispositif();
-    FixeContexteAide(3200);
+    FixeContexteAide(TContexteAide::VueDispositif);
     TControle& image = Controles.Dessin;
     Controles.BoutonRayons.Visible = false;
     image.Visible = true;

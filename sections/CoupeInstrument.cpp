@@ -72,7 +72,7 @@ void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
         Controles.Dessin.Visible = false;
         return;
     }
-    FixeContexteAide(3100);
+    FixeContexteAide(TContexteAide::VueInstrument);
     // A form without a drawer would show no image, rather than the picture another view left in it.
     if (const TCoupeForme coupe = CoupeDeLaForme(Instrument.TypeInstrument); coupe.Dessine)
         coupe.Dessine(dessin);

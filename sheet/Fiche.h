@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Canevas.h"
+#include "platform/ContextesAide.h"
 
 #include <array>
 #include <string>
@@ -156,8 +157,8 @@ struct TDocumentFiche
 inline TDocumentFiche DocumentFiche;
 
 // The help context of the main window, of the sheet and of the edit box.
-inline int ContexteAide = 0;
-inline void FixeContexteAide(int contexte)
+inline TContexteAide ContexteAide = TContexteAide::Aucun;
+inline void FixeContexteAide(TContexteAide contexte)
 {
     ContexteAide = contexte;
 }

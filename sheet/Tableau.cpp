@@ -292,7 +292,7 @@ void MesureHauteurTitre()
 
 void DessineTableau()
 {
-    FixeContexteAide(Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain ? 3050 : 3000);
+    FixeContexteAide(Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain ? TContexteAide::FicheKlevtsov : TContexteAide::Fiche);
     for (TControle* vue : {&Controles.BoxDistance, &Controles.BoutonRayons, &Controles.LabelDistanceAxe,
                            &Controles.LabelOcculte, &Controles.LabelUnites})
         vue->Visible = false;

@@ -78,7 +78,7 @@ void ReinitialiseProgramme()
     Controles = TControlesFiche{};
     ImagesFiche = TImagesFiche{};
     DocumentFiche = TDocumentFiche{};
-    ContexteAide = 0;
+    ContexteAide = TContexteAide::Aucun;
     LegendesBoutonsLame = TLegendesBoutonsLame{};
     ImagesGroupe = TImagesGroupe{};
     ImpressionEtat = TImpressionEtat{};

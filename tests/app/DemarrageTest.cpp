@@ -40,10 +40,9 @@ protected:
     {
         AssureApplicationQt();
         ASSERT_TRUE(fs::exists(Programme())) << Programme();
-        // Without a help file the program says so in a box at start-up, which nobody would answer here.
-        const fs::path aide = Programme().parent_path() / "Quivane.html";
-        if (!fs::exists(aide) && !fs::exists(Programme().parent_path() / "Quivane.chm"))
-            std::ofstream(aide) << "<html></html>\n";
+        // The build puts the help where the program looks for it; without it the program would say so in a box at
+        // start-up, which nobody would answer here.
+        ASSERT_TRUE(fs::exists(Programme().parent_path() / "aide" / "Quivane.html"));
         char modele[] = "/tmp/quivane-demarrage-XXXXXX";
         ASSERT_NE(::mkdtemp(modele), nullptr);
         Dossier = modele;

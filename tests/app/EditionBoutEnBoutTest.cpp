@@ -753,40 +753,34 @@ TEST_F(EditionBoutEnBout, UneFicheNouvelleNeGardeRienDeLaSaisieOuverte)
     EXPECT_EQ(p.statusBar()->currentMessage().toStdString(), "");
 }
 
-// F1 opens the help; a help file that cannot be shown is said, never silently dropped.
-TEST_F(EditionBoutEnBout, UneAideQuiNeSAffichePasLeDit)
+// "Aide" (F1) opens the help at its contents and "Sommaire de l'aide" at its default topic; a missing help file is
+// said with the path where it was looked for, and nothing is opened.
+TEST_F(EditionBoutEnBout, LesCommandesDAideOuvrentLAideOuDisentOuElleManque)
 {
     TPrincipale& p = Demarre();
     Services.Question.Posees.clear();
-    const struct
+    ASSERT_TRUE(p.Aide->isEnabled());
+    ASSERT_TRUE(p.Sommaire->isEnabled());
+    EXPECT_EQ(p.Aide->shortcut(), QKeySequence(Qt::Key_F1));
+    p.Aide->trigger();
+    p.Sommaire->trigger();
+    EXPECT_EQ(Services.Aide.Sommaires, 1);
+    EXPECT_EQ(Services.Aide.Rubriques, std::vector<TContexteAide>{TContexteAide::Aucun});
+    EXPECT_TRUE(Services.Question.Posees.empty());
+
+    Services.Aide.Present = false;
+    for (QAction* commande : {p.Aide, p.Sommaire})
     {
-        bool Present;
-        bool Affichable;
-        const char* Message;
-    } cas[] = {
-        {true, true, nullptr},
-        {true, false, "Aucun programme ne peut afficher le fichier d'aide (page HTML)."},
-        {false, false, "Le fichier d'aide est introuvable !"},
-    };
-    for (const auto& c : cas)
-    {
-        SCOPED_TRACE(c.Message == nullptr ? "affichée" : c.Message);
-        Services.Aide.Present = c.Present;
-        Services.Aide.Affichable = c.Affichable;
-        if (c.Message != nullptr)
-            Services.Question.Repond(ReponseOk);
-        ASSERT_TRUE(p.Aide->isEnabled());
-        p.Aide->trigger();
-        if (c.Message == nullptr)
-            EXPECT_TRUE(Services.Question.Posees.empty());
-        else
-        {
-            ASSERT_EQ(Services.Question.Posees.size(), 1u);
-            EXPECT_EQ(Services.Question.Posees[0].Ligne1, c.Message);
-        }
+        SCOPED_TRACE(commande->text().toStdString());
+        Services.Question.Repond(ReponseOk);
+        commande->trigger();
+        ASSERT_EQ(Services.Question.Posees.size(), 1u);
+        EXPECT_EQ(Services.Question.Posees[0].Ligne1, "Le fichier d'aide est introuvable !");
+        EXPECT_EQ(Services.Question.Posees[0].Ligne2, Services.Aide.Chemin);
         Services.Question.Posees.clear();
     }
-    EXPECT_EQ(Services.Aide.Sommaires, 3);
+    EXPECT_EQ(Services.Aide.Sommaires, 1);
+    EXPECT_EQ(Services.Aide.Rubriques.size(), 1u);
 }
 
 }

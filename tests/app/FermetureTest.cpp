@@ -68,6 +68,7 @@ TEST_F(Fermeture, SansFichierDAideUnMessagePuisUneFermetureSansQuestion)
     ASSERT_EQ(services.Question.Posees.size(), 1u);
     EXPECT_EQ(services.Question.Posees[0].Titre, "Quivane");
     EXPECT_EQ(services.Question.Posees[0].Ligne1, "Le fichier d'aide est introuvable !");
+    EXPECT_EQ(services.Question.Posees[0].Ligne2, services.Aide.Chemin);
     EXPECT_EQ(Etat.NumeroSession, 0);
     EXPECT_TRUE(fs::exists(Dossier / "Session0.tmp"));
 

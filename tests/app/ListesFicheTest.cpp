@@ -264,13 +264,13 @@ TEST_F(ListesFenetre, NouveauDonneLeFocusEtSonAideALaListeDesTypes)
     p.Nouveau->trigger();
     ASSERT_TRUE(types->isVisibleTo(p.Fiche));
     EXPECT_EQ(QApplication::focusWidget(), types);
-    EXPECT_EQ(ContexteAide, 3110);
+    EXPECT_EQ(ContexteAide, TContexteAide::NouveauDocument);
     // Coming back to the list from elsewhere gives its help again.
     p.Saisie->show();
     p.Saisie->setFocus(Qt::OtherFocusReason);
-    FixeContexteAide(3000);
+    FixeContexteAide(TContexteAide::Fiche);
     types->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(ContexteAide, 3110);
+    EXPECT_EQ(ContexteAide, TContexteAide::NouveauDocument);
 }
 
 TEST(ListeTypes, ChaqueEntreeDeLaListeDonneSaForme)

@@ -286,7 +286,7 @@ TEST_F(Rafraichissement, UnNewtonRecalculeEtDessine)
     EXPECT_EQ(EtatsPage.EstVisible(TElementPage::Dessin), false);
     // With no value open, the refresh opens the entrance diameter, whose help follows it.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
-    EXPECT_EQ(ContexteAide, 3020);
+    EXPECT_EQ(ContexteAide, TContexteAide::ValeursInstrument);
 }
 
 TEST_F(Rafraichissement, SansMiseAJourSeulsLesEtatsFinauxChangent)

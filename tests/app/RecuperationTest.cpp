@@ -280,9 +280,7 @@ void Recuperation::ReprendApresChaqueArret(const std::map<std::string, std::stri
 TEST_F(Recuperation, UneSessionTueeEstRetrouveeAvecSesModifications)
 {
     ASSERT_TRUE(fs::exists(Programme())) << Programme();
-    const fs::path aide = Programme().parent_path() / "Quivane.html";
-    if (!fs::exists(aide) && !fs::exists(Programme().parent_path() / "Quivane.chm"))
-        std::ofstream(aide) << "<html></html>\n";
+    ASSERT_TRUE(fs::exists(Programme().parent_path() / "aide" / "Quivane.html"));
     const auto lue = EcritConception();
     LanceEtTue(Chemin("base.qvd"));
 

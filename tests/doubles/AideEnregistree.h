@@ -1,28 +1,21 @@
-// A help file that records what was asked of it; FichierPresent says whether it exists, Affichable whether a program
-// can show it.
+// A help that records what was asked of it; Present says whether its file exists, Chemin where it is looked for.
 #pragma once
 
 #include "platform/Aide.h"
 
+#include <string>
 #include <vector>
 
 class TAideEnregistree : public IAide
 {
 public:
+    std::string CheminFichier() override { return Chemin; }
     bool FichierPresent() override { return Present; }
-    bool AfficheSommaire() override
-    {
-        ++Sommaires;
-        return Present && Affichable;
-    }
-    bool AfficheRubrique(int contexteAide) override
-    {
-        Rubriques.push_back(contexteAide);
-        return Present && Affichable;
-    }
+    void AfficheSommaire() override { ++Sommaires; }
+    void AfficheRubrique(TContexteAide contexte) override { Rubriques.push_back(contexte); }
 
     bool Present = true;
-    bool Affichable = true;
+    std::string Chemin = "/opt/quivane/aide/Quivane.html";
     int Sommaires = 0;
-    std::vector<int> Rubriques;
+    std::vector<TContexteAide> Rubriques;
 };

@@ -289,7 +289,7 @@ TEST_F(Ouvreurs, LeDiametreSePlaceSurSaCaseAvecSonConseil)
     EXPECT_EQ(b.Couleur, 0xFFFFFFu);
     EXPECT_EQ(b.Conseil, "Le diamètre doit être inférieur à 50.000 mm (50m)");
     EXPECT_EQ(statut, b.Conseil);
-    EXPECT_EQ(b.ContexteAide, 3020);
+    EXPECT_EQ(b.ContexteAide, TContexteAide::ValeursInstrument);
     EXPECT_TRUE(b.Focus);
 }
 

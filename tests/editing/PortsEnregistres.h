@@ -37,7 +37,7 @@ struct TAppelsPorts
     int LongueursOndeAppliquees = 0;
     std::map<TCommandeEdition, bool> Commandes;
     std::string Statut;
-    int ContexteAide = 0;
+    TContexteAide ContexteAide = TContexteAide::Aucun;
     // The model's word to the window: its resets and beeps.
     int InstrumentsReinitialises = 0;
     int DispositifsReinitialises = 0;
@@ -84,7 +84,7 @@ inline void InstallePortsEnregistres()
     PortsEdition.ActiveCommande = [](TCommandeEdition commande, bool active) { Appels.Commandes[commande] = active; };
     PortsEdition.PressePapiersTexte = [] { return Appels.PressePapiersTexte; };
     PortsEdition.AfficheStatut = [](const std::string& texte) { Appels.Statut = texte; };
-    PortsEdition.FixeContexteAide = [](int contexte) { Appels.ContexteAide = contexte; };
+    PortsEdition.FixeContexteAide = [](TContexteAide contexte) { Appels.ContexteAide = contexte; };
     PortsEdition.AppliqueLongueurOnde = [] { ++Appels.LongueursOndeAppliquees; };
     PortsEdition.MontreSaisie = [] { ++Appels.MontresSaisie; };
     PortsEdition.VueCourante = [] { return Appels.Vue; };

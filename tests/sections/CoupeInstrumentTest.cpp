@@ -57,7 +57,7 @@ TEST_F(CoupeInstrument, SeulUnInstrumentValideMontreLImageSousLaGrille)
         if (c.Dessine)
         {
             EXPECT_EQ(Controles.Dessin.Top, 300 + 81 + 16);
-            EXPECT_EQ(ContexteAide, 3100);
+            EXPECT_EQ(ContexteAide, TContexteAide::VueInstrument);
             // The band is white, framed in black, over the button face.
             EXPECT_EQ(dessin.Pixels(0, 0), clBlack);
             EXPECT_EQ(dessin.Pixels(1, 348), clWhite);
