@@ -70,8 +70,6 @@ void CacheFleches()
 
 void AfficheCandidat(double valeur, TGenrePas genre)
 {
-    // The step is stored and journaled: the box now opens on it, so that its commit adds no second record.
-    EtatSaisie.ValeurAvantSaisie = valeur;
     switch (genre)
     {
     case TGenrePas::Longueur: EtatSaisie.Saisie.Texte = FormateNombre(valeur, "#0.00"); break;

@@ -27,7 +27,6 @@ enum class TGenrePas
     Epaisseur,
     Indice
 };
-// The stepped value in the open box, which then counts as the value it opened with.
 void AfficheCandidat(double valeur, TGenrePas genre);
 // The entry box committed when it is open.
 void ValideSiOuverte();

@@ -337,6 +337,8 @@ void FicheTableauSchmidtMouseDown(int x, int y)
     const TCodeSaisie code = CodeLame(zone);
     Edition.DocumentModifie = true;
     PortsEdition.AjouteAuJournal({code, 1, FormateGeneral(IndiceLame(code))});
+    // Journaled here: the box opened on the cell shows the stored value, and its commit adds no second record.
+    EtatSaisie.ValeurAvantSaisie = IndiceLame(code);
     PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
 }
 

@@ -184,6 +184,8 @@ void PasTable(TTableEditee table, int r, TZoneLigne zone, bool monte, int gauche
     if (!journalise)
         return;
     PortsEdition.AjouteAuJournal({code, r, FormateGeneral(stocke)});
+    // Journaled here: the box shows the stored value, and its commit adds no second record.
+    EtatSaisie.ValeurAvantSaisie = stocke;
     PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
 }
 
