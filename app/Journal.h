@@ -42,6 +42,10 @@ inline TJournal Journal;
 void AjouteAuJournal();
 // The same for a record built elsewhere (the editors' port).
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement);
+// Writes to the file where an undo or a redo moved the undo position, so that a recovery rebuilds the design shown.
+// The records past it stay, in the file as in the run: redo still reaches them until the next change drops them.
+// Nothing is written while a replay runs or where the journal has no file.
+void JournalisePosition(std::int32_t position);
 
 // Whether the design after the first `position` records is one the user had, not one between the records of a
 // command that a closing record counts: undo and redo stop only there.
@@ -57,9 +61,12 @@ void SignaleEchecJournal();
 
 // The first `nombre` records of the journal file, fewer when the file ends first; an empty code line ends them. A
 // record the file ends inside (a line without its line end, or lines missing) is the trace of a write that was cut:
-// it is left out. False when the file cannot be opened. With `entier`, whether the file holds these records and
-// nothing after them.
-bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier = nullptr);
+// it is left out. The positions undo and redo wrote are no records of the design: they are neither counted nor
+// returned. False when the file cannot be opened. With `entier`, whether the file holds these records and nothing
+// after them; with `fin`, the undo position of the last undo or redo read, 0 when there is none or a change was
+// written after it (the design is then every record).
+bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier = nullptr,
+                std::int32_t* fin = nullptr);
 
 // Takes these records as this run's journal, the file holding them exactly or not.
 void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour);

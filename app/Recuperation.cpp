@@ -18,6 +18,8 @@
 #include "sheet/Fiche.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,7 +61,7 @@ void EffaceTableauLame()
     Controles.TableauSchmidt.Visible = false;
 }
 
-// The design rebuilt from every record of the journal.
+// The design rebuilt from the journal, as the last undo or redo left it.
 void Reconstruit()
 {
     Edition.PositionJournal = PositionRecuperation;
@@ -78,7 +80,15 @@ void Reconstruit()
     // file that ends inside a record is not appended to: the next write puts the whole journal in its place.
     std::vector<TEnregistrementJournal> enregistrements;
     bool entier = false;
-    LitJournal(PositionRecuperation, enregistrements, &entier);
+    std::int32_t fin = 0;
+    LitJournal(PositionRecuperation, enregistrements, &entier, &fin);
+    // The design the user last saw is where the last undo or redo left it: the records it had undone are dropped, and
+    // the file, which still holds them, is rewritten at the next record.
+    if (fin > 0 && std::cmp_less(fin, enregistrements.size()))
+    {
+        enregistrements.resize(static_cast<std::size_t>(fin));
+        entier = false;
+    }
     AdopteJournal(std::move(enregistrements), entier);
     RejoueJournal();
     // The base copy is written before any refresh: it gets the values the refresh after the last change gave.

@@ -584,3 +584,45 @@ TEST_F(Recuperation, UneConceptionSansFichierRecupereeEnPorteLeTitre)
     // The heading is "Simulation optique de : Fichier récupéré", which names the design so.
     EXPECT_EQ(Etat.NomEnregistrement, "Fichier récupéré");
 }
+
+// Undo and redo leave in the journal the position they moved to: the recovery replays up to the last one, unless a
+// change was written after it; a position that is not one of the records before it, or that the file ends inside,
+// ends nothing. The journal that recovery leaves is the one record of the rebuilt design.
+TEST_F(Recuperation, LaDerniereAnnulationOuLeDernierRetablissementTermineLaRecuperation)
+{
+    EcritConception();
+    fs::copy_file(Chemin("base.qvd"), Chemin("QuivaneFile0.tmp"));
+    const std::string base = "-2\n0\n" + Chemin("base.qvd") + "\n";
+    const std::string deuxValeurs = base + "1\n0\n230\n1\n0\n240\n";
+    struct TCas
+    {
+        const char* Nom;
+        std::string Journal;
+        double Diametre;
+    };
+    const TCas cas[] = {
+        {"sans annulation", deuxValeurs, 240},
+        {"une annulation", deuxValeurs + "-34\n2\n0\n", 230},
+        {"annulee jusqu'a la conception lue", deuxValeurs + "-34\n2\n0\n-34\n1\n0\n", 200},
+        {"annulee puis retablie", deuxValeurs + "-34\n1\n0\n-34\n2\n0\n", 230},
+        {"retablie jusqu'au bout puis une modification", base + "1\n0\n230\n-34\n1\n0\n-34\n2\n0\n1\n0\n250\n", 250},
+        {"position au-dela des enregistrements", deuxValeurs + "-34\n9\n0\n", 240},
+        {"position nulle", deuxValeurs + "-34\n0\n0\n", 240},
+        {"derniere position coupee", deuxValeurs + "-34\n2\n0\n-34\n3", 230},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        PoseFichiers({{"Quivane0.tmp", c.Journal}, {"QuivaneFile0.tmp", Octets(Chemin("base.qvd"))}});
+        EtatDeDepart();
+        NommeFichiersSession(Dossier + "/", 0);
+        Etat.DossierUtilisable = true;
+        ASSERT_TRUE(SessionInterrompue());
+        Services.Question.Repond(ReponseOui);
+        ASSERT_TRUE(RecupereSession());
+        EXPECT_EQ(Instrument.DiametreEntree, c.Diametre);
+        EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-2", "0", Chemin("QuivaneFile0.tmp")}));
+        EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1);
+        Services.Question.Verifie();
+    }
+}
