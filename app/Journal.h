@@ -32,6 +32,9 @@ struct TJournal
     // The design read could not be kept as the journal's base: nothing is journaled until the next design starts a
     // journal of its own (the journal is emptied).
     bool Arrete = false;
+    // The last replay could not read the base copy a record read of a design names: the design it gave is not the
+    // journal's.
+    bool LectureBaseEchouee = false;
 };
 
 inline TJournal Journal;
