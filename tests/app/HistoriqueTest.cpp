@@ -131,7 +131,8 @@ TEST(TexteHistorique, UnTexteNEstJamaisPlusLongQueSonChemin)
             if (nom == longueur - 1)
                 continue;
             const std::string fichier = Repete('n', nom - 4) + ".qvd";
-            const std::string chemin = nom == longueur ? fichier : "/" + Repete('d', longueur - nom - 2) + "/" + fichier;
+            const std::string chemin =
+                nom == longueur ? fichier : "/" + Repete('d', longueur - nom - 2) + "/" + fichier;
             ASSERT_EQ(static_cast<int>(chemin.size()), longueur);
             SCOPED_TRACE(chemin);
             const std::string texte = TexteHistorique(chemin);

@@ -646,10 +646,16 @@ TEST_F(Recuperation, UnJournalSansSaCopieDeBaseEstMisDeCoteSansEtreRemplace)
     };
     const TCas cas[] = {
         {"copie absente", {{"Quivane0.tmp", journal}}, false, "Quivane0-interrompu.txt", "est introuvable"},
-        {"copie absente, le premier nom pris", {{"Quivane0.tmp", journal}}, false, "Quivane0-interrompu-2.txt",
+        {"copie absente, le premier nom pris",
+         {{"Quivane0.tmp", journal}},
+         false,
+         "Quivane0-interrompu-2.txt",
          "est introuvable"},
-        {"copie illisible", {{"Quivane0.tmp", journal}, {"QuivaneFile0.tmp", "pas une conception\n"}}, true,
-         "Quivane0-interrompu-3.txt", "ne peut pas être lu"},
+        {"copie illisible",
+         {{"Quivane0.tmp", journal}, {"QuivaneFile0.tmp", "pas une conception\n"}},
+         true,
+         "Quivane0-interrompu-3.txt",
+         "ne peut pas être lu"},
     };
     for (const TCas& c : cas)
     {
