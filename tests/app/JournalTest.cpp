@@ -1094,6 +1094,53 @@ TEST_F(Journal_, DeuxRecuperationsDeSuiteRedonnentLaConception)
         }
 }
 
+// A Maksutov-Cassegrain with a separate secondary made invalid by two edits, the second secondary search giving up
+// after solves without the device: whatever the number of refreshes between the edits (the section view solves again
+// at each), the distance from the focus to the device is the one the design had before the search that failed, and
+// the recovery writes the file the run would have written.
+TEST_F(Journal_, UneRechercheQuiEchoueDonneLeMemeFichierQuelQueSoitLeNombreDeRafraichissements)
+{
+    std::vector<std::string> premier;
+    for (int rafraichissements = 0; rafraichissements <= 3; ++rafraichissements)
+    {
+        SCOPED_TRACE(rafraichissements);
+        OuvreBase(TTypeInstrument::MaksutovCassegrain, false, [] {
+            Instrument.SecondaireSurMenisque = false;
+            Instrument.FocaleResultante = 3000;
+            Instrument.DegagementFoyer = 150;
+        });
+        Etat.VueCourante = TVue::Instrument;
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        ASSERT_FALSE(Systeme.CalculInterrompu);
+        const double depart = Systeme.DistanceFoyerDioptre;
+        const auto rafraichit = [&] {
+            for (int fois = 0; fois < rafraichissements; ++fois)
+            {
+                Edition.AMettreAJour = true;
+                RafraichitVue();
+            }
+        };
+        Modifie(SaisieRayonMenisque1, 219.1);
+        rafraichit();
+        Systeme.CalculEchoue = false;
+        ASSERT_TRUE(StockeValeur(CodeJournalEpaisseurSecondaire, 11));
+        AjouteEnregistrement({SaisieEpaisseurSecondaireSchmidtCassegrain, 0, "11"});
+        rafraichit();
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        EXPECT_TRUE(Systeme.CalculInterrompu);
+        EXPECT_EQ(Systeme.DistanceFoyerDioptre, depart);
+        const std::vector<std::string> fichier = LignesFichierConception();
+        if (premier.empty())
+            premier = fichier;
+        EXPECT_EQ(Ecarts(fichier, premier), "");
+        EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), fichier), "");
+        Services.Question.Verifie();
+        OublieRecuperation();
+    }
+}
+
 // Journals of other versions wrote both off-axis distances under one code: the view shown at the replay tells which
 // distance a record sets, as it did when they were written.
 TEST_F(Journal_, UneDistanceDUnJournalAncienSuitLaVueAffichee)
