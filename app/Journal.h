@@ -23,8 +23,9 @@ struct TJournal
     // The records of this run's journal, which undo and redo replay; the file holds them for a later recovery.
     // Kept only where the journal has a file.
     std::vector<TEnregistrementJournal> Enregistrements;
-    // False once the file no longer holds exactly these records (a write failed, or a cut record ends it): nothing
-    // may then be appended after what it lacks, and the next write puts the whole journal in its place.
+    // False once the file no longer holds exactly these records, with the undo positions written since (a write
+    // failed, or a cut record ends it): nothing may then be appended after what it lacks, and the next write puts the
+    // whole journal in its place.
     bool FichierAJour = true;
     // The number of records of the design its file last held: the first record (the design read or started)
     // until a save; -1 once those records were cut by a change after an undo.
