@@ -10,12 +10,15 @@
 
 namespace {
 
-// The design rebuilt at the new undo position; when the journal cannot be read, the design and the position stay.
+// The design rebuilt at the new undo position, which the journal file then keeps for a recovery (before the refresh,
+// which may wait on a question); when the journal cannot be read, the design and the position stay.
 void RejoueA(std::int32_t position)
 {
     const TEtatEdition avant = Edition;
     Edition.PositionJournal = position;
-    if (!RejoueJournal())
+    if (RejoueJournal())
+        JournalisePosition(position);
+    else
         Edition = avant;
     RafraichitVue();
 }

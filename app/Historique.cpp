@@ -4,7 +4,9 @@
 #include "app/Etat.h"
 #include "app/Texte.h"
 
-std::string TexteHistorique(const std::string& entree)
+namespace {
+
+std::string TexteRaccourci(const std::string& entree)
 {
     const std::string nom = ExtraitNomFichier(entree);
     if (NombreCaracteres(nom) < 47)
@@ -16,6 +18,16 @@ std::string TexteHistorique(const std::string& entree)
     if (NombreCaracteres(nom) < 50)
         return nom;
     return DebutTexte(nom, 47) + "...";
+}
+
+}
+
+std::string TexteHistorique(const std::string& entree)
+{
+    // A path of 50 to 62 characters would come out of the rule as long or longer, part of it shown twice: it is shown
+    // whole instead.
+    const std::string texte = TexteRaccourci(entree);
+    return NombreCaracteres(texte) < NombreCaracteres(entree) ? texte : entree;
 }
 
 void MetAJourHistorique()

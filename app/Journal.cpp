@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -47,9 +48,12 @@ void SignaleEchecJournal()
                               "récupération d'une session interrompue seront incomplets.");
 }
 
-bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier)
+bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier,
+                std::int32_t* fin)
 {
     enregistrements.clear();
+    if (fin != nullptr)
+        *fin = 0;
     auto fichier = Services().Fichiers->OuvreLecture(Etat.CheminJournal);
     if (fichier->Erreur() != TErreurFichier::Aucune)
         return false;
@@ -57,7 +61,8 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
     std::string index;
     std::string valeur;
     bool complet = true;
-    for (std::int32_t i = 0; i < nombre; ++i)
+    std::int32_t position = 0;
+    while (std::cmp_less(enregistrements.size(), nombre))
     {
         if (fichier->Fin())
             break;
@@ -72,10 +77,24 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
             complet = false;
             break;
         }
-        enregistrements.push_back({LitEntierSigne(code), LitEntierSigne(index), valeur});
+        const TEnregistrementJournal enregistrement{LitEntierSigne(code), LitEntierSigne(index), valeur};
+        if (enregistrement.Code == CodeJournalPositionAnnulation)
+        {
+            // A position outside the records before it is damaged: the design is then every record, as in a
+            // journal without undo.
+            position = enregistrement.Index >= 1 && std::cmp_less_equal(enregistrement.Index, enregistrements.size())
+                           ? enregistrement.Index
+                           : 0;
+            continue;
+        }
+        // A change is written after an undo only once the undone records are cut: the undo position was at the end.
+        position = 0;
+        enregistrements.push_back(enregistrement);
     }
     if (entier != nullptr)
         *entier = complet && fichier->Fin() && fichier->Erreur() == TErreurFichier::Aucune;
+    if (fin != nullptr)
+        *fin = position;
     return true;
 }
 
@@ -111,6 +130,20 @@ bool RemplaceJournal(const std::vector<TEnregistrementJournal>& enregistrements)
            Services().Fichiers->Deplace(Etat.CheminJournalProvisoire, Etat.CheminJournal);
 }
 
+// Appends one record to the file. A record after a gap would rebuild a design that never was: where appending is not
+// sure, the file is rewritten whole instead, the running journal's records followed by `apres`, now or at the next
+// record that can be written.
+void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std::vector<TEnregistrementJournal>& apres)
+{
+    if (Journal.FichierAJour && AjouteAuFichier(enregistrement))
+        return;
+    std::vector<TEnregistrementJournal> contenu = Journal.Enregistrements;
+    contenu.insert(contenu.end(), apres.begin(), apres.end());
+    Journal.FichierAJour = RemplaceJournal(contenu);
+    if (!Journal.FichierAJour)
+        SignaleEchecJournal();
+}
+
 }
 
 void AjouteAuJournal()
@@ -142,15 +175,19 @@ void AjouteAuJournal()
         const TEnregistrementJournal enregistrement{Journal.CodeJournal, Journal.IndexJournal, Journal.ValeurJournal};
         Journal.Enregistrements.push_back(enregistrement);
         nombre = static_cast<std::int32_t>(Journal.Enregistrements.size());
-        // A record after a gap would rebuild a design that never was: where appending is not sure, the file is
-        // rewritten whole, now or at the next record that can be written.
-        Journal.FichierAJour =
-            (Journal.FichierAJour && AjouteAuFichier(enregistrement)) || RemplaceJournal(Journal.Enregistrements);
-        if (!Journal.FichierAJour)
-            SignaleEchecJournal();
+        EcritDansLeFichier(enregistrement, {});
     }
     if (position > 0)
         position = nombre;
+}
+
+void JournalisePosition(std::int32_t position)
+{
+    if (Journal.RejeuEnCours || Journal.Arrete || Etat.CheminJournal.empty())
+        return;
+    // Appended, never cutting: the records past the position are the redo list's.
+    const TEnregistrementJournal enregistrement{CodeJournalPositionAnnulation, position, "0"};
+    EcritDansLeFichier(enregistrement, {enregistrement});
 }
 
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement)

@@ -23,8 +23,9 @@ struct TJournal
     // The records of this run's journal, which undo and redo replay; the file holds them for a later recovery.
     // Kept only where the journal has a file.
     std::vector<TEnregistrementJournal> Enregistrements;
-    // False once the file no longer holds exactly these records (a write failed, or a cut record ends it): nothing
-    // may then be appended after what it lacks, and the next write puts the whole journal in its place.
+    // False once the file no longer holds exactly these records, with the undo positions written since (a write
+    // failed, or a cut record ends it): nothing may then be appended after what it lacks, and the next write puts the
+    // whole journal in its place.
     bool FichierAJour = true;
     // The number of records of the design its file last held: the first record (the design read or started)
     // until a save; -1 once those records were cut by a change after an undo.
@@ -32,6 +33,9 @@ struct TJournal
     // The design read could not be kept as the journal's base: nothing is journaled until the next design starts a
     // journal of its own (the journal is emptied).
     bool Arrete = false;
+    // The last replay could not read the base copy a record read of a design names: the design it gave is not the
+    // journal's.
+    bool LectureBaseEchouee = false;
 };
 
 inline TJournal Journal;
@@ -42,6 +46,10 @@ inline TJournal Journal;
 void AjouteAuJournal();
 // The same for a record built elsewhere (the editors' port).
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement);
+// Writes to the file where an undo or a redo moved the undo position, so that a recovery rebuilds the design shown.
+// The records past it stay, in the file as in the run: redo still reaches them until the next change drops them.
+// Nothing is written while a replay runs or where the journal has no file.
+void JournalisePosition(std::int32_t position);
 
 // Whether the design after the first `position` records is one the user had, not one between the records of a
 // command that a closing record counts: undo and redo stop only there.
@@ -57,9 +65,12 @@ void SignaleEchecJournal();
 
 // The first `nombre` records of the journal file, fewer when the file ends first; an empty code line ends them. A
 // record the file ends inside (a line without its line end, or lines missing) is the trace of a write that was cut:
-// it is left out. False when the file cannot be opened. With `entier`, whether the file holds these records and
-// nothing after them.
-bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier = nullptr);
+// it is left out. The positions undo and redo wrote are no records of the design: they are neither counted nor
+// returned. False when the file cannot be opened. With `entier`, whether the file holds these records and nothing
+// after them; with `fin`, the undo position of the last undo or redo read, 0 when there is none or a change was
+// written after it (the design is then every record).
+bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier = nullptr,
+                std::int32_t* fin = nullptr);
 
 // Takes these records as this run's journal, the file holding them exactly or not.
 void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour);

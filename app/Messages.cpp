@@ -71,7 +71,10 @@ void PoseQuestion(const std::string& titre, const std::string& texte)
     Montre(question);
 }
 
-void AfficheMessage(const std::string& texte)
+namespace {
+
+// A box as large as the text's lines, which may hold whole paths: the count of lines and the longest's characters.
+void DimensionneSelonLignes(TQuestion& question, const std::string& texte, int largeurMinimale)
 {
     constexpr int HauteurLigne = 16;
     constexpr int LargeurCaractere = 7;
@@ -87,18 +90,33 @@ void AfficheMessage(const std::string& texte)
         ++lignes;
         debut = fin + 1;
     }
+    question.Largeur = std::max(largeurMinimale, 100 + plusLongue * LargeurCaractere);
+    question.Hauteur = std::max(100, 50 + lignes * HauteurLigne);
+}
+
+}
+
+void AfficheMessage(const std::string& texte)
+{
     TQuestion question;
     question.Titre = "Quivane";
     question.Ligne1 = texte;
     question.Boutons = TBoutonsQuestion::Ok;
     question.LibelleOk = "OK";
-    question.Largeur = std::max(359, 100 + plusLongue * LargeurCaractere);
-    question.Hauteur = std::max(100, 50 + lignes * HauteurLigne);
+    DimensionneSelonLignes(question, texte, 359);
     TReponse reponse = ReponseOk;
     if (Services().Question != nullptr)
         reponse = Services().Question->Pose(question);
     Etat.Reponse = reponse;
     Etat.BoutonInterrogation = reponse;
+}
+
+void AfficheAvertissementChemins(const std::string& titre, const std::string& texte)
+{
+    TQuestion question = Avertissement(titre, texte, TIconeQuestion::Avertissement, 0);
+    DimensionneSelonLignes(question, texte, LargeurSelonTitre(titre, 420, 65, 65));
+    question.LargeurTexte = question.Largeur - 90;
+    Montre(question);
 }
 
 void SonneBip(int type)

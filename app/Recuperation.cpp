@@ -5,6 +5,7 @@
 #include "app/Etat.h"
 #include "app/FichierEcriture.h"
 #include "app/Journal.h"
+#include "app/Messages.h"
 #include "app/Rafraichissement.h"
 #include "app/Rejeu.h"
 #include "app/Texte.h"
@@ -17,7 +18,10 @@
 #include "platform/Services.h"
 #include "sheet/Fiche.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,9 +63,44 @@ void EffaceTableauLame()
     Controles.TableauSchmidt.Visible = false;
 }
 
-// The design rebuilt from every record of the journal.
-void Reconstruit()
+// How the base copy that the journal's read of a design replays from served the rebuilding.
+enum class TCopieDeBase
 {
+    Lue, // read, or not needed
+    Introuvable,
+    Illisible
+};
+
+// The journal's records up to where the last undo or redo left the design the user saw, as the running journal. The
+// records that undo had dropped from the design are left out, and the file, which still holds them, is rewritten at
+// the next record; so is a file that ends inside a record. False when the journal reads a base copy that is missing.
+bool AdopteJournalInterrompu()
+{
+    std::vector<TEnregistrementJournal> enregistrements;
+    bool entier = false;
+    std::int32_t fin = 0;
+    LitJournal(PositionRecuperation, enregistrements, &entier, &fin);
+    if (fin > 0 && std::cmp_less(fin, enregistrements.size()))
+    {
+        enregistrements.resize(static_cast<std::size_t>(fin));
+        entier = false;
+    }
+    const bool litLaBase =
+        std::any_of(enregistrements.begin(), enregistrements.end(),
+                    [](const TEnregistrementJournal& e) { return e.Code == CodeJournalLectureConception; });
+    if (litLaBase && !Existe(Etat.CheminCopieDeBase))
+        return false;
+    // The records become the running journal, so that the base design read first is not taken for a new one.
+    AdopteJournal(std::move(enregistrements), entier);
+    return true;
+}
+
+// The design rebuilt from the journal. Nothing is rebuilt without the base copy the journal reads; a base copy that
+// does not read leaves a design that is not the journal's.
+TCopieDeBase Reconstruit()
+{
+    if (!AdopteJournalInterrompu())
+        return TCopieDeBase::Introuvable;
     Edition.PositionJournal = PositionRecuperation;
     Etat.CheminAffiche.clear();
     InitialiseInstrument();
@@ -74,18 +113,48 @@ void Reconstruit()
     FermeCadresEtRafraichit();
     Edition.AMettreAJour = true;
     Edition.DocumentModifie = true;
-    // The records become the running journal, so that the base design read first is not taken for a new one. A
-    // file that ends inside a record is not appended to: the next write puts the whole journal in its place.
-    std::vector<TEnregistrementJournal> enregistrements;
-    bool entier = false;
-    LitJournal(PositionRecuperation, enregistrements, &entier);
-    AdopteJournal(std::move(enregistrements), entier);
     RejoueJournal();
+    if (Journal.LectureBaseEchouee)
+        return TCopieDeBase::Illisible;
     // The base copy is written before any refresh: it gets the values the refresh after the last change gave.
     RecalculeConception();
     // The empty row that a glass name added after the last row stays: it is part of the design the user had, and
     // of the file the user would have saved.
     Edition.TableEditee = TTableEditee::Dispositif;
+    return TCopieDeBase::Lue;
+}
+
+// The first free name beside the journal for a journal put aside.
+std::string NomJournalDeCote()
+{
+    const std::string debut = FinTexte(Etat.CheminJournal, 4) == ".tmp"
+                                  ? DebutTexte(Etat.CheminJournal, NombreCaracteres(Etat.CheminJournal) - 4)
+                                  : Etat.CheminJournal;
+    std::string nom = debut + "-interrompu.txt";
+    for (int k = 2; Existe(nom) && k < 10000; ++k)
+        nom = debut + "-interrompu-" + std::to_string(k) + ".txt";
+    return nom;
+}
+
+// A journal that cannot be rebuilt without its base copy is never replaced by a design that did not come from it: it
+// goes aside under a name the message gives, for the user to bring the base copy back. Where even that fails, it stays
+// where it is and this run keeps no journal, so that nothing empties it.
+void MetJournalDeCote(TCopieDeBase copie)
+{
+    std::string texte = "La session interrompue ne peut pas être récupérée : le fichier suivant " +
+                        std::string(copie == TCopieDeBase::Introuvable ? "est introuvable" : "ne peut pas être lu") +
+                        " :\n" + Etat.CheminCopieDeBase + "\n";
+    const std::string nom = NomJournalDeCote();
+    if (!Existe(nom) && Services().Fichiers->Deplace(Etat.CheminJournal, nom))
+        texte += "Son journal est gardé sous le nom :\n" + nom;
+    else
+    {
+        texte += "Son journal reste sous le nom :\n" + Etat.CheminJournal + "\net cette session n'aura pas de journal.";
+        for (std::string* chemin : {&Etat.CheminJournal, &Etat.CheminJournalProvisoire, &Etat.CheminCopieDeBase,
+                                    &Etat.CheminCopieDeBaseProvisoire})
+            chemin->clear();
+    }
+    AfficheAvertissementChemins(TitreRecuperation, texte);
 }
 
 // The rebuilt design becomes the base copy and the journal the one record that reads it, in one step: the new pair
@@ -144,7 +213,14 @@ bool RecupereSession()
         VideJournal();
         return false;
     }
-    Reconstruit();
+    if (const TCopieDeBase copie = Reconstruit(); copie != TCopieDeBase::Lue)
+    {
+        MetJournalDeCote(copie);
+        Edition.PositionJournal = 0;
+        Edition.DocumentModifie = false;
+        VideJournal();
+        return false;
+    }
     // When the new pair could not be written the journal stays whole: it still rebuilds the design.
     const bool erreur = !RemplaceParConceptionReconstruite();
     Etat.CheminDocument = Etat.CheminCopieDeBase;

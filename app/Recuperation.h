@@ -15,7 +15,8 @@ void ReprendRemplacementJournal();
 bool SessionInterrompue();
 
 // The recovery question. "Non": the journal and the base copy go and the journal starts empty; false, the caller
-// starts the document. "Oui": the design is rebuilt from every record, becomes the new base copy, and the journal
-// is rewritten as the one record that reads it; the recovered design counts as modified and has no path, so that
-// it is saved under a name the user chooses.
+// starts the document. "Oui": the design is rebuilt from the records as the last undo or redo left it, becomes the
+// new base copy, and the journal is rewritten as the one record that reads it; the recovered design counts as
+// modified and has no path, so that it is saved under a name the user chooses. A journal whose base copy is missing
+// or does not read is put aside under a name the message gives, the journal starts empty, and false.
 bool RecupereSession();

@@ -224,6 +224,8 @@ void AppliqueLectureBase(const std::string& valeur)
         Journal.NomFichierOrigine = ExtraitNomFichier(valeur);
     if (RelitFichier(Etat.CheminCopieDeBase, ModeRemplaceDispo, false, false))
         RemetValeursExactes(Etat.CheminCopieDeBase);
+    else
+        Journal.LectureBaseEchouee = true;
     if (Instrument.TypeInstrument == TTypeInstrument::Lunette)
         Edition.TableEditee = TTableEditee::Groupe;
 }
@@ -446,6 +448,7 @@ bool RejoueJournal()
         Edition.LigneCopieeGroupe.fill(0.0f);
         Edition.MatiereCopieeGroupe.clear();
         Journal.RejeuEnCours = true;
+        Journal.LectureBaseEchouee = false;
         // A copy: a record may start a new journal (a type that names no form starts a new document).
         const auto debut = Journal.Enregistrements.begin();
         const std::vector<TEnregistrementJournal> enregistrements(

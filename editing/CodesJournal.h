@@ -71,6 +71,10 @@ inline constexpr TCodeJournal CodeJournalSecondaireSurMenisque = -32;
 // Closes a command that wrote several records: the index is how many records before it the command wrote, which
 // undo and redo then take as one step. It changes nothing itself.
 inline constexpr TCodeJournal CodeJournalFinCommande = -33;
+// Written by an undo or a redo: the index is the undo position it moved to, counted in the journal's other records.
+// It is no change of the design: the running journal never holds it, and only a recovery reads it, taking the last
+// one as the end of its replay unless a change follows it. The records past that position stay for redo.
+inline constexpr TCodeJournal CodeJournalPositionAnnulation = -34;
 
 // ---- Tools -------------------------------------------------------------------------------------------------------
 

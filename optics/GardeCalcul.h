@@ -25,8 +25,9 @@ struct TCopieCalcul
 };
 
 // Opened by each set-up of a form. The outermost guard of a computation gives it one budget of traces for all its
-// solves and searches, however deeply they nest, so that no value can make it run for long; and on leaving, when the
-// computation left a value that is not a finite number, it puts the design back as it found it and marks the
+// solves and searches, however deeply they nest, so that no value can make it run for long; on leaving, when the
+// computation failed, it puts back the distance from the focus to the device that the computation started from; and
+// when the computation left a value that is not a finite number, it puts the design back as it found it and marks the
 // computation failed. Guards opened inside it add nothing.
 class TGardeCalcul
 {

@@ -502,6 +502,9 @@ void PrepareSysteme()
     CalculeTacheDiffraction();
     if (Instrument.DiametreEntree <= 0.0)
         return;
+    // The distance from the focus to the device is the afocal search's start, and a new start the user gives is kept
+    // in it: a search that fails leaves the one it started from.
+    const double distanceDepart = Systeme.DistanceFoyerDioptre;
     if (Validite.DispositifPresent && Validite.DispositifValide && Rayon.DispositifActif)
     {
         if (Validite.SystemeAfocal)
@@ -517,4 +520,6 @@ void PrepareSysteme()
     {
         RechercheFocaleSansDispositif();
     }
+    if (Systeme.CalculInterrompu)
+        Systeme.DistanceFoyerDioptre = distanceDepart;
 }

@@ -92,6 +92,7 @@ TEST(TexteHistorique, RaccourcitLesLongsCheminsEtLesLongsNoms)
 {
     const std::string nom10 = "abcdef.qvd";
     const std::string chemin60 = "/" + Repete('d', 48) + "/" + nom10;
+    const std::string chemin70 = "/" + Repete('d', 58) + "/" + nom10;
     const std::string nom55 = Repete('n', 51) + ".qvd";
     const std::string nom48 = Repete('m', 44) + ".qvd";
     struct TCas
@@ -103,16 +104,38 @@ TEST(TexteHistorique, RaccourcitLesLongsCheminsEtLesLongsNoms)
     const TCas cas[] = {
         {"chemin court", "/d/f.qvd", "/d/f.qvd"},
         {"chemin de 49", "/" + Repete('d', 37) + "/" + nom10, "/" + Repete('d', 37) + "/" + nom10},
-        {"chemin de 60, nom de 10", chemin60, chemin60.substr(0, 9) + "..." + chemin60.substr(10)},
+        // Its first 9 characters, "..." and its last 50 would make 62: longer than the path itself.
+        {"chemin de 60, nom de 10", chemin60, chemin60},
+        {"chemin de 70, nom de 10", chemin70, chemin70.substr(0, 9) + "..." + chemin70.substr(20)},
         {"nom de 55", "/d/" + nom55, nom55.substr(0, 47) + "..."},
+        {"nom de 55 sans dossier", nom55, nom55.substr(0, 47) + "..."},
         {"nom de 48", "/d/" + nom48, nom48},
-        {"chemin accentué", "/" + std::string("é") + Repete('d', 47) + "/" + nom10,
+        {"chemin accentué de 70", "/" + std::string("é") + Repete('d', 57) + "/" + nom10,
          "/" + std::string("é") + Repete('d', 7) + "..." + Repete('d', 39) + "/" + nom10},
     };
     ASSERT_EQ(chemin60.size(), 60u);
+    ASSERT_EQ(chemin70.size(), 70u);
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Nom);
         EXPECT_EQ(TexteHistorique(c.Entree), c.Attendu);
     }
+}
+
+TEST(TexteHistorique, UnTexteNEstJamaisPlusLongQueSonChemin)
+{
+    // Paths of 20 to 80 characters, every length of file name, behind a folder ("/d.../") or alone.
+    for (int longueur = 20; longueur <= 80; ++longueur)
+        for (int nom = 5; nom <= longueur; ++nom)
+        {
+            if (nom == longueur - 1)
+                continue;
+            const std::string fichier = Repete('n', nom - 4) + ".qvd";
+            const std::string chemin =
+                nom == longueur ? fichier : "/" + Repete('d', longueur - nom - 2) + "/" + fichier;
+            ASSERT_EQ(static_cast<int>(chemin.size()), longueur);
+            SCOPED_TRACE(chemin);
+            const std::string texte = TexteHistorique(chemin);
+            EXPECT_TRUE(texte == chemin || texte.size() < chemin.size()) << texte;
+        }
 }

@@ -48,7 +48,17 @@
 namespace {
 
 class Journal_ : public JournalTest
-{};
+{
+protected:
+    // What a recovery left that the next case would take for its own: the recovered document and the view.
+    static void OublieRecuperation()
+    {
+        Etat.CheminAffiche.clear();
+        Edition.PositionJournal = 0;
+        Etat.VueCourante = TVue::Tableau;
+        Etat.BoutonsVue = {};
+    }
+};
 
 // The commands' undo and redo states as the refresh decides them now.
 std::pair<bool, bool> AnnulerRetablir()
@@ -584,11 +594,82 @@ TEST_F(Journal_, ChaqueModificationSeDefaitEtSeRefait)
         const std::vector<std::string> fichier = LignesFichierConception();
         EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), fichier), "");
         Services.Question.Verifie();
-        Etat.CheminAffiche.clear();
-        Edition.PositionJournal = 0;
-        Etat.VueCourante = TVue::Tableau;
-        Etat.BoutonsVue = {};
+        OublieRecuperation();
     }
+}
+
+// Every change undone, then the run stops: the recovery gives the design shown, not the change the journal still
+// holds for redo. Then the change redone while a later one stays undone: the recovery gives the change, not the
+// later one.
+TEST_F(Journal_, UneAnnulationEtUnRetablissementSeRecuperentCommeIlsOntEteVus)
+{
+    for (const TCasRejeu& cas : CasRejeu())
+    {
+        SCOPED_TRACE(cas.Nom);
+        std::vector<std::string> base;
+        std::vector<std::string> modifiee;
+        std::int32_t avant = 0;
+        std::int32_t apres = 0;
+        const auto change = [&] {
+            OuvreBase(cas.Forme, cas.AvecDispositif);
+            base = ConceptionRafraichie();
+            avant = Journal.NombreEnregistrementsJournal;
+            cas.Change();
+            Edition.DocumentModifie = true;
+            modifiee = ConceptionRafraichie();
+            apres = Journal.NombreEnregistrementsJournal;
+        };
+        // Back at the design before the change, through as many undos as its records.
+        const auto annuleTout = [&] {
+            for (int fois = 0; Edition.PositionJournal != avant && fois <= apres; ++fois)
+                AnnulerExecute();
+            ASSERT_EQ(Edition.PositionJournal, avant);
+        };
+        const auto recupere = [this](const std::vector<std::string>& attendue) {
+            RecupereDansUnEtatNeuf(Dossier);
+            EXPECT_EQ(Ecarts(Conception(), attendue), "");
+            Services.Question.Verifie();
+            OublieRecuperation();
+        };
+
+        change();
+        annuleTout();
+        recupere(base);
+
+        change();
+        StockeTitreDispositif("Rétabli");
+        AjouteEnregistrement({SaisieTitreDispositif, 0, "Rétabli"});
+        ConceptionRafraichie();
+        annuleTout();
+        for (int fois = 0; Edition.PositionJournal != apres && fois < apres; ++fois)
+            RetablirExecute();
+        ASSERT_EQ(Edition.PositionJournal, apres);
+        EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
+        recupere(modifiee);
+    }
+}
+
+// After an undo the next change drops the undone records and the positions undo wrote, as it always did: the journal
+// is the records of the design, and the recovery gives the design after the change.
+TEST_F(Journal_, UneModificationApresUneAnnulationCoupeLeJournalEtSeRecupere)
+{
+    OuvreBase(TTypeInstrument::Cassegrain);
+    Modifie(SaisieDiametreEntreeNewton, 210);
+    Modifie(SaisieFocaleResultanteCassegrain, 3000);
+    AnnulerExecute();
+    EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-2", "0", Chemin("base.qvd"), "1", "0", "210", "13", "0",
+                                                         "3000", "-34", "2", "0"}));
+    // Redo still reaches the undone record, which the file keeps.
+    RetablirExecute();
+    EXPECT_EQ(Instrument.FocaleResultante, 3000);
+    AnnulerExecute();
+    Modifie(SaisieDiametreSecondaireCassegrain, 70);
+    EXPECT_EQ(LignesJournal(),
+              (std::vector<std::string>{"-2", "0", Chemin("base.qvd"), "1", "0", "210", "14", "0", "70"}));
+    ConceptionRafraichie();
+    const std::vector<std::string> apresModification = LignesFichierConception();
+    EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), apresModification), "");
+    Services.Question.Verifie();
 }
 
 // A frame's command stores several cells, one record each: one undo takes them all back and one redo gives them all
@@ -848,10 +929,11 @@ TEST_F(Journal_, UnFichierDeJournalDisparuEstRecritEntierAuProchainEnregistremen
     EXPECT_EQ(Instrument.DiametreEntree, 200);
     RetablirExecute();
     EXPECT_EQ(Instrument.DiametreEntree, 230);
-    // The next record does not start a journal of its own: the file gets every record again.
+    // The undo does not start a journal of its own: the file gets every record again, then the positions undo and
+    // redo moved to, and the next record after them.
     Modifie(SaisieFocaleResultanteCassegrain, 3000);
-    EXPECT_EQ(LignesJournal(),
-              (std::vector<std::string>{"-2", "0", Chemin("base.qvd"), "1", "0", "230", "13", "0", "3000"}));
+    EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-2", "0", Chemin("base.qvd"), "1", "0", "230", "-34", "1",
+                                                         "0", "-34", "2", "0", "13", "0", "3000"}));
 }
 
 TEST_F(Journal_, LeDiametreDUnSchwarzschildSansFocaleDonneSesValeursParDefaut)
@@ -1022,6 +1104,53 @@ TEST_F(Journal_, DeuxRecuperationsDeSuiteRedonnentLaConception)
             }
             Services.Question.Verifie();
         }
+}
+
+// A Maksutov-Cassegrain with a separate secondary made invalid by two edits, the second secondary search giving up
+// after solves without the device: whatever the number of refreshes between the edits (the section view solves again
+// at each), the distance from the focus to the device is the one the design had before the search that failed, and
+// the recovery writes the file the run would have written.
+TEST_F(Journal_, UneRechercheQuiEchoueDonneLeMemeFichierQuelQueSoitLeNombreDeRafraichissements)
+{
+    std::vector<std::string> premier;
+    for (int rafraichissements = 0; rafraichissements <= 3; ++rafraichissements)
+    {
+        SCOPED_TRACE(rafraichissements);
+        OuvreBase(TTypeInstrument::MaksutovCassegrain, false, [] {
+            Instrument.SecondaireSurMenisque = false;
+            Instrument.FocaleResultante = 3000;
+            Instrument.DegagementFoyer = 150;
+        });
+        Etat.VueCourante = TVue::Instrument;
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        ASSERT_FALSE(Systeme.CalculInterrompu);
+        const double depart = Systeme.DistanceFoyerDioptre;
+        const auto rafraichit = [&] {
+            for (int fois = 0; fois < rafraichissements; ++fois)
+            {
+                Edition.AMettreAJour = true;
+                RafraichitVue();
+            }
+        };
+        Modifie(SaisieRayonMenisque1, 219.1);
+        rafraichit();
+        Systeme.CalculEchoue = false;
+        ASSERT_TRUE(StockeValeur(CodeJournalEpaisseurSecondaire, 11));
+        AjouteEnregistrement({SaisieEpaisseurSecondaireSchmidtCassegrain, 0, "11"});
+        rafraichit();
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        EXPECT_TRUE(Systeme.CalculInterrompu);
+        EXPECT_EQ(Systeme.DistanceFoyerDioptre, depart);
+        const std::vector<std::string> fichier = LignesFichierConception();
+        if (premier.empty())
+            premier = fichier;
+        EXPECT_EQ(Ecarts(fichier, premier), "");
+        EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), fichier), "");
+        Services.Question.Verifie();
+        OublieRecuperation();
+    }
 }
 
 // Journals of other versions wrote both off-axis distances under one code: the view shown at the replay tells which

@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "editing/ListeTypes.h"
 #include "editing/Valide.h"
+#include "platform/FichiersDisque.h"
 #include "platform/Locale.h"
 
 #include <QProcess>
@@ -581,4 +582,139 @@ TEST_F(Recuperation, UneConceptionSansFichierRecupereeEnPorteLeTitre)
     ASSERT_EQ(Instrument.DiametreEntree, 240);
     // The heading is "Simulation optique de : Fichier récupéré", which names the design so.
     EXPECT_EQ(Etat.NomEnregistrement, "Fichier récupéré");
+}
+
+// Undo and redo leave in the journal the position they moved to: the recovery replays up to the last one, unless a
+// change was written after it; a position that is not one of the records before it, or that the file ends inside,
+// ends nothing. The journal that recovery leaves is the one record of the rebuilt design.
+TEST_F(Recuperation, LaDerniereAnnulationOuLeDernierRetablissementTermineLaRecuperation)
+{
+    EcritConception();
+    fs::copy_file(Chemin("base.qvd"), Chemin("QuivaneFile0.tmp"));
+    const std::string base = "-2\n0\n" + Chemin("base.qvd") + "\n";
+    const std::string deuxValeurs = base + "1\n0\n230\n1\n0\n240\n";
+    struct TCas
+    {
+        const char* Nom;
+        std::string Journal;
+        double Diametre;
+    };
+    const TCas cas[] = {
+        {"sans annulation", deuxValeurs, 240},
+        {"une annulation", deuxValeurs + "-34\n2\n0\n", 230},
+        {"annulee jusqu'a la conception lue", deuxValeurs + "-34\n2\n0\n-34\n1\n0\n", 200},
+        {"annulee puis retablie", deuxValeurs + "-34\n1\n0\n-34\n2\n0\n", 230},
+        {"retablie jusqu'au bout puis une modification", base + "1\n0\n230\n-34\n1\n0\n-34\n2\n0\n1\n0\n250\n", 250},
+        {"position au-dela des enregistrements", deuxValeurs + "-34\n9\n0\n", 240},
+        {"position nulle", deuxValeurs + "-34\n0\n0\n", 240},
+        {"derniere position coupee", deuxValeurs + "-34\n2\n0\n-34\n3", 230},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        PoseFichiers({{"Quivane0.tmp", c.Journal}, {"QuivaneFile0.tmp", Octets(Chemin("base.qvd"))}});
+        EtatDeDepart();
+        NommeFichiersSession(Dossier + "/", 0);
+        Etat.DossierUtilisable = true;
+        ASSERT_TRUE(SessionInterrompue());
+        Services.Question.Repond(ReponseOui);
+        ASSERT_TRUE(RecupereSession());
+        EXPECT_EQ(Instrument.DiametreEntree, c.Diametre);
+        EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-2", "0", Chemin("QuivaneFile0.tmp")}));
+        EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1);
+        Services.Question.Verifie();
+    }
+}
+
+// The design the journal starts from is gone, or does not read: nothing rebuilt without it would be the user's, so the
+// journal is never replaced by it. It is put aside under a free name that the message gives with the missing file,
+// and the run starts a new design.
+TEST_F(Recuperation, UnJournalSansSaCopieDeBaseEstMisDeCoteSansEtreRemplace)
+{
+    EcritConception();
+    const std::string journal = "-2\n0\n" + Chemin("base.qvd") + "\n1\n0\n230\n";
+    struct TCas
+    {
+        const char* Nom;
+        std::map<std::string, std::string> Laissees;
+        // The reader's own message comes first when the copy is there but does not read.
+        bool Illisible;
+        const char* MisDeCote;
+        const char* Cause;
+    };
+    const TCas cas[] = {
+        {"copie absente", {{"Quivane0.tmp", journal}}, false, "Quivane0-interrompu.txt", "est introuvable"},
+        {"copie absente, le premier nom pris",
+         {{"Quivane0.tmp", journal}},
+         false,
+         "Quivane0-interrompu-2.txt",
+         "est introuvable"},
+        {"copie illisible",
+         {{"Quivane0.tmp", journal}, {"QuivaneFile0.tmp", "pas une conception\n"}},
+         true,
+         "Quivane0-interrompu-3.txt",
+         "ne peut pas être lu"},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        PoseFichiers(c.Laissees);
+        EtatDeDepart();
+        Services.Question.Posees.clear();
+        Services.Question.Repond(ReponseOui);
+        if (c.Illisible)
+            Services.Question.Repond(ReponseOk);
+        Services.Question.Repond(ReponseOk);
+        {
+            TPrincipale principale;
+            FormCreate(principale, {});
+            VerifieQuestion(0);
+            const std::size_t messages = c.Illisible ? 3 : 2;
+            ASSERT_EQ(Services.Question.Posees.size(), messages);
+            const TQuestion& message = Services.Question.Posees.back();
+            EXPECT_EQ(message.Titre, "Quivane - Récupération");
+            EXPECT_NE(message.Ligne1.find(c.Cause + std::string(" :\n") + Chemin("QuivaneFile0.tmp") + "\n"),
+                      std::string::npos)
+                << message.Ligne1;
+            EXPECT_NE(message.Ligne1.find("gardé sous le nom :\n" + Chemin(c.MisDeCote)), std::string::npos)
+                << message.Ligne1;
+            EXPECT_EQ(Octets(Chemin(c.MisDeCote)), journal);
+            // A new design, with a journal of its own.
+            EXPECT_TRUE(LignesJournal().empty());
+            EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::Aucun);
+            EXPECT_FALSE(Edition.DocumentModifie);
+            EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane");
+        }
+        LibereSession();
+        Services.Question.Verifie();
+    }
+    EXPECT_TRUE(fs::exists(Chemin("Quivane0-interrompu.txt")));
+    EXPECT_TRUE(fs::exists(Chemin("Quivane0-interrompu-2.txt")));
+
+    // A journal that cannot be moved stays where it is, and the run keeps no journal that would empty it.
+    class TFichiersSansDeplacement : public TFichiersDisque
+    {
+    public:
+        bool Deplace(const std::string&, const std::string&) override { return false; }
+    } sansDeplacement;
+    PoseFichiers({{"Quivane0.tmp", journal}});
+    EtatDeDepart();
+    Services.Question.Posees.clear();
+    Services.Question.Repond(ReponseOui);
+    Services.Question.Repond(ReponseOk);
+    ::Services().Fichiers = &sansDeplacement;
+    {
+        TPrincipale principale;
+        FormCreate(principale, {});
+        ASSERT_EQ(Services.Question.Posees.size(), 2u);
+        EXPECT_NE(Services.Question.Posees[1].Ligne1.find("reste sous le nom :\n" + Chemin("Quivane0.tmp")),
+                  std::string::npos)
+            << Services.Question.Posees[1].Ligne1;
+        ASSERT_TRUE(ChoisitTypeInstrument("Télescope de Newton"));
+        Modifie(SaisieDiametreEntreeNewton, 240);
+    }
+    ::Services().Fichiers = &Services.Fichiers;
+    LibereSession();
+    EXPECT_EQ(Octets(Chemin("Quivane0.tmp")), journal);
+    Services.Question.Verifie();
 }

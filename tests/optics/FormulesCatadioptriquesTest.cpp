@@ -132,6 +132,25 @@ TEST_F(FormulesCatadioptriques, UnSecondaireSepareImpossibleAbandonneAvecUnSeulB
     EXPECT_FALSE(EtatContientNonFini(champ)) << champ;
 }
 
+// The set-up's searches solve the system many times without its device: when they give up, the distance from the
+// focus to the device is the one the set-up started from, not the one the last of those solves left, which depends
+// on where an earlier solve placed the device.
+TEST_F(FormulesCatadioptriques, UnSecondaireSepareImpossibleLaisseLaDistanceDOuIlEstParti)
+{
+    EntreMaksutovCassegrainSepare();
+    Notifications.Bip = [](int) {};
+    // A meniscus far stronger than the design's: the secondary's search gives up after solves that succeeded.
+    Instrument.RayonMenisque1 = 219.1;
+    Groupe.RayonGroupe[1] = -219.1;
+    VerifieValidite();
+    ASSERT_TRUE(Validite.InstrumentValide);
+    Dispositif.SommetDioptre[1] = 700;
+    Systeme.DistanceFoyerDioptre = 123.5;
+    PrepareMaksutovCassegrain();
+    ASSERT_TRUE(Systeme.CalculInterrompu);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptre, 123.5);
+}
+
 TEST_F(FormulesCatadioptriques, LeSecondaireSpheriqueDuMaksutovCassegrainRefleteSurSaSphere)
 {
     // Both variants as the form's starting values leave them: the secondary's conic 0 makes it a sphere, and a ray

@@ -338,6 +338,20 @@ TEST_F(PrepareSystemeTest, LaDemandeAfocaleUneFoisSurDeuxEtAbandonArreteLeCalcul
     EXPECT_EQ(Systeme.GrossissementAfocal, avant.GrossissementAfocal);
 }
 
+// The distance from the focus to the device is where the afocal search starts, and holds the new start the user
+// gives: a search the user then abandons leaves the distance it started from, not the start that failed.
+TEST_F(PrepareSystemeTest, UneRechercheAbandonneeLaisseLaDistanceDOuElleEstPartie)
+{
+    Newton(-1);
+    EntreDispositif(Oculaire);
+    Systeme.DistanceFoyerDioptre = 400;
+    Reponses = {500.0, std::nullopt};
+    PrepareSysteme();
+    EXPECT_EQ(Demandes, 2);
+    EXPECT_TRUE(Systeme.CalculInterrompu);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptre, 400.0);
+}
+
 // A mirror figured almost flat behind its nominal focal length: the image lies a billion kilometres
 // away, every 10 mm step brings the ray nearer the axis by a hair, and the search, with or without
 // a device, gives up at its trace limit instead of walking on: the computation is marked failed,
