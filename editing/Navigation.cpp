@@ -458,6 +458,8 @@ void PasLigneDispositif()
         Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne + 1)] =
             Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne)];
         Edition.LigneCourante = ligne + 1;
+        // The table grows now, so that the row being typed shows, with its highlight, under the box.
+        Edition.AMettreAJour = true;
     }
     PortsEdition.RafraichitVue();
     DessineLigneEditee();
@@ -509,6 +511,7 @@ void PasLigneGroupe()
         const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(ligne)];
         Groupe.DiametreGroupe[static_cast<std::size_t>(ligne + 1)] = diametre;
         Journalise(SaisieDiametreGroupe, ligne + 1, diametre);
+        Edition.AMettreAJour = true;
     }
     PortsEdition.RafraichitVue();
     DessineLigneEditee();

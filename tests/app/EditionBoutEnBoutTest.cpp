@@ -868,3 +868,26 @@ TEST_F(EditionBoutEnBout, UneActionSeDefaitEnUnSeulPas)
     EXPECT_EQ(Systeme.DistanceFoyerDioptre, position.DistanceFoyerDioptre);
     EXPECT_EQ(LignesFichierConception(), base);
 }
+
+// Enter on the last cell of the device's last row adds a row: the table grows at once, so that the row being typed
+// shows under the box, highlighted.
+TEST_F(EditionBoutEnBout, UneLigneAjouteeSeMontrePendantQuOnLaTape)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Newton);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    const int n = Dispositif.NombreDioptres;
+    Clic(p.Grille, QPoint(650, 16 * n + 40));
+    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Dispositif.NombreDioptres, n + 1);
+    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+    // Row n + 1 lies on the table, and the highlight and the box stand over it.
+    const int haut = 16 * (n + 1) + 33;
+    EXPECT_GE(p.Grille->height(), haut + 16);
+    EXPECT_TRUE(p.Ligne->isVisibleTo(p.Fiche));
+    EXPECT_EQ(p.Ligne->y(), p.Grille->y() + haut - 1);
+    EXPECT_LT(p.Saisie->y(), p.Grille->y() + p.Grille->height());
+}
