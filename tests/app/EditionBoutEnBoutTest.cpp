@@ -891,3 +891,33 @@ TEST_F(EditionBoutEnBout, UneLigneAjouteeSeMontrePendantQuOnLaTape)
     EXPECT_EQ(p.Ligne->y(), p.Grille->y() + haut - 1);
     EXPECT_LT(p.Saisie->y(), p.Grille->y() + p.Grille->height());
 }
+
+// In a modal dialog's box, Ctrl+Z is the box's own: the design under the dialog is never undone.
+TEST_F(EditionBoutEnBout, CtrlZDansUneFenetreModaleNeDefaitPasLaConception)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Newton, false);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    const TCase& c = MiseEnPage.CaseValeur[0];
+    Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+    p.Saisie->setFocus();
+    Tape(p.Saisie, "250");
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Instrument.DiametreEntree, 250);
+    ASSERT_TRUE(p.Annuler->isEnabled());
+    QString texte;
+    QTimer::singleShot(0, PositionForm, [&] {
+        QLineEdit* boite = PositionForm->SaisieDeltaf;
+        boite->setFocus();
+        boite->setText(QStringLiteral("1"));
+        Tape(boite, "2");
+        ToucheClavier(boite, Qt::Key_Z, Qt::ControlModifier);
+        texte = boite->text();
+        PositionForm->reject();
+    });
+    p.Positiondudispositif->trigger();
+    EXPECT_EQ(Instrument.DiametreEntree, 250);
+    EXPECT_EQ(texte.toStdString(), "1") << "the box undid its own typing";
+}
