@@ -43,23 +43,6 @@ namespace {
 
 using T = TTypeInstrument;
 
-constexpr T Formes[] = {T::Newton,
-                        T::Cassegrain,
-                        T::RitcheyChretien,
-                        T::Gregory,
-                        T::DallKirkham,
-                        T::Schwarzschild,
-                        T::Schmidt,
-                        T::SchmidtNewton,
-                        T::SchmidtCassegrain,
-                        T::Maksutov,
-                        T::MaksutovNewton,
-                        T::MaksutovCassegrain,
-                        T::KlevtsovCassegrain,
-                        T::LurieHoughton,
-                        T::HoughtonCassegrain,
-                        T::Lunette};
-
 // One design file: a form's valid design, with or without a lens device; `Autre` is a second Newton of other values
 // and another device length.
 struct TConception
@@ -131,7 +114,7 @@ protected:
         QApplication::setCursorFlashTime(0);
         std::string modele = (std::filesystem::temp_directory_path() / "quivane-ouvertures-XXXXXX").string();
         Dossier_ = mkdtemp(modele.data());
-        for (T forme : Formes)
+        for (T forme : FormesInstrument)
             for (bool dispositif : {false, true})
                 Conceptions_.push_back({forme, dispositif});
         Conceptions_.push_back({T::Newton, false, true});
@@ -422,7 +405,7 @@ namespace {
 // view below) still lies on it.
 TEST_F(FicheOuvertures, LaPageLaPlusHauteTientSurLImageDeLaFeuille)
 {
-    for (T forme : Formes)
+    for (T forme : FormesInstrument)
     {
         SCOPED_TRACE(static_cast<int>(forme));
         NouvelleFenetre();

@@ -314,23 +314,7 @@ TEST_F(Touches, EchapRemetLeTexteDeLaValeurStockee)
 // Whatever the form and the box, Esc puts back the text its opener showed for the stored value.
 TEST_F(Touches, EchapRemetLaValeurStockeeDansToutesLesBoites)
 {
-    const T formes[] = {T::Newton,
-                        T::Cassegrain,
-                        T::RitcheyChretien,
-                        T::Gregory,
-                        T::DallKirkham,
-                        T::Schwarzschild,
-                        T::Schmidt,
-                        T::SchmidtNewton,
-                        T::SchmidtCassegrain,
-                        T::Maksutov,
-                        T::MaksutovNewton,
-                        T::MaksutovCassegrain,
-                        T::KlevtsovCassegrain,
-                        T::LurieHoughton,
-                        T::HoughtonCassegrain,
-                        T::Lunette};
-    for (T forme : formes)
+    for (T forme : FormesInstrument)
     {
         ConstruitFormeValide(forme);
         Edition.LigneCourante = 1;
