@@ -6,6 +6,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/PasFleches.h"
 #include "editing/Ports.h"
+#include "editing/ReglesTableaux.h"
 #include "editing/Regles.h"
 #include "editing/Stockage.h"
 #include "editing/TableEditee.h"
@@ -299,14 +300,18 @@ void CadreDiametreBtnDiaprecClick()
         }
         return PortsEdition.RafraichitVue();
     }
-    // Through the cell's commit, so that the half-radius and thickness checks refuse a diameter too wide.
-    const TCodeJournal code = CodeDiametre();
-    const double avant = Lentille(i).D1;
     const double precedent = Lentille(i - 1).D1;
-    EtatSaisie.CodeSaisie = code;
-    EtatSaisie.ValeurAvantSaisie = avant;
+    // The device's row takes the previous diameter itself, a diameter with more digits than the box shows included.
+    if (!TableEditeeGroupe())
+    {
+        CopieDiametreDispositif(i, precedent);
+        return PortsEdition.RafraichitVue();
+    }
+    // The group's row takes it through the cell's commit, as the box shows it to 0.1 mm.
+    EtatSaisie.CodeSaisie = CodeDiametre();
+    EtatSaisie.ValeurAvantSaisie = Lentille(i).D1;
     EtatSaisie.Saisie.Visible = true;
-    EtatSaisie.Saisie.Texte = precedent == 0 ? std::string() : FormateNombre(precedent, "#0.##");
+    EtatSaisie.Saisie.Texte = precedent == 0 ? std::string() : FormateNombre(precedent, "#0.#");
     ValideSaisie();
     PortsEdition.RafraichitVue();
 }

@@ -580,3 +580,20 @@ void RegleCelluleTableau(TCodeSaisie code)
     AppliqueRegleCellule(code);
     Edition.AMettreAJour = Edition.AMettreAJour || enAttente;
 }
+
+bool CopieDiametreDispositif(int ligne, double diametre)
+{
+    const TTable t = TableDispositif();
+    if (const auto defaut = DefautDiametre(t, ligne, diametre))
+    {
+        PortsEdition.AfficheAvertissement("Quivane - Diamètre du dioptre", *defaut);
+        return false;
+    }
+    if (diametre == t.D(ligne))
+        return true;
+    if (!StockeCellule(t.CodeDiametre, ligne, diametre))
+        return false;
+    Accepte();
+    Journalise(t.CodeDiametre, ligne, diametre);
+    return true;
+}

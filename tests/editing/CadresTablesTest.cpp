@@ -3,6 +3,7 @@
 #include "PortsEnregistres.h"
 
 #include "editing/CadresTables.h"
+#include "editing/Nombres.h"
 #include "editing/CodesJournal.h"
 #include "optics/Initialisation.h"
 #include "sheet/Fiche.h"
@@ -177,6 +178,16 @@ TEST_F(CadresTables, DiametrePrecedentPasseParLaRegleDuDiametre)
     EXPECT_EQ(Appels.Enregistrements[0].Code, SaisieDiametreDioptre);
     EXPECT_EQ(Appels.Enregistrements[0].Index, 2);
 
+    // Every digit of a diameter the box would show rounded, the optimum's for one.
+    Dispositif.DiametreDioptre[1] = 38.4567;
+    CadreDiametreBtnDiaprecClick();
+    EXPECT_EQ(Dispositif.DiametreDioptre[2], 38.4567);
+    ASSERT_EQ(Appels.Enregistrements.size(), 2u);
+    EXPECT_EQ(LitNombre(Appels.Enregistrements[1].Valeur), 38.4567);
+    Appels.Enregistrements.pop_back();
+    Dispositif.DiametreDioptre[1] = 38;
+    Dispositif.DiametreDioptre[2] = 38;
+
     // Wider than the face's sphere: the cell's refusal, nothing stored.
     Dispositif.DiametreDioptre[1] = 250;
     CadreDiametreBtnDiaprecClick();
@@ -184,6 +195,17 @@ TEST_F(CadresTables, DiametrePrecedentPasseParLaRegleDuDiametre)
     EXPECT_EQ(Appels.Enregistrements.size(), 1u);
     ASSERT_FALSE(Appels.Messages.empty());
     EXPECT_EQ(Appels.Messages.back().Titre, "Quivane - Diamètre du dioptre");
+}
+
+// The lens group's row takes the previous diameter as its box shows it, to 0.1 mm.
+TEST_F(CadresTables, DiametrePrecedentDuGroupeAuDixieme)
+{
+    ConstruitFormeValide(Lunette);
+    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.LigneCourante = 2;
+    Groupe.DiametreGroupe[1] = 98.46;
+    CadreDiametreBtnDiaprecClick();
+    EXPECT_EQ(Groupe.DiametreGroupe[2], 98.5);
 }
 
 TEST_F(CadresTables, DiametrePrecedentDeLaLigneMiroirVaAuSecondaire)
