@@ -116,24 +116,26 @@ void RelacheMiroir(int x)
 // ---- Plate glass row ---------------------------------------------------------------------------------------------
 
 // The zones of the glass row on its highlight (`LigneSchmidt`) and on the plate table.
+// Each zone's first pixel and width on the row image and on the table, which do not have the same red index cell.
 struct TZoneLame
 {
     int DebutLigne;
+    int LargeurLigne;
     int DebutTableau;
-    int Largeur;
+    int LargeurTableau;
     TZoneLigne Zone;
 };
 
 constexpr std::array<TZoneLame, 9> ZonesLame = {{
-    {2, 314, 66, IndiceRouge},
-    {67, 380, 12, FlechesRouge},
-    {80, 394, 15, CatalogueRouge},
-    {96, 410, 65, IndiceVert},
-    {162, 475, 12, FlechesVert},
-    {175, 489, 15, CatalogueVert},
-    {191, 505, 65, IndiceBleu},
-    {257, 570, 12, FlechesBleu},
-    {270, 584, 15, CatalogueBleu},
+    {2, 64, 314, 66, IndiceRouge},
+    {67, 12, 380, 12, FlechesRouge},
+    {80, 15, 394, 15, CatalogueRouge},
+    {96, 65, 410, 65, IndiceVert},
+    {162, 12, 475, 12, FlechesVert},
+    {175, 15, 489, 15, CatalogueVert},
+    {191, 65, 505, 65, IndiceBleu},
+    {257, 12, 570, 12, FlechesBleu},
+    {270, 15, 584, 15, CatalogueBleu},
 }};
 
 // The glass name runs from there to the row's end.
@@ -146,11 +148,20 @@ TZoneLigne ZoneLame(int x, bool tableau)
     for (const TZoneLame& z : ZonesLame)
     {
         const int debut = tableau ? z.DebutTableau : z.DebutLigne;
-        if (debut <= x && x < debut + z.Largeur)
+        if (debut <= x && x < debut + (tableau ? z.LargeurTableau : z.LargeurLigne))
             return z.Zone;
     }
     const bool matiere = tableau ? DebutMatiereTableau <= x && x <= FinTableau : DebutMatiereLigne <= x;
     return matiere ? Matiere : Aucune;
+}
+
+// Where a pressed image of the row's zone goes: its first pixel less one, whatever pixel of the zone was pressed.
+int GaucheAppuiLigne(TZoneLigne zone)
+{
+    for (const TZoneLame& z : ZonesLame)
+        if (z.Zone == zone)
+            return z.DebutLigne - 1;
+    return 0;
 }
 
 TCodeSaisie CodeLame(TZoneLigne zone)
@@ -296,13 +307,13 @@ void FicheLigneSchmidtMouseDown(int x, int y)
     if (EstFlechesLame(zone))
     {
         const TControle& ligne = Controles.LigneSchmidt;
-        MontreFleche(ligne.Left + x, ligne.Top, y < 9);
+        MontreFleche(ligne.Left + GaucheAppuiLigne(zone), ligne.Top, y < 9);
         PasLame(zone, y < 9);
     }
     else if (EstCatalogueLame(zone))
     {
         TControle& appui = Controles.AppuiDeroule;
-        appui.Left = Controles.LigneSchmidt.Left + x;
+        appui.Left = Controles.LigneSchmidt.Left + GaucheAppuiLigne(zone);
         appui.Top = Controles.LigneSchmidt.Top;
         appui.Visible = true;
         ChoixVerreLame();

@@ -436,3 +436,37 @@ TEST_F(SourisTableaux, LigneDeLaLame)
 }
 
 } // namespace
+
+namespace {
+
+// The plate-glass row's zones have their own widths: its first arrow pixel steps the index, and the pressed images
+// stand over their zone, wherever in it the press fell.
+TEST_F(SourisTableaux, LesZonesDeLaLigneDuVerreDeLaLame)
+{
+    ConstruitFormeValide(Schmidt);
+    Reglages.PasIndice = 0.001f;
+    const TControle place = {true, 333, 150, 449, 17};
+    const float rouge = Groupe.IndiceRougeGroupe[1];
+    for (const int x : {67, 72, 78})
+    {
+        SCOPED_TRACE(x);
+        Controles.LigneSchmidt = place;
+        Groupe.IndiceRougeGroupe[1] = rouge;
+        EtatSaisie.Saisie.Visible = false;
+        FicheLigneSchmidtMouseDown(x, 3);
+        EXPECT_NEAR(Groupe.IndiceRougeGroupe[1], rouge + 0.001, 1e-6);
+        EXPECT_TRUE(Controles.Spinup.Visible);
+        EXPECT_EQ(Controles.Spinup.Left, place.Left + 66);
+    }
+    PortsCatalogue.Montre = [] { MatiereSelectionnee = false; };
+    for (const int x : {80, 94})
+    {
+        SCOPED_TRACE(x);
+        Controles.LigneSchmidt = place;
+        FicheLigneSchmidtMouseDown(x, 3);
+        EXPECT_EQ(Controles.AppuiDeroule.Left, place.Left + 79);
+    }
+    PortsCatalogue = TPortsCatalogue{};
+}
+
+} // namespace
