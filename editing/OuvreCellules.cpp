@@ -190,7 +190,8 @@ void OuvreSaisieRayonDioptre()
     Debute(TDebut::CacheCadres);
     const double rayon = Dispositif.RayonDioptre[static_cast<std::size_t>(LigneDispositif())];
     EtatSaisie.ValeurAvantSaisie = rayon;
-    OuvreDispositif({SaisieRayonDioptre, 43, 49, 7, FormateRayonTableau(rayon), ConseilRayon, TContexteAide::CellulesDispositif, false});
+    OuvreDispositif({SaisieRayonDioptre, 43, 49, 7, FormateRayonTableau(rayon), ConseilRayon,
+                     TContexteAide::CellulesDispositif, false});
 }
 
 void OuvreSaisieEpaisseurDioptre()
@@ -200,8 +201,8 @@ void OuvreSaisieEpaisseurDioptre()
     EtatSaisie.ValeurAvantSaisie = epaisseur;
     const bool derniere = LigneDispositif() == Dispositif.NombreDioptres;
     OuvreDispositif({SaisieEpaisseurDioptre, 121, 46, 6, FormateEpaisseurDispositif(epaisseur),
-                     derniere ? "Entrer une valeur inférieure à 10 000 ou \"i\" pour infini" : ConseilDixMille, TContexteAide::CellulesDispositif,
-                     false});
+                     derniere ? "Entrer une valeur inférieure à 10 000 ou \"i\" pour infini" : ConseilDixMille,
+                     TContexteAide::CellulesDispositif, false});
 }
 
 void OuvreSaisieDiametreDioptre()
@@ -209,8 +210,8 @@ void OuvreSaisieDiametreDioptre()
     Debute(TDebut::FermeCadres);
     const double diametre = Dispositif.DiametreDioptre[static_cast<std::size_t>(LigneDispositif())];
     EtatSaisie.ValeurAvantSaisie = diametre;
-    OuvreDispositif(
-        {SaisieDiametreDioptre, 196, 34, 5, FormateDiametreTableau(diametre), ConseilDixMille, TContexteAide::CellulesDispositif, false});
+    OuvreDispositif({SaisieDiametreDioptre, 196, 34, 5, FormateDiametreTableau(diametre), ConseilDixMille,
+                     TContexteAide::CellulesDispositif, false});
 }
 
 void OuvreSaisieIndiceRouge()
@@ -231,7 +232,8 @@ void OuvreSaisieMatiereDioptre()
     Debute(TDebut::FermeCadres);
     const std::string nom = SansBlancs(Dispositif.MatiereDioptre[static_cast<std::size_t>(LigneDispositif() + 1)]);
     EtatSaisie.TexteAvantSaisie = nom;
-    OuvreDispositif({SaisieMatiereDioptre, 544, 219, 45, nom, "Texte libre de 45 caractères maximum", TContexteAide::CellulesDispositif, true});
+    OuvreDispositif({SaisieMatiereDioptre, 544, 219, 45, nom, "Texte libre de 45 caractères maximum",
+                     TContexteAide::CellulesDispositif, true});
 }
 
 void OuvreSaisieRayonGroupe()
@@ -248,8 +250,8 @@ void OuvreSaisieEpaisseurGroupe()
     Debute(TDebut::FermeCadres);
     const double epaisseur = Groupe.EpaisseurGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
     EtatSaisie.ValeurAvantSaisie = epaisseur;
-    OuvreGroupe(TDebut::FermeCadres,
-                {SaisieEpaisseurGroupe, 121, 46, 6, FormateEpaisseurGroupe(epaisseur), ConseilDixMille, TContexteAide::ValeursInstrument, false});
+    OuvreGroupe(TDebut::FermeCadres, {SaisieEpaisseurGroupe, 121, 46, 6, FormateEpaisseurGroupe(epaisseur),
+                                      ConseilDixMille, TContexteAide::ValeursInstrument, false});
 }
 
 void OuvreSaisieDiametreGroupe()
@@ -257,8 +259,8 @@ void OuvreSaisieDiametreGroupe()
     Debute(TDebut::FermeCadres);
     const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
     EtatSaisie.ValeurAvantSaisie = diametre;
-    OuvreGroupe(TDebut::FermeCadres,
-                {SaisieDiametreGroupe, 196, 34, 5, FormateDiametreTableau(diametre), ConseilDixMille, TContexteAide::ValeursInstrument, false});
+    OuvreGroupe(TDebut::FermeCadres, {SaisieDiametreGroupe, 196, 34, 5, FormateDiametreTableau(diametre),
+                                      ConseilDixMille, TContexteAide::ValeursInstrument, false});
 }
 
 void OuvreSaisieIndiceRougeGroupe()
@@ -279,8 +281,8 @@ void OuvreSaisieMatiereGroupe()
     Debute(TDebut::FermeCadres);
     const std::string nom = SansBlancs(Groupe.MatiereGroupe[static_cast<std::size_t>(Edition.LigneCourante)]);
     EtatSaisie.TexteAvantSaisie = nom;
-    OuvreGroupe(TDebut::FermeCadres,
-                {SaisieMatiereGroupe, 543, 219, 45, nom, "Texte libre de 45 caractères maximum", TContexteAide::ValeursInstrument, true});
+    OuvreGroupe(TDebut::FermeCadres, {SaisieMatiereGroupe, 543, 219, 45, nom, "Texte libre de 45 caractères maximum",
+                                      TContexteAide::ValeursInstrument, true});
 }
 
 void OuvreSaisieRayonLigneMiroir()
@@ -337,7 +339,8 @@ void OuvreSaisieMatiereLame()
     Debute(TDebut::FermeCadres);
     const std::string nom = SansBlancs(Groupe.MatiereGroupe[1]);
     EtatSaisie.TexteAvantSaisie = nom;
-    OuvreLame({SaisieMatiereLame, 600, 163, 30, nom, "Texte libre de 30 caractères maximum", TContexteAide::ValeursInstrument, true});
+    OuvreLame({SaisieMatiereLame, 600, 163, 30, nom, "Texte libre de 30 caractères maximum",
+               TContexteAide::ValeursInstrument, true});
 }
 
 void OuvreCellule(int code)

@@ -1014,8 +1014,8 @@ struct TMiroirRetenu
 // as a block, they cost every ray a store and a load each. The blocks read the coefficients where
 // they are kept.
 template <std::size_t N, typename Calcul>
-[[gnu::always_inline]] inline const TMiroir& Retient(TMiroirRetenu<N>& retenu, const std::array<const double*, N>& champs,
-                                                     Calcul calcule)
+[[gnu::always_inline]] inline const TMiroir& Retient(TMiroirRetenu<N>& retenu,
+                                                     const std::array<const double*, N>& champs, Calcul calcule)
 {
     const auto pareil = [&] {
         if (!retenu.rempli)
@@ -1045,24 +1045,25 @@ constinit thread_local TMiroirRetenu<3> SecondaireRetenu;
 [[gnu::always_inline]] inline const TMiroir& PrimaireCourant()
 {
     const TInstrument& in = Instrument;
-    return Retient(PrimaireRetenu,
-                   {&in.RayonCourburePrimaire, &in.RayonPrimaireCube, &in.RayonPrimairePuissance5,
-                    &in.CoefficientDeformationPrimaire, &in.CoefficientDeformationPrimaire2},
-                   [](const std::array<double, 5>& d) { return FormeMiroir(d[0], 1.0 / d[1], 1.0 / d[2], d[3], d[4]); });
+    return Retient(
+        PrimaireRetenu,
+        {&in.RayonCourburePrimaire, &in.RayonPrimaireCube, &in.RayonPrimairePuissance5,
+         &in.CoefficientDeformationPrimaire, &in.CoefficientDeformationPrimaire2},
+        [](const std::array<double, 5>& d) { return FormeMiroir(d[0], 1.0 / d[1], 1.0 / d[2], d[3], d[4]); });
 }
 
 [[gnu::always_inline]] inline const TMiroir& SecondaireCourant()
 {
     const TInstrument& in = Instrument;
-    return Retient(SecondaireRetenu,
-                   {&in.RayonCourbureSecondaire, &in.CoefficientDeformationSecondaire,
-                    &in.CoefficientDeformationSecondaire2},
-                   [](const std::array<double, 3>& d) {
-                       const double r = d[0];
-                       const double inverse = 1.0 / r;
-                       const double inverse3 = inverse * inverse * inverse;
-                       return FormeMiroir(r, inverse3, inverse3 * inverse * inverse, d[1], d[2]);
-                   });
+    return Retient(
+        SecondaireRetenu,
+        {&in.RayonCourbureSecondaire, &in.CoefficientDeformationSecondaire, &in.CoefficientDeformationSecondaire2},
+        [](const std::array<double, 3>& d) {
+            const double r = d[0];
+            const double inverse = 1.0 / r;
+            const double inverse3 = inverse * inverse * inverse;
+            return FormeMiroir(r, inverse3, inverse3 * inverse * inverse, d[1], d[2]);
+        });
 }
 
 } // namespace

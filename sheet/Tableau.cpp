@@ -292,7 +292,8 @@ void MesureHauteurTitre()
 
 void DessineTableau()
 {
-    FixeContexteAide(Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain ? TContexteAide::FicheKlevtsov : TContexteAide::Fiche);
+    FixeContexteAide(Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain ? TContexteAide::FicheKlevtsov
+                                                                                      : TContexteAide::Fiche);
     for (TControle* vue : {&Controles.BoxDistance, &Controles.BoutonRayons, &Controles.LabelDistanceAxe,
                            &Controles.LabelOcculte, &Controles.LabelUnites})
         vue->Visible = false;

@@ -10,7 +10,8 @@ namespace {
 // The application is deleted once every test has run, while Qt's own statics still exist: destroyed as a static
 // after them, the keyboard that a synthetic key event creates as its child would crash the program on its way out,
 // and never destroyed, the font configuration it holds is reported as leaked.
-class FinApplicationQt : public testing::Environment {
+class FinApplicationQt : public testing::Environment
+{
 public:
     void TearDown() override { delete QCoreApplication::instance(); }
 };

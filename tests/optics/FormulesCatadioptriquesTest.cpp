@@ -218,13 +218,13 @@ void ExpecteMemeInstrument(const TInstrument& avant)
 {
     int n = 0;
     for (const auto champ : ChampsReelsInstrument())
-        {
+    {
         EXPECT_EQ(Instrument.*champ, avant.*champ) << "réel n° " << n;
         ++n;
     }
     n = 0;
     for (const auto champ : ChampsSimplesInstrument())
-        {
+    {
         EXPECT_EQ(Instrument.*champ, avant.*champ) << "simple n° " << n;
         ++n;
     }

@@ -496,8 +496,8 @@ TEST(PassesMiroirs, UnImpactQuiNeSeStabilisePasPerdLeRayon)
     TraceRayon();
     EXPECT_TRUE(Rayon.RayonPerdu);
     EXPECT_TRUE(Rayon.RayonBloque);
-    for (double TRayon::*champ : {&TRayon::XRayon, &TRayon::YRayon, &TRayon::ZRayon, &TRayon::LRayon,
-                                  &TRayon::MRayon, &TRayon::NRayon})
+    for (double TRayon::*champ :
+         {&TRayon::XRayon, &TRayon::YRayon, &TRayon::ZRayon, &TRayon::LRayon, &TRayon::MRayon, &TRayon::NRayon})
     {
         EXPECT_TRUE(std::isfinite(Rayon.*champ));
         EXPECT_EQ(Rayon.*champ, primaire.*champ);
