@@ -51,6 +51,28 @@
 
 namespace {
 
+// The main window's command under that name; the device view's button is not the main window's.
+QAction* ActionEdition(const TPrincipale& p, TCommandeEdition commande)
+{
+    switch (commande)
+    {
+    case TCommandeEdition::Annuler: return p.Annuler;
+    case TCommandeEdition::Copier: return p.Copier;
+    case TCommandeEdition::Couper: return p.Couper;
+    case TCommandeEdition::Coller: return p.Coller;
+    case TCommandeEdition::PlacerAvantDispo: return p.PlacerAvantDispo;
+    case TCommandeEdition::RemplaceDispo: return p.RemplaceDispo;
+    case TCommandeEdition::PlacerApresDispo: return p.PlacerApresDispo;
+    case TCommandeEdition::CopierLigne: return p.CopierLigne;
+    case TCommandeEdition::CollerLigne: return p.CollerLigne;
+    case TCommandeEdition::InsererLigneCopiee: return p.InsererLigneCopiee;
+    case TCommandeEdition::CouperLigne: return p.CouperLigne;
+    case TCommandeEdition::InsererLigne: return p.InsererLigne;
+    case TCommandeEdition::BtnDiaOpt: return nullptr;
+    }
+    return nullptr;
+}
+
 void InstallePortsEdition()
 {
     PortsEdition = TPortsEdition{
@@ -109,14 +131,8 @@ void InstallePortsEdition()
                 TPrincipale* p = Principale;
                 if (p == nullptr)
                     return;
-                // In the order of TCommandeEdition; the device view's button is not the main window's.
-                QAction* actions[] = {
-                    p->Annuler,       p->Copier,           p->Couper,      p->Coller,      p->PlacerAvantDispo,
-                    p->RemplaceDispo, p->PlacerApresDispo, p->CopierLigne, p->CollerLigne, p->InsererLigneCopiee,
-                    p->CouperLigne,   p->InsererLigne};
-                const auto rang = static_cast<std::size_t>(commande);
-                if (rang < std::size(actions))
-                    actions[rang]->setEnabled(active);
+                if (QAction* action = ActionEdition(*p, commande))
+                    action->setEnabled(active);
             },
         .PressePapiersTexte =
             [] { return Services().PressePapiers != nullptr && Services().PressePapiers->ContientTexte(); },

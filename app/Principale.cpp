@@ -167,11 +167,6 @@ TPrincipale::~TPrincipale()
 {
     ImagesFiche = TImagesFiche{};
     ImagesEtoiles = TImagesEtoiles{};
-    Relais.SaisieVisible = [] { return false; };
-    Relais.CurseurAttente = [](bool) {};
-    Relais.CadreOuvert = [] { return false; };
-    Relais.FermeCadres = [] {};
-    Relais.FermeCadreDioptre = [] {};
     Principale = nullptr;
 }
 
@@ -700,53 +695,63 @@ void TPrincipale::RedessinePage()
         VerticalBar->hide();
 }
 
+QAction* TPrincipale::ActionCommande(TCommande commande) const
+{
+    switch (commande)
+    {
+    case TCommande::RossQuivane: return RossQuivane;
+    case TCommande::RossSpecial: return RossSpecial;
+    case TCommande::Wynne: return Wynne;
+    case TCommande::Barlow: return Barlow;
+    case TCommande::OculaireA: return OculaireA;
+    case TCommande::EffacerInstrument: return EffacerInstrument;
+    case TCommande::EffacerIndices: return EffacerIndices;
+    case TCommande::EffacerDispo: return EffacerDispo;
+    case TCommande::CopierLigne: return CopierLigne;
+    case TCommande::CollerLigne: return CollerLigne;
+    case TCommande::InsererLigneCopiee: return InsererLigneCopiee;
+    case TCommande::CouperLigne: return CouperLigne;
+    case TCommande::InsererLigne: return InsererLigne;
+    case TCommande::AfficheInstrument: return AfficheInstrument;
+    case TCommande::AfficheDispositifdioptrique: return AfficheDispositifdioptrique;
+    case TCommande::Analyseduchamp: return Analyseduchamp;
+    case TCommande::EtoileMultiple: return EtoileMultiple;
+    case TCommande::EtoileUnique: return EtoileUnique;
+    case TCommande::ImprimerTout: return ImprimerTout;
+    case TCommande::Imprimer: return Imprimer;
+    case TCommande::Optimisationdesdiametres: return Optimisationdesdiametres;
+    case TCommande::Homothetie: return Homothetie;
+    case TCommande::PuissanceGlobale: return PuissanceGlobale;
+    case TCommande::Encombrement: return Encombrement;
+    case TCommande::Copiercourbe: return Copiercourbe;
+    case TCommande::AfficheCourbeMemorisee: return AfficheCourbeMemorisee;
+    case TCommande::EffaceCourbeMemorisee: return EffaceCourbeMemorisee;
+    case TCommande::Enregistrer: return Enregistrer;
+    case TCommande::EnregistrerSous: return EnregistrerSous;
+    case TCommande::Annuler: return Annuler;
+    case TCommande::Retablir: return Retablir;
+    case TCommande::ZoomAvant: return ZoomAvant;
+    case TCommande::ZoomArriere: return ZoomArriere;
+    case TCommande::ZoomPlus: return ZoomPlus;
+    case TCommande::ZoomMoins: return ZoomMoins;
+    case TCommande::Transversales: return Transversales;
+    // A sub-menu and a tool button: no action of their own.
+    case TCommande::CorrecteurdeRossdeuxlentilles1:
+    case TCommande::ToolDispositif:
+    case TCommande::Nombre: return nullptr;
+    }
+    return nullptr;
+}
+
 void TPrincipale::AppliqueEtatsPage()
 {
-    QAction* commandes[] = {nullptr,
-                            RossQuivane,
-                            RossSpecial,
-                            Wynne,
-                            Barlow,
-                            OculaireA,
-                            nullptr,
-                            EffacerInstrument,
-                            EffacerIndices,
-                            EffacerDispo,
-                            CopierLigne,
-                            CollerLigne,
-                            InsererLigneCopiee,
-                            CouperLigne,
-                            InsererLigne,
-                            AfficheInstrument,
-                            AfficheDispositifdioptrique,
-                            Analyseduchamp,
-                            EtoileMultiple,
-                            EtoileUnique,
-                            ImprimerTout,
-                            Imprimer,
-                            Optimisationdesdiametres,
-                            Homothetie,
-                            PuissanceGlobale,
-                            Encombrement,
-                            Copiercourbe,
-                            AfficheCourbeMemorisee,
-                            EffaceCourbeMemorisee,
-                            Enregistrer,
-                            EnregistrerSous,
-                            Annuler,
-                            Retablir,
-                            ZoomAvant,
-                            ZoomArriere,
-                            ZoomPlus,
-                            ZoomMoins,
-                            Transversales};
-    static_assert(std::size(commandes) == static_cast<std::size_t>(TCommande::Nombre));
-    for (std::size_t k = 0; k < std::size(commandes); ++k)
+    for (std::size_t k = 0; k < EtatsPage.Actives.size(); ++k)
     {
         const std::optional<bool> active = EtatsPage.Actives[k];
         if (!active)
             continue;
-        switch (static_cast<TCommande>(k))
+        const auto commande = static_cast<TCommande>(k);
+        switch (commande)
         {
         case TCommande::CorrecteurdeRossdeuxlentilles1:
             CorrecteurdeRossdeuxlentilles1->setEnabled(
@@ -755,7 +760,8 @@ void TPrincipale::AppliqueEtatsPage()
         case TCommande::ToolDispositif: ToolDispositif->setEnabled(*active); break;
         default:
             // A command whose routine is not there yet stays disabled.
-            commandes[k]->setEnabled(*active && CommandesReliees_.contains(commandes[k]));
+            QAction* action = ActionCommande(commande);
+            action->setEnabled(*active && CommandesReliees_.contains(action));
             break;
         }
     }

@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QScrollBar;
 class QToolBar;
+enum class TCommande;
 class QToolButton;
 class TImageVue;
 
@@ -183,6 +184,8 @@ private:
     // Connects a command to its handler; only connected commands are ever enabled by the refresh.
     void Relie(QAction* commande, void (TPrincipale::*routine)());
     void Relie(QAction* commande, void (*routine)());
+    // The menu command the refresh enables or disables under that name; none for those that are no menu command.
+    QAction* ActionCommande(TCommande commande) const;
     void AppliqueEtatsPage();
 
     TBarreDefilement BarreVerticale_;

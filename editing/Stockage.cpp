@@ -502,15 +502,14 @@ bool StockeValeurSaisie(std::int32_t codeJournal, double valeur)
         return false;
     // The set-up the refresh runs next, tried here without beeps or questions, then undone: the edit stores only
     // what its replay stores.
-    const TNotifications notifications = Notifications;
-    Notifications.Bip = [](int) {};
-    Notifications.DemandeDecalageFoyer = [] { return false; };
-    Notifications.DemandeDistanceFoyerDioptre = [] { return false; };
     const TCopieCalcul stocke;
     const std::int64_t remis = CalculsNonFinisRemis();
-    PrepareForme();
-    const bool fini = CalculsNonFinisRemis() == remis && !ConceptionNonFinie();
-    Notifications = notifications;
+    bool fini = false;
+    {
+        const TNotificationsMuettes muettes;
+        PrepareForme();
+        fini = CalculsNonFinisRemis() == remis && !ConceptionNonFinie();
+    }
     if (fini)
     {
         stocke.Remet();

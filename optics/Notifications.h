@@ -38,3 +38,16 @@ inline TNotifications Notifications;
 // the tests and measurements that run the model alone.
 inline constexpr TNotifications NotificationsMuettes{[] {}, [](bool) {}, [](int) {}, [] { return false; },
                                                      [] { return false; }};
+
+// The hooks muted for as long as it lives, and those installed before put back however its scope is left.
+class TNotificationsMuettes
+{
+public:
+    TNotificationsMuettes() : Installees_(Notifications) { Notifications = NotificationsMuettes; }
+    ~TNotificationsMuettes() { Notifications = Installees_; }
+    TNotificationsMuettes(const TNotificationsMuettes&) = delete;
+    TNotificationsMuettes& operator=(const TNotificationsMuettes&) = delete;
+
+private:
+    TNotifications Installees_;
+};

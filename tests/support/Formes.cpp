@@ -96,8 +96,7 @@ void CorrecteurHoughton()
 void ReinitialiseEtat()
 {
     // The design starts over without a word to the window; the hooks the test installed stay.
-    const TNotifications installees = Notifications;
-    Notifications = NotificationsMuettes;
+    const TNotificationsMuettes muettes;
     Instrument = TInstrument{};
     Groupe = TDioptreGroupe{};
     Dispositif = TDioptre{};
@@ -110,7 +109,6 @@ void ReinitialiseEtat()
     InitialiseInstrument();
     InitialiseDispositif();
     InitialiseLongueursOnde();
-    Notifications = installees;
 }
 
 void ConstruitFormeValide(TTypeInstrument forme)
