@@ -10,6 +10,7 @@
 #include "optics/Initialisation.h"
 #include "optics/PrepareForme.h"
 #include "optics/PrepareSysteme.h"
+#include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
@@ -412,22 +413,16 @@ void RecalculeEtDessine()
     for (TControle* controle : {&Controles.Dessin, &Controles.BoxDistance, &Controles.Spinup, &Controles.SpinDown})
         controle->Visible = false;
     Etat.VueCourante = VueDesBoutons(Etat.VueCourante);
-    VerifieInstrument();
-    VerifieDispositif();
+    RecalculeConception();
 
     const TTypeInstrument forme = Instrument.TypeInstrument;
     if (Controles.Ligne.Visible)
         DessineLigneEditee();
 
-    CalculeCarres();
-
     MesureHauteurTitre();
     int hauteur = MiseEnPage.HauteurTitre + 32;
     if (Edition.InstrumentDeveloppe)
-    {
         hauteur += HauteurBlocInstrument(forme, Instrument.SecondaireSurMenisque, Groupe.NombreDioptresGroupe);
-        PrepareForme();
-    }
     hauteur += 96;
     if (Edition.DispositifDeveloppe)
     {
@@ -449,10 +444,6 @@ void RecalculeEtDessine()
     Controles.Grille.Height = Edition.DispositifDeveloppe ? 16 * lignesGrille + 49 : 49;
 
     EtatsPage.Fusionne(CommandesResultats(Validite, LigneVide(Edition.TableEditee, 1)));
-
-    if (Validite.InstrumentValide)
-        FocaleObjectifSeul();
-    FixeReglagesVues();
 
     DessineVue(Etat.VueCourante);
     EcritLongueurInstrument();
@@ -519,11 +510,7 @@ void RecalculeConception()
         PrepareForme();
     if (Validite.InstrumentValide)
         FocaleObjectifSeul();
-    // The sheet's blocks solve the system as they draw; its image is drawn again by the refresh that follows.
-    const bool aMettreAJour = Edition.AMettreAJour;
-    Edition.AMettreAJour = true;
-    DessineTableau();
-    Edition.AMettreAJour = aMettreAJour;
+    PrepareVues();
     FixeReglagesVues();
 }
 

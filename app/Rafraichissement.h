@@ -168,8 +168,9 @@ std::string DessineEtoiles(bool unique);
 // first ends.
 void RafraichitVue();
 
-// The design's values that a refresh computes, those the sheet computes as it draws included, without the view
-// below the sheet: the replay runs it after each record, so that the next record meets the values its edit met.
+// The set-up every view finds done, and the replay after each record: the checks, the form's formulas, the focal
+// length of the instrument alone and the Airy radius, the values the views show, and the views' settings. It draws
+// nothing: the views only read what it leaves.
 void RecalculeConception();
 
 // Closes the editing frames, then refreshes.

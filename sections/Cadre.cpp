@@ -91,60 +91,6 @@ float EchelleImprimee(double longueur, double hauteur, int hauteurBande, int lar
     return static_cast<float>(utileLargeur / longueur);
 }
 
-bool EstVerre(int milieu)
-{
-    return Dispositif.IndiceVert[milieu] > Reglages.IndiceLimite;
-}
-
-namespace {
-
-// The slots of rows 1 .. n whose media are glass by `verre`(i) and named `matiere`(i).
-template <class FVerre, class FMatiere>
-void AttribueTeintes(int n, FVerre verre, FMatiere matiere)
-{
-    TeinteSuivante = 0;
-    for (int i = 1; i <= n; ++i)
-    {
-        const bool estVerre = verre(i);
-        if (i > 1 && estVerre)
-        {
-            // Only an earlier glass can lend its slot: an air row of the same name has none.
-            int egal = 0;
-            for (int j = 1; j < i; ++j)
-                if (verre(j) && matiere(j) == matiere(i))
-                    egal = j;
-            if (egal > 0)
-            {
-                Dispositif.TeinteDioptre[i] = Dispositif.TeinteDioptre[egal];
-                continue;
-            }
-        }
-        else if (i > 1)
-            continue;
-        Dispositif.TeinteDioptre[i] = TeinteSuivante;
-        if (estVerre)
-            TeinteSuivante = (TeinteSuivante + 1) % 10;
-    }
-    TeinteSuivante = 0;
-}
-
-} // namespace
-
-void AttribueTeintes()
-{
-    AttribueTeintes(
-        std::min(Dispositif.NombreDioptres, NombreMaxDioptres), [](int i) { return EstVerre(i + 1); },
-        [](int i) -> const std::string& { return Dispositif.MatiereDioptre[i + 1]; });
-}
-
-void AttribueTeintesGroupe()
-{
-    AttribueTeintes(
-        std::min(Groupe.NombreDioptresGroupe, NombreMaxDioptresGroupe),
-        [](int i) { return Groupe.IndiceVertGroupe[i] > Reglages.IndiceLimite; },
-        [](int i) -> const std::string& { return Groupe.MatiereGroupe[i]; });
-}
-
 void CalculeJoints(int i)
 {
     const auto& R = Dispositif.RayonDioptre;

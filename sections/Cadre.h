@@ -3,6 +3,7 @@
 #pragma once
 
 #include "optics/Modele.h"
+#include "optics/Teintes.h"
 #include "platform/Canevas.h"
 #include "sections/Repere.h"
 #include "sheet/ImpressionTableau.h"
@@ -56,9 +57,7 @@ struct TPlaceBoite
     bool TexteAuSeizieme = false;
 };
 
-// Working values of one drawing: the palette slot the next new glass takes.
-inline int TeinteSuivante = 0;
-// The joined-face flags of the device element being drawn.
+// Working values of one drawing: the joined-face flags of the device element being drawn.
 inline bool JointPrecedent = false;
 inline bool JointSuivant = false;
 // The edge ray's first trace passed outside the flat or secondary.
@@ -86,15 +85,8 @@ int PositionBandeau(int largeur);
 float EchelleEcran(double longueur, double hauteur, int largeur, int hauteurUtile, int marge);
 float EchelleImprimee(double longueur, double hauteur, int hauteurBande, int largeurPage, int marge, int unite);
 
-// Palette slots of the device rows (`TeinteDioptre`): a glass already met shares its slot, air takes none, a new
-// glass takes the next of the ten slots in turn.
-void AttribueTeintes();
-// The same for the instrument's lens group, its slots in the device's `TeinteDioptre` too.
-void AttribueTeintesGroupe();
 // The joined-face flags of the element between surfaces i and i + 1.
 void CalculeJoints(int i);
-// A medium of the device (element k: in front of surface k) counts as glass.
-bool EstVerre(int milieu);
 
 // The banner's caption and colour after an edge ray that was cut; the device's edge comes first, then the central
 // hole, then (except for the refractor) the secondary's edge.

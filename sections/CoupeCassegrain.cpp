@@ -78,29 +78,23 @@ struct TCassegrain
     int W = 0;
 };
 
-// The drawing thicknesses of the elements not given, and the primary's diameter of the forms without a plate.
+// The values of the drawing, the thicknesses drawn for the elements not given among them.
 void Mesure(TCassegrain& c)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     c.Type = I.TypeInstrument;
     c.Gregory = FamilleGregory(c.Type);
     c.Schmidt = c.Type == TTypeInstrument::SchmidtCassegrain;
     c.D = I.DiametreEntree;
-    if (!c.Schmidt)
-        I.DiametreMiroir = c.D;
     c.Dm = I.DiametreMiroir;
     c.F1 = I.FocalePrimaire;
     c.F = I.FocaleResultante;
     c.p = I.DistanceFoyerPrimaireSecondaire;
     c.R2 = I.RayonCourbureSecondaire;
     c.Ds = I.DiametreSecondaire;
-    c.Ep = I.EpaisseurPrimaire >= 1e-6 ? I.EpaisseurPrimaire : c.D / 10;
-    c.Es = I.EpaisseurSecondaire >= 1e-6 ? I.EpaisseurSecondaire : c.Ds / 10;
-    c.El = I.EpaisseurLame >= 1 ? I.EpaisseurLame : c.D / 20;
-    I.EpaisseurPrimaireDessin = c.Ep;
-    I.EpaisseurSecondaireDessin = c.Es;
-    I.EpaisseurLameDessin = c.El;
-    I.DiametreTrouCentralDessin = I.DiametreTrouCentral >= 1e-6 ? I.DiametreTrouCentral : c.D / 10;
+    c.Ep = I.EpaisseurPrimaireDessin;
+    c.Es = I.EpaisseurSecondaireDessin;
+    c.El = I.EpaisseurLameDessin;
     c.s1 = FlecheMiroir(2 * c.F1, c.Dm);
     c.s2 = FlecheMiroir(c.R2, c.Ds);
 
@@ -183,7 +177,7 @@ void DessinePrimaire(TSupport& sup, const TCassegrain& c, const TPlaces& x)
 // it.
 void DessineLame(TSupport& sup, const TCassegrain& c, const TPlaces& x)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     const float s = c.s;
     const double Lp = I.DistanceLameMiroir;
     const TColor teinte = sup.Papier() ? EclaircitCouleur(I.TeinteLentilles) : I.TeinteLentilles;
@@ -191,13 +185,14 @@ void DessineLame(TSupport& sup, const TCassegrain& c, const TPlaces& x)
     const double sommetSecondaire = Dispositif.CentreDioptre[0] - c.R2;
     if (!(sommetSecondaire > Lp))
         return;
-    if (c.F1 > 1)
+    // The plate is cleared over the beam's width at the secondary; without a secondary, over the width the device
+    // shadows.
+    double trou = I.DiametreObstructionDispositif;
+    if (c.F1 > 1 && !Validite.SansSecondaire)
     {
         const double s1 = c.s1.value_or(FlecheSphere(2 * c.F1, c.Dm));
-        I.DiametreObstructionDispositif = (c.F1 + s1 - sommetSecondaire) / c.F1 * c.Dm;
-        CalculeDiametreMaximalDispositif();
+        trou = (c.F1 + s1 - sommetSecondaire) / c.F1 * c.Dm;
     }
-    const double trou = I.DiametreObstructionDispositif;
     const int h = Arrondi(trou / 2 * s);
     sup.C.Stylo().Couleur = clWhite;
     sup.C.Stylo().Style = TStyleStylo::Plein;

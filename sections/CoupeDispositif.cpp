@@ -4,6 +4,7 @@
 #include "sections/CoupeDispositif.h"
 
 #include "optics/Arrondis.h"
+#include "optics/ContexteVue.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
@@ -189,7 +190,6 @@ void DessineLentilles(TSupport& sup, const TVue& v)
     const auto& R = Dispositif.RayonDioptre;
     const auto& E = Dispositif.EpaisseurDioptre;
     const auto& D = Dispositif.DiametreDioptre;
-    AttribueTeintes();
     auto element = [&](int i, int x, double rayonA, double diametreA) {
         const TColor teinte =
             Reglages.TeinteVerre[static_cast<std::size_t>(std::clamp(Dispositif.TeinteDioptre[i], 0, 9))];
@@ -702,6 +702,7 @@ void MontreBandeauDispositif(TBandeau bandeau)
 
 void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
 {
+    const TContexteVue contexte;
     VerifieDispositif();
     FixeContexteAide(TContexteAide::VueDispositif);
     TControle& image = Controles.Dessin;
@@ -752,6 +753,7 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
 
 void ImprimeCoupeDispositif(IImprimante& imprimante)
 {
+    const TContexteVue contexte;
     VerifieDispositif();
     if (!Validite.DispositifValide)
         return;

@@ -2,6 +2,7 @@
 #include "sections/CoupeInstrument.h"
 
 #include "optics/Arrondis.h"
+#include "optics/ContexteVue.h"
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
@@ -59,6 +60,7 @@ TCoupeForme CoupeDeLaForme(TTypeInstrument type)
 
 void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
 {
+    const TContexteVue contexte;
     BoiteDistance = boiteDistance;
     Controles.BoxDistance.Visible = false;
     Controles.BoutonRayons.Visible = false;
@@ -66,7 +68,6 @@ void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
     Controles.LabelUnites.Visible = false;
     MontreBandeau({});
     Controles.Dessin.Visible = Instrument.TypeInstrument != TTypeInstrument::Aucun;
-    VerifieInstrument();
     if (!Validite.InstrumentValide || Instrument.TypeInstrument == TTypeInstrument::Aucun)
     {
         Controles.Dessin.Visible = false;
@@ -82,12 +83,11 @@ void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
 
 void ImprimeCoupeInstrument(IImprimante& imprimante)
 {
+    const TContexteVue contexte;
     ICanevas& canevas = imprimante.Canevas();
     const int pas = ImpressionEtat.PasLigneImpression;
     ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
     BlocImprime(imprimante, ImpressionEtat.HauteurBlocImprime);
-    VerifieInstrument();
-    VerifieDispositif();
 
     const bool ouverte = PorteCoupeOuverte();
     MiseEnPage.OrdonneeCourante += pas;

@@ -41,21 +41,22 @@ void Trace()
     (TraceursMaksutov.Trace ? TraceursMaksutov.Trace : TraceRayon)();
 }
 
-// The checks, the solve of a valid design and the checks again, then the extent the fit needs: a report printed
-// before the view was ever drawn would otherwise fit an instrument of no extent.
-void VerifieEtResout()
+// The view's own solve of a valid design.
+void Resout()
 {
-    VerifieDispositif();
-    VerifieInstrument();
     if (Validite.InstrumentValide)
         Prepare();
-    VerifieInstrument();
-    CalculeGeometrieInstrument();
 }
 
 bool Camera()
 {
     return Instrument.TypeInstrument == TTypeInstrument::Maksutov;
+}
+
+// An eyepiece behind the camera has no image inside the tube.
+bool OculaireDansLeTube()
+{
+    return Camera() && Validite.DispositifPresent && Validite.SystemeAfocal;
 }
 
 // The values of one drawing, in millimetres, and the frame.
@@ -73,7 +74,7 @@ struct TMaksutov
 
 void Mesure(TMaksutov& c)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
     c.Dm = I.DiametreMiroir;
     c.F1 = I.FocalePrimaire;
@@ -85,12 +86,9 @@ void Mesure(TMaksutov& c)
     c.ds = I.DiametreSecondaire;
     c.Dc = I.DiametreChampPleineLumiere;
     c.dF = Systeme.DecalageFoyer;
-    c.Ep = I.EpaisseurPrimaire >= 1e-6 ? I.EpaisseurPrimaire : c.Dm / 10;
-    c.Es = I.EpaisseurSecondaire >= 1e-6 ? I.EpaisseurSecondaire : c.ds / 10;
-    c.El = I.EpaisseurLame;
-    I.EpaisseurPrimaireDessin = c.Ep;
-    I.EpaisseurSecondaireDessin = c.Es;
-    I.EpaisseurLameDessin = c.El;
+    c.Ep = I.EpaisseurPrimaireDessin;
+    c.Es = I.EpaisseurSecondaireDessin;
+    c.El = I.EpaisseurLameDessin;
     c.sM = FlecheSphere(c.R, c.Dm);
     c.L = I.LongueurInstrument;
     if (I.EpaisseurPrimaire < 1e-6)
@@ -540,8 +538,6 @@ bool DessineAuRepere(TSupport& sup, const TMaksutov& c)
         const bool fini = Camera() ? DessineDispositifCamera(sup, c) : DessineDispositifNewton(sup, c, plan);
         if (!fini)
             return false;
-        if (Camera() && Validite.SystemeAfocal)
-            Validite.ConflitGeometrique = true;
     }
     DessineMarques(sup, c);
     return true;
@@ -557,7 +553,7 @@ std::string TexteDistanceEtoile(double minutes)
 void DessineCoupeMaksutov(ICanevas& dessin, ICanevas* boiteDistance)
 {
     PrepareBandeEcran(dessin);
-    VerifieEtResout();
+    Resout();
     TMaksutov c;
     Mesure(c);
     if (!PorteCoupeOuverte())
@@ -580,8 +576,8 @@ void DessineCoupeMaksutov(ICanevas& dessin, ICanevas* boiteDistance)
     Places(sup, c);
     if (!DessineAuRepere(sup, c))
         return;
-    // An eyepiece behind the camera has no image inside the tube: the picture goes, the messages may still show.
-    if (Validite.ConflitGeometrique)
+    // Without an image inside the tube the picture goes; the messages may still show.
+    if (Validite.ConflitGeometrique || OculaireDansLeTube())
         PrepareBandeEcran(dessin);
     if (const std::string message = MessageMenisque(); !message.empty())
         MontreBandeau({message, CouleurFuchsia, true, {.Gauche = 1, .Haut = 1}});
@@ -596,7 +592,7 @@ void ImprimeCoupeMaksutov(ICanevas& canevas)
     if (!Validite.InstrumentValide)
         return;
     PrepareBandeImprimee(canevas);
-    VerifieEtResout();
+    Resout();
     TMaksutov c;
     if (!Validite.InstrumentValide || Systeme.CalculEchoue ||
         (Validite.DispositifPresent && !Validite.DispositifValide) || (Mesure(c), !TraceRayons(c)))

@@ -42,26 +42,17 @@ void MesureNewton(TNewton& n, bool papier)
     n.Ds = I.DiametreSecondaire;
     n.Plan = n.d > 1e-6;
     n.s0 = FlecheSphere(2 * n.F1, n.D);
-    CalculeGeometrieInstrument();
     n.L = I.LongueurInstrument;
-    n.e1 = I.EpaisseurPrimaire;
-    if (n.e1 < 1e-6)
-    {
-        n.e1 = n.D / 10;
-        n.L += n.D / 10;
-    }
+    n.e1 = I.EpaisseurPrimaireDessin;
+    if (I.EpaisseurPrimaire < 1e-6)
+        n.L += n.e1;
     n.H = I.EncombrementLateral;
-    Instrument.EpaisseurPrimaireDessin = n.e1;
     if (n.Plan)
     {
-        n.e2 = I.EpaisseurSecondaire;
         // On paper the flat keeps its own thickness; the screen gives an unset one a tenth of its size.
-        if (!papier && n.e2 < 1e-6)
-        {
-            n.e2 = n.Ds / 10;
+        n.e2 = papier ? I.EpaisseurSecondaire : I.EpaisseurSecondaireDessin;
+        if (!papier && I.EpaisseurSecondaire < 1e-6)
             n.L += n.e2 / std::sqrt(2.0);
-        }
-        Instrument.EpaisseurSecondaireDessin = n.e2;
     }
 }
 
@@ -140,8 +131,6 @@ bool DessinePlie(TSupport& sup, TNewton& n)
 
     const double g = 2 * n.F1 - 2 * n.s0;
     const double minimal = g > n.D ? n.d * n.D * (1 / (g + n.D) + 1 / (g - n.D)) : 0;
-    if (!sup.Papier())
-        Instrument.DiametreSecondaireMinimal = static_cast<float>(minimal);
     const bool tropPetit = n.Ds < minimal && Validite.SecondaireDefini;
     const TColor couleurRayons = tropPetit ? CouleurBleuCiel : CouleurRouge;
     if (tropPetit)
@@ -239,7 +228,6 @@ bool DessinePrimeFoyer(TSupport& sup, TNewton& n)
                 return n.Ao - sup.Pos((n.L - reste) * s);
             return xI + sup.Pos(reste * s);
         };
-        CalculeDiametreMaximalDispositif();
         DessineDispositif(
             [&](int i, bool dernier) {
                 sup.Element(xSommet(i), n.Oa, TeinteLigne(i), dernier ? RayonPlan : -R[i + 1], -R[i], E[i],
@@ -281,12 +269,8 @@ bool DessineAuRepere(TSupport& sup, TNewton& n)
 void DessineCoupeNewton(ICanevas& dessin)
 {
     PrepareBandeEcran(dessin);
-    VerifieDispositif();
-    VerifieInstrument();
-    AppliqueIndices();
     if (Validite.InstrumentValide)
         PrepareSysteme();
-    VerifieInstrument();
     if (!PorteCoupeOuverte())
     {
         EcritRefus(dessin, TexteCoupeRefusee(true));

@@ -233,8 +233,6 @@ bool PrepareBandeSiValide(ICanevas& dessin)
         return false;
     }
     PrepareBandeEcran(dessin);
-    VerifieInstrument();
-    VerifieDispositif();
     return true;
 }
 
@@ -255,7 +253,6 @@ void ResoutDispositifFocal(bool papier)
 {
     if (!Validite.DispositifValide)
         return;
-    Validite.SystemeAfocal = EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[NombreLignesDispositif()]);
     if ((papier || Edition.AMettreAJour) && !Validite.SystemeAfocal)
         ResoutEnVert();
 }
@@ -264,8 +261,6 @@ bool OuvreBandeEcran(ICanevas& dessin)
 {
     PrepareBandeEcran(dessin);
     Controles.Dessin.Height = 550;
-    VerifieDispositif();
-    VerifieInstrument();
     if (PorteCoupeOuverte())
         return true;
     EcritRefus(dessin, TexteDonneesIncompletes);
@@ -283,12 +278,9 @@ bool OuvreBandeImprimee(ICanevas& canevas)
 {
     MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
     PrepareBandeImprimee(canevas);
-    VerifieDispositif();
-    VerifieInstrument();
     if (Validite.InstrumentValide)
         PrepareSysteme();
-    VerifieInstrument();
-    // Should its own checks fail after the frame called it, the band stays framed and empty.
+    // Should its own solve fail after the frame called it, the band stays framed and empty.
     if (!Validite.InstrumentValide || Systeme.CalculEchoue ||
         (Validite.DispositifPresent && !Validite.DispositifValide))
     {
@@ -310,7 +302,6 @@ void ResoutEnUneCouleur()
     Systeme.NombreCouleurs = 1;
     AppliqueIndices();
     ResoutSysteme();
-    CalculeGeometrieInstrument();
 }
 
 TPrimaireDessine PrimaireDessine(double diametre, double& longueur)
@@ -320,7 +311,6 @@ TPrimaireDessine PrimaireDessine(double diametre, double& longueur)
     primaire.Epaisseur = primaire.EpaisseurDonnee ? Instrument.EpaisseurPrimaire : diametre / 10;
     if (!primaire.EpaisseurDonnee)
         longueur += primaire.Epaisseur;
-    Instrument.EpaisseurPrimaireDessin = primaire.Epaisseur;
     return primaire;
 }
 
@@ -358,13 +348,14 @@ void DessineGroupe(TSupport& sup, int x0, int oa, float s)
     const auto& Dia = Groupe.DiametreGroupe;
     const auto& Sommet = Groupe.SommetGroupe;
     const int n = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
-    AttribueTeintesGroupe();
+    const TTeintesLignes teintes = TeintesGroupe();
     for (int i = 1; i <= n; ++i)
     {
         const bool verre = Groupe.IndiceVertGroupe[i] > Reglages.IndiceLimite;
         if (verre && i < n && !EstDiaphragme(R[i + 1]))
         {
-            const TColor teinte = sup.Papier() ? EclaircitCouleur(TeinteLigne(i)) : TeinteLigne(i);
+            const TColor tableau = Reglages.TeinteVerre[static_cast<std::size_t>(std::clamp(teintes[i], 0, 9))];
+            const TColor teinte = sup.Papier() ? EclaircitCouleur(tableau) : tableau;
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(x0 + Arrondi((Sommet[i] + E[i]) * s), oa, teinte, R[i], R[i + 1], E[i], Dia[i], Dia[i + 1], s,
                         false, false);

@@ -123,12 +123,10 @@ void TraceAxial(double hauteur);
 void TraceAxialOcculte(double hauteur);
 
 // The device's glass and stops in their tints: `element`(i, dernier) draws the glass behind surface i (the last one
-// running to the image plane), `arret`(i) the stop of surface i. The tint slots and joined-face flags are set
-// before each call.
+// running to the image plane), `arret`(i) the stop of surface i. The joined-face flags are set before each call.
 template <class FElement, class FArret>
 void DessineDispositif(FElement element, FArret arret)
 {
-    AttribueTeintes();
     const int n = NombreLignesDispositif();
     for (int i = 1; i <= n; ++i)
     {

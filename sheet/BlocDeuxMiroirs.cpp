@@ -70,7 +70,6 @@ void DessineLigneRapport(ICanevas& c, int y, bool testeTache)
     if (!RapportConnu())
         return;
     c.TextOut(20, y, TexteRapport());
-    CalculeTacheDiffraction();
     if (!testeTache || Instrument.TacheDiffractionMicrons > 0)
         LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (Objectif Seul)",
                                 TMesureDiffraction::SymboleGras, 0);

@@ -41,7 +41,6 @@ void PrepareBloc()
     for (TControle* controle : {&Controles.ComboBox, &Controles.CheckBox1, &Controles.LigneMiroir,
                                 &Controles.LigneMiroirActive, &Controles.EpaisseurOff})
         controle->Visible = false;
-    VerifieInstrument();
     Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
     MiseEnPage.NombreLignesHoughton = std::max(Groupe.NombreDioptresGroupe, 2);
 }
@@ -50,7 +49,6 @@ void PrepareBloc()
 // where it starts.
 int PeintDiffraction(ICanevas& c, int y, const std::string& suffixe)
 {
-    CalculeTacheDiffraction();
     const int debut = LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, suffixe,
                                               TMesureDiffraction::PolicesDessinees, 20);
     PoliceLigne(c);
@@ -422,7 +420,6 @@ void DessineParametresHoughtonCassegrain(ICanevas& canevas)
 
 void ImprimeParametresLurieHoughton(ICanevas& canevas)
 {
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
     {
         ImprimeLurieHoughtonDeveloppe(canevas);
@@ -437,7 +434,6 @@ void ImprimeParametresLurieHoughton(ICanevas& canevas)
 
 void ImprimeParametresHoughtonCassegrain(ICanevas& canevas)
 {
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
     {
         ImprimeHoughtonCassegrainDeveloppe(canevas);

@@ -184,7 +184,6 @@ namespace {
 // The two texts around the Greek letter lambda.
 void PrepareTextesDiffraction(const std::string& suffixe)
 {
-    CalculeTacheDiffraction();
     MiseEnPage.TexteCourant =
         "Rayon de la tache de diffraction = " + FormateNombre(Instrument.TacheDiffractionMicrons, "#0.00") +
         " µm = " + FormateNombre(Instrument.TacheDiffractionSecondes, "#0.00") + "\" pour ";

@@ -151,7 +151,6 @@ void DessineDeveloppe(ICanevas& c)
     if (Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 && Instrument.FocaleEffective > 1)
     {
         c.TextOut(20, y, TexteFocaleResultanteSurDiametre());
-        CalculeTacheDiffraction();
         LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (au foyer secondaire)",
                                 TMesureDiffraction::PolicesDessinees, 20);
     }
@@ -275,7 +274,6 @@ void DessineParametresKlevtsov(ICanevas& canevas)
          {&Controles.ComboBox, &Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe})
         controle->Visible = false;
     Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
         DessineDeveloppe(canevas);
     else
@@ -286,7 +284,6 @@ void DessineParametresKlevtsov(ICanevas& canevas)
 
 void ImprimeParametresKlevtsov(ICanevas& canevas)
 {
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
     {
         ImprimeDeveloppe(canevas);

@@ -45,7 +45,6 @@ std::string TexteEntete(double focale)
 // when the system is afocal, else to the focus.
 double LongueurSchemaLunette()
 {
-    CalculeGeometrieInstrument();
     const double fin = Instrument.FinDispositif;
     if (Validite.SystemeAfocal)
         return Dispositif.SommetDioptre[static_cast<std::size_t>(
@@ -72,9 +71,8 @@ void DessineCaseZf()
     const int n = Groupe.NombreDioptresGroupe;
     if (!Validite.InstrumentValide || !(Systeme.PositionFoyer > 0) || n <= 1)
         return;
-    CalculeGeometrieInstrument();
-    Instrument.DistanceApresGroupe = Systeme.PositionFoyer - Instrument.LongueurTotale;
-    if (!(Instrument.DistanceApresGroupe > 0))
+    const double apres = Systeme.PositionFoyer - Instrument.LongueurTotale;
+    if (!(apres > 0))
         return;
     const TControle& tableau = Controles.TableauKlevtsov;
     zf.Visible = true;
@@ -97,7 +95,7 @@ void DessineCaseZf()
     police.FixeHauteur(-11);
     police.Gras = false;
     police.Couleur = clBlack;
-    const std::string texte = TexteDistanceFoyer(Instrument.DistanceApresGroupe);
+    const std::string texte = TexteDistanceFoyer(apres);
     c.TextOut(zf.Width - 31 - c.TextWidth(texte), 1, texte);
 }
 
@@ -141,9 +139,6 @@ void ImprimeDeveloppe(ICanevas& c, int y)
     PoliceImpression(c, 9, false);
     if (Groupe.DiametreGroupe[1] > 1 && Instrument.FocalePrimaire > 1)
     {
-        // The report's diffraction line needs an aperture even when none was traced through the objective.
-        if (Instrument.DiametreObjectif < 1)
-            Instrument.DiametreObjectif = Instrument.DiametreEntree;
         ImprimeLigneDiffraction(c, y, " (Objectif Seul)", marge);
     }
 
@@ -178,12 +173,12 @@ void ImprimeDeveloppe(ICanevas& c, int y)
     if (Validite.InstrumentValide)
     {
         const int nombre = std::min(Groupe.NombreDioptresGroupe, NombreMaxDioptresGroupe);
-        Instrument.DistanceApresGroupe = std::abs(Systeme.PositionFoyer);
+        double apres = std::abs(Systeme.PositionFoyer);
         for (int i = 1; i < nombre; ++i)
-            Instrument.DistanceApresGroupe -= Groupe.EpaisseurGroupe[static_cast<std::size_t>(i)];
-        if (nombre > 1 && Instrument.DistanceApresGroupe > 0)
+            apres -= Groupe.EpaisseurGroupe[static_cast<std::size_t>(i)];
+        if (nombre > 1 && apres > 0)
         {
-            const std::string texte = TexteDistanceFoyer(Instrument.DistanceApresGroupe);
+            const std::string texte = TexteDistanceFoyer(apres);
             c.TextOut(colonnes.Bords[3] - c.TextWidth(texte + " "), yDerniere, texte);
         }
     }
@@ -207,8 +202,6 @@ void DessineParametresLunette(ICanevas& canevas)
          {&Controles.ComboBox, &Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe})
         controle->Visible = false;
     Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
-    VerifieInstrument();
-    CalculeOuvertureLunette();
     if (Edition.InstrumentDeveloppe)
     {
         DessineDeveloppe(canevas);
@@ -225,8 +218,6 @@ void DessineParametresLunette(ICanevas& canevas)
 
 void ImprimeParametresLunette(ICanevas& canevas)
 {
-    VerifieInstrument();
-    CalculeOuvertureLunette();
     const int y = MiseEnPage.OrdonneeCourante;
     if (Instrument.DiametreObjectif > 1)
     {

@@ -48,7 +48,6 @@ void PlaceBoutonChampCourbe(int y0)
     if (Validite.DispositifPresent || AvecPlan())
     {
         bouton.Visible = false;
-        Instrument.ChampCourbe = false;
         return;
     }
     bouton.Visible = true;
@@ -91,7 +90,6 @@ void DessineDeveloppe(ICanevas& c)
         const int debutDiffraction = LigneDiffraction(c, y, "");
         if (AvecPlan())
         {
-            VerifieInstrument();
             const std::string menisque = TexteEpaisseurMenisque();
             const int marge = (debutDiffraction - fin2a - c.TextWidth(menisque)) / 2;
             if (Validite.InstrumentValide && Instrument.EpaisseurTotaleMenisque > 0.1 && marge > 4)
@@ -134,7 +132,6 @@ void DessineDeveloppe(ICanevas& c)
     }
     else
     {
-        VerifieInstrument();
         if (Validite.InstrumentValide)
         {
             c.TextOut(20, y,
@@ -157,8 +154,6 @@ void DessineReplie(ICanevas& c)
     for (TControle* controle :
          {&Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe, &Controles.CaseArl})
         controle->Visible = false;
-    if (Validite.DispositifPresent || AvecPlan())
-        Instrument.ChampCourbe = false;
     PeintBasculeInstrument(c, false, 0);
     const int y = MiseEnPage.OrdonneePremiereLigne;
     MiseEnPage.OrdonneeCourante = y;
@@ -247,7 +242,6 @@ void ImprimeDeveloppe(ICanevas& c)
         const int ecart = DebutLigneDiffractionImprimee(c) - fin;
         if (AvecPlan())
         {
-            VerifieInstrument();
             const std::string menisque = TexteEpaisseurMenisque();
             if (Validite.InstrumentValide && Instrument.EpaisseurTotaleMenisque > 0.1 &&
                 ecart - c.TextWidth(menisque) > 4)
@@ -255,8 +249,6 @@ void ImprimeDeveloppe(ICanevas& c)
         }
         else
         {
-            if (Validite.DispositifPresent)
-                Instrument.ChampCourbe = false;
             const std::string champ = Instrument.ChampCourbe ? " avec champ courbe" : " avec champ plan";
             c.TextOut(fin + (ecart - c.TextWidth(champ)) / 2, y, champ);
         }
@@ -292,7 +284,6 @@ void ImprimeDeveloppe(ICanevas& c)
     }
     else
     {
-        VerifieInstrument();
         if (Validite.InstrumentValide)
         {
             c.TextOut(marge, y,
@@ -315,8 +306,6 @@ void ImprimeReplie(ICanevas& c)
     PoliceImpression(c, 9, false);
     if (!AvecPlan())
     {
-        if (Validite.DispositifPresent)
-            Instrument.ChampCourbe = false;
         const std::string champ = Instrument.ChampCourbe ? " cc" : " cp";
         c.TextOut(x, y, champ);
         x += c.TextWidth(champ);
@@ -343,7 +332,6 @@ void DessineParametresMaksutov(ICanevas& canevas)
 {
     for (TControle* controle : {&Controles.TableauKlevtsov, &Controles.ComboBox, &Controles.CheckBox1})
         controle->Visible = false;
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
         DessineDeveloppe(canevas);
     else
@@ -352,7 +340,6 @@ void DessineParametresMaksutov(ICanevas& canevas)
 
 void ImprimeParametresMaksutov(ICanevas& canevas)
 {
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
         ImprimeDeveloppe(canevas);
     else

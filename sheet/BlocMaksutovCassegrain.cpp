@@ -333,7 +333,6 @@ void DessineParametresMaksutovCassegrain(ICanevas& canevas)
     for (TControle* controle : {&Controles.ComboBox, &Controles.TableauSchmidt, &Controles.BoutonLame,
                                 &Controles.BoutonChampCourbe, &Controles.TableauKlevtsov})
         controle->Visible = false;
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
         DessineDeveloppe(canevas);
     else
@@ -342,7 +341,6 @@ void DessineParametresMaksutovCassegrain(ICanevas& canevas)
 
 void ImprimeParametresMaksutovCassegrain(ICanevas& canevas)
 {
-    VerifieInstrument();
     if (Edition.InstrumentDeveloppe)
     {
         ImprimeDeveloppe(canevas);

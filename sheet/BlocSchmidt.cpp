@@ -4,7 +4,7 @@
 #include "optics/Diffraction.h"
 #include "optics/FormulesSchmidt.h"
 #include "optics/Modele.h"
-#include "optics/PrepareSysteme.h"
+#include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
@@ -47,24 +47,6 @@ std::string TexteCoefficientLame()
                                                       : FormateNombre(Instrument.CoefficientDeformationLame, "#0.000");
 }
 
-// Solves the whole system so that the resulting focal length is the traced one. Answers whether it was solved: a
-// solve the user stopped, or one that failed, leaves the plain ratio on the sheet.
-bool ResoutSysteme(bool exigeMiseAJour)
-{
-    if (!PrimaireConnu() || (exigeMiseAJour && !Edition.AMettreAJour) || !Validite.DispositifValide ||
-        Validite.SystemeAfocal)
-        return false;
-    const TLongueurOnde verte = LongueursOnde.LongueurOndeVerte;
-    if (verte >= 1 && verte <= NombreLongueursOnde)
-        Dispositif.IndiceVert[1] = IndicesAir[static_cast<std::size_t>(verte)];
-    std::copy_n(Dispositif.IndiceVert.begin(), Dispositif.NombreDioptres + 2, Dispositif.IndiceTrace.begin());
-    std::copy(Groupe.IndiceVertGroupe.begin() + 1, Groupe.IndiceVertGroupe.end(), Groupe.IndiceTraceGroupe.begin() + 1);
-    Rayon.RayonPerdu = false;
-    Rayon.EstRayonReference = true;
-    PrepareSysteme();
-    return !Systeme.CalculEchoue && !Systeme.CalculInterrompu;
-}
-
 void CacheControlesLame()
 {
     Controles.TableauSchmidt.Visible = false;
@@ -103,9 +85,7 @@ void DessineSchmidtDeveloppe(ICanevas& c)
                        TexteValeurCase(Instrument.RayonCourburePrimaire), "10000.0", " mm");
 
     y += 16;
-    CalculeTacheDiffraction();
-    const bool resolu = ResoutSysteme(true);
-    CalculeTacheDiffraction();
+    const bool resolu = SchmidtResoluAvecDispositif();
     if (PrimaireConnu())
     {
         const int xDiffraction =
@@ -128,7 +108,6 @@ void DessineSchmidtDeveloppe(ICanevas& c)
     {
         // A lens device behind a Schmidt is laid out for a flat image.
         Controles.BoutonChampCourbe.Visible = false;
-        Instrument.ChampCourbe = false;
     }
     else
     {
@@ -231,10 +210,9 @@ void DessineSchmidtNewtonDeveloppe(ICanevas& c)
     PeintElementGauche(c, largeur - c.TextWidth("Distance Focale =  mm") - c.TextWidth("10000.0") - 30, y,
                        "Distance Focale = ", CaseFocaleResultante, TexteValeurCase(Instrument.FocaleResultante),
                        "10000.0", " mm");
-    CalculeTacheDiffraction();
 
     y += 19;
-    const bool resolu = ResoutSysteme(true);
+    const bool resolu = SchmidtResoluAvecDispositif();
     int finRapport = 20;
     if (PrimaireConnu())
     {
@@ -397,8 +375,7 @@ void ImprimeSchmidtDeveloppe(ICanevas& c)
     y += Pas();
     if (PrimaireConnu())
     {
-        CalculeTacheDiffraction();
-        const bool resolu = ResoutSysteme(false);
+        const bool resolu = SchmidtResoluAvecDispositif();
         ImprimeLigneDiffraction(c, y, "", m);
         const int debut = DebutLigneDiffractionImprimee(c);
         std::string rapport;
@@ -582,9 +559,6 @@ void DessineParametresSchmidt(ICanevas& canevas)
 {
     Controles.TableauKlevtsov.Visible = false;
     Controles.ComboBox.Visible = false;
-    VerifieInstrument();
-    VerifieDispositif();
-    CalculeCoefficientsLame();
     if (Edition.InstrumentDeveloppe)
         DessineSchmidtDeveloppe(canevas);
     else
@@ -605,10 +579,6 @@ void DessineParametresSchmidtNewton(ICanevas& canevas)
 
 void ImprimeParametresSchmidt(ICanevas& canevas)
 {
-    VerifieInstrument();
-    CalculeCoefficientsLame();
-    if (Validite.DispositifPresent)
-        Instrument.ChampCourbe = false;
     if (Edition.InstrumentDeveloppe)
         ImprimeSchmidtDeveloppe(canevas);
     else
@@ -617,8 +587,6 @@ void ImprimeParametresSchmidt(ICanevas& canevas)
 
 void ImprimeParametresSchmidtNewton(ICanevas& canevas)
 {
-    VerifieInstrument();
-    CalculeCoefficientsLame();
     if (Edition.InstrumentDeveloppe)
         ImprimeSchmidtNewtonDeveloppe(canevas);
     else

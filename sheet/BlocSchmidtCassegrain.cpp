@@ -76,7 +76,6 @@ void DessineDeveloppe(ICanevas& c)
     DessineParametresPrimaire(c);
 
     int y = MiseEnPage.OrdonneeCourante + 16;
-    CalculeTacheDiffraction();
     if (RapportConnu())
     {
         const std::string rapport = TexteRapport();
@@ -242,7 +241,6 @@ void ImprimeDeveloppe(ICanevas& c)
 
 void DessineParametresSchmidtCassegrain(ICanevas& canevas)
 {
-    VerifieInstrument();
     Controles.TableauKlevtsov.Visible = false;
     Controles.ComboBox.Visible = false;
     Controles.BoutonLame.Visible = false;
@@ -255,7 +253,6 @@ void DessineParametresSchmidtCassegrain(ICanevas& canevas)
 
 void ImprimeParametresSchmidtCassegrain(ICanevas& canevas)
 {
-    VerifieInstrument();
     RendLameEditee();
     if (Edition.InstrumentDeveloppe)
     {

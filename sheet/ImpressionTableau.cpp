@@ -1,6 +1,7 @@
 // The report's first page and the page-break rule of the printed bands.
 #include "sheet/ImpressionTableau.h"
 
+#include "optics/ContexteVue.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Validite.h"
@@ -224,10 +225,9 @@ void BlocImprime(IImprimante& imprimante, int hauteur)
 
 void ImprimeTableau(IImprimante& imprimante)
 {
+    const TContexteVue contexte;
     ICanevas& canevas = imprimante.Canevas();
     const int largeurPage = imprimante.LargeurPage();
-    VerifieInstrument();
-    VerifieDispositif();
 
     canevas.Pinceau() = TPinceau{};
     canevas.Stylo().Couleur = clBlack;

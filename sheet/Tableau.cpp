@@ -1,6 +1,7 @@
 // The design sheet: title, the instrument's block, the lens-device heading and the lens-device table.
 #include "sheet/Tableau.h"
 
+#include "optics/ContexteVue.h"
 #include "optics/Geometrie.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
@@ -145,25 +146,6 @@ void DessineChoixType(ICanevas& c, int y1)
     Controles.LigneMiroir.Visible = false;
 }
 
-// The focal length of the Lurie-Houghton alone, from one ray one arc minute off axis to the focus the solver found.
-// The solver's focus shift and device distance stay as the refresh left them; a failed or stopped solve, a lost ray or a ray
-// along the image plane keeps the stored value.
-void MesureFocaleLurieHoughton()
-{
-    Rayon.AngleChamp = 0.0002908882086657216;
-    Rayon.SinusAngleChamp = std::sin(Rayon.AngleChamp);
-    Rayon.CosinusAngleChamp = std::cos(Rayon.AngleChamp);
-    Rayon.XDepart = 0;
-    Rayon.YDepart = 0;
-    EffaceDrapeauxRayon();
-    TraceLurieHoughton();
-    if (Rayon.RayonPerdu || Rayon.RayonBloque || Rayon.NRayon == 0)
-        return;
-    const double xImage =
-        (Systeme.PositionFoyer + Systeme.DecalageFoyer - Rayon.ZRayon) * Rayon.LRayon / Rayon.NRayon + Rayon.XRayon;
-    Instrument.FocaleEffective = std::abs(xImage / std::tan(Rayon.AngleChamp));
-}
-
 void DessineBlocInstrument(ICanevas& c, int y1)
 {
     // Until a form's block paints its lines, the device heading comes right below the first line.
@@ -176,11 +158,7 @@ void DessineBlocInstrument(ICanevas& c, int y1)
     case TTypeInstrument::Maksutov:
     case TTypeInstrument::MaksutovNewton: DessineParametresMaksutov(c); break;
     case TTypeInstrument::Lunette: DessineParametresLunette(c); break;
-    case TTypeInstrument::LurieHoughton:
-        if (Validite.InstrumentValide && !Systeme.CalculEchoue && !Systeme.CalculInterrompu)
-            MesureFocaleLurieHoughton();
-        DessineParametresLurieHoughton(c);
-        break;
+    case TTypeInstrument::LurieHoughton: DessineParametresLurieHoughton(c); break;
     case TTypeInstrument::Cassegrain:
     case TTypeInstrument::RitcheyChretien:
     case TTypeInstrument::Gregory:
@@ -292,12 +270,12 @@ void MesureHauteurTitre()
 
 void DessineTableau()
 {
+    const TContexteVue contexte;
     FixeContexteAide(Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain ? TContexteAide::FicheKlevtsov
                                                                                       : TContexteAide::Fiche);
     for (TControle* vue : {&Controles.BoxDistance, &Controles.BoutonRayons, &Controles.LabelDistanceAxe,
                            &Controles.LabelOcculte, &Controles.LabelUnites})
         vue->Visible = false;
-    CalculeGeometrieInstrument();
 
     if (Edition.AMettreAJour && ImagesFiche.Fenetre != nullptr)
     {

@@ -1,12 +1,14 @@
 // The field-analysis view on the main page and in the printed report.
 #include "stars/ChampPage.h"
 
+#include "optics/ContexteVue.h"
 #include "sheet/Fiche.h"
 #include "stars/ImpressionChamp.h"
 #include "stars/PageEtoiles.h"
 
 void DessineChampPage(TFenetreChamp& fenetre)
 {
+    const TContexteVue contexte;
     if (ImagesEtoiles.Dessin == nullptr)
         return;
     for (TControle* controle : {&Controles.BoxDistance, &Controles.BoutonRayons, &Controles.LabelDistanceAxe,
@@ -23,5 +25,6 @@ void DessineChampPage(TFenetreChamp& fenetre)
 
 void ImprimeChampPage(IImprimante& imprimante)
 {
+    const TContexteVue contexte;
     ImprimeAnalyseChamp(imprimante, CourbeMemoriseeAffichee);
 }

@@ -1,6 +1,7 @@
 // The star views on the main page and in the printed report.
 #include "stars/PageEtoiles.h"
 
+#include "optics/ContexteVue.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "stars/EtoileMultiple.h"
@@ -24,6 +25,7 @@ void RendPosition(const TPositionImpression& position)
 
 void DessineEtoilesPage(bool unique, TFenetreEtoiles& fenetre)
 {
+    const TContexteVue contexte;
     if (ImagesEtoiles.Dessin == nullptr)
         return;
     fenetre.Dessin = ImagesEtoiles.Dessin;
@@ -43,6 +45,7 @@ void DessineEtoilesPage(bool unique, TFenetreEtoiles& fenetre)
 
 void ImprimeEtoileMultiplePage(IImprimante& imprimante)
 {
+    const TContexteVue contexte;
     TPositionImpression position = PositionReport();
     ImprimeEtoileMultiple(imprimante, position);
     RendPosition(position);
@@ -50,6 +53,7 @@ void ImprimeEtoileMultiplePage(IImprimante& imprimante)
 
 void ImprimeEtoileUniquePage(IImprimante& imprimante, bool transversales)
 {
+    const TContexteVue contexte;
     TPositionImpression position = PositionReport();
     ImprimeEtoileUnique(imprimante, position, transversales);
     RendPosition(position);

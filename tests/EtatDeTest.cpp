@@ -85,7 +85,6 @@ void ReinitialiseProgramme()
 #endif
 #ifdef QUIVANE_ETAT_COUPES
     BandeauOcculte = TBandeau{};
-    TeinteSuivante = 0;
     JointPrecedent = false;
     JointSuivant = false;
     VignettageSecondaire = false;

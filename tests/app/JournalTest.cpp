@@ -361,8 +361,9 @@ const std::vector<TCasRejeu>& CasRejeu()
          }},
         // The buttons answer while the sheet shows them.
         {"profil de la lame", T::Schmidt, [] { CliqueBouton(TControleBloc::BoutonLame, FicheBoutonLameClick); }},
+        // Behind a device the field is flat and the button hidden: the camera alone.
         {"champ d'une chambre de Schmidt rendu plan", T::Schmidt,
-         [] { CliqueBouton(TControleBloc::BoutonChampCourbe, FicheBoutonChampCourbeClick); }},
+         [] { CliqueBouton(TControleBloc::BoutonChampCourbe, FicheBoutonChampCourbeClick); }, false},
         {"profil de la lame d'une chambre sans dispositif", T::Schmidt,
          [] { CliqueBouton(TControleBloc::BoutonLame, FicheBoutonLameClick); }, false},
         {"type choisi dans la liste", T::Cassegrain, [] { ChoisitTypeInstrument("Télescope de Newton"); }},

@@ -52,17 +52,14 @@ TEST_F(Cadre, UnVerreDejaVuPartageSaTeinteEtUnNouveauPrendLaSuivante)
         Milieux(c.Verres);
         if (c.VerreNommeAir > 0)
             Dispositif.IndiceVert[c.VerreNommeAir + 1] = 1.6f;
-        Dispositif.TeinteDioptre.fill(-1);
-        TeinteSuivante = 7;
-        AttribueTeintes();
+        const TTeintesLignes teintes = TeintesDispositif();
         for (std::size_t i = 0; i < c.Teintes.size(); ++i)
         {
             if (c.Teintes[i] >= 0)
             {
-                EXPECT_EQ(Dispositif.TeinteDioptre[i + 1], c.Teintes[i]) << "row " << i + 1;
+                EXPECT_EQ(teintes[i + 1], c.Teintes[i]) << "row " << i + 1;
             }
         }
-        EXPECT_EQ(TeinteSuivante, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 // printed with and without a lens device, the size boxes and focus marks, the Schmidt-Cassegrain without secondary
 // handed to the Schmidt camera, and designs whose geometry cannot be built.
 #include "CoupesDeTest.h"
+#include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "sections/CoupeCassegrain.h"
@@ -97,6 +98,7 @@ TEST_F(CoupeDeuxMiroirs, LesBoitesDuSecondaireEtDuTrouSuiventLeursSeuilsEtRecouv
         Instrument.DiametreTrouCentral = c.Trou;
         RederiveForme();
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         ASSERT_GT(RepereDessin.EchelleDessin, 0);
         EXPECT_FALSE(PixelsEnCouleur(dessin, c.Faisceau).empty());
@@ -129,6 +131,7 @@ TEST_F(CoupeDeuxMiroirs, LeFoyerDuSchwarzschildPorteFrASaDroiteSansBoite)
         SCOPED_TRACE(static_cast<int>(forme));
         ConstruitFormeDerivee(forme);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         // The final focus's square is the one inside the band (the primary focus may lie off it).
         int xFin = -1;
@@ -154,6 +157,7 @@ TEST_F(CoupeDeuxMiroirs, UnSystemeAfocalNaNiPlanFocalNiFrEtSesRayonsSortentVersL
     DispositifOculaire();
     ASSERT_TRUE(Validite.SystemeAfocal);
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     ASSERT_TRUE(PorteCoupeOuverte());
     EXPECT_FALSE(TexteDessine(dessin, {.Texte = "Fr"}));
@@ -186,15 +190,19 @@ TEST_F(CoupeDeuxMiroirs, UnSchmidtCassegrainSansSecondaireSeDessineEtSImprimeCom
         ASSERT_TRUE(Validite.SansSecondaire);
         TCanevasEnregistreur parCassegrain(762, 550);
         TCanevasEnregistreur parSchmidt(762, 550);
+        PrepareVues();
         DessineCoupeCassegrain(parCassegrain);
+        PrepareVues();
         DessineCoupeSchmidt(parSchmidt);
         auto pageCassegrain = TCanevasEnregistreur::Page(4960, 7016, 600);
         auto pageSchmidt = TCanevasEnregistreur::Page(4960, 7016, 600);
         ImpressionEtat.PasLigneImpression = 99;
         ImpressionEtat.HauteurBlocImprime = 2377;
         MiseEnPage.OrdonneeCourante = 1000;
+        PrepareVues();
         ImprimeCoupeCassegrain(*pageCassegrain);
         MiseEnPage.OrdonneeCourante = 1000;
+        PrepareVues();
         ImprimeCoupeSchmidt(*pageSchmidt);
         for (const auto& [a, b] :
              {std::pair{&parCassegrain, &parSchmidt}, std::pair{pageCassegrain.get(), pageSchmidt.get()}})
@@ -222,8 +230,8 @@ TEST_F(CoupeDeuxMiroirs, UneGeometrieImpossibleNeDessineQueCeQuiPeutLEtre)
         T Forme;
         std::function<void()> Change;
         bool TrouDansLaLame = false;
-        // The reference ray passes beside the secondary's sphere too: the system has no focus, the computation
-        // fails while the first drawing solves it.
+        // The reference ray passes beside the secondary's sphere too: the system has no focus, which the set-up's
+        // solve finds before any drawing.
         bool SansFoyer = false;
     };
     const TCas cas[] = {
@@ -253,10 +261,11 @@ TEST_F(CoupeDeuxMiroirs, UneGeometrieImpossibleNeDessineQueCeQuiPeutLEtre)
         ConstruitFormeDerivee(c.Forme);
         c.Change();
         ASSERT_TRUE(Validite.InstrumentValide);
+        PrepareVues();
+        EXPECT_EQ(Systeme.CalculEchoue, c.SansFoyer);
         TCanevasImage image(762, 550);
         DessineCoupeInstrument(image);
-        EXPECT_GT(PixelsDessines(image), 500);
-        EXPECT_EQ(Systeme.CalculEchoue, c.SansFoyer);
+        EXPECT_EQ(PixelsDessines(image) > 500, !c.SansFoyer);
         TCanevasEnregistreur dessin(762, 550);
         DessineCoupeInstrument(dessin);
         EXPECT_TRUE(CoordonneesBornees(dessin));
@@ -266,7 +275,7 @@ TEST_F(CoupeDeuxMiroirs, UneGeometrieImpossibleNeDessineQueCeQuiPeutLEtre)
             axe = axe || (appel.Operation == TOperationCanevas::LineTo && appel.Stylo.Couleur == CouleurGrise &&
                           appel.Valeurs[1] == RepereDessin.OrdonneeAxe);
         EXPECT_EQ(axe, !c.SansFoyer);
-        // Without a focus the next drawing says so instead.
+        // Without a focus the drawing says so instead.
         bool refus = false;
         for (const TAppelCanevas& appel : dessin.Journal())
             refus = refus || appel.Texte == TexteDonneesIncompletes;
@@ -323,6 +332,7 @@ TEST_F(CoupeDeuxMiroirs, LaChambreDeSchmidtSignaleUnMiroirOuUneLameTropPetits)
         VerifieValidite();
         ASSERT_TRUE(Validite.InstrumentValide);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         // The mirror's box at the top left, outlined red; the plate's at the top right, outlined grey.
         const int wMiroir = dessin.TextWidth(miroir);
@@ -358,6 +368,7 @@ TEST_F(CoupeDeuxMiroirs, UneLameSansEpaisseurGardeUnVingtiemeDeLOuvertureDansLeD
         RederiveForme();
         ASSERT_TRUE(Validite.InstrumentValide);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         ASSERT_TRUE(PorteCoupeOuverte());
         const double allonge = forme == T::SchmidtCassegrain ? 1.02 : 1;

@@ -5,6 +5,8 @@
 #include "optics/FormulesDeuxMiroirs.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
+#include "optics/ContexteVue.h"
+#include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
@@ -76,6 +78,7 @@ protected:
         ImpressionEtat.EpaisseurTraitImpression = 8;
         MiseEnPage.OrdonneeCourante = 1000;
         MiseEnPage.AbscisseCourante = 100;
+        PrepareVues();
         ImprimeCoupeDispositif(*page);
         return page;
     }
@@ -139,6 +142,7 @@ TEST_F(CoupeDispositif, SansRafraichissementOuAvecUnDispositifIncompletSeulLeMes
         Controles.Grille.Top = 300;
         Controles.Grille.Height = 81;
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
         EXPECT_TRUE(Controles.Dessin.Visible);
         EXPECT_EQ(Controles.Dessin.Top, 300 + 81 + 32);
@@ -176,6 +180,7 @@ TEST_F(CoupeDispositif, LaRegleCompteEnMillimetresAuDelaDeCinqPixelsParMillimetr
         Valide();
         PrepareSysteme();
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
         const float s = RepereDessin.EchelleDessin;
         ASSERT_FLOAT_EQ(s, cas.Echelle);
@@ -221,6 +226,7 @@ TEST_F(CoupeDispositif, LesTroisRayonsPartentDuBordDeLaPupilleEtSeRejoignentALaD
         Reglages.DistanceAxeImage = distance;
         TCanevasEnregistreur dessin(762, 350);
         TCanevasEnregistreur boite(37, 17);
+        PrepareVues();
         DessineCoupeDispositif(dessin, &boite);
         EXPECT_EQ(LegendesDispositif.BoutonRayons, "Effacer les rayons lumineux");
         EXPECT_EQ(LegendesDispositif.Unites, "mm");
@@ -273,6 +279,7 @@ TEST_F(CoupeDispositif, UnDiaphragmeQuiArreteLesRayonsDeBordLesFinitSurLuiAvecSo
         DispositifAvecDiaphragme(cas.Ouverture);
         Reglages.RayonsLumineuxTraces = true;
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
         EXPECT_EQ(BandeauOcculte.Visible, cas.Coupe);
         EXPECT_EQ(Controles.LabelOcculte.Visible, cas.Coupe);
@@ -320,6 +327,7 @@ TEST_F(CoupeDispositif, UnRayonPrincipalQuiManqueUneSurfaceMasqueLeFaisceauSansA
         const bool perdu = distance > 0;
         Reglages.DistanceAxeImage = distance;
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
         EXPECT_EQ(BandeauOcculte.Legende == masque, perdu);
         EXPECT_EQ(BandeauOcculte.Couleur, CouleurRouge);
@@ -349,6 +357,8 @@ TEST_F(CoupeDispositif, LeGregoryQuiRedresseLImageDessineLesHauteursDeLAutreCote
         ASSERT_TRUE(Validite.InstrumentValide);
         Reglages.RayonsLumineuxTraces = true;
         Reglages.DistanceAxeImage = 1;
+        // Inside a context of the test's, the view's traces stay to be read.
+        const TContexteVue contexte;
         const auto page = Imprime();
         // The last ray traced and drawn is k = +1; its hit on the first surface ends its first segment.
         const double hauteur = Rayon.HauteurImpact[1];
@@ -373,8 +383,11 @@ TEST_F(CoupeDispositif, LaViseeAfocaleRattrapeLAngleApparentDemande)
     {
         SCOPED_TRACE(degres);
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
         Reglages.DistanceAxeImage = degres;
+        // Inside a context of the test's, the view's aim stays to be read.
+        const TContexteVue contexte;
         DessineCoupeDispositif(dessin, nullptr);
         EXPECT_EQ(LegendesDispositif.Unites, "°");
         // The eyepiece turns the image: the apparent angle comes out on the other side of the axis.
@@ -407,6 +420,7 @@ TEST_F(CoupeDispositif, DessinerPuisImprimerLaVueLaisseLaConceptionALOctetPres)
         const TConceptionSauvee avant = TConceptionSauvee::Lue();
 
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
         // Drawn, with the instrument's focus marked before an eyepiece.
         EXPECT_GT(dessin.Journal().size(), 100u);

@@ -1,6 +1,7 @@
 // The Houghton-Cassegrain's section with the real tracer: drawn and printed with and without a lens device, the
 // primary's diameter taken from the beam, the hole, secondary and conflict warnings, a secondary the rim ray misses.
 #include "CoupesDeTest.h"
+#include "optics/PrepareVues.h"
 #include "optics/Validite.h"
 
 #include <string>
@@ -58,6 +59,7 @@ TEST_F(CoupeHoughtonCassegrain, LePrimairePrendLeDiametreDuFaisceauQuandIlDepass
         HoughtonCassegrain();
         Instrument.DiametreUtileHoughton = faisceau;
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         const double attendu = std::max(faisceau, 200.0);
         EXPECT_EQ(Instrument.DiametreMiroir, attendu);
@@ -93,6 +95,7 @@ TEST_F(CoupeHoughtonCassegrain, LesAvertissementsSeComposentEnHautDeLaBande)
         RederiveForme();
         ASSERT_TRUE(Validite.InstrumentValide);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         int textes = 0;
         for (const TAppelCanevas& appel : dessin.Textes())
@@ -130,6 +133,7 @@ TEST_F(CoupeHoughtonCassegrain, UnSecondaireQueLeRayonDuBordManqueLaisseLeResteD
         // A sphere of 10 mm that the converging beam, 120 mm off its centre, passes by.
         Instrument.RayonCourbureSecondaire = 10;
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_GT(PixelsDessines(dessin), 500);
         EXPECT_TRUE(CoordonneesBornees(dessin));

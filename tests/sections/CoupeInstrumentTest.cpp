@@ -6,6 +6,7 @@
 #include "sections/CoupeInstrument.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
+#include "optics/PrepareVues.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ TEST_F(CoupeInstrument, SeulUnInstrumentValideMontreLImageSousLaGrille)
         Controles.LabelOcculte.Visible = true;
         Controles.BoxDistance.Visible = true;
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_EQ(Controles.Dessin.Visible, c.Visible);
         EXPECT_EQ(!dessin.Journal().empty(), c.Dessine);

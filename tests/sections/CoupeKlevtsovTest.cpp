@@ -2,6 +2,7 @@
 // secondary as a blank of its own or as the silvered back of the group's last glass, the one size message, a beam
 // too wide for a group surface on its way back, and a design whose beam leaves diverging.
 #include "CoupesDeTest.h"
+#include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 
@@ -57,6 +58,7 @@ TEST_F(CoupeKlevtsov, UnFaisceauQuiDivergeRendLaConceptionInvalideJusquAuControl
     RederiveForme();
     ASSERT_TRUE(Validite.InstrumentValide);
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_FALSE(Validite.InstrumentValide);
     EXPECT_TRUE(TexteDessine(dessin, {.Texte = "Les données sont incomplètes ou incohérentes", .X = 0, .Y = 0}));
@@ -87,6 +89,7 @@ TEST_F(CoupeKlevtsov, LeTrouPasseAvantLeSecondaireQuiPasseAvantLeGroupe)
         RederiveForme();
         ASSERT_TRUE(Validite.InstrumentValide);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_EQ(Message(dessin), c.Message);
         if (!c.Message.empty())
@@ -114,6 +117,7 @@ TEST_F(CoupeKlevtsov, LaPremiereSurfaceTropEtroiteSurLeTrajetNommeSonNumero)
         Groupe.DiametreGroupe[1] = c.Surface1;
         Groupe.DiametreGroupe[2] = c.Surface2;
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_EQ(Message(dessin),
                   " Le diamètre du dioptre N°" + std::to_string(c.Numero) + " du groupe de Klevtsov est trop petit ");
@@ -151,6 +155,7 @@ TEST_F(CoupeKlevtsov, UnGroupeImpairPorteLeSecondaireSurSonDernierVerre)
         }
         ASSERT_TRUE(Validite.InstrumentValide);
         TCanevasImage dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         ASSERT_TRUE(Validite.InstrumentValide);
         EXPECT_FLOAT_EQ(static_cast<float>(Instrument.EpaisseurSecondaireDessin),

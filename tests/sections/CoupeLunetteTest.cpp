@@ -2,6 +2,7 @@
 // box that switches them by a click, the objective's beam cut by a narrow surface, the focus mark beside a close
 // device and an afocal device's rays.
 #include "CoupesDeTest.h"
+#include "optics/PrepareVues.h"
 #include "optics/Validite.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ TEST_F(CoupeLunette, LaCaseMontreLeModeQuiAgranditLObjectifOuMontreLInstrument)
     ConstruitFormeDerivee(T::Lunette);
     DispositifDeuxLentilles();
     TCanevasImage entier(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(entier);
     EXPECT_TRUE(SigneMoins(entier));
     EXPECT_TRUE(SignePlus(entier));
@@ -58,6 +60,7 @@ TEST_F(CoupeLunette, LaCaseMontreLeModeQuiAgranditLObjectifOuMontreLInstrument)
     EXPECT_EQ(RepereDessin.AbscisseOrigine + Arrondi(Instrument.LongueurInstrument * RepereDessin.EchelleDessin),
               762 - 10);
     TCanevasEnregistreur entierEnregistre(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(entierEnregistre);
     const std::vector<TPointCanevas> rayons = PixelsEnCouleur(entierEnregistre, CouleurRouge);
     const int xDispositif =
@@ -67,8 +70,10 @@ TEST_F(CoupeLunette, LaCaseMontreLeModeQuiAgranditLObjectifOuMontreLInstrument)
     // What a click in the box does.
     Edition.LongueurTotaleAffichee = true;
     TCanevasEnregistreur objectif(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(objectif);
     TCanevasImage image(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(image);
     EXPECT_TRUE(SigneMoins(image));
     EXPECT_FALSE(SignePlus(image));
@@ -115,6 +120,7 @@ TEST_F(CoupeLunette, LeFaisceauDeLObjectifDevientBleuALaPremiereSurfaceTropEtroi
         // The last surface narrower than the beam of 100 mm: from the segment that reaches it the beam is blue.
         Groupe.DiametreGroupe[3] = diametre;
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         const std::vector<TPointCanevas> bleus = PixelsEnCouleur(dessin, CouleurBleuCiel);
         EXPECT_EQ(bleus.empty(), diametre == 100.0);
@@ -134,6 +140,7 @@ TEST_F(CoupeLunette, UneImageTropProcheDuDernierElementNeDitPasFr)
         Dispositif.EpaisseurDioptre[4] = tirage;
         RederiveForme();
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         const int xImage = RepereDessin.AbscisseOrigine +
                            Arrondi((Systeme.PositionFoyer + Systeme.DecalageFoyer) * RepereDessin.EchelleDessin);
@@ -155,6 +162,7 @@ TEST_F(CoupeLunette, LesRayonsDUnDispositifAfocalVontAuBordDeLaBande)
     ASSERT_TRUE(Validite.SystemeAfocal);
     ASSERT_FALSE(Systeme.CalculInterrompu);
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     const std::vector<TPointCanevas> rouges = PixelsEnCouleur(dessin, CouleurRouge);
     ASSERT_FALSE(rouges.empty());

@@ -2,6 +2,8 @@
 // scripted traces: drawn and printed with and without a lens device, the meniscus and mirror message, the afocal
 // camera, the gate texts and the star readout of the camera.
 #include "CoupesDeTest.h"
+#include "optics/ContexteVue.h"
+#include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
@@ -95,6 +97,7 @@ TEST_F(CoupeMaksutov, LeMessageDuMenisqueEtDuMiroirSuitLesDrapeauxDuDernierRayon
             TraceursMaksutov.Trace = TraceAvecDrapeaux;
             Controles.Dessin.Left = 20;
             TCanevasEnregistreur dessin(762, 550);
+            PrepareVues();
             DessineCoupeInstrument(dessin);
             EXPECT_TRUE(Controles.LabelOcculte.Visible);
             if (c.Texte)
@@ -116,33 +119,31 @@ TEST_F(CoupeMaksutov, LeMessageDuMenisqueEtDuMiroirSuitLesDrapeauxDuDernierRayon
         }
 }
 
-TEST_F(CoupeMaksutov, UnOculaireDerriereLaChambreEffaceLImageJusquAuProchainCalculDeGeometrie)
+TEST_F(CoupeMaksutov, UnOculaireDerriereLaChambreEffaceLImageALEcranSeulement)
 {
     // A flat field: the chief ray leaving the eyepiece parallel would miss a curved one and end the view first.
     Construit(T::Maksutov);
     Instrument.ChampCourbe = false;
     DispositifOculaire();
     ASSERT_TRUE(Validite.SystemeAfocal);
+    PrepareVues();
+    const bool conflit = Validite.ConflitGeometrique;
     TCanevasImage dessin(762, 550);
     DessineCoupeInstrument(dessin);
-    EXPECT_TRUE(Validite.ConflitGeometrique);
     EXPECT_EQ(PixelsDessines(dessin), 0);
 
-    // The next refresh of a design without the eyepiece recomputes the geometry: the view draws again.
-    Construit(T::Maksutov);
-    Validite.ConflitGeometrique = true;
-    DessineCoupeInstrument(dessin);
-    EXPECT_FALSE(Validite.ConflitGeometrique);
-    EXPECT_GT(PixelsDessines(dessin), 500);
-
     // On paper the band keeps its picture.
-    Construit(T::Maksutov);
-    Instrument.ChampCourbe = false;
-    DispositifOculaire();
     const auto page = Imprime();
-    EXPECT_TRUE(Validite.ConflitGeometrique);
     EXPECT_GT(page->Journal().size(), 100u);
     EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+    // The image outside the tube is the drawings' verdict: the design's checks stay as the set-up left them.
+    EXPECT_EQ(Validite.ConflitGeometrique, conflit);
+
+    // The same camera without the eyepiece draws.
+    Construit(T::Maksutov);
+    PrepareVues();
+    DessineCoupeInstrument(dessin);
+    EXPECT_GT(PixelsDessines(dessin), 500);
 }
 
 TEST_F(CoupeMaksutov, LaDistanceDeLEtoileEtLaHauteurDeSonImageSurLesDeuxSeparateurs)
@@ -165,6 +166,9 @@ TEST_F(CoupeMaksutov, LaDistanceDeLEtoileEtLaHauteurDeSonImageSurLesDeuxSeparate
             Controles.Dessin.Left = 20;
             TCanevasEnregistreur dessin(762, 550);
             TCanevasEnregistreur boite(50, 17);
+            PrepareVues();
+            // Inside a context of the test's, the view's chief ray stays to be read.
+            const TContexteVue contexte;
             DessineCoupeInstrument(dessin, &boite);
             std::string attendu = c.Point;
             std::replace(attendu.begin(), attendu.end(), '.', separateur);
@@ -198,6 +202,7 @@ TEST_F(CoupeMaksutov, UnChampPleinementEclaireAussiLargeQueLOuvertureNeMontreNiL
         Construit(T::Maksutov);
         Instrument.DiametreChampPleineLumiere = static_cast<float>(Instrument.DiametreEntree + ecart);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_EQ(Controles.BoxDistance.Visible, ecart < 0);
         EXPECT_EQ(TexteDessine(dessin, {.Texte = "Distance à l'axe = "}), ecart < 0);
@@ -217,6 +222,9 @@ TEST_F(CoupeMaksutov, LaLigneImprimeeDeLEtoileAuDelaDUnDixiemeDeMinute)
         SCOPED_TRACE(distance);
         Construit(T::Maksutov);
         Reglages.DistanceAxeEtoile = distance;
+        PrepareVues();
+        // Inside a context of the test's, the view's chief ray stays to be read.
+        const TContexteVue contexte;
         const auto page = Imprime();
         const std::string ligne = "Distance à l'axe = " + TexteDistanceEtoile(distance) + " = " +
                                   FormateNombre(std::abs(Systeme.HauteurImagePrincipale), "0.000") + " mm";
@@ -243,6 +251,7 @@ TEST_F(CoupeMaksutov, LeSecondaireSurLaLameEstUneCoqueDUnCentiemeDeLOuverture)
         RederiveForme();
         ASSERT_TRUE(PorteCoupeOuverte());
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_EQ(Instrument.EpaisseurSecondaireDessin, c.Epaisseur);
         EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurRouge).empty());
@@ -260,6 +269,7 @@ TEST_F(CoupeMaksutov, UneFocaleDeZeroOuUnNeTesteNiLeTrouNiNeDonneDeNonNombre)
         Instrument.DegagementFoyer = 200;
         Instrument.FocaleResultante = F;
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeMaksutovCassegrain(dessin);
         EXPECT_FALSE(TexteDessine(dessin, {.Texte = trou}));
         EXPECT_TRUE(PixelsEnCouleur(dessin, CouleurOrange).empty());
@@ -272,6 +282,7 @@ TEST_F(CoupeMaksutov, UneFocaleDeZeroOuUnNeTesteNiLeTrouNiNeDonneDeNonNombre)
     Instrument.DiametreTrouCentral = 1;
     Instrument.DegagementFoyer = 200;
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeMaksutovCassegrain(dessin);
     EXPECT_TRUE(
         TexteDessine(dessin, {.Texte = trou, .X = 762 - dessin.TextWidth(trou), .Y = 2, .Fond = CouleurOrange}));
@@ -282,6 +293,7 @@ TEST_F(CoupeMaksutov, LesDeuxTextesDeRefusDuMaksutovCassegrain)
 {
     const std::string incoherent = " Les données sont incohérentes, le grandissement est trop faible ou négatif ";
     ConstruitFormeDerivee(T::MaksutovCassegrain);
+    PrepareVues();
     Validite.ConflitGeometrique = true;
     TCanevasEnregistreur conflit(762, 550);
     DessineCoupeMaksutovCassegrain(conflit);
@@ -312,9 +324,14 @@ TEST_F(CoupeMaksutov, UnRayonPrincipalQuiManqueLeChampCourbeBipeUneFoisEtArreteL
     ASSERT_TRUE(Instrument.ChampCourbe);
     TraceursMaksutov.Trace = TraceHorsChamp;
     TCanevasEnregistreur dessin(762, 550);
-    DessineCoupeInstrument(dessin);
+    PrepareVues();
+    {
+        // Inside a context of the test's, the view's chief ray stays to be read.
+        const TContexteVue contexte;
+        DessineCoupeInstrument(dessin);
+        EXPECT_TRUE(Rayon.RayonBloque);
+    }
     EXPECT_EQ(Services.Bip.Total(), 1);
-    EXPECT_TRUE(Rayon.RayonBloque);
     // The band as prepared, and nothing after it.
     const TAppelCanevas* dernier = DernierRectangle(dessin);
     ASSERT_NE(dernier, nullptr);
@@ -334,6 +351,7 @@ TEST_F(CoupeMaksutov, LesDonneesRefuseesDonnentLeurTexteSansBlancs)
     Construit(T::Maksutov);
     Instrument.DiametreMiroir = 3 * Instrument.DiametreEntree;
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeMaksutov(dessin, nullptr);
     EXPECT_TRUE(TexteDessine(dessin, {.Texte = "Les données sont incorrectes", .X = 0, .Y = 0}));
 
@@ -347,6 +365,7 @@ TEST_F(CoupeMaksutov, LesDonneesRefuseesDonnentLeurTexteSansBlancs)
         ASSERT_TRUE(Validite.DispositifPresent);
         ASSERT_FALSE(Validite.DispositifValide);
         TCanevasEnregistreur refuse(762, 550);
+        PrepareVues();
         DessineCoupeMaksutov(refuse, nullptr);
         EXPECT_TRUE(TexteDessine(refuse, {.Texte = "Les données sont incomplètes ou incohérentes", .X = 0, .Y = 0}));
     }

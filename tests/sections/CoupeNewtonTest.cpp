@@ -5,6 +5,7 @@
 #include "doubles/ServicesDeTest.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
+#include "optics/PrepareVues.h"
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
 #include "sections/Cadre.h"
@@ -63,6 +64,7 @@ TEST_F(CoupeNewton, LePlanRenvoieLeFoyerSurLeCoteEtSansPlanLeFoyerEstSurLAxe)
         Instrument.DiametreSecondaire = cas.Plan;
         Instrument.EpaisseurPrimaire = 30;
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeNewton(dessin);
         ASSERT_TRUE(Controles.Dessin.Visible);
         const float s = RepereDessin.EchelleDessin;
@@ -121,6 +123,7 @@ TEST_F(CoupeNewton, LaBoiteDuPlanTropPetitNApparaitQueSousLeMinimumDUnPlanDefini
         ConstruitFormeValide(TTypeInstrument::Newton);
         Instrument.DiametreSecondaire = cas.Plan;
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeNewton(dessin);
         EXPECT_NEAR(Instrument.DiametreSecondaireMinimal, 30.4, 0.2);
         const std::string message = " Le miroir plan est trop petit ";
@@ -136,6 +139,7 @@ TEST_F(CoupeNewton, UnConflitOuDesDonneesIncompletesNeDessinentQueLeMessage)
 {
     Instrument.FocalePrimaire = 0;
     TCanevasEnregistreur dessin(762, 350);
+    PrepareVues();
     DessineCoupeNewton(dessin);
     const auto textes = dessin.Textes();
     ASSERT_EQ(textes.size(), 1u);
@@ -148,6 +152,7 @@ TEST_F(CoupeNewton, LesRayonsDeBordTraversentLeDispositifEnRouge)
     DispositifDeuxLentilles();
     ASSERT_TRUE(Validite.DispositifValide);
     TCanevasImage dessin(762, 350);
+    PrepareVues();
     DessineCoupeNewton(dessin);
     ASSERT_TRUE(PorteCoupeOuverte());
     int rouges = 0, verre1 = 0, verre2 = 0;
@@ -187,6 +192,7 @@ TEST_F(CoupeNewton, ApresLePlanLeDispositifMonteVersLeFoyerPremiereSurfaceEnBas)
 {
     DispositifDeuxLentilles();
     TCanevasImage dessin(762, 350);
+    PrepareVues();
     DessineCoupeNewton(dessin);
     const double bk7 = OrdonneeMoyenne(dessin, Reglages.TeinteVerre[0]);
     const double f2 = OrdonneeMoyenne(dessin, Reglages.TeinteVerre[1]);
@@ -210,6 +216,7 @@ TEST_F(CoupeNewton, AuFoyerPrimaireUnDiaphragmeEstDeuxTraitsEtLeDernierVerreVaJu
     VerifieValidite();
     ASSERT_TRUE(Validite.DispositifValide);
     TCanevasEnregistreur dessin(762, 350);
+    PrepareVues();
     DessineCoupeNewton(dessin);
     ASSERT_TRUE(PorteCoupeOuverte());
     const std::optional<TPointCanevas> image = CarreFoyer(dessin);
@@ -249,6 +256,7 @@ TEST_F(CoupeNewton, UnSystemeAfocalAuFoyerPrimaireSortVersLeBordGaucheSansPlanFo
     VerifieValidite();
     ASSERT_TRUE(Validite.SystemeAfocal);
     TCanevasImage dessin(762, 350);
+    PrepareVues();
     DessineCoupeNewton(dessin);
     ASSERT_TRUE(PorteCoupeOuverte());
     // Rays reach the left edge; no grey dashes cross the band vertically there.
@@ -275,12 +283,14 @@ TEST_F(CoupeNewton, UnMiroirMinceALaFlecheEstUnMenisqueDEpaisseurConstante)
     // A 2 mm blank is thinner than the mirror's 2.5 mm sag: both faces are curved, the back rim on the reference.
     Instrument.EpaisseurPrimaire = 2;
     TCanevasEnregistreur dessin(762, 350);
+    PrepareVues();
     DessineCoupeNewton(dessin);
     ASSERT_GT(RepereDessin.EchelleDessin, 0);
     EXPECT_EQ(BordsFaces.XBordFace2, RepereDessin.AbscisseOrigine);
     // Unset, the primary is drawn a tenth of its diameter thick: the drawing grows by 20 mm.
     const double epais = LongueurSchema;
     Instrument.EpaisseurPrimaire = 0;
+    PrepareVues();
     DessineCoupeNewton(dessin);
     EXPECT_NEAR(LongueurSchema - epais, 20 - 2, 1e-9);
 }
@@ -318,6 +328,7 @@ TEST_F(CoupeNewton, UnRayonQuiNePasseNullePartArreteLeDessinApresMillePas)
         AppliqueIndices();
         VerifieValidite();
         TCanevasEnregistreur dessin(762, 350);
+        PrepareVues();
         DessineCoupeNewton(dessin);
         ASSERT_TRUE(PorteCoupeOuverte());
         EXPECT_EQ(AxeDessine(dessin, RepereDessin.OrdonneeAxe), cas.Axe);
@@ -327,6 +338,7 @@ TEST_F(CoupeNewton, UnRayonQuiNePasseNullePartArreteLeDessinApresMillePas)
         ImpressionEtat.PasLigneImpression = 99;
         ImpressionEtat.HauteurBlocImprime = 2377;
         MiseEnPage.OrdonneeCourante = 1000;
+        PrepareVues();
         ImprimeCoupeNewton(*page);
         EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2377 + 99);
     }
@@ -337,11 +349,13 @@ TEST_F(CoupeNewton, LaCoupeLaisseLaConceptionCommeElleEtait)
     DispositifDeuxLentilles();
     const TConceptionSauvee avant = TConceptionSauvee::Lue();
     TCanevasImage dessin(762, 350);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
     ImpressionEtat.PasLigneImpression = 99;
     ImpressionEtat.MargeImpression = 100;
     MiseEnPage.OrdonneeCourante = 1000;
+    PrepareVues();
     ImprimeCoupeInstrument(*page);
     EXPECT_TRUE(MemeConception(avant, TConceptionSauvee::Lue()));
 }
@@ -367,6 +381,7 @@ protected:
 
 TEST_F(CoupeNewtonImprimee, LeBlocAvanceDuTitreDeLaBandeEtDUneLigne)
 {
+    PrepareVues();
     ImprimeCoupeInstrument(*Page);
     EXPECT_EQ(ImpressionEtat.HauteurBlocImprime, Bande);
     EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
@@ -379,6 +394,7 @@ TEST_F(CoupeNewtonImprimee, LeBlocAvanceDuTitreDeLaBandeEtDUneLigne)
 TEST_F(CoupeNewtonImprimee, UnePageTropCourteRepartSurUnePageTitreeDuDocument)
 {
     MiseEnPage.OrdonneeCourante = 7016 - Bande + 1;
+    PrepareVues();
     ImprimeCoupeInstrument(*Page);
     ASSERT_FALSE(Page->Journal().empty());
     EXPECT_EQ(Page->Journal().front().Operation, TOperationCanevas::NouvellePage);
@@ -390,6 +406,7 @@ TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
 {
     DispositifDeuxLentilles();
     Dispositif.DiametreDioptre[2] = 0; // an incomplete device
+    PrepareVues();
     ImprimeCoupeInstrument(*Page);
     EXPECT_TRUE(TexteDessine(*Page, {.Texte = " Les données sont incomplètes ou incohérentes ", .Gras = true}));
     EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
@@ -397,6 +414,7 @@ TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
         EXPECT_NE(appel.Operation, TOperationCanevas::Rectangle);
     // The twin alone prints nothing and keeps the position.
     Page->EffaceJournal();
+    PrepareVues();
     ImprimeCoupeNewton(*Page);
     EXPECT_TRUE(Page->Journal().empty());
     EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
@@ -405,6 +423,7 @@ TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
 TEST_F(CoupeNewtonImprimee, LesMiroirsSontEclaircisMaisPasLesVerresDuDispositif)
 {
     DispositifDeuxLentilles();
+    PrepareVues();
     ImprimeCoupeInstrument(*Page);
     const TColor miroir = EclaircitCouleur(Instrument.TeinteMiroirs);
     bool plan = false, primaire = false, verre = false, verreEclairci = false, miroirPlein = false;

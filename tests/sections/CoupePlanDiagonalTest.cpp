@@ -3,6 +3,7 @@
 // device, the layout chosen by the flat's distance, the size boxes, the lens group's tints and its cut beam.
 #include "CoupesDeTest.h"
 #include "optics/Notifications.h"
+#include "optics/PrepareVues.h"
 #include "optics/Validite.h"
 #include "sections/CoupeLurieHoughton.h"
 #include "sections/CoupeSchmidtNewton.h"
@@ -73,6 +74,7 @@ TEST_F(CoupePlanDiagonal, UnMillioniemeDeMillimetreNePlieRienPlusLeFaitPlier)
         RederiveForme();
         ASSERT_TRUE(Validite.InstrumentValide);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         ASSERT_GT(RepereDessin.EchelleDessin, 0);
         EXPECT_EQ(PlanDessine(dessin), d > 1e-6);
@@ -104,6 +106,7 @@ TEST_F(CoupePlanDiagonal, LesRayonsSousUnPlanTropPetitSontBleusEtSaBoiteVeutUnPl
         ASSERT_TRUE(Validite.InstrumentValide);
         ASSERT_EQ(Validite.SecondaireDefini, plan > 0);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_NEAR(Instrument.DiametreSecondaireMinimal, 30.4, 0.5);
         EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurBleuCiel).empty());
@@ -127,6 +130,7 @@ TEST_F(CoupePlanDiagonal, UnMiroirPlusEtroitQueLeFaisceauSeSignaleEnHautAGaucheD
         RederiveForme();
         ASSERT_TRUE(Validite.InstrumentValide);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         EXPECT_TRUE(
             TexteDessine(dessin, {.Texte = message, .X = 0, .Y = 2, .Couleur = clWhite, .Fond = CouleurFuchsia}));
@@ -139,6 +143,7 @@ TEST_F(CoupePlanDiagonal, UnOculaireSansPlanNiRayonsNiDispositif)
     DispositifOculaire();
     ASSERT_TRUE(Validite.SystemeAfocal);
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     ASSERT_TRUE(PorteCoupeOuverte());
     // Neither the eyepiece's glass nor any smoothed ray; the incoming light goes with the beam it would feed.
@@ -154,6 +159,7 @@ TEST_F(CoupePlanDiagonal, LesLentillesDuCorrecteurPartagentLeurTeinteEtLeDisposi
     // The corrector's two lenses are of BK7; the device's, BK7 then F2.
     ConstruitFormeDerivee(T::LurieHoughton);
     TCanevasImage dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_EQ(Dispositif.TeinteDioptre[1], 0);
     EXPECT_EQ(Dispositif.TeinteDioptre[3], 0);
@@ -170,6 +176,7 @@ TEST_F(CoupePlanDiagonal, LesLentillesDuCorrecteurPartagentLeurTeinteEtLeDisposi
     // A corrector of two glasses takes slots 0 and 1; the device's first lens takes slot 0 again.
     Groupe.MatiereGroupe[3] = "F2";
     DispositifDeuxLentilles();
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_EQ(Dispositif.TeinteDioptre[1], 0);
     EXPECT_EQ(Dispositif.TeinteDioptre[3], 1);
@@ -184,6 +191,7 @@ TEST_F(CoupePlanDiagonal, UnCorrecteurTropEtroitColoreLeFaisceauEtSeSignaleSurEc
     ASSERT_TRUE(Validite.InstrumentValide);
     Controles.Dessin.Left = 12;
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurBleuCiel).empty());
     EXPECT_TRUE(Controles.LabelOcculte.Visible);
@@ -202,6 +210,7 @@ TEST_F(CoupePlanDiagonal, UnCorrecteurTropEtroitColoreLeFaisceauEtSeSignaleSurEc
     BandeauOcculte = TBandeau{};
     Controles.LabelOcculte.Visible = false;
     TCanevasEnregistreur libre(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(libre);
     EXPECT_TRUE(PixelsEnCouleur(libre, CouleurBleuCiel).empty());
     EXPECT_FALSE(Controles.LabelOcculte.Visible);
@@ -216,6 +225,7 @@ TEST_F(CoupePlanDiagonal, LePlanSansEpaisseurNEstPasDessineMaisLeFaisceauSePlieT
         Instrument.EpaisseurSecondaire = epaisseur;
         RederiveForme();
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         ASSERT_GT(RepereDessin.EchelleDessin, 0);
         EXPECT_EQ(PlanDessine(dessin), epaisseur > 0);
@@ -233,6 +243,7 @@ TEST_F(CoupePlanDiagonal, UnPlanJusteTropPetitMontreSaBoiteGrasseEtUnFaisceauBle
 {
     ConstruitFormeDerivee(T::LurieHoughton);
     TCanevasEnregistreur mesure(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(mesure);
     const float minimal = Instrument.DiametreSecondaireMinimal;
     ASSERT_GT(minimal, 10);
@@ -244,6 +255,7 @@ TEST_F(CoupePlanDiagonal, UnPlanJusteTropPetitMontreSaBoiteGrasseEtUnFaisceauBle
         VerifieValidite();
         ASSERT_TRUE(Validite.SecondaireDefini);
         TCanevasEnregistreur dessin(762, 550);
+        PrepareVues();
         DessineCoupeInstrument(dessin);
         const bool petit = plan < minimal;
         EXPECT_EQ(PixelsEnCouleur(dessin, CouleurBleuCiel).empty(), !petit);
@@ -269,6 +281,7 @@ TEST_F(CoupePlanDiagonal, UnBordDuDispositifColoreLeRayonEnVertSansBandeau)
     VerifieValidite();
     ASSERT_TRUE(Validite.DispositifValide);
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurVertClair).empty());
     EXPECT_FALSE(Controles.LabelOcculte.Visible);
@@ -289,6 +302,7 @@ TEST_F(CoupePlanDiagonal, UnOculaireApresLePlanSortSesRayonsEnHautDeLaBandeSansM
     RederiveForme();
     ASSERT_TRUE(Validite.SystemeAfocal);
     TCanevasEnregistreur dessin(762, 550);
+    PrepareVues();
     DessineCoupeInstrument(dessin);
     ASSERT_TRUE(PorteCoupeOuverte());
     EXPECT_TRUE(CarresFoyer(dessin).empty());

@@ -6,6 +6,7 @@
 #include "doubles/ServicesDeTest.h"
 #include "optics/Initialisation.h"
 #include "optics/Notifications.h"
+#include "optics/PrepareVues.h"
 #include "platform/CanevasImage.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
@@ -126,11 +127,12 @@ protected:
         return page;
     }
 
-    // The current design drawn on screen and printed: something drawn, every coordinate within the bound, the print
-    // position past the band and one line, the saved design as it was and nothing that is not a number. The picture
-    // is kept in the test's folder under the name given.
+    // The current design, once the set-up has run, drawn on screen and printed: something drawn, every coordinate
+    // within the bound, the print position past the band and one line, the saved design as the set-up left it and
+    // nothing that is not a number. The picture is kept in the test's folder under the name given.
     void DessineEtImprimeSansToucherLaConception(const std::string& nom)
     {
+        PrepareVues();
         const TConceptionSauvee avant = TConceptionSauvee::Lue();
         TCanevasImage dessin(762, 550);
         DessineCoupeInstrument(dessin);

@@ -1,6 +1,7 @@
 // The two-mirror blocks on the sheet and on paper.
 #include "BlocsDeTest.h"
 
+#include "optics/PrepareVues.h"
 #include "sheet/BlocDeuxMiroirs.h"
 
 namespace {
@@ -161,10 +162,13 @@ TEST_F(BlocDeuxMiroirs, LaPositionDuSecondaireSeulementPourUnInstrumentValide)
     {
         SCOPED_TRACE(valide);
         Construit(TTypeInstrument::Cassegrain);
-        Validite.InstrumentValide = valide;
         Instrument.DistanceFoyerPrimaireSecondaire = 240;
         Instrument.RayonCourbureSecondaire = -133.3;
-        Dessine();
+        // The sheet shows the validity the set-up found; here it is given.
+        PrepareVues();
+        Validite.InstrumentValide = valide;
+        Fenetre.EffaceJournal();
+        DessineTableau();
         EXPECT_EQ(TexteDessine(Fenetre, {.Texte = "Distance entre le foyer primaire et le miroir secondaire = 240 mm",
                                          .X = 20,
                                          .Y = Y0() + 80}),

@@ -3,6 +3,7 @@
 #include "PageDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/BlocLunette.h"
 #include "sheet/Tableau.h"
 #include "sheet/TableauGroupe.h"
@@ -40,6 +41,7 @@ TEST_F(BlocLunette, LeTableauCompteAuMoinsUneLigneEtLeDispositifSuitSonBas)
         Groupe.NombreDioptresGroupe = n;
         Edition.AMettreAJour = true;
         Tableau.EffaceJournal();
+        PrepareVues();
         DessineTableau();
         const int lignes = std::max(n, 1);
         const int y0 = MiseEnPage.OrdonneePremiereLigne;
@@ -81,6 +83,7 @@ TEST_F(BlocLunette, LaDistanceAuFoyerSurLaDerniereLigneSeulementSiElleExiste)
         Edition.AMettreAJour = true;
         Controles.CaseZf.Visible = true;
         CaseZf.EffaceJournal();
+        PrepareVues();
         DessineTableau();
         EXPECT_EQ(Controles.CaseZf.Visible, c.Montree);
         if (!c.Montree)
@@ -91,7 +94,6 @@ TEST_F(BlocLunette, LaDistanceAuFoyerSurLaDerniereLigneSeulementSiElleExiste)
         // The doublet's first two thicknesses are 8 and 4 mm.
         const double distance = Systeme.PositionFoyer - 12;
         ASSERT_GT(distance, 0);
-        EXPECT_DOUBLE_EQ(Instrument.DistanceApresGroupe, distance);
         const std::string texte = FormateNombre(distance, "#0.00");
         EXPECT_EQ(Controles.CaseZf.Top, Controles.TableauKlevtsov.Top + 16 * c.N + 43);
         EXPECT_EQ(Controles.CaseZf.Left, Controles.TableauKlevtsov.Left + 120);
@@ -102,6 +104,7 @@ TEST_F(BlocLunette, LaDistanceAuFoyerSurLaDerniereLigneSeulementSiElleExiste)
 TEST_F(BlocLunette, LEnteteLitLaFocaleDeLObjectifALEcranEtLaFocalePrimaireSurPapier)
 {
     Instrument.FocaleObjectif = 987.25;
+    PrepareVues();
     DessineTableau();
     ASSERT_TRUE(Validite.InstrumentValide);
     const double d = Instrument.DiametreObjectif;
@@ -126,6 +129,7 @@ TEST_F(BlocLunette, SansOuvertureUtileAucunEnteteNiSurLaFicheNiSurPapier)
 {
     Groupe.IndiceVertGroupe[1] = 0; // an objective without glass cannot be traced
     Instrument.DiametreObjectif = 0;
+    PrepareVues();
     DessineTableau();
     ASSERT_FALSE(Validite.InstrumentValide);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Lunette", .X = 20, .Gras = true}));
@@ -155,28 +159,28 @@ TEST_F(BlocLunette, LeTableauImprimeReprendLesLignesDeLObjectifEtLaDistanceAuFoy
     EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * s);
 }
 
-TEST_F(BlocLunette, LesValeursQueLImpressionEcritSontRecalculeesParLeRafraichissementSuivant)
+TEST_F(BlocLunette, LImpressionNEcritRienDansLaConception)
 {
-    // A diverging doublet: its focus lies in front, where the paper and the screen measure it differently.
+    // A diverging doublet: its focus lies in front, where the paper and the screen measure the distance to it
+    // differently; each shows its own and stores none.
     for (int i = 1; i <= 3; ++i)
         Groupe.RayonGroupe[static_cast<std::size_t>(i)] *= -1;
+    PrepareVues();
     DessineTableau();
     ASSERT_LT(Systeme.PositionFoyer, 0);
-    const double distanceEcran = Instrument.DistanceApresGroupe;
-    const double ouvertureEcran = Instrument.DiametreObjectif;
+    const double distance = Instrument.DistanceApresGroupe;
+    const double ouverture = Instrument.DiametreObjectif;
     Imprime();
-    EXPECT_DOUBLE_EQ(Instrument.DistanceApresGroupe, -Systeme.PositionFoyer - 8 - 4);
-    Edition.AMettreAJour = true;
-    DessineTableau();
-    EXPECT_DOUBLE_EQ(Instrument.DistanceApresGroupe, distanceEcran);
-    EXPECT_DOUBLE_EQ(Instrument.DiametreObjectif, ouvertureEcran);
+    EXPECT_DOUBLE_EQ(Instrument.DistanceApresGroupe, distance);
+    EXPECT_DOUBLE_EQ(Instrument.DiametreObjectif, ouverture);
 }
 
 TEST_F(BlocLunette, LaLongueurDeLInstrumentDansLeBandeauDuTitreVaDuGroupeAuFoyer)
 {
+    PrepareVues();
     DessineTableau();
     // The doublet's focus lies more than a metre behind it.
-    const double longueur = Instrument.DistanceApresGroupe + Instrument.LongueurTotale + Instrument.FinDispositif;
+    const double longueur = Systeme.PositionFoyer + Instrument.FinDispositif;
     ASSERT_GT(longueur, 1000);
     const std::string texte = "Longueur de l'instrument = " + FormateNombre(longueur / 1000, "0.000") + " m";
     EXPECT_TRUE(TexteDessine(Tableau, {.Texte = texte, .X = 762 - Tableau.TextWidth(texte) - 20, .Y = 4}));
@@ -186,6 +190,7 @@ TEST_F(BlocLunette, ReplieLeTableauEstCacheEtLeDispositifSuitLaLigne)
 {
     Edition.InstrumentDeveloppe = false;
     Controles.Ligne.Visible = true;
+    PrepareVues();
     DessineTableau();
     EXPECT_FALSE(Controles.TableauKlevtsov.Visible);
     EXPECT_FALSE(Controles.Ligne.Visible);
@@ -195,8 +200,10 @@ TEST_F(BlocLunette, ReplieLeTableauEstCacheEtLeDispositifSuitLaLigne)
 
 TEST_F(BlocLunette, LeRapportImprimeLeBlocDeLaLunette)
 {
+    PrepareVues();
     DessineTableau();
     const auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
+    PrepareVues();
     ImprimeTableau(*page);
     EXPECT_TRUE(ContientTexte(*page, "Caractéristiques de la lunette"));
     EXPECT_TRUE(ContientTexte(*page, "Lunette : D = "));

@@ -3,6 +3,7 @@
 #include "PageDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/BlocMaksutovCassegrain.h"
 #include "sheet/Tableau.h"
 
@@ -33,6 +34,7 @@ protected:
     {
         Edition.AMettreAJour = true;
         Fenetre.EffaceJournal();
+        PrepareVues();
         DessineTableau();
     }
 
@@ -236,6 +238,7 @@ TEST_F(BlocMaksutovCassegrain, LeRapportImprimeLeBlocDuMaksutovCassegrain)
     Construit(false);
     Dessine();
     const auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
+    PrepareVues();
     ImprimeTableau(*page);
     EXPECT_TRUE(ContientTexte(*page, "Trou central du miroir primaire = "));
     EXPECT_TRUE(ContientTexte(*page, "Lame Correctrice"));

@@ -3,6 +3,7 @@
 #include "PageDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/BlocMaksutov.h"
 #include "sheet/Tableau.h"
 
@@ -24,6 +25,7 @@ protected:
     {
         Edition.AMettreAJour = true;
         Fenetre.EffaceJournal();
+        PrepareVues();
         DessineTableau();
     }
 
@@ -235,6 +237,7 @@ TEST_F(BlocMaksutov, LImpressionDuRapportPasseParLeTableau)
     Construit(TTypeInstrument::MaksutovNewton);
     Dessine();
     const auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
+    PrepareVues();
     ImprimeTableau(*page);
     EXPECT_TRUE(ContientTexte(*page, "Petit côté du miroir plan = "));
 }

@@ -2,6 +2,7 @@
 #include "FicheDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/BlocNewton.h"
 #include "sheet/Tableau.h"
 
@@ -35,6 +36,7 @@ TEST_F(BlocNewton, DevelopperEnregistreSeptCasesEtReplierDeux)
         Edition.AMettreAJour = true;
         // Boxes of another form's last drawing must not survive.
         MiseEnPage.CaseValeur.fill(TCase{100, 100, 200, 200});
+        PrepareVues();
         DessineTableau();
         EXPECT_EQ(CasesEnregistrees(), c.Cases);
     }
@@ -59,6 +61,7 @@ TEST_F(BlocNewton, LeRapportEtLaTacheSeulementSiDiametreEtFocaleDepassentUnMilli
             Edition.InstrumentDeveloppe = developpe;
             Edition.AMettreAJour = true;
             Fenetre.EffaceJournal();
+            PrepareVues();
             DessineTableau();
             EXPECT_EQ(ContientTexte(Fenetre, "F/D = "), c.Visibles);
             EXPECT_EQ(ContientTexte(Fenetre, "Rayon de la tache de diffraction = "), c.Visibles && developpe);
@@ -70,6 +73,7 @@ TEST_F(BlocNewton, ValeursDesCasesEtRapport)
 {
     Instrument.CoefficientDeformationPrimaire = -1;
     Instrument.EpaisseurSecondaire = 0;
+    PrepareVues();
     DessineTableau();
     const int y0 = MiseEnPage.OrdonneePremiereLigne;
     // 1000 / 200 = 5; the values end 4 px inside their box; an empty value leaves the box blank.
@@ -90,6 +94,7 @@ TEST_F(BlocNewton, ValeursDesCasesEtRapport)
 TEST_F(BlocNewton, SansRaieVerteLaTacheEstDonneeA550nm)
 {
     LongueursOnde.LongueurOndeVerte = 0;
+    PrepareVues();
     DessineTableau();
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = " = 550 nm (Objectif Seul)"}));
 }

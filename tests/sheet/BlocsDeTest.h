@@ -5,6 +5,7 @@
 #include "FicheDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/Tableau.h"
 
@@ -25,12 +26,14 @@ protected:
     {
         Edition.AMettreAJour = true;
         Fenetre.EffaceJournal();
+        PrepareVues();
         DessineTableau();
     }
 
     std::unique_ptr<TCanevasEnregistreur> Imprime()
     {
         auto page = TCanevasEnregistreur::Page(782, 1100, 72);
+        PrepareVues();
         ImprimeTableau(*page);
         return page;
     }

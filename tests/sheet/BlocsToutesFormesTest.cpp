@@ -2,6 +2,7 @@
 // recorded box lies inside the image it was painted on, and the device heading fits below the block.
 #include "FicheDeTest.h"
 
+#include "optics/PrepareVues.h"
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
 #include "platform/CanevasImprimante.h"
@@ -66,6 +67,7 @@ TEST_F(BlocsToutesFormes, ChaqueFormeSeDessineEtSImprimeDansSesImages)
             Edition.InstrumentDeveloppe = developpe;
             Edition.AMettreAJour = true;
             VerifieValidite();
+            PrepareVues();
             DessineTableau();
 
             for (int k = 0; k < NombreCasesValeur; ++k)
@@ -90,6 +92,7 @@ TEST_F(BlocsToutesFormes, ChaqueFormeSeDessineEtSImprimeDansSesImages)
             {
                 TCanevasImprimante impression(imprimante);
                 ASSERT_TRUE(impression.Debute());
+                PrepareVues();
                 ImprimeTableau(impression);
                 impression.Termine();
             }

@@ -5,6 +5,7 @@
 #include "FicheDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/Tableau.h"
 #include "sheet/TableauGroupe.h"
@@ -27,6 +28,7 @@ protected:
         for (TCanevasEnregistreur* canevas : {&Fenetre, &Tableau, &LigneMiroir, &EpaisseurOff})
             canevas->EffaceJournal();
         Edition.AMettreAJour = true;
+        PrepareVues();
         DessineTableau();
     }
 

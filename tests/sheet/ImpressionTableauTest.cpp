@@ -2,6 +2,7 @@
 #include "FicheDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/ImpressionTableau.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST_F(ImpressionTableau, TitreDateEtLigneDeCredit)
         SCOPED_TRACE(c.Nom);
         auto page = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
         DocumentFiche.NomEnregistrement = c.Nom;
+        PrepareVues();
         ImprimeTableau(*page);
         EXPECT_EQ(ImpressionEtat.MargeImpression, 10);
         EXPECT_EQ(ImpressionEtat.PasLigneImpression, 16);
@@ -91,6 +93,7 @@ TEST_F(ImpressionTableau, UneDerniereLigneVideNEstPasImprimeeEtLEditionResteSurS
     Edition.TableEditee = TTableEditee::Groupe;
     DocumentFiche.NomEnregistrement = "Mon.qvd";
     auto page = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
+    PrepareVues();
     ImprimeTableau(*page);
     const auto textes = page->Textes();
     EXPECT_EQ(Compte(textes, "1"), 1);
@@ -107,6 +110,7 @@ TEST_F(ImpressionTableau, UnTableauPlusHautQueLaPageSePoursuitSurDesPagesDeSuite
     DocumentFiche.CheminDocument = "/home/moi/Mon.qvd";
     const int hauteurPage = 400;
     auto page = TCanevasEnregistreur::Page(LargeurPage, hauteurPage, 72);
+    PrepareVues();
     ImprimeTableau(*page);
     const auto pages = Pages(*page);
     ASSERT_GE(pages.size(), 3u);
@@ -140,6 +144,7 @@ TEST_F(ImpressionTableau, UnTableauQuiTientSurUnePageNeuveCommenceSurUnePageDeSu
     DocumentFiche.CheminDocument = "C:\\Plans\\Mon.qvd";
     // Below the block at 62 + 6 lines, 8 lines are needed and only 5 are left.
     auto page = TCanevasEnregistreur::Page(LargeurPage, 62 + 6 * 16 + 5 * 16, 72);
+    PrepareVues();
     ImprimeTableau(*page);
     const auto pages = Pages(*page);
     ASSERT_EQ(pages.size(), 2u);
@@ -152,6 +157,7 @@ TEST_F(ImpressionTableau, UnePageDeSuiteSansFichierNePorteRienEnTete)
     Dioptres(4);
     DocumentFiche.CheminDocument.clear();
     auto page = TCanevasEnregistreur::Page(LargeurPage, 62 + 6 * 16 + 5 * 16, 72);
+    PrepareVues();
     ImprimeTableau(*page);
     const auto pages = Pages(*page);
     ASSERT_EQ(pages.size(), 2u);

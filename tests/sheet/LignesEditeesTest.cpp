@@ -2,6 +2,7 @@
 #include "FicheDeTest.h"
 
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "sheet/LignesEditees.h"
 #include "sheet/Tableau.h"
 
@@ -299,6 +300,7 @@ TEST_F(LignesEditees, LaTableDeLaLameDevientEditeeSansLigneNiListeDeLongueursDOn
             Edition.TableEditee = TTableEditee::Dispositif;
             Controles.Ligne.Visible = c.Ligne;
             Controles.ComboBoxLambda.Visible = c.Liste;
+            PrepareVues();
             DessineTableau();
             EXPECT_EQ(Edition.TableEditee, c.Table);
         }

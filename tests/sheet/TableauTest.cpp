@@ -4,6 +4,7 @@
 #include "optics/FormulesCatadioptriques.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
+#include "optics/PrepareVues.h"
 #include "sheet/Tableau.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST_F(Tableau, TitreSelonLeDocument)
         DocumentFiche.NomEnregistrement = c.Nom;
         DocumentFiche.LargeurVisible = c.LargeurVisible;
         Edition.AMettreAJour = true;
+        PrepareVues();
         DessineTableau();
         EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = c.Attendu, .X = c.X, .Y = 0, .Hauteur = -20, .Gras = true}));
         EXPECT_EQ(DocumentFiche.NomEnregistrement, c.NomApres);
@@ -68,6 +70,7 @@ TEST_F(Tableau, TitreSelonLeDocument)
 
 TEST_F(Tableau, SansTypeLaListeDesTypesEtLEnteteDuDispositifPlusBas)
 {
+    PrepareVues();
     DessineTableau();
     const int y1 = MiseEnPage.OrdonneePremiereLigne;
     EXPECT_EQ(y1, 24 + 4);
@@ -85,6 +88,7 @@ TEST_F(Tableau, SansTypeLaListeDesTypesEtLEnteteDuDispositifPlusBas)
 TEST_F(Tableau, ChaqueCelluleMontreSaValeurEtInfiniRougeSaufSurLaDerniereLigne)
 {
     TroisDioptres();
+    PrepareVues();
     DessineTableau();
     struct TCellule
     {
@@ -121,6 +125,7 @@ TEST_F(Tableau, ChaqueCelluleMontreSaValeurEtInfiniRougeSaufSurLaDerniereLigne)
 TEST_F(Tableau, EnteteDesLongueursDOnde)
 {
     LongueursOnde.LongueurOndeRouge = 0;
+    PrepareVues();
     DessineTableau();
     // 546.1 nm for the green line e, centred in 56 px; no red line: an empty cell.
     EXPECT_TRUE(TexteDessine(Grille, {.Texte = "546,1", .X = 374 + (56 - 25) / 2, .Y = 27}));
@@ -131,12 +136,14 @@ TEST_F(Tableau, SansMiseAJourSeulLeTableauEstRepeint)
 {
     ConstruitFormeValide(TTypeInstrument::Newton);
     TroisDioptres();
+    PrepareVues();
     DessineTableau();
     const auto cases = MiseEnPage.CaseValeur;
     Fenetre.EffaceJournal();
     Grille.EffaceJournal();
     Dispositif.RayonDioptre[1] = -12000;
     Edition.AMettreAJour = false;
+    PrepareVues();
     DessineTableau();
     EXPECT_TRUE(Fenetre.Journal().empty());
     EXPECT_TRUE(TexteDessine(Grille, {.Texte = "-12000", .X = 90 - 30, .Y = 49}));
@@ -160,6 +167,7 @@ TEST_F(Tableau, BasculeDuDispositifEtCaseDuTitre)
         Edition.DispositifDeveloppe = c.Developpe;
         Dispositif.NombreDioptres = c.Lignes;
         Edition.AMettreAJour = true;
+        PrepareVues();
         DessineTableau();
         const int yd = MiseEnPage.OrdonneeDispositif;
         EXPECT_EQ(MiseEnPage.CaseTitreDispositif.Left, 21 * 6 + 30);
@@ -183,6 +191,7 @@ TEST_F(Tableau, LeLurieHoughtonMesureSaFocaleSansDeplacerLeFoyer)
     const double decalage = Systeme.DecalageFoyer;
     const double distance = Systeme.DistanceFoyerDioptre;
     Instrument.FocaleEffective = 0;
+    PrepareVues();
     DessineTableau();
     // One ray an arc minute off axis gives the paraxial focal length the solver found from its reference ray.
     EXPECT_NEAR(Instrument.FocaleEffective, focaleSolveur, focaleSolveur * 2e-3);
@@ -193,6 +202,7 @@ TEST_F(Tableau, LeLurieHoughtonMesureSaFocaleSansDeplacerLeFoyer)
     Instrument.DiametreEntree = 0;
     Validite.InstrumentValide = false;
     Instrument.FocaleEffective = 1234;
+    PrepareVues();
     DessineTableau();
     EXPECT_EQ(Instrument.FocaleEffective, 1234);
 }

@@ -1,0 +1,35 @@
+// The working values of the solver and the tracer, and the context in which a view uses them.
+#pragma once
+
+#include "optics/Modele.h"
+#include "optics/Rayon.h"
+
+#include <array>
+
+// The solver and the tracer keep their results beside the design's values, where every ray reads them: the solved
+// system (`Systeme`), the ray in flight (`Rayon`), the colour a trace runs in and where the last solve placed the
+// surfaces (the device's and the lens group's traced indices, vertices, centres and squared half-diameters), the
+// last hit on the primary (`Instrument.ImpactPrimaire`) and the effective focal length of the last reference trace
+// (`Instrument.FocaleEffective`). The refresh's set-up leaves them as the design gives them; a view solves and traces
+// in its own colours, so these are its working values: this context, opened for the length of one drawing, puts them
+// back as the set-up left them, and nothing a view draws next depends on which view drew before. A context opened
+// inside another shares it: only the outermost puts the values back, so that a caller may read what a view left.
+class TContexteVue
+{
+public:
+    TContexteVue();
+    ~TContexteVue();
+    TContexteVue(const TContexteVue&) = delete;
+    TContexteVue& operator=(const TContexteVue&) = delete;
+
+private:
+    bool Exterieur_;
+    TSysteme Systeme_;
+    TRayon Rayon_;
+    std::array<float, NombreMaxDioptres + 2> IndiceTrace_;
+    std::array<double, NombreMaxDioptres + 1> SommetDioptre_, CentreDioptre_, CarreDemiDiametre_;
+    std::array<float, NombreMaxDioptresGroupe + 1> IndiceTraceGroupe_;
+    std::array<double, NombreMaxDioptresGroupe + 1> SommetGroupe_, CentreGroupe_, CarreDemiDiametreGroupe_;
+    std::array<double, 3> ImpactPrimaire_;
+    double FocaleEffective_;
+};
