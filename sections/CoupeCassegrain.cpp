@@ -296,7 +296,7 @@ void DessineFaisceau(TSupport& sup, const TCassegrain& c, const TPlaces& x, cons
     for (const int signe : {-1, 1})
         sup.Ligne(x.Primaire, c.Oa + signe * x.hDm, c.XLumiere, c.Oa + signe * x.hD, CouleurRouge);
     for (const int signe : {-1, 1})
-        sup.Chevrons(xc, c.Oa + signe * x.hD, TChevronsImprimes::Proportionnels);
+        sup.Chevrons(xc, c.Oa + signe * x.hD, TChevronsImprimes::PasConstant);
 }
 
 // The three edge rays through the device; false when a ray needed too many steps and the drawing stops.
@@ -349,9 +349,9 @@ bool DessineRayons(TSupport& sup, const TCassegrain& c, const TPlaces& x, const 
         sup.Ligne(c.XLumiere, y, x.Primaire, c.Oa - k * x.hD, CouleurRouge);
         if (c.ChevronsDesDeuxCotes)
             for (const int signe : {-1, 1})
-                sup.Chevrons(xc, c.Oa + signe * x.hD, TChevronsImprimes::Proportionnels);
+                sup.Chevrons(xc, c.Oa + signe * x.hD, TChevronsImprimes::PasConstant);
         else
-            sup.Chevrons(xc, c.Oa - k * x.hD, TChevronsImprimes::Proportionnels);
+            sup.Chevrons(xc, c.Oa - k * x.hD, TChevronsImprimes::PasConstant);
     }
     return true;
 }

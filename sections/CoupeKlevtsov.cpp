@@ -269,7 +269,7 @@ std::optional<int> DessineFaisceau(TSupport& sup, const TKlevtsov& c, const TPla
     for (const int signe : {-1, 1})
     {
         sup.Ligne(x.P, c.Oa + signe * x.hD, lumiere.Gauche, c.Oa + signe * x.hD, CouleurRouge);
-        sup.Chevrons(lumiere.XChevrons, c.Oa + signe * x.hD, TChevronsImprimes::Proportionnels);
+        sup.Chevrons(lumiere.XChevrons, c.Oa + signe * x.hD, TChevronsImprimes::Symetriques);
     }
     return trop;
 }

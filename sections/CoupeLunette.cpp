@@ -233,7 +233,7 @@ bool DessineAuRepere(TSupport& sup, const TLunette& c)
     for (const int signe : {-1, 1})
     {
         sup.Ligne(entree, c.Oa + signe * h, c.XLumiere, c.Oa + signe * h, CouleurRouge);
-        sup.Chevrons(c.XChevrons, c.Oa + signe * h, TChevronsImprimes::Proportionnels);
+        sup.Chevrons(c.XChevrons, c.Oa + signe * h, TChevronsImprimes::Symetriques);
     }
     return true;
 }

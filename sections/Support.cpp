@@ -195,6 +195,7 @@ public:
             switch (forme)
             {
             case TChevronsImprimes::Proportionnels: Chevron(C, x + 5 * j * p / 16, y, b, p / 4, b); break;
+            case TChevronsImprimes::PasConstant: Chevron(C, x + j * b, y, b, p / 4, b); break;
             case TChevronsImprimes::Symetriques: Chevron(C, x + j * b, y, b, b, b); break;
             }
     }

@@ -26,6 +26,9 @@ enum class TChevronsImprimes
     // The screen's lengths scaled by P / 16: tips (5 j P) div 16 after the first; arms 5 P div 16 back, from
     // P div 4 above to 5 P div 16 below.
     Proportionnels,
+    // The screen's arms scaled as above, but each tip a whole step b after the one before: tips j b after the first,
+    // b = 5 P div 16.
+    PasConstant,
     // Tips j b after the first; arms b back and b above or below, b = 5 P div 16.
     Symetriques,
 };
@@ -141,6 +144,7 @@ public:
     {
         Rendu_.BoiteTaille(C, message, fond, place);
     }
+    // A form whose chevrons show on screen only takes the default.
     void Chevrons(int x, int y, TChevronsImprimes forme = TChevronsImprimes::Proportionnels)
     {
         Rendu_.Chevrons(C, x, y, forme);
