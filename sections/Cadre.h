@@ -43,10 +43,11 @@ struct TBandeau
 };
 inline TBandeau BandeauOcculte;
 
-// Where a size box stands in the band and how it is drawn: at the top right (the usual place) or the top left;
-// widened by a few pixels towards the band's inside, its text moved in from the box's edge by `DecalageTexte`; its
-// outline's colour (an outline of the fill's colour is lightened with it on paper); bold. On paper the text stands
-// 2/10 of a line below the band's top, or 2/16 when `TexteAuSeizieme`.
+// Where a size box stands in the band and how it is drawn: at the top right (the usual place) or the top left; on
+// screen widened by a few pixels towards the band's inside, its text moved in from the box's edge by
+// `DecalageTexte`; its outline's colour (an outline of the fill's colour is lightened with it on paper); bold. On
+// paper the text stands 2/10 of a line below the band's top, or 2/16 when `TexteAuSeizieme`. A form gives one place
+// for both media; each reads its own fields.
 struct TPlaceBoite
 {
     bool AGauche = false;

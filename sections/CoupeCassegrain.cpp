@@ -76,6 +76,16 @@ struct TCassegrain
     float s = 0;
     int Ao = 0, Oa = 0;
     int W = 0;
+    // What the screen and the paper place differently, set by the entries: where the incoming light starts, the
+    // chevrons of the forms without a plate and the leftmost the plate's may stand, how far "F1" stands above the
+    // axis, whether each edge ray draws the chevrons on both sides of the axis or on its own, and where an afocal
+    // ray ends from the end of the train.
+    int XLumiere = 0;
+    int XChevrons = 0;
+    int XChevronsMin = 0;
+    int LeveeF1 = 0;
+    bool ChevronsDesDeuxCotes = false;
+    int (*FinAfocale)(TSupport& sup, int depart) = nullptr;
 };
 
 // The values of the drawing, the thicknesses drawn for the elements not given among them.
@@ -161,7 +171,7 @@ TPlaces Places(const TSupport& sup, const TCassegrain& c)
 
 void DessinePrimaire(TSupport& sup, const TCassegrain& c, const TPlaces& x)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     const double rayon = -2 * c.F1;
     const double s1 = c.s1.value_or(FlecheSphere(2 * c.F1, c.Dm));
     const double trou = Instrument.DiametreTrouCentral;
@@ -180,7 +190,7 @@ void DessineLame(TSupport& sup, const TCassegrain& c, const TPlaces& x)
     const TInstrument& I = Instrument;
     const float s = c.s;
     const double Lp = I.DistanceLameMiroir;
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(I.TeinteLentilles) : I.TeinteLentilles;
+    const TColor teinte = sup.Teinte(I.TeinteLentilles);
     sup.Lame(x.F1 + sup.Pos((c.F1 - Lp + c.El / 2) * s), c.Oa, teinte, c.D, I.ProfilLame, I.EpaisseurLame, s);
     const double sommetSecondaire = Dispositif.CentreDioptre[0] - c.R2;
     if (!(sommetSecondaire > Lp))
@@ -207,7 +217,7 @@ void DessineLame(TSupport& sup, const TCassegrain& c, const TPlaces& x)
 
 void DessineSecondaire(TSupport& sup, const TCassegrain& c, const TPlaces& x)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     const double s2 = c.s2.value_or(FlecheSphere(c.R2, c.Ds));
     // The reflecting face A looks towards the primary.
     const double rayon = c.Gregory ? c.R2 : -c.R2;
@@ -257,18 +267,12 @@ TTaille VerifieTailles(const TCassegrain& c)
 // The x of the three chevrons of the incoming light.
 int XChevrons(const TSupport& sup, const TCassegrain& c, const TPlaces& x)
 {
-    const int minimum = sup.Papier() ? 3 * (ImpressionEtat.MargeImpression + sup.C.TextWidth("M")) : 10;
     if (!c.Schmidt)
-        return sup.Papier() ? minimum : 100;
+        return c.XChevrons;
     // Halfway from the primary focus to the plate's front face.
     const TInstrument& I = Instrument;
     const double milieu = (c.F1 - I.DistanceLameMiroir + c.El / 2 - I.EpaisseurLame) * c.s / 2;
-    return std::max(x.F1 + sup.Pos(milieu), minimum);
-}
-
-int XLumiere(const TSupport& sup)
-{
-    return sup.Papier() ? ImpressionEtat.MargeImpression + sup.C.TextWidth("M") : 10;
+    return std::max(x.F1 + sup.Pos(milieu), c.XChevronsMin);
 }
 
 // The beam without a device: from the primary's rim to the secondary and back to the focus, and the incoming light.
@@ -285,9 +289,9 @@ void DessineFaisceau(TSupport& sup, const TCassegrain& c, const TPlaces& x, cons
     }
     const int xc = XChevrons(sup, c, x);
     for (const int signe : {-1, 1})
-        sup.Ligne(x.Primaire, c.Oa + signe * x.hDm, XLumiere(sup), c.Oa + signe * x.hD, CouleurRouge);
+        sup.Ligne(x.Primaire, c.Oa + signe * x.hDm, c.XLumiere, c.Oa + signe * x.hD, CouleurRouge);
     for (const int signe : {-1, 1})
-        Chevrons(sup, xc, c.Oa + signe * x.hD);
+        sup.Chevrons(xc, c.Oa + signe * x.hD, TChevronsImprimes::PasConstant);
 }
 
 // The three edge rays through the device; false when a ray needed too many steps and the drawing stops.
@@ -315,23 +319,9 @@ bool DessineRayons(TSupport& sup, const TCassegrain& c, const TPlaces& x, const 
             if (i > n)
             {
                 int xi = avant.X + sup.Pos(E[n] * c.s);
+                // An afocal beam leaves a little beyond the end of the train (the Schwarzschild's device).
                 if (afocal)
-                {
-                    // An afocal beam leaves a little beyond the end of the train (the Schwarzschild's device).
-                    const int depart = c.Type == TTypeInstrument::Schwarzschild ? x.Dispositif : x.Fin;
-                    if (sup.Papier())
-                    {
-                        const int droite = sup.C.Largeur() - ImpressionEtat.MargeImpression;
-                        xi = std::min(depart + (sup.C.Largeur() - 2 * ImpressionEtat.MargeImpression) * 20 / 762,
-                                      droite - sup.C.Stylo().Epaisseur / 2);
-                    }
-                    else
-                    {
-                        xi = depart + 20;
-                        if (xi > c.W)
-                            xi = c.W - 1;
-                    }
-                }
+                    xi = c.FinAfocale(sup, c.Type == TTypeInstrument::Schwarzschild ? x.Dispositif : x.Fin);
                 const double h = rayon.XRayon + (Systeme.PositionFoyer + Systeme.DecalageFoyer - rayon.ZRayon) /
                                                     rayon.NRayon * rayon.LRayon;
                 return TPointCanevas{xi, c.Oa - sup.Pos(h * c.s)};
@@ -351,12 +341,12 @@ bool DessineRayons(TSupport& sup, const TCassegrain& c, const TPlaces& x, const 
     {
         const int k = r - 1;
         const int y = c.Oa - std::abs(k) * sup.Pos(rayons.Rayons[static_cast<std::size_t>(r)].XDepart * c.s);
-        sup.Ligne(XLumiere(sup), y, x.Primaire, c.Oa - k * x.hD, CouleurRouge);
-        if (sup.Papier())
+        sup.Ligne(c.XLumiere, y, x.Primaire, c.Oa - k * x.hD, CouleurRouge);
+        if (c.ChevronsDesDeuxCotes)
             for (const int signe : {-1, 1})
-                Chevrons(sup, xc, c.Oa + signe * x.hD);
+                sup.Chevrons(xc, c.Oa + signe * x.hD, TChevronsImprimes::PasConstant);
         else
-            Chevrons(sup, xc, c.Oa - k * x.hD);
+            sup.Chevrons(xc, c.Oa - k * x.hD, TChevronsImprimes::PasConstant);
     }
     return true;
 }
@@ -365,19 +355,17 @@ bool DessineRayons(TSupport& sup, const TCassegrain& c, const TPlaces& x, const 
 void DessineMarques(TSupport& sup, const TCassegrain& c, const TPlaces& x, int dernier)
 {
     ICanevas& C = sup.C;
-    const int p = ImpressionEtat.PasLigneImpression;
-    if (sup.Papier())
-        PoliceImpression(C, 9, false);
-    sup.Texte(sup.Papier() ? x.F1 - p / 8 : x.F1 - 2, sup.Papier() ? c.Oa - p : c.Oa - 15, "F1");
+    sup.PoliceMarques();
+    sup.Texte(x.F1 - sup.PasLigne() / 8, c.Oa - c.LeveeF1, "F1");
     sup.CarreFoyer(x.F1, c.Oa);
     if (!Validite.SystemeAfocal)
     {
         sup.PlanFocal(x.Fin);
-        const int proche = sup.Papier() ? p / 2 : 8;
-        if (!(Validite.DispositifPresent && x.Fin - dernier <= proche))
+        // No "Fr" when the device's last element stands right at the image.
+        if (!(Validite.DispositifPresent && x.Fin - dernier <= sup.Ligne16(8)))
         {
             const int largeur = C.TextWidth("Fr");
-            const int y = sup.Papier() ? c.Oa - C.TextHeight("Fr") - 15 : c.Oa - 15;
+            const int y = sup.HautFr(c.Oa);
             int gauche = x.Fin - largeur / 2;
             // The Schwarzschild's label stands beside its focus, with no box.
             if (c.Type == TTypeInstrument::Schwarzschild)
@@ -395,8 +383,9 @@ void DessineMarques(TSupport& sup, const TCassegrain& c, const TPlaces& x, int d
     sup.Axe(c.Oa);
 }
 
-// The section once the frame is fitted; false when an edge ray was given up and the drawing stopped.
-bool DessineAuRepere(TSupport& sup, TCassegrain& c)
+// The section once the frame is fitted, its size check left in `taille`; false when an edge ray was given up and the
+// drawing stopped.
+bool DessineAuRepere(TSupport& sup, TCassegrain& c, TTaille& taille)
 {
     FixeRepere(c.s, c.Ao, c.Oa, c.L, c.D);
     const TPlaces x = Places(sup, c);
@@ -405,7 +394,7 @@ bool DessineAuRepere(TSupport& sup, TCassegrain& c)
         DessineLame(sup, c, x);
     DessineSecondaire(sup, c, x);
     const std::optional<TPointCanevas> impact = ImpactMarginal(sup, c, x);
-    const TTaille taille = VerifieTailles(c);
+    taille = VerifieTailles(c);
     if (!taille.Message.empty())
         sup.BoiteTaille(taille.Message, taille.Fond);
 
@@ -421,10 +410,22 @@ bool DessineAuRepere(TSupport& sup, TCassegrain& c)
             return false;
     }
     DessineMarques(sup, c, x, dernier);
-    // On screen the box comes back over everything, a little wider, outlined by the axis's grey.
-    if (!sup.Papier() && !taille.Message.empty())
-        sup.BoiteTaille(taille.Message, taille.Fond, {.Elargissement = 4, .DecalageTexte = 2, .Contour = CouleurGrise});
     return true;
+}
+
+// An afocal ray ends 20 pixels beyond the train on screen, held inside the image; on paper the page-width
+// equivalent, held a half pen inside the band's right edge.
+int FinAfocaleEcran(TSupport& sup, int depart)
+{
+    const int xi = depart + 20;
+    return xi > sup.C.Largeur() ? sup.C.Largeur() - 1 : xi;
+}
+
+int FinAfocaleImprimee(TSupport& sup, int depart)
+{
+    const int largeur = sup.C.Largeur();
+    const int marge = ImpressionEtat.MargeImpression;
+    return std::min(depart + (largeur - 2 * marge) * 20 / 762, sup.Droite() - sup.C.Stylo().Epaisseur / 2);
 }
 
 } // namespace
@@ -453,8 +454,18 @@ void DessineCoupeCassegrain(ICanevas& dessin)
         return;
     c.Oa = HauteurBande - (HauteurBande - Arrondi(c.D * c.s)) / 2 - Arrondi(c.D / 2 * c.s);
     c.Ao = c.W - (c.W - Arrondi(c.L * c.s)) / 2;
-    TSupport sup(dessin, false);
-    DessineAuRepere(sup, c);
+    c.XLumiere = 10;
+    c.XChevrons = 100;
+    c.XChevronsMin = 10;
+    c.LeveeF1 = 15;
+    c.FinAfocale = FinAfocaleEcran;
+    TSupport sup = TSupport::SurEcran(dessin);
+    TTaille taille;
+    if (!DessineAuRepere(sup, c, taille))
+        return;
+    // The size box comes back over everything, a little wider, outlined by the axis's grey.
+    if (!taille.Message.empty())
+        sup.BoiteTaille(taille.Message, taille.Fond, {.Elargissement = 4, .DecalageTexte = 2, .Contour = CouleurGrise});
 }
 
 void ImprimeCoupeCassegrain(ICanevas& canevas)
@@ -483,8 +494,16 @@ void ImprimeCoupeCassegrain(ICanevas& canevas)
         const int bande = HauteurBandeImprimee;
         c.Oa = bande - (bande - Tronque(c.D * c.s)) / 2 - Tronque(c.D / 2 * c.s) + MiseEnPage.OrdonneeCourante;
         c.Ao = c.W - (c.W - Tronque(c.L * c.s)) / 2;
-        TSupport sup(canevas, true);
-        DessineAuRepere(sup, c);
+        const int marge = ImpressionEtat.MargeImpression;
+        c.XLumiere = marge + m;
+        c.XChevrons = 3 * (marge + m);
+        c.XChevronsMin = c.XChevrons;
+        c.LeveeF1 = ImpressionEtat.PasLigneImpression;
+        c.ChevronsDesDeuxCotes = true;
+        c.FinAfocale = FinAfocaleImprimee;
+        TSupport sup = TSupport::SurPapier(canevas);
+        TTaille taille;
+        DessineAuRepere(sup, c, taille);
     }
     PoliceImpression(canevas, 9, false);
     TermineBandeImprimee();

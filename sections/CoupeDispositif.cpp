@@ -51,6 +51,10 @@ struct TVue
     int Ao = 0;
     int Oa = 0;
     int SigneRayons = 1;
+    // What the screen and the paper say differently of a cut ray, set by the entries: the field edge's caption, and
+    // whether each message is printed above the band as well as given to the banner.
+    std::string TexteChamp;
+    bool MessagesImprimes = false;
 };
 
 TVue VueInitiale()
@@ -104,15 +108,16 @@ private:
     TInstrument Sauve_;
 };
 
-// The extents the drawing must fit; for an afocal device, the gap from the instrument's focus to the device too.
-void Etendues(TVue& v, bool papier, TNewtonProvisoire& provisoire)
+// The extents the drawing must fit, the largest diameter times `marge`; for an afocal device, the gap from the
+// instrument's focus to the device too.
+void Etendues(TVue& v, double marge, TNewtonProvisoire& provisoire)
 {
     const auto& R = Dispositif.RayonDioptre;
     const auto& D = Dispositif.DiametreDioptre;
     double plusGrand = 0;
     for (int i = 1; i <= v.N; ++i)
         plusGrand = std::max(plusGrand, D[i]);
-    HauteurSchema = papier ? 1.05 * plusGrand : plusGrand;
+    HauteurSchema = marge * plusGrand;
     const double fleche1 = R[1] < 0 ? -FlecheSphere(R[1], D[1]) : 0;
     LongueurSchema = fleche1 + v.T + fleche1;
     if (R[v.N] > 0)
@@ -194,11 +199,8 @@ void DessineLentilles(TSupport& sup, const TVue& v)
         const TColor teinte =
             Reglages.TeinteVerre[static_cast<std::size_t>(std::clamp(Dispositif.TeinteDioptre[i], 0, 9))];
         sup.C.Stylo().Couleur = clBlack;
-        if (sup.Papier())
-            ImprimeElement(sup.C, x, v.Oa, EclaircitCouleur(teinte), R[i], rayonA, E[i], D[i], diametreA, v.s);
-        else
-            DessineElement(sup.C, x, v.Oa, teinte, R[i], rayonA, E[i], D[i], diametreA, v.s, JointPrecedent,
-                           JointSuivant);
+        sup.Element(x, v.Oa, sup.Teinte(teinte), R[i], rayonA, E[i], D[i], diametreA, v.s, JointPrecedent,
+                    JointSuivant);
     };
     for (int i = 1; i <= v.N; ++i)
     {
@@ -209,12 +211,7 @@ void DessineLentilles(TSupport& sup, const TVue& v)
         }
         else if (EstDiaphragme(R[i]))
         {
-            const int x = XSommet(v, i);
-            const int b = Tronque(D[i] / 2 * v.s);
-            if (sup.Papier())
-                ImprimeDiaphragme(sup.C, x, b);
-            else
-                DessineDiaphragme(sup.C, x, b);
+            sup.Diaphragme(XSommet(v, i), Tronque(D[i] / 2 * v.s));
         }
     }
     // Behind an afocal device the last glass has no end to draw.
@@ -254,18 +251,9 @@ void DessineCorps(TSupport& sup, const TVue& v)
     }
     Chevrons(sup, v);
     DessineLentilles(sup, v);
-    if (sup.Papier())
-    {
-        ImprimeAxe(sup.C, v.Oa, clBlack);
-        if (!v.Afocal)
-            ImprimeVerticalePointillee(sup.C, v.Ao, sup.Bas(), clBlack);
-    }
-    else
-    {
-        DessineAxe(sup.C, v.Oa, CouleurGrise);
-        if (!v.Afocal)
-            DessineVerticalePointillee(sup.C, v.Ao, HauteurBande, CouleurGrise);
-    }
+    sup.Axe(v.Oa);
+    if (!v.Afocal)
+        sup.VerticalePointillee(v.Ao);
 }
 
 void PoseAngle(double angle)
@@ -339,7 +327,7 @@ void ViseRayonPrincipal(const TVue& v)
 }
 
 // The caption the banner takes after a cut ray; nothing when the cut has no message of its own.
-bool LegendeRayon(const TVue& v, bool papier, TBandeau& bandeau)
+bool LegendeRayon(const TVue& v, TBandeau& bandeau)
 {
     const TRayon& r = Rayon;
     if (r.DioptreArret < v.N)
@@ -360,7 +348,7 @@ bool LegendeRayon(const TVue& v, bool papier, TBandeau& bandeau)
     else if (type != TTypeInstrument::Lunette && VignettageSecondaire)
     {
         const bool champ = type == TTypeInstrument::Schmidt || type == TTypeInstrument::Maksutov;
-        bandeau.Legende = champ ? (papier ? TexteChampImprime : TexteChamp) : TexteSecondaire;
+        bandeau.Legende = champ ? v.TexteChamp : TexteSecondaire;
     }
     else
         return false;
@@ -469,7 +457,7 @@ void DessineRayons(TSupport& sup, const TVue& v, TBandeau& bandeau)
     if (r.RayonPerdu)
     {
         bandeau = {TexteMasque, CouleurRouge, true};
-        if (sup.Papier())
+        if (v.MessagesImprimes)
             ImprimeMessage(sup.C, TexteMasque);
         return;
     }
@@ -541,10 +529,10 @@ void DessineRayons(TSupport& sup, const TVue& v, TBandeau& bandeau)
             }
         }
 
-        if (r.RayonOcculte && LegendeRayon(v, sup.Papier(), bandeau))
+        if (r.RayonOcculte && LegendeRayon(v, bandeau))
         {
             bandeau.Visible = true;
-            if (sup.Papier())
+            if (v.MessagesImprimes)
                 ImprimeMessage(sup.C, bandeau.Legende);
         }
     }
@@ -561,31 +549,76 @@ void DessineFaisceau(TSupport& sup, TVue& v, TBandeau& bandeau)
     DessineRayons(sup, v, bandeau);
 }
 
-// The instrument's focus drawn as an "F" of lines (printed as text) with the focus square.
-void MarqueF(TSupport& sup, const TVue& v, int x)
+// The instrument's focus marked, with the focus square: an afocal device's always, a focal one's only where the image
+// plane stands clearly away from it (10 screen pixels). Nothing when there is no mark.
+std::optional<int> XMarqueFoyer(const TSupport& sup, const TVue& v)
+{
+    if (v.Afocal)
+        return XFoyerInstrument(v);
+    const int ecart = Tronque(Systeme.DecalageFoyer * v.s);
+    if (std::abs(ecart) > sup.Ligne16(10))
+        return v.Ao - ecart;
+    return std::nullopt;
+}
+
+// Where the ruler counts from: the image plane, or for an afocal device the instrument's focus.
+int XRegle(const TVue& v)
+{
+    return v.Afocal ? XFoyerInstrument(v) : v.Ao;
+}
+
+// One tick of the ruler, longer every 5 and every 10.
+int LongueurGraduation(const TSupport& sup, int n)
+{
+    return sup.Ligne16(n % 10 == 0 ? 10 : n % 5 == 0 ? 6 : 3);
+}
+
+// The marks on screen: the instrument's focus as an "F" of lines, then the ruler along the band's top in mm, or in
+// cm from 5 pixels a millimetre down, its unit at the top left.
+void DessineMarques(TSupport& sup, const TVue& v)
 {
     ICanevas& c = sup.C;
-    if (sup.Papier())
-        sup.Texte(x + sup.Ligne16(2), v.Oa - sup.Ligne16(16), "F");
-    else
+    if (const std::optional<int> x = XMarqueFoyer(sup, v))
     {
         c.Stylo().Couleur = clBlack;
         c.Stylo().Style = TStyleStylo::Plein;
-        c.MoveTo(x, v.Oa - 6);
-        c.LineTo(x, v.Oa - 13);
-        c.LineTo(x + 6, v.Oa - 13);
-        c.MoveTo(x, v.Oa - 10);
-        c.LineTo(x + 5, v.Oa - 10);
+        c.MoveTo(*x, v.Oa - 6);
+        c.LineTo(*x, v.Oa - 13);
+        c.LineTo(*x + 6, v.Oa - 13);
+        c.MoveTo(*x, v.Oa - 10);
+        c.LineTo(*x + 5, v.Oa - 10);
+        sup.CarreFoyer(*x, v.Oa);
     }
-    sup.CarreFoyer(x, v.Oa);
+    const int x0 = XRegle(v);
+    const bool millimetres = v.s > 5;
+    const double pasRegle = v.s * (millimetres ? 1 : 10);
+    c.Stylo().Couleur = clBlack;
+    c.Stylo().Style = TStyleStylo::Plein;
+    for (int n = 0; n < c.Largeur(); ++n)
+    {
+        const int d = Tronque(n * pasRegle);
+        for (const int x : {x0 + d, x0 - d})
+        {
+            c.MoveTo(x, 0);
+            c.LineTo(x, LongueurGraduation(sup, n));
+        }
+    }
+    sup.Texte(5, 1, millimetres ? "mm" : "cm");
 }
 
-// Ruler along the band's top, in mm or cm from the image plane (afocal: from the instrument's focus).
-void Regle(TSupport& sup, const TVue& v, int x0)
+// The marks on paper: the instrument's focus as the text "F", then the ruler in mm while the printed width spans
+// less than 100 of them, its ticks inside the band's frame, off the page's margins.
+void ImprimeMarques(TSupport& sup, const TVue& v)
 {
     ICanevas& c = sup.C;
+    if (const std::optional<int> x = XMarqueFoyer(sup, v))
+    {
+        sup.Texte(*x + sup.Ligne16(2), v.Oa - sup.Ligne16(16), "F");
+        sup.CarreFoyer(*x, v.Oa);
+    }
+    const int x0 = XRegle(v);
     const int largeur = c.Largeur();
-    const bool millimetres = sup.Papier() ? (largeur - 2 * ImpressionEtat.MargeImpression) / v.s < 100 : v.s > 5;
+    const bool millimetres = (largeur - 2 * ImpressionEtat.MargeImpression) / v.s < 100;
     const double pasRegle = v.s * (millimetres ? 1 : 10);
     const int haut = sup.Haut();
     c.Stylo().Couleur = clBlack;
@@ -593,43 +626,20 @@ void Regle(TSupport& sup, const TVue& v, int x0)
     for (int n = 0; n < largeur; ++n)
     {
         const int d = Tronque(n * pasRegle);
-        // On paper the ticks run on while either side is still inside the band (the image plane lies near its
-        // right end, so its right side alone would leave the ruler a few millimetres long).
-        if (sup.Papier() && x0 + d >= sup.Droite() && x0 - d <= sup.Gauche())
+        // The ticks run on while either side is still inside the band (the image plane lies near its right end, so
+        // its right side alone would leave the ruler a few millimetres long).
+        if (x0 + d >= sup.Droite() && x0 - d <= sup.Gauche())
             break;
-        const int longueur = sup.Ligne16(n % 10 == 0 ? 10 : n % 5 == 0 ? 6 : 3);
         for (const int x : {x0 + d, x0 - d})
         {
-            // Printed ticks stay inside the band's frame, off the page's margins.
-            if (sup.Papier() && (x <= sup.Gauche() || x >= sup.Droite()))
+            if (x <= sup.Gauche() || x >= sup.Droite())
                 continue;
             c.MoveTo(x, haut);
-            c.LineTo(x, haut + longueur);
+            c.LineTo(x, haut + LongueurGraduation(sup, n));
         }
     }
-    const std::string unite = millimetres ? "mm" : "cm";
-    if (sup.Papier())
-    {
-        const int trait = 2 * ImpressionEtat.EpaisseurTraitImpression;
-        sup.Texte(ImpressionEtat.MargeImpression + trait, haut + trait, unite);
-    }
-    else
-        sup.Texte(5, 1, unite);
-}
-
-// The focus marks and the ruler, the last things drawn.
-void DessineMarques(TSupport& sup, const TVue& v)
-{
-    if (v.Afocal)
-        MarqueF(sup, v, XFoyerInstrument(v));
-    else
-    {
-        // Only an image plane clearly away from the instrument's focus (10 screen pixels) gets its own mark.
-        const int ecart = Tronque(Systeme.DecalageFoyer * v.s);
-        if (std::abs(ecart) > sup.Ligne16(10))
-            MarqueF(sup, v, v.Ao - ecart);
-    }
-    Regle(sup, v, v.Afocal ? XFoyerInstrument(v) : v.Ao);
+    const int trait = 2 * ImpressionEtat.EpaisseurTraitImpression;
+    sup.Texte(ImpressionEtat.MargeImpression + trait, haut + trait, millimetres ? "mm" : "cm");
 }
 
 bool RayonsDemandes()
@@ -728,8 +738,9 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
         return;
     }
     TVue v = VueInitiale();
+    v.TexteChamp = TexteChamp;
     TNewtonProvisoire provisoire;
-    Etendues(v, false, provisoire);
+    Etendues(v, 1, provisoire);
     if (!CadreEcran(v, largeur))
     {
         CacheControles();
@@ -740,7 +751,7 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
     dessin.Stylo().Couleur = clBlack;
     dessin.Rectangle(0, 0, largeur, HauteurBande);
 
-    TSupport sup(dessin, false);
+    TSupport sup = TSupport::SurEcran(dessin);
     DessineCorps(sup, v);
     if (PlaceControles(v, boiteDistance))
     {
@@ -770,13 +781,16 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
     PrepareBandeImprimee(canevas);
 
     TVue v = VueInitiale();
+    v.TexteChamp = TexteChampImprime;
+    v.MessagesImprimes = true;
     {
         TNewtonProvisoire provisoire;
-        Etendues(v, true, provisoire);
+        // On paper the drawing keeps a twentieth of its height free.
+        Etendues(v, 1.05, provisoire);
         if (CadreImprime(v, canevas))
         {
             RepereDessin = {v.s, v.Ao, v.Oa};
-            TSupport sup(canevas, true);
+            TSupport sup = TSupport::SurPapier(canevas);
             DessineCorps(sup, v);
             if (RayonsDemandes())
             {
@@ -788,7 +802,7 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
                 TBandeau bandeau;
                 DessineFaisceau(sup, v, bandeau);
             }
-            DessineMarques(sup, v);
+            ImprimeMarques(sup, v);
         }
     }
     PoliceImpression(canevas, 9, false);

@@ -48,6 +48,10 @@ struct THoughton
     int Ng = 0;
     float s = 0;
     int Ao = 0, Oa = 0, W = 0;
+    // What the screen and the paper draw differently, set by the entries: the primary's diameter (on screen a
+    // little wider than the beam it receives) and the fill of a flat-backed primary.
+    double DiametrePrimaire = 0;
+    TColor TeinteDos = clWhite;
 };
 
 void Mesure(THoughton& c)
@@ -117,27 +121,18 @@ TPlaces Places(const TSupport& sup, const THoughton& c)
 
 void DessinePrimaire(TSupport& sup, const THoughton& c, const TPlaces& x)
 {
-    const TInstrument& I = Instrument;
-    // On screen the mirror is drawn a little wider than the beam it receives.
-    const double diametre = sup.Papier() ? c.Du : 1.005 * c.Du;
+    const double diametre = c.DiametrePrimaire;
     sup.C.Stylo().Couleur = clBlack;
     if (c.Ep > c.sP)
-    {
-        const TColor teinte = sup.Papier()        ? EclaircitCouleur(I.TeinteMiroirs)
-                              : c.EpaisseurDonnee ? TeinteMiroirDonne
-                                                  : TeinteMiroirSansEpaisseur;
-        sup.MiroirPerce(x.Dos, c.Oa, teinte, -c.R1, RayonPlan, c.Ep, diametre, diametre, c.H, c.s);
-    }
+        sup.MiroirPerce(x.Dos, c.Oa, c.TeinteDos, -c.R1, RayonPlan, c.Ep, diametre, diametre, c.H, c.s);
     else
-    {
-        const TColor teinte = sup.Papier() ? EclaircitCouleur(I.TeinteMiroirs) : I.TeinteMiroirs;
-        sup.MiroirPerce(x.Dos + sup.Pos(c.sP * c.s), c.Oa, teinte, -c.R1, -c.R1, c.Ep, diametre, diametre, c.H, c.s);
-    }
+        sup.MiroirPerce(x.Dos + sup.Pos(c.sP * c.s), c.Oa, sup.Teinte(Instrument.TeinteMiroirs), -c.R1, -c.R1, c.Ep,
+                        diametre, diametre, c.H, c.s);
 }
 
 void DessineSecondaire(TSupport& sup, const THoughton& c, const TPlaces& x)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     sup.C.Stylo().Couleur = clBlack;
     // Face A, the mirror, looks towards the primary; a blank thinner than its sag is a shell.
     sup.Element(x.S0, c.Oa, teinte, c.Es > c.sS ? RayonPlan : -c.R2, -c.R2, c.Es, c.Ds, c.Ds, c.s, false, false);
@@ -203,25 +198,21 @@ void EcritAvertissement(TSupport& sup, int x, int y, const std::string& texte, T
     sup.C.Police().Couleur = clBlack;
 }
 
-void EcritAvertissements(TSupport& sup, const TAvertissements& a)
+// The messages at the band's top corners, their text's top at y.
+void EcritAvertissements(TSupport& sup, const TAvertissements& a, int y)
 {
     ICanevas& C = sup.C;
-    const bool papier = sup.Papier();
-    const int y = papier ? MiseEnPage.OrdonneeCourante + 2 * ImpressionEtat.PasLigneImpression / 10 : 2;
-    if (papier)
-        PoliceImpression(C, 9, false);
+    sup.PoliceMarques();
     if (a.TrouTropPetit)
-    {
-        const int droite = papier ? C.Largeur() - ImpressionEtat.MargeImpression : C.Largeur();
-        EcritAvertissement(sup, droite - C.TextWidth(TexteTrouTropPetit), y, TexteTrouTropPetit, CouleurOrange);
-    }
+        EcritAvertissement(sup, sup.Droite() - C.TextWidth(TexteTrouTropPetit), y, TexteTrouTropPetit, CouleurOrange);
     if (!a.Gauche.empty())
-        EcritAvertissement(sup, papier ? ImpressionEtat.MargeImpression : 0, y, a.Gauche, CouleurFuchsia);
+        EcritAvertissement(sup, sup.Gauche(), y, a.Gauche, CouleurFuchsia);
 }
 
-// The three edge rays from the secondary through the device to the image; false when a ray needed too many steps
-// and the drawing stops.
-bool DessineRayons(TSupport& sup, const THoughton& c, const TPlaces& x, const std::optional<TPointCanevas>& secondaire)
+// The three edge rays from the secondary through the device to the image, an afocal one ending at xAfocal; false
+// when a ray needed too many steps and the drawing stops.
+bool DessineRayons(TSupport& sup, const THoughton& c, const TPlaces& x, const std::optional<TPointCanevas>& secondaire,
+                   int xAfocal)
 {
     TReglesRayonsBord regles;
     // On paper too the banner is set as on screen.
@@ -245,10 +236,7 @@ bool DessineRayons(TSupport& sup, const THoughton& c, const TPlaces& x, const st
             if (i > n)
             {
                 if (afocal)
-                {
-                    const int xa = sup.Papier() ? largeur - ImpressionEtat.MargeImpression : x.Droite + 20;
-                    return TPointCanevas{std::min(xa, largeur - 1), avant.Y};
-                }
+                    return TPointCanevas{std::min(xAfocal, largeur - 1), avant.Y};
                 const double h = rayon.XRayon + (Systeme.PositionFoyer + Systeme.DecalageFoyer - rayon.ZRayon) /
                                                     rayon.NRayon * rayon.LRayon;
                 return TPointCanevas{std::min(avant.X + Arrondi(E[n] * c.s), largeur - 1), c.Oa - Arrondi(h * c.s)};
@@ -260,14 +248,24 @@ bool DessineRayons(TSupport& sup, const THoughton& c, const TPlaces& x, const st
     return rayons.Issue != TIssueRayonsBord::Abandon;
 }
 
-// The section once the frame is fitted; false when an edge ray was given up and the drawing stopped.
-bool DessineAuRepere(TSupport& sup, THoughton& c, const TMarginal& marginal)
+// What the drawing up to the device leaves for the rest: the places, the marginal ray's hit on the secondary and
+// the size checks.
+struct TCorps
+{
+    TPlaces x;
+    std::optional<TPointCanevas> Secondaire;
+    TAvertissements Avertissements;
+};
+
+// The mirrors, the group and the beam through it to the secondary, the size messages with their text's top at
+// yMessages.
+TCorps DessineCorps(TSupport& sup, THoughton& c, const TMarginal& marginal, int yMessages)
 {
     const TInstrument& I = Instrument;
     FixeRepere(c.s, c.Ao, c.Oa, c.L, c.Hs);
-    const TPlaces x = Places(sup, c);
+    TCorps corps;
+    const TPlaces& x = corps.x = Places(sup, c);
     const float s = c.s;
-    const bool papier = sup.Papier();
 
     DessinePrimaire(sup, c, x);
     DessineGroupe(sup, c.Ao, c.Oa, s);
@@ -275,64 +273,86 @@ bool DessineAuRepere(TSupport& sup, THoughton& c, const TMarginal& marginal)
     DessineFaisceauGroupe(sup, c.Ao, c.Oa, s, c.Lg, marginal.CoupeGroupe);
     const int xP = x.Dos - sup.Pos((c.Ep + I.ImpactPrimaire[2]) * s);
     const int yP = sup.Pos(I.ImpactPrimaire[0] * s);
-    const std::optional<TPointCanevas> secondaire = ImpactMarginal(sup, c, x);
+    corps.Secondaire = ImpactMarginal(sup, c, x);
 
-    const TAvertissements avertissements = Avertissements(c);
-    EcritAvertissements(sup, avertissements);
+    corps.Avertissements = Avertissements(c);
+    EcritAvertissements(sup, corps.Avertissements, yMessages);
     // A rim ray that misses the secondary's sphere leaves out the lines to and from it.
-    if (secondaire)
+    if (corps.Secondaire)
         for (const int signe : {-1, 1})
-            sup.Trait(xP, c.Oa + signe * yP, secondaire->X, c.Oa + signe * secondaire->Y, CouleurRouge);
+            sup.Trait(xP, c.Oa + signe * yP, corps.Secondaire->X, c.Oa + signe * corps.Secondaire->Y, CouleurRouge);
+    return corps;
+}
 
-    const bool dispositif = Validite.DispositifPresent;
-    if (dispositif)
+// The device and its edge rays, an afocal one ending at xAfocal, or without a device the beam from the secondary to
+// the image in `couleur`; false when an edge ray was given up and the drawing stopped.
+bool DessineSuite(TSupport& sup, const THoughton& c, const TCorps& corps, int xAfocal, TColor couleur)
+{
+    const TPlaces& x = corps.x;
+    if (Validite.DispositifPresent)
     {
-        DessineDispositifDroit(sup, {.Droite = x.Droite, .Fin = x.Droite, .Oa = c.Oa, .s = s});
-        if (!DessineRayons(sup, c, x, secondaire))
-            return false;
+        DessineDispositifDroit(sup, {.Droite = x.Droite, .Fin = x.Droite, .Oa = c.Oa, .s = c.s});
+        return DessineRayons(sup, c, x, corps.Secondaire, xAfocal);
     }
-    else if (secondaire)
-    {
-        TColor couleur = avertissements.Faisceau;
-        if (papier)
-        {
-            if (marginal.ManqueSecondaire)
-                couleur = CouleurBleuCiel;
-            if (TrouTropPetit(c, I.DegagementFoyer))
-                couleur = CouleurOrange;
-        }
+    if (corps.Secondaire)
         for (const int signe : {-1, 1})
-            sup.Trait(x.Image, c.Oa, secondaire->X, c.Oa + signe * secondaire->Y, couleur);
-    }
+            sup.Trait(x.Image, c.Oa, corps.Secondaire->X, c.Oa + signe * corps.Secondaire->Y, couleur);
+    return true;
+}
 
+// The section on screen once the frame is fitted; false when an edge ray was given up and the drawing stopped.
+bool DessineAuRepere(TSupport& sup, THoughton& c, const TMarginal& marginal)
+{
+    const TCorps corps = DessineCorps(sup, c, marginal, 2);
+    const TPlaces& x = corps.x;
+    if (!DessineSuite(sup, c, corps, x.Droite + 20, corps.Avertissements.Faisceau))
+        return false;
     const bool afocal = Validite.SystemeAfocal;
     sup.Axe(c.Oa);
     if (!afocal)
         sup.PlanFocal(x.Image);
-    if (papier)
-    {
-        const int p = ImpressionEtat.PasLigneImpression;
-        PoliceImpression(sup.C, 9, false);
-        const int xF = x.Image + p / 4;
-        if (xF > ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
-        {
-            if (!dispositif)
-                sup.Texte(xF, c.Oa - p, "F");
-            if (!afocal)
-                sup.CarreFoyer(x.Image, c.Oa);
-        }
-        if (marginal.CoupeGroupe)
-            ImprimeMessageCorrecteur(sup.C);
-        return true;
-    }
-    if (!dispositif)
+    if (!Validite.DispositifPresent)
         sup.Texte(x.Image + 5, c.Oa - 16, "F");
     if (!afocal)
         sup.CarreFoyer(x.Image, c.Oa);
-    const int hc = c.Ng > 0 ? Arrondi(Rayon.HauteurImpactGroupe[static_cast<std::size_t>(c.Ng)] * s) : 0;
+    const int hc = c.Ng > 0 ? Arrondi(Rayon.HauteurImpactGroupe[static_cast<std::size_t>(c.Ng)] * c.s) : 0;
     for (const int signe : {-1, 1})
-        Chevrons(sup, x.S0, c.Oa + signe * hc);
+        sup.Chevrons(x.S0, c.Oa + signe * hc);
     MontreBandeauCorrecteur(marginal.CoupeGroupe, c.Ao);
+    return true;
+}
+
+// The section on paper: the beam to the image light sky blue when the marginal ray missed the secondary and orange
+// when the hole is too small for the image's clearance; the marks only where the text clears the band's left margin;
+// no chevrons; the corrector's edge printed at the band's top left.
+bool ImprimeAuRepere(TSupport& sup, THoughton& c, const TMarginal& marginal)
+{
+    const TInstrument& I = Instrument;
+    const int p = ImpressionEtat.PasLigneImpression;
+    const TCorps corps = DessineCorps(sup, c, marginal, MiseEnPage.OrdonneeCourante + 2 * p / 10);
+    const TPlaces& x = corps.x;
+    TColor couleur = corps.Avertissements.Faisceau;
+    if (marginal.ManqueSecondaire)
+        couleur = CouleurBleuCiel;
+    if (TrouTropPetit(c, I.DegagementFoyer))
+        couleur = CouleurOrange;
+    if (!DessineSuite(sup, c, corps, sup.Droite(), couleur))
+        return false;
+    const bool afocal = Validite.SystemeAfocal;
+    sup.Axe(c.Oa);
+    if (!afocal)
+        sup.PlanFocal(x.Image);
+    sup.PoliceMarques();
+    const int xF = x.Image + p / 4;
+    if (xF > ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
+    {
+        if (!Validite.DispositifPresent)
+            sup.Texte(xF, c.Oa - p, "F");
+        if (!afocal)
+            sup.CarreFoyer(x.Image, c.Oa);
+    }
+    if (marginal.CoupeGroupe)
+        ImprimeMessageCorrecteur(sup.C);
     return true;
 }
 
@@ -366,7 +386,9 @@ void DessineCoupeHoughtonCassegrain(ICanevas& dessin)
     c.W = dessin.Largeur();
     if (!(c.L > 0) || !(c.Hs > 0) || c.W <= 40)
         return;
-    TSupport sup(dessin, false);
+    c.DiametrePrimaire = 1.005 * c.Du;
+    c.TeinteDos = c.EpaisseurDonnee ? TeinteMiroirDonne : TeinteMiroirSansEpaisseur;
+    TSupport sup = TSupport::SurEcran(dessin);
     if (c.Hs / c.L > 310.0 / (c.W - 40))
     {
         c.s = static_cast<float>(310 / c.Hs);
@@ -405,12 +427,14 @@ void ImprimeCoupeHoughtonCassegrain(ICanevas& canevas)
     const int largeurUtile = c.W - 3 * (ImpressionEtat.MargeImpression + m);
     if (c.L > 0 && c.Hs > 0 && hauteurUtile > 0 && largeurUtile > 0)
     {
-        TSupport sup(canevas, true);
+        TSupport sup = TSupport::SurPapier(canevas);
+        c.DiametrePrimaire = c.Du;
+        c.TeinteDos = sup.Teinte(Instrument.TeinteMiroirs);
         c.s = static_cast<float>(c.Hs / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.Hs
                                                                                                : largeurUtile / c.L);
         c.Oa = MiseEnPage.OrdonneeCourante + bande / 2;
         c.Ao = Tronque(c.W - c.L * c.s) / 2 - DecalageGroupe(sup, c.s);
-        DessineAuRepere(sup, c, marginal);
+        ImprimeAuRepere(sup, c, marginal);
     }
     PoliceImpression(canevas, 9, false);
     TermineBandeImprimee();

@@ -140,7 +140,7 @@ int XDevant(const TSupport& sup, const TKlevtsov& c, const TPlaces& x, double z)
 
 void DessinePrimaire(TSupport& sup, const TKlevtsov& c, const TPlaces& x)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     const double rayon = -2 * c.F1;
     const double trou = Instrument.DiametreTrouCentral;
     sup.C.Stylo().Couleur = clBlack;
@@ -151,7 +151,7 @@ void DessinePrimaire(TSupport& sup, const TKlevtsov& c, const TPlaces& x)
 }
 
 // The group's glass in the lenses' tint, the light crossing it leftwards; the last glass of an odd group runs to the
-// secondary's face. Then the secondary: its own blank, or on paper the silvered face as a thick arc.
+// secondary's face. Then the secondary's own blank, for an even group.
 void DessineGroupeEtSecondaire(TSupport& sup, const TKlevtsov& c, const TPlaces& x)
 {
     const auto& R = Groupe.RayonGroupe;
@@ -159,7 +159,7 @@ void DessineGroupeEtSecondaire(TSupport& sup, const TKlevtsov& c, const TPlaces&
     const auto& Dia = Groupe.DiametreGroupe;
     const auto& Sommet = Groupe.SommetGroupe;
     const TInstrument& I = Instrument;
-    const TColor lentilles = sup.Papier() ? EclaircitCouleur(I.TeinteLentilles) : I.TeinteLentilles;
+    const TColor lentilles = sup.Teinte(I.TeinteLentilles);
     for (int j = 1; j <= c.N; ++j)
     {
         if (!(Groupe.IndiceVertGroupe[j] > Reglages.IndiceLimite) || EstDiaphragme(R[j]))
@@ -173,18 +173,21 @@ void DessineGroupeEtSecondaire(TSupport& sup, const TKlevtsov& c, const TPlaces&
                     Dia[j], c.s, false, false);
     }
 
-    const TColor miroirs = sup.Papier() ? EclaircitCouleur(I.TeinteMiroirs) : I.TeinteMiroirs;
+    if (c.N % 2 != 0)
+        return;
+    const double s2 = FlecheSphere(c.R2, c.Ds);
+    sup.C.Stylo().Couleur = clBlack;
+    sup.Element(XDevant(sup, c, x, Sommet[0]), c.Oa, sup.Teinte(I.TeinteMiroirs), c.Esd > s2 ? RayonPlan : -c.R2, -c.R2,
+                c.Esd, c.Ds, c.Ds, c.s, false, false);
+}
+
+// On paper the secondary silvered on the back of an odd group's last glass shows as a thick arc in the mirrors'
+// tint: the circle of its sphere about its centre, from below the axis round by its vertex to above.
+void ImprimeFaceArgentee(TSupport& sup, const TKlevtsov& c, const TPlaces& x)
+{
     if (c.N % 2 == 0)
-    {
-        const double s2 = FlecheSphere(c.R2, c.Ds);
-        sup.C.Stylo().Couleur = clBlack;
-        sup.Element(XDevant(sup, c, x, Sommet[0]), c.Oa, miroirs, c.Esd > s2 ? RayonPlan : -c.R2, -c.R2, c.Esd, c.Ds,
-                    c.Ds, c.s, false, false);
         return;
-    }
-    if (!sup.Papier())
-        return;
-    // The circle of the secondary's sphere about its centre, from below the axis round by its vertex to above.
+    const TInstrument& I = Instrument;
     ICanevas& C = sup.C;
     const double centre = Groupe.CentreGroupe[0];
     const int xc = XDevant(sup, c, x, centre);
@@ -199,10 +202,17 @@ void DessineGroupeEtSecondaire(TSupport& sup, const TKlevtsov& c, const TPlaces&
     C.Stylo().Couleur = clBlack;
 }
 
+// Where the incoming light starts and where its chevrons stand.
+struct TLumiere
+{
+    int Gauche = 0;
+    int XChevrons = 0;
+};
+
 // The beam of one traced ray through the instrument, above the axis and mirrored below it, with the incoming light
 // and its chevrons. The number of the first element too small for it along its path (0 the secondary), if any.
 std::optional<int> DessineFaisceau(TSupport& sup, const TKlevtsov& c, const TPlaces& x, const TTrace& t,
-                                   std::optional<TPointCanevas> dispositif1)
+                                   std::optional<TPointCanevas> dispositif1, const TLumiere& lumiere)
 {
     const auto& Dia = Groupe.DiametreGroupe;
     const auto& Sommet = Groupe.SommetGroupe;
@@ -256,12 +266,10 @@ std::optional<int> DessineFaisceau(TSupport& sup, const TKlevtsov& c, const TPla
     else if (dispositif1)
         vers(*dispositif1);
 
-    const int gauche = sup.Papier() ? ImpressionEtat.MargeImpression : 10;
-    const int xc = sup.Papier() ? x.Dos - sup.Pos((0.9 * Sommet[1] + c.Epd) * s) : 100;
     for (const int signe : {-1, 1})
     {
-        sup.Ligne(x.P, c.Oa + signe * x.hD, gauche, c.Oa + signe * x.hD, CouleurRouge);
-        Chevrons(sup, xc, c.Oa + signe * x.hD);
+        sup.Ligne(x.P, c.Oa + signe * x.hD, lumiere.Gauche, c.Oa + signe * x.hD, CouleurRouge);
+        sup.Chevrons(lumiere.XChevrons, c.Oa + signe * x.hD, TChevronsImprimes::Symetriques);
     }
     return trop;
 }
@@ -272,98 +280,141 @@ double HauteurImage(const TRayonBord& rayon)
     return rayon.XRayon + (Systeme.PositionFoyer + Systeme.DecalageFoyer - rayon.ZRayon) / rayon.NRayon * rayon.LRayon;
 }
 
-// The section once the frame is fitted; false when an edge ray was given up and the drawing stopped.
-bool DessineAuRepere(TSupport& sup, const TKlevtsov& c, TTrace trace)
+// The device and its edge rays, an afocal one running on to xFin; the beam then follows the upper edge ray as its
+// retreat left it, from `dispositif1` on the device's first surface. The x of the device's last element (0 when
+// none). False when an edge ray was given up and the drawing stopped.
+bool DessineDispositif(TSupport& sup, const TKlevtsov& c, const TPlaces& x, int xFin, TTrace& trace,
+                       std::optional<TPointCanevas>& dispositif1, int& dernier)
 {
-    FixeRepere(c.s, c.Ao, c.Oa, c.L, c.D);
-    const TPlaces x = Places(sup, c);
     const float s = c.s;
-    const bool papier = sup.Papier();
     const bool afocal = Validite.SystemeAfocal;
-
-    DessinePrimaire(sup, c, x);
-    DessineGroupeEtSecondaire(sup, c, x);
-
-    const bool dispositif = Validite.DispositifPresent && Validite.DispositifValide;
-    int dernier = 0;
-    std::optional<TPointCanevas> dispositif1;
     const int n = NombreLignesDispositif();
     const double total = SommeEpaisseurs(1, n);
     auto surface = [&](int i, double h) {
         const double z = total - SommeEpaisseurs(1, i - 1) - FlecheSphere(Dispositif.RayonDioptre[i], 2 * h);
         return TPointCanevas{c.Ao - sup.Pos(z * s), c.Oa - sup.Pos(h * s)};
     };
-    if (dispositif)
+    dernier = DessineDispositifDroit(sup, {.Droite = c.Ao, .Fin = x.Fin, .Oa = c.Oa, .s = s, .Eclaircir = true});
+    TReglesRayonsBord regles;
+    // On paper too the banner is set as on screen.
+    regles.AvecBandeau = true;
+    const TRayonsBord rayons = TraceRayonsBord(regles);
+    DessineRayonsBord(
+        sup, rayons,
+        [](int, const TRayonBord&) {
+            return TDebutRayon{{}, 0, false};
+        },
+        [&](int i, const TRayonBord& rayon, TPointCanevas avant) {
+            if (i <= n)
+                return surface(i, rayon.Hauteurs[static_cast<std::size_t>(i)]);
+            // An afocal beam has no image: its rays run on in their direction.
+            if (afocal)
+            {
+                const double pente = rayon.NRayon != 0 ? rayon.LRayon / rayon.NRayon : 0;
+                const double y = avant.Y - (xFin - avant.X) * pente;
+                return TPointCanevas{xFin, Arrondi(std::isfinite(y) ? y : avant.Y)};
+            }
+            return TPointCanevas{xFin, c.Oa - sup.Pos(HauteurImage(rayon) * s)};
+        });
+    if (rayons.Issue == TIssueRayonsBord::Abandon)
+        return false;
+    if (rayons.Issue == TIssueRayonsBord::Traces)
     {
-        dernier = DessineDispositifDroit(sup, {.Droite = c.Ao, .Fin = x.Fin, .Oa = c.Oa, .s = s, .Eclaircir = true});
-        TReglesRayonsBord regles;
-        // On paper too the banner is set as on screen.
-        regles.AvecBandeau = true;
-        const TRayonsBord rayons = TraceRayonsBord(regles);
-        // An afocal beam has no image: its rays run on in their direction, to the band's right edge on screen.
-        const int xFin = afocal && !papier ? sup.C.Largeur() - 2 : x.Fin;
-        DessineRayonsBord(
-            sup, rayons,
-            [](int, const TRayonBord&) {
-                return TDebutRayon{{}, 0, false};
-            },
-            [&](int i, const TRayonBord& rayon, TPointCanevas avant) {
-                if (i <= n)
-                    return surface(i, rayon.Hauteurs[static_cast<std::size_t>(i)]);
-                if (afocal)
-                {
-                    const double pente = rayon.NRayon != 0 ? rayon.LRayon / rayon.NRayon : 0;
-                    const double y = avant.Y - (xFin - avant.X) * pente;
-                    return TPointCanevas{xFin, Arrondi(std::isfinite(y) ? y : avant.Y)};
-                }
-                return TPointCanevas{xFin, c.Oa - sup.Pos(HauteurImage(rayon) * s)};
-            });
-        if (rayons.Issue == TIssueRayonsBord::Abandon)
-            return false;
-        // The beam follows the upper edge ray as its retreat left it.
-        if (rayons.Issue == TIssueRayonsBord::Traces)
-        {
-            trace = Releve();
-            const TPointCanevas p = surface(1, trace.HauteurDispositif);
-            dispositif1 = TPointCanevas{p.X, c.Oa - p.Y};
-        }
+        trace = Releve();
+        const TPointCanevas p = surface(1, trace.HauteurDispositif);
+        dispositif1 = TPointCanevas{p.X, c.Oa - p.Y};
     }
-    const std::optional<int> trop = DessineFaisceau(sup, c, x, trace, dispositif1);
+    return true;
+}
 
+// The device with its edge rays (an afocal one running on to xFinAfocal) and the beam with its incoming light. The x
+// of the device's last element (0 when none) and the number of the first element too small for the beam (0 the
+// secondary), if any; false when an edge ray was given up and the drawing stopped.
+bool DessineSuite(TSupport& sup, const TKlevtsov& c, const TPlaces& x, TTrace& trace, int xFinAfocal,
+                  const TLumiere& lumiere, int& dernier, std::optional<int>& trop)
+{
+    dernier = 0;
+    std::optional<TPointCanevas> dispositif1;
+    if (Validite.DispositifPresent && Validite.DispositifValide &&
+        !DessineDispositif(sup, c, x, Validite.SystemeAfocal ? xFinAfocal : x.Fin, trace, dispositif1, dernier))
+        return false;
+    trop = DessineFaisceau(sup, c, x, trace, dispositif1, lumiere);
+    return true;
+}
+
+// The final focus: the focal plane, "Fr" (its text at yTexte) unless the device's last element stands right at the
+// image, the square.
+void DessineFoyerResultant(TSupport& sup, const TPlaces& x, int dernier, int yTexte, int oa)
+{
+    if (Validite.SystemeAfocal)
+        return;
+    sup.PlanFocal(x.Fin);
+    const bool dispositif = Validite.DispositifPresent && Validite.DispositifValide;
+    if (!(dispositif && x.Fin - dernier <= sup.Ligne16(8)))
+        MarqueFoyerResultant(sup, x.Fin, yTexte, oa - 15);
+    sup.CarreFoyer(x.Fin, oa);
+}
+
+// The one size message, the hole's first, then the secondary's, then a group surface's.
+std::string MessageTaille(const TTrace& trace, const std::optional<int>& trop)
+{
+    if (trace.ArretBordTrou)
+        return TexteTrou;
+    if (trop && *trop == 0)
+        return TexteSecondaire;
+    if (trop)
+        return " Le diamètre du dioptre N°" + std::to_string(*trop) + " du groupe de Klevtsov est trop petit ";
+    return {};
+}
+
+// The section on screen once the frame is fitted; false when an edge ray was given up and the drawing stopped. An
+// afocal ray runs on to the band's right edge.
+bool DessineAuRepere(TSupport& sup, const TKlevtsov& c, TTrace trace)
+{
+    FixeRepere(c.s, c.Ao, c.Oa, c.L, c.D);
+    const TPlaces x = Places(sup, c);
+    DessinePrimaire(sup, c, x);
+    DessineGroupeEtSecondaire(sup, c, x);
+    int dernier = 0;
+    std::optional<int> trop;
+    if (!DessineSuite(sup, c, x, trace, sup.C.Largeur() - 2, {10, 100}, dernier, trop))
+        return false;
+    sup.Texte(x.F1 - 2, c.Oa - 15, "F1");
+    sup.CarreFoyer(x.F1, c.Oa);
+    DessineFoyerResultant(sup, x, dernier, c.Oa - 15, c.Oa);
+    sup.Axe(c.Oa);
+    if (const std::string message = MessageTaille(trace, trop); !message.empty())
+        sup.BoiteTaille(message, CouleurFuchsia);
+    return true;
+}
+
+// The section on paper: the silvered face as an arc, an afocal ray ending at the train's end, the chevrons nine
+// tenths of the way from the mirror's rim to the group's first surface, "F" at the primary focus and the message
+// in a box a letter wider than its text.
+bool ImprimeAuRepere(TSupport& sup, const TKlevtsov& c, TTrace trace)
+{
+    FixeRepere(c.s, c.Ao, c.Oa, c.L, c.D);
+    const TPlaces x = Places(sup, c);
+    const TLumiere lumiere{ImpressionEtat.MargeImpression,
+                           x.Dos - sup.Pos((0.9 * Groupe.SommetGroupe[1] + c.Epd) * c.s)};
+    DessinePrimaire(sup, c, x);
+    DessineGroupeEtSecondaire(sup, c, x);
+    ImprimeFaceArgentee(sup, c, x);
+    int dernier = 0;
+    std::optional<int> trop;
+    if (!DessineSuite(sup, c, x, trace, x.Fin, lumiere, dernier, trop))
+        return false;
     ICanevas& C = sup.C;
     const int p = ImpressionEtat.PasLigneImpression;
-    if (papier)
-    {
-        PoliceImpression(C, 9, false);
-        sup.Texte(x.F1 + p / 2, c.Oa - p, "F");
-    }
-    else
-        sup.Texte(x.F1 - 2, c.Oa - 15, "F1");
+    sup.PoliceMarques();
+    sup.Texte(x.F1 + p / 2, c.Oa - p, "F");
     sup.CarreFoyer(x.F1, c.Oa);
-    if (!afocal)
-    {
-        sup.PlanFocal(x.Fin);
-        if (!(dispositif && x.Fin - dernier <= (papier ? p / 2 : 8)))
-            MarqueFoyerResultant(sup, x.Fin, papier ? c.Oa - p : c.Oa - 15, c.Oa - 15);
-        sup.CarreFoyer(x.Fin, c.Oa);
-    }
+    DessineFoyerResultant(sup, x, dernier, c.Oa - p, c.Oa);
     sup.Axe(c.Oa);
-
-    std::string message;
-    if (trace.ArretBordTrou)
-        message = TexteTrou;
-    else if (trop && *trop == 0)
-        message = TexteSecondaire;
-    else if (trop)
-        message = " Le diamètre du dioptre N°" + std::to_string(*trop) + " du groupe de Klevtsov est trop petit ";
+    const std::string message = MessageTaille(trace, trop);
     if (message.empty())
         return true;
-    if (!papier)
-    {
-        sup.BoiteTaille(message, CouleurFuchsia);
-        return true;
-    }
-    const int droite = C.Largeur() - ImpressionEtat.MargeImpression;
+    const int droite = sup.Droite();
     const int largeur = C.TextWidth(message);
     const int oc = MiseEnPage.OrdonneeCourante;
     C.Pinceau().Couleur = EclaircitCouleur(CouleurFuchsia);
@@ -398,7 +449,7 @@ void DessineCoupeKlevtsov(ICanevas& dessin)
     c.s = static_cast<float>(c.D / c.L > 330.0 / (w - 20) ? 330 / c.D : (w - 20) / c.L);
     c.Oa = HauteurBande - (HauteurBande - Arrondi(c.D * c.s)) / 2 - Arrondi(c.D / 2 * c.s);
     c.Ao = w - (w - Arrondi(c.L * c.s)) / 2;
-    TSupport sup(dessin, false);
+    TSupport sup = TSupport::SurEcran(dessin);
     DessineAuRepere(sup, c, trace);
 }
 
@@ -429,9 +480,9 @@ void ImprimeCoupeKlevtsov(ICanevas& canevas)
                                                                                             : (largeurUtile - m) / c.L);
         c.Oa = bande - (bande - Tronque(c.D * c.s)) / 2 - Tronque(c.D / 2 * c.s) + MiseEnPage.OrdonneeCourante;
         c.Ao = largeur - (largeur - Tronque(c.L * c.s)) / 2;
-        TSupport sup(canevas, true);
+        TSupport sup = TSupport::SurPapier(canevas);
         canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
-        if (!DessineAuRepere(sup, c, trace))
+        if (!ImprimeAuRepere(sup, c, trace))
         {
             TermineBandeImprimee();
             return;

@@ -31,6 +31,12 @@ struct TLunette
     int N = 0;
     float s = 0;
     int Ao = 0, Oa = 0;
+    // What the screen and the paper draw differently, set by the entries: the diameter the objective's marginal beam
+    // is traced from, where an afocal ray ends, where the incoming light starts and where its chevrons stand.
+    double DiametreFaisceau = 0;
+    int XFinAfocale = 0;
+    int XLumiere = 0;
+    int XChevrons = 0;
 };
 
 TLunette Mesure()
@@ -83,7 +89,7 @@ TFaisceau TraceFaisceau(const TSupport& sup, const TLunette& c)
     if (!Instrument.OuvertureLunetteCalculee || !(Instrument.DistanceApresGroupe > 0) || c.N < 1)
         return f;
     Rayon.EstRayonReference = true;
-    TraceAxial((sup.Papier() ? Instrument.DiametreObjectif : Instrument.DiametreEntree) / 2);
+    TraceAxial(c.DiametreFaisceau / 2);
     const TRayon& r = Rayon;
     f.Trace = true;
     for (int j = 1; j <= c.N; ++j)
@@ -140,7 +146,7 @@ bool DessineRayons(TSupport& sup, const TLunette& c, TPointCanevas sortie, int x
     const int n = NombreLignesDispositif();
     const bool afocal = Validite.SystemeAfocal;
     // An afocal beam has no image: its rays run on in their direction to the band's right edge.
-    const int xFin = sup.Papier() ? sup.Droite() - ImpressionEtat.EpaisseurTraitImpression : sup.C.Largeur() - 2;
+    const int xFin = c.XFinAfocale;
     DessineRayonsBord(
         sup, rayons,
         [&](int k, const TRayonBord&) {
@@ -172,7 +178,6 @@ bool DessineAuRepere(TSupport& sup, const TLunette& c)
 {
     FixeRepere(c.s, c.Ao, c.Oa, c.L, c.H);
     const float s = c.s;
-    const bool papier = sup.Papier();
 
     DessineGroupe(sup, c.Ao, c.Oa, s);
     const TFaisceau f = TraceFaisceau(sup, c);
@@ -211,11 +216,11 @@ bool DessineAuRepere(TSupport& sup, const TLunette& c)
 
     if (!Validite.SystemeAfocal && xImage)
     {
-        const int p = ImpressionEtat.PasLigneImpression;
         sup.PlanFocal(*xImage);
-        if (!(dispositif && *xImage - dernier <= (papier ? p / 2 : 8)))
+        // No "Fr" when the device's last element stands right at the image.
+        if (!(dispositif && *xImage - dernier <= sup.Ligne16(8)))
         {
-            const int y = papier ? c.Oa - sup.C.TextHeight("Fr") - 15 : c.Oa - 15;
+            const int y = sup.HautFr(c.Oa);
             MarqueFoyerResultant(sup, *xImage, y, y);
         }
         sup.CarreFoyer(*xImage, c.Oa);
@@ -225,17 +230,10 @@ bool DessineAuRepere(TSupport& sup, const TLunette& c)
     // The incoming light, up to the beam's entry on the first surface.
     const int entree = f.Trace ? f.Points[0].X : c.Ao;
     const int h = sup.Pos(Instrument.DiametreEntree / 2 * s);
-    const int gauche = papier ? ImpressionEtat.MargeImpression + ImpressionEtat.EpaisseurTraitImpression : 10;
-    int x0 = c.Ao > 120 ? 100 : 10;
-    if (papier)
-    {
-        const int largeur = sup.C.Largeur();
-        x0 = c.Ao < largeur / 8 ? 2 * sup.C.TextWidth("M") + ImpressionEtat.MargeImpression : largeur / 8;
-    }
     for (const int signe : {-1, 1})
     {
-        sup.Ligne(entree, c.Oa + signe * h, gauche, c.Oa + signe * h, CouleurRouge);
-        Chevrons(sup, x0, c.Oa + signe * h);
+        sup.Ligne(entree, c.Oa + signe * h, c.XLumiere, c.Oa + signe * h, CouleurRouge);
+        sup.Chevrons(c.XChevrons, c.Oa + signe * h, TChevronsImprimes::Symetriques);
     }
     return true;
 }
@@ -256,7 +254,11 @@ void DessineCoupeLunette(ICanevas& dessin)
     c.Oa = HauteurBande - (HauteurBande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.H / 2 * c.s);
     const int longueur = Arrondi(c.L * c.s);
     c.Ao = c.Objectif ? (w - longueur) / 2 : w - 10 - longueur;
-    TSupport sup(dessin, false);
+    c.DiametreFaisceau = Instrument.DiametreEntree;
+    c.XFinAfocale = w - 2;
+    c.XLumiere = 10;
+    c.XChevrons = c.Ao > 120 ? 100 : 10;
+    TSupport sup = TSupport::SurEcran(dessin);
     DessineAuRepere(sup, c);
 }
 
@@ -287,7 +289,12 @@ void ImprimeCoupeLunette(ICanevas& canevas)
         c.Oa = bande - (bande - Tronque(c.H * c.s)) / 2 - Tronque(c.H / 2 * c.s) + MiseEnPage.OrdonneeCourante;
         const int longueur = Tronque(c.L * c.s);
         c.Ao = c.Objectif ? (largeur - longueur) / 2 : largeur - marge - m - longueur;
-        TSupport sup(canevas, true);
+        TSupport sup = TSupport::SurPapier(canevas);
+        const int trait = ImpressionEtat.EpaisseurTraitImpression;
+        c.DiametreFaisceau = Instrument.DiametreObjectif;
+        c.XFinAfocale = sup.Droite() - trait;
+        c.XLumiere = marge + trait;
+        c.XChevrons = c.Ao < largeur / 8 ? 2 * m + marge : largeur / 8;
         if (!DessineAuRepere(sup, c))
         {
             TermineBandeImprimee();

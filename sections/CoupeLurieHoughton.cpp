@@ -66,10 +66,23 @@ void Mesure(TLurieHoughton& c)
     c.sDm = FlecheSphere(c.R, c.Dm);
 }
 
-void DessinePrimaire(TSupport& sup, const TLurieHoughton& c, TColor teinte, int xDos)
+void DessinePrimaire(TSupport& sup, const TLurieHoughton& c, TColor teinte)
 {
     sup.C.Stylo().Couleur = clBlack;
-    sup.Element(xDos, c.Oa, teinte, -c.R, c.Ep > c.sDm ? RayonPlan : -c.R, c.Ep, c.Dm, c.Dm, c.s, false, false);
+    sup.Element(c.XDos, c.Oa, teinte, -c.R, c.Ep > c.sDm ? RayonPlan : -c.R, c.Ep, c.Dm, c.Dm, c.s, false, false);
+}
+
+// The folded focus, on the flat's axis point xF and yF above the axis, and the image yI on the folded axis.
+struct TFoyerPlie
+{
+    int xF = 0, yF = 0, yI = 0;
+};
+
+TFoyerPlie FoyerPlie(const TSupport& sup, const TLurieHoughton& c)
+{
+    const float s = c.s;
+    return {c.XDos - sup.Pos((c.Ep + c.PF - c.d) * s), c.Oa - sup.Pos(c.d * s),
+            c.Oa - sup.Pos((c.d + Systeme.DecalageFoyer) * s)};
 }
 
 // The flat at 45 degrees through the axis point xF; a mirror faster than f/0.5 has none.
@@ -80,72 +93,137 @@ void DessinePlan(TSupport& sup, const TLurieHoughton& c, int xF, TColor teinte)
         DessinePlanDiagonal(sup, xF, c.Oa, c.ds, c.d / denominateur, c.Es, c.s, teinte);
 }
 
-// The two points where the beam reflected by the primary meets the flat's line.
-struct TPlan
-{
-    TPointCanevas Haut{}, Bas{};
-};
-
 // The point where the ray from height h at axial position z (mm from the primary's vertex, heights upwards) to the
 // focus `foyer` on the axis meets the flat's line, d before that focus at 45 degrees. Nothing when it cannot be
 // found.
-std::optional<TPointCanevas> PointPlan(const TLurieHoughton& c, double foyer, double h, double z, bool papier)
+std::optional<TPointCanevas> PointPlan(const TSupport& sup, const TLurieHoughton& c, double foyer, double h, double z)
 {
     const double k = h / (foyer - z);
     const double zPlan = foyer - c.d / (1 + k);
     const double hPlan = c.d - c.d / (1 + k);
     if (!std::isfinite(zPlan) || !std::isfinite(hPlan))
         return std::nullopt;
-    auto arrondi = [papier](double v) { return papier ? Tronque(v) : Arrondi(v); };
-    return TPointCanevas{c.XDos - arrondi((zPlan + c.Ep) * c.s), c.Oa - arrondi(hPlan * c.s)};
+    return TPointCanevas{c.XDos - sup.Pos((zPlan + c.Ep) * c.s), c.Oa - sup.Pos(hPlan * c.s)};
 }
 
-// The beam from the primary's hits to the flat, red, then without a device up to the focus in the beam's colour.
-void DessineFaisceauPlan(TSupport& sup, TPointCanevas impactHaut, TPointCanevas impactBas,
-                         const std::optional<TPointCanevas>& haut, const std::optional<TPointCanevas>& bas,
-                         TPointCanevas foyer, TColor faisceau)
+// The beam the primary reflects: from its hits (above and below the axis) to the flat's line, the smallest flat
+// that passes it, and the colour of the folded beam.
+struct TFaisceauReflechi
 {
-    if (!haut || !bas)
+    TPointCanevas ImpactHaut{}, ImpactBas{};
+    std::optional<TPointCanevas> Haut, Bas;
+    double Minimal = 0;
+    TColor Couleur = CouleurRouge;
+};
+
+// A defined flat smaller than the beam: the box at the band's top right, and the folded beam light sky blue.
+void SignalePlan(TSupport& sup, const TLurieHoughton& c, TFaisceauReflechi& f)
+{
+    if (!(c.ds < f.Minimal && Validite.SecondaireDefini))
         return;
-    sup.Trait(impactHaut.X, impactHaut.Y, haut->X, haut->Y, CouleurRouge);
-    sup.Trait(impactBas.X, impactBas.Y, bas->X, bas->Y, CouleurRouge);
+    f.Couleur = CouleurBleuCiel;
+    sup.BoiteTaille(TextePlanTropPetit, CouleurFuchsia,
+                    {.Elargissement = 1, .DecalageTexte = 1, .Gras = true, .TexteAuSeizieme = true});
+}
+
+// The drawing up to the flat, alike on both media but for its values: the primary, the flat, the lens group with
+// the marginal beam through it (its last segment light sky blue when the group's edge cut it), the flat's size box,
+// then the reflected beam from the primary's hits to the flat, red, and without a device on to the focus in the
+// folded beam's colour.
+void DessineJusquAuPlan(TSupport& sup, const TLurieHoughton& c, const TFoyerPlie& f, TColor teintePrimaire,
+                        TColor teintePlan, bool coupe, TFaisceauReflechi& reflechi)
+{
+    DessinePrimaire(sup, c, teintePrimaire);
+    DessinePlan(sup, c, f.xF, teintePlan);
+    DessineGroupe(sup, c.X0, c.Oa, c.s);
+    DessineFaisceauGroupe(sup, c.X0, c.Oa, c.s, c.Lc, coupe);
+    SignalePlan(sup, c, reflechi);
+    if (!reflechi.Haut || !reflechi.Bas)
+        return;
+    const TPointCanevas haut = *reflechi.Haut, bas = *reflechi.Bas;
+    sup.Trait(reflechi.ImpactHaut.X, reflechi.ImpactHaut.Y, haut.X, haut.Y, CouleurRouge);
+    sup.Trait(reflechi.ImpactBas.X, reflechi.ImpactBas.Y, bas.X, bas.Y, CouleurRouge);
     if (Validite.DispositifPresent)
         return;
-    sup.Trait(haut->X, haut->Y, foyer.X, foyer.Y, faisceau);
-    sup.Trait(foyer.X, foyer.Y, bas->X, bas->Y, faisceau);
+    sup.Trait(haut.X, haut.Y, f.xF, f.yF, reflechi.Couleur);
+    sup.Trait(f.xF, f.yF, bas.X, bas.Y, reflechi.Couleur);
 }
 
-TDispositifDebout DispositifDebout(const TSupport& sup, const TLurieHoughton& c, int xF, int yI)
+// The chevrons on the marginal beam between the flat and the primary, at the height the group's last surface left
+// it, upper one first.
+void DessineChevrons(TSupport& sup, const TLurieHoughton& c, int x, double hauteur)
 {
-    // On paper the afocal rays stop a pen's width inside the band.
-    return {xF,
-            yI,
+    for (const int signe : {-1, 1})
+        sup.Chevrons(x, c.Oa + signe * Arrondi(hauteur * c.s), TChevronsImprimes::Symetriques);
+}
+
+// The device standing on the folded axis, an afocal one rising to the band's top.
+TDispositifDebout DispositifDebout(const TSupport& sup, const TLurieHoughton& c, const TFoyerPlie& f)
+{
+    return {f.xF,
+            f.yI,
             c.Oa,
             c.s,
             Validite.SystemeAfocal,
             Instrument.EncombrementLateral - c.D / 2,
-            sup.Papier() ? sup.Haut() + ImpressionEtat.EpaisseurTraitImpression : 0};
+            sup.Haut() + sup.RetraitBord()};
 }
 
-// The device and its edge rays from the flat points; false when a ray needed too many steps.
+// The device and its edge rays from the flat points, traced by `regles`; false when a ray needed too many steps.
 bool DessineDispositifEtRayons(TSupport& sup, const TDispositifDebout& debout, const TReglesRayonsBord& regles,
-                               TPointCanevas bas, TPointCanevas haut, std::optional<TRayonsBord>& traces)
+                               const TFaisceauReflechi& reflechi, TRayonsBord& traces)
 {
     DessineDispositifDebout(sup, debout);
     traces = TraceRayonsBord(regles);
     const int epaisseur = sup.C.Stylo().Epaisseur;
-    if (sup.Papier())
-        sup.C.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    sup.StyloRayons();
     DessineRayonsBord(
-        sup, *traces,
+        sup, traces,
         [&](int k, const TRayonBord&) {
-            return TDebutRayon{{k < 0 ? bas : haut}, 1, true};
+            return TDebutRayon{{k < 0 ? *reflechi.Bas : *reflechi.Haut}, 1, true};
         },
         [&](int i, const TRayonBord& rayon, TPointCanevas avant) {
             return PointDebout(sup, debout, i, rayon, avant, false);
         });
     sup.C.Stylo().Epaisseur = epaisseur;
-    return traces->Issue != TIssueRayonsBord::Abandon;
+    return traces.Issue != TIssueRayonsBord::Abandon;
+}
+
+// The screen's reflected beam: from the marginal trace's hit on the primary towards the traced focus. Its minimum
+// is kept for the sheet.
+TFaisceauReflechi FaisceauEcran(const TSupport& sup, const TLurieHoughton& c, double hp, double zp)
+{
+    const float s = c.s;
+    TFaisceauReflechi f;
+    f.ImpactHaut = {c.X0 + sup.Pos((c.Lc - zp) * s), c.Oa - sup.Pos(hp * s)};
+    f.ImpactBas = {f.ImpactHaut.X, c.Oa + sup.Pos(hp * s)};
+    f.Haut = PointPlan(sup, c, c.PF, hp, zp);
+    f.Bas = PointPlan(sup, c, c.PF, -hp, zp);
+    const double sh = FlecheSphere(c.R, 2 * hp);
+    const double minimal = 2 * c.d * hp * (1 / (2 * (c.PF - sh + hp)) + 1 / (2 * (c.PF - sh - hp)));
+    Instrument.DiametreSecondaireMinimal = std::isfinite(minimal) ? static_cast<float>(minimal) : 0.0f;
+    f.Minimal = Instrument.DiametreSecondaireMinimal;
+    return f;
+}
+
+// The paper's reflected beam, from the two stored edge paths' hits on the primary towards the primary's own focus:
+// each line runs from its height on the mirror's vertex plane, the path from below the axis rising above it. Its
+// minimum is the paper's own.
+TFaisceauReflechi FaisceauImprime(const TSupport& sup, const TLurieHoughton& c)
+{
+    const float s = c.s;
+    const TPointTrajet negatif = TrajetBordNegatif[3];
+    const TPointTrajet positif = TrajetBordPositif[3];
+    TFaisceauReflechi f;
+    f.Haut = PointPlan(sup, c, c.F1, -negatif.X, 0);
+    f.Bas = PointPlan(sup, c, c.F1, -positif.X, 0);
+    const int xImpact = c.XDos - sup.Pos((negatif.Z + c.Ep) * s);
+    f.ImpactHaut = {xImpact, c.Oa + sup.Pos(negatif.X * s)};
+    f.ImpactBas = {xImpact, c.Oa - sup.Pos(negatif.X * s)};
+    const double largeur = static_cast<double>(positif.X) - negatif.X;
+    const double sh = FlecheSphere(c.R, largeur);
+    f.Minimal = largeur * c.d * (1 / (2 * (c.F1 - sh) + largeur) + 1 / (2 * (c.F1 - sh) - largeur));
+    return f;
 }
 
 } // namespace
@@ -175,53 +253,34 @@ void DessineCoupeLurieHoughton(ICanevas& dessin)
     c.Oa = HauteurBande - (HauteurBande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.D / 2 * c.s);
     c.X0 = GaucheEcran;
     FixeRepere(c.s, c.X0, c.Oa, c.L, c.H);
-    TSupport sup(dessin, false);
-    const float s = c.s;
-    c.XDos = c.X0 + Arrondi((c.Lc + c.Ep) * s);
-    const int yF = c.Oa - Arrondi(c.d * s);
-    const int xF = c.XDos - Arrondi((c.Ep + c.PF - c.d) * s);
-    const int yI = c.Oa - Arrondi((c.d + Systeme.DecalageFoyer) * s);
+    TSupport sup = TSupport::SurEcran(dessin);
+    c.XDos = c.X0 + sup.Pos((c.Lc + c.Ep) * c.s);
+    const TFoyerPlie f = FoyerPlie(sup, c);
 
-    DessinePrimaire(sup, c, teintePrimaire, c.XDos);
-    DessinePlan(sup, c, xF, TeinteMiroirDonne);
-    DessineGroupe(sup, c.X0, c.Oa, c.s);
-    DessineFaisceauGroupe(sup, c.X0, c.Oa, c.s, c.Lc, coupe);
+    TFaisceauReflechi reflechi = FaisceauEcran(sup, c, hp, zp);
+    DessineJusquAuPlan(sup, c, f, teintePrimaire, TeinteMiroirDonne, coupe, reflechi);
 
-    // The reflected beam, from each hit on the primary towards the traced focus, cut by the flat's line.
-    const TPointCanevas impactHaut{c.X0 + Arrondi((c.Lc - zp) * s), c.Oa - Arrondi(hp * s)};
-    const TPointCanevas impactBas{impactHaut.X, c.Oa + Arrondi(hp * s)};
-    const std::optional<TPointCanevas> haut = PointPlan(c, c.PF, hp, zp, false);
-    const std::optional<TPointCanevas> bas = PointPlan(c, c.PF, -hp, zp, false);
-    const double sh = FlecheSphere(c.R, 2 * hp);
-    const double minimal = 2 * c.d * hp * (1 / (2 * (c.PF - sh + hp)) + 1 / (2 * (c.PF - sh - hp)));
-    I.DiametreSecondaireMinimal = std::isfinite(minimal) ? static_cast<float>(minimal) : 0.0f;
-    const bool tropPetit = c.ds < I.DiametreSecondaireMinimal && Validite.SecondaireDefini;
-    const TColor faisceau = tropPetit ? CouleurBleuCiel : CouleurRouge;
-    if (tropPetit)
-        sup.BoiteTaille(TextePlanTropPetit, CouleurFuchsia, {.Elargissement = 1, .DecalageTexte = 1, .Gras = true});
     const bool dispositif = Validite.DispositifPresent;
-    DessineFaisceauPlan(sup, impactHaut, impactBas, haut, bas, {xF, yF}, faisceau);
-
     const bool afocal = Validite.SystemeAfocal;
-    if (dispositif && haut && bas)
+    if (dispositif && reflechi.Haut && reflechi.Bas)
     {
         TReglesRayonsBord regles;
         regles.OcculteParGroupe = true;
         regles.SecondaireTropPetit = c.ds < I.DiametreSecondaireMinimal;
-        std::optional<TRayonsBord> traces;
-        if (!DessineDispositifEtRayons(sup, DispositifDebout(sup, c, xF, yI), regles, *bas, *haut, traces))
+        TRayonsBord traces;
+        if (!DessineDispositifEtRayons(sup, DispositifDebout(sup, c, f), regles, reflechi, traces))
             return;
     }
     if (!dispositif)
-        sup.Texte(xF + 5, yF <= 20 ? yF : yF - 16, "F");
+        sup.Texte(f.xF + 5, f.yF <= 20 ? f.yF : f.yF - 16, "F");
     if (!afocal)
-        sup.CarreFoyer(xF, yI);
+        sup.CarreFoyer(f.xF, f.yI);
     sup.Axe(c.Oa);
-    sup.PlanFocal(xF);
+    // The folded beam's axis runs the band's height for an afocal system too.
+    sup.PlanFocal(f.xF);
     if (!afocal)
-        sup.AxeCourt(xF, yI);
-    for (const int signe : {-1, 1})
-        Chevrons(sup, xF + 50, c.Oa + signe * Arrondi(hauteurSortie * s));
+        sup.AxeCourt(f.xF, f.yI);
+    DessineChevrons(sup, c, f.xF + 50, hauteurSortie);
     MontreBandeauCorrecteur(coupe, GaucheEcran);
 }
 
@@ -255,6 +314,7 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     CalculeGeometrieInstrument();
     TLurieHoughton c;
     Mesure(c);
+    // The third trace, whose state the beam through the group and the chevrons use.
     TraceAxial(c.D / 2);
     const bool coupe = r.ArretGroupe;
 
@@ -276,71 +336,35 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     c.XDos = largeur - (largeur - Tronque(c.L * c.s)) / 2;
     c.X0 = c.XDos - Tronque(c.L * c.s);
     FixeRepere(c.s, c.XDos, c.Oa, c.L, c.H);
-    TSupport sup(canevas, true);
-    const float s = c.s;
-    const int yF = c.Oa - Tronque(c.d * s);
-    const int xF = c.XDos - Tronque((c.Ep + c.PF - c.d) * s);
-    const int yI = c.Oa - Tronque((c.d + Systeme.DecalageFoyer) * s);
-    const TColor teinteMiroirs = EclaircitCouleur(I.TeinteMiroirs);
+    TSupport sup = TSupport::SurPapier(canevas);
+    const TFoyerPlie f = FoyerPlie(sup, c);
+    const TColor teinteMiroirs = sup.Teinte(I.TeinteMiroirs);
     const int p = ImpressionEtat.PasLigneImpression;
 
-    DessinePrimaire(sup, c, teinteMiroirs, c.XDos);
-    DessinePlan(sup, c, xF, teinteMiroirs);
-    DessineGroupe(sup, c.X0, c.Oa, c.s);
-    DessineFaisceauGroupe(sup, c.X0, c.Oa, c.s, c.Lc, coupe);
+    TFaisceauReflechi reflechi = FaisceauImprime(sup, c);
+    DessineJusquAuPlan(sup, c, f, teinteMiroirs, teinteMiroirs, coupe, reflechi);
     const double hauteurSortie = c.N > 0 ? r.HauteurImpactGroupe[c.N] : I.ImpactPrimaire[0];
+    // The primary again over the beam, then the chevrons a tenth of the way from the flat to the focus.
+    DessinePrimaire(sup, c, teinteMiroirs);
+    DessineChevrons(sup, c, f.xF + Tronque(0.1 * (c.PF - c.d) * c.s), hauteurSortie);
 
-    // The flat points of the two stored paths, with the primary's own focus.
-    const TPointTrajet negatif = TrajetBordNegatif[3];
-    const TPointTrajet positif = TrajetBordPositif[3];
-    // Each line runs from its height on the mirror's vertex plane; the path from below the axis rises above it.
-    const std::optional<TPointCanevas> haut = PointPlan(c, c.F1, -negatif.X, 0, true);
-    const std::optional<TPointCanevas> bas = PointPlan(c, c.F1, -positif.X, 0, true);
-    const int xImpact = c.XDos - Tronque((negatif.Z + c.Ep) * s);
-    const TPointCanevas impactHaut{xImpact, c.Oa + Tronque(negatif.X * s)};
-    const TPointCanevas impactBas{xImpact, c.Oa - Tronque(negatif.X * s)};
-    const double largeurFaisceau = static_cast<double>(positif.X) - negatif.X;
-    const double sh = FlecheSphere(c.R, largeurFaisceau);
-    const double minimal =
-        largeurFaisceau * c.d * (1 / (2 * (c.F1 - sh) + largeurFaisceau) + 1 / (2 * (c.F1 - sh) - largeurFaisceau));
-    const bool tropPetit = c.ds < minimal && Validite.SecondaireDefini;
-    const TColor faisceau = tropPetit ? CouleurBleuCiel : CouleurRouge;
-    if (tropPetit)
-        sup.BoiteTaille(TextePlanTropPetit, CouleurFuchsia, {.Gras = true, .TexteAuSeizieme = true});
     const bool dispositif = Validite.DispositifPresent;
-    DessineFaisceauPlan(sup, impactHaut, impactBas, haut, bas, {xF, yF}, faisceau);
-    DessinePrimaire(sup, c, teinteMiroirs, c.XDos);
-
-    // The chevrons of this print, their arms as long as their step.
-    const int pas = 5 * p / 16;
-    sup.C.Stylo().Couleur = CouleurRouge;
-    for (const int signe : {-1, 1})
-    {
-        const int y = c.Oa + signe * Arrondi(hauteurSortie * s);
-        for (int j = 0; j < 3; ++j)
-        {
-            const int x = xF + Tronque(0.1 * (c.PF - c.d) * s) + j * pas;
-            sup.C.MoveTo(x - pas, y - pas);
-            sup.C.LineTo(x, y);
-            sup.C.LineTo(x - pas, y + pas);
-        }
-    }
-
     const bool afocal = Validite.SystemeAfocal;
-    if (dispositif && haut && bas)
+    if (dispositif && reflechi.Haut && reflechi.Bas)
     {
-        TDispositifDebout debout = DispositifDebout(sup, c, xF, yI);
+        // Every vertex stands the last surface's sag further from the image when that face bulges towards it.
+        TDispositifDebout debout = DispositifDebout(sup, c, f);
         const int n = NombreLignesDispositif();
         if (Dispositif.RayonDioptre[n] > 0)
             debout.Recul = FlecheSphere(Dispositif.RayonDioptre[n], Dispositif.DiametreDioptre[n]);
         TReglesRayonsBord regles;
-        regles.SecondaireTropPetit = c.ds < minimal;
-        std::optional<TRayonsBord> traces;
-        const bool fini = DessineDispositifEtRayons(sup, debout, regles, *bas, *haut, traces);
+        regles.SecondaireTropPetit = c.ds < reflechi.Minimal;
+        TRayonsBord traces;
+        const bool fini = DessineDispositifEtRayons(sup, debout, regles, reflechi, traces);
         // Each cut ray sets the screen's banner, at the drawing's left: the device's edge or the central hole.
-        for (int k = 0; k < traces->Nombre; ++k)
+        for (int k = 0; k < traces.Nombre; ++k)
         {
-            const TRayonBord& rayon = traces->Rayons[static_cast<std::size_t>(k)];
+            const TRayonBord& rayon = traces.Rayons[static_cast<std::size_t>(k)];
             if (!rayon.Occulte)
                 continue;
             TBandeau bandeau;
@@ -358,20 +382,21 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
         }
     }
 
-    PoliceImpression(canevas, 9, false);
-    const int xTexte = xF + p / 2;
+    // The marks only where their text clears the band's left margin; no folded axis for an afocal system.
+    sup.PoliceMarques();
+    const int xTexte = f.xF + p / 2;
     if (xTexte > marge + m)
     {
         if (!dispositif)
-            sup.Texte(xTexte, yF - p, "F");
+            sup.Texte(xTexte, f.yF - p, "F");
         if (!afocal)
-            sup.CarreFoyer(xF, yI);
+            sup.CarreFoyer(f.xF, f.yI);
     }
     if (!afocal)
-        sup.AxeCourt(xF, yI);
+        sup.AxeCourt(f.xF, f.yI);
     sup.Axe(c.Oa);
     if (!afocal)
-        sup.PlanFocal(xF);
+        sup.PlanFocal(f.xF);
     if (bloque)
         ImprimeMessageCorrecteur(canevas);
     TermineBandeImprimee();

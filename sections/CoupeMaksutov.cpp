@@ -70,6 +70,10 @@ struct TMaksutov
     int xF = 0, yF = 0, yI = 0;
     // The edge paths' first trace was stopped by the meniscus or the mirror.
     bool Bn = false;
+    // What the screen and the paper do differently, set by the entries: the chief ray of a star more than a degree
+    // off the axis drawn in light pink (the paper), and the marks and axes.
+    bool RayonPrincipalVisible = false;
+    void (*Marques)(TSupport& sup, const TMaksutov& c) = nullptr;
 };
 
 void Mesure(TMaksutov& c)
@@ -176,7 +180,7 @@ TPointCanevas Point(const TSupport& sup, const TMaksutov& c, TPointTrajet p)
 
 void DessinePrimaire(TSupport& sup, const TMaksutov& c)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     sup.C.Stylo().Couleur = clBlack;
     sup.Element(c.Ao, c.Oa, teinte, -c.R, c.Ep <= c.sM ? -c.R : RayonPlan, c.Ep, c.Dm, c.Dm, c.s, false, false);
 }
@@ -197,11 +201,8 @@ void DessineCorps(TSupport& sup, const TMaksutov& c)
     DessinePrimaire(sup, c);
     if (!Camera() && c.d > 1e-6 && c.Es > 1e-6)
         if (const std::optional<double> decalage = DecalagePlan(c))
-        {
-            const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
-            DessinePlanDiagonal(sup, c.xF, c.Oa, c.ds, *decalage, c.Es, c.s, teinte);
-        }
-    const TColor lentilles = sup.Papier() ? EclaircitCouleur(Instrument.TeinteLentilles) : Instrument.TeinteLentilles;
+            DessinePlanDiagonal(sup, c.xF, c.Oa, c.ds, *decalage, c.Es, c.s, sup.Teinte(Instrument.TeinteMiroirs));
+    const TColor lentilles = sup.Teinte(Instrument.TeinteLentilles);
     sup.C.Stylo().Couleur = clBlack;
     sup.Element(c.Ao - sup.Pos((c.Lm + c.Ep) * c.s), c.Oa, lentilles, Groupe.RayonGroupe[1], Groupe.RayonGroupe[2],
                 c.El, c.Dn, c.Dn, c.s, false, false);
@@ -211,8 +212,8 @@ void DessineCorps(TSupport& sup, const TMaksutov& c)
         DessinePorteFilm(sup, c.xF, c.Oa, c.s, c.R, c.F1);
 }
 
-// The chief ray in light pink, on paper only, for a star more than a degree off the axis.
-void ImprimeRayonPrincipal(TSupport& sup, const TMaksutov& c)
+// The chief ray in light pink, for a star more than a degree off the axis.
+void DessineRayonPrincipal(TSupport& sup, const TMaksutov& c)
 {
     if (!(Rayon.AngleChamp > std::numbers::pi / 180))
         return;
@@ -253,7 +254,7 @@ struct TPlan
 TPlan DessineRayonsNewton(TSupport& sup, const TMaksutov& c, bool blocageFinal)
 {
     TColor couleur = c.Bn ? CouleurRose : CouleurRouge;
-    const int gauche = sup.Papier() ? sup.Gauche() + ImpressionEtat.EpaisseurTraitImpression : 0;
+    const int gauche = sup.Gauche() + sup.RetraitBord();
     for (const TTrajetRayon* trajet : {&TrajetBordNegatif, &TrajetBordPositif})
     {
         if (trajet == &TrajetBordPositif && blocageFinal)
@@ -291,12 +292,8 @@ TPlan DessineRayonsNewton(TSupport& sup, const TMaksutov& c, bool blocageFinal)
     const double minimal = w * c.d * (1 / (w + 2 * (c.F1 - sw)) - 1 / (w - 2 * (c.F1 - sw)));
     const bool tropPetit = c.ds < minimal && Validite.SecondaireDefini;
     if (tropPetit)
-    {
-        if (sup.Papier())
-            sup.BoiteTaille(TextePlanTropPetit, CouleurFuchsia, {.Gras = true, .TexteAuSeizieme = true});
-        else
-            sup.BoiteTaille(TextePlanTropPetit, CouleurFuchsia, {.Elargissement = 1, .DecalageTexte = 1, .Gras = true});
-    }
+        sup.BoiteTaille(TextePlanTropPetit, CouleurFuchsia,
+                        {.Elargissement = 1, .DecalageTexte = 1, .Gras = true, .TexteAuSeizieme = true});
     if (plan.Moins && plan.Plus)
     {
         sup.Trait(miroir.X, miroir.Y, plan.Moins->X, plan.Moins->Y, CouleurRouge);
@@ -332,24 +329,8 @@ void DessineChevrons(TSupport& sup, const TMaksutov& c, int xMiroir)
         xc = xMiroir - sup.Pos((0.9 * c.Lm + c.Ep) * c.s);
         hc = sup.Pos(largeur * c.s);
     }
-    if (!sup.Papier())
-    {
-        for (const int y : {c.Oa - hc, c.Oa + hc})
-            Chevrons(sup, xc, y);
-        return;
-    }
-    // On paper the arms are as long as the step.
-    const int k = 5 * ImpressionEtat.PasLigneImpression / 16;
-    sup.C.Stylo().Couleur = CouleurRouge;
-    sup.C.Stylo().Style = TStyleStylo::Plein;
     for (const int y : {c.Oa - hc, c.Oa + hc})
-        for (int j = 0; j < 3; ++j)
-        {
-            const int x = xc + j * k;
-            sup.C.MoveTo(x - k, y - k);
-            sup.C.LineTo(x, y);
-            sup.C.LineTo(x - k, y + k);
-        }
+        sup.Chevrons(xc, y, TChevronsImprimes::Symetriques);
 }
 
 // The camera's device, mirrored in the beam the primary returns, with its edge rays; false when a ray needed too many
@@ -370,13 +351,8 @@ bool DessineDispositifCamera(TSupport& sup, const TMaksutov& c)
 bool DessineDispositifNewton(TSupport& sup, const TMaksutov& c, const TPlan& plan)
 {
     const int n = NombreLignesDispositif();
-    TDispositifDebout debout{c.xF,
-                             c.yI,
-                             c.Oa,
-                             c.s,
-                             Validite.SystemeAfocal,
-                             Instrument.EncombrementLateral - c.D / 2,
-                             sup.Papier() ? sup.Haut() : 0};
+    TDispositifDebout debout{
+        c.xF, c.yI, c.Oa, c.s, Validite.SystemeAfocal, Instrument.EncombrementLateral - c.D / 2, sup.Haut()};
     if (Dispositif.RayonDioptre[n] > 0)
         debout.Recul = FlecheSphere(Dispositif.RayonDioptre[n], Dispositif.DiametreDioptre[n]);
     DessineDispositifDebout(sup, debout);
@@ -454,26 +430,30 @@ void DessineLecture(ICanevas& dessin, ICanevas* boite, const TMaksutov& c)
 }
 
 // Marks and axes: "F" beside the image without a device, the focus square, the axis, the focal plane and the short
-// focal line across the folded beam.
+// focal line across the folded beam. On screen the focal plane is drawn for an afocal system too.
 void DessineMarques(TSupport& sup, const TMaksutov& c)
+{
+    const bool afocal = Validite.SystemeAfocal;
+    const int y = Camera() ? c.Oa : c.yI;
+    if (!Validite.DispositifPresent)
+        sup.Texte(c.xF + 5, c.yF - 16, "F");
+    if (!afocal)
+        sup.CarreFoyer(c.xF, y);
+    sup.Axe(c.Oa);
+    sup.PlanFocal(c.xF);
+    if (!Camera() && !afocal)
+        sup.AxeCourt(c.xF, y);
+}
+
+// On paper the "F" and the square only where the text clears the band's left margin, the short focal line before
+// the axis.
+void ImprimeMarques(TSupport& sup, const TMaksutov& c)
 {
     const bool afocal = Validite.SystemeAfocal;
     const bool dispositif = Validite.DispositifPresent;
     const int y = Camera() ? c.Oa : c.yI;
-    if (!sup.Papier())
-    {
-        if (!dispositif)
-            sup.Texte(c.xF + 5, c.yF - 16, "F");
-        if (!afocal)
-            sup.CarreFoyer(c.xF, y);
-        sup.Axe(c.Oa);
-        sup.PlanFocal(c.xF);
-        if (!Camera() && !afocal)
-            sup.AxeCourt(c.xF, y);
-        return;
-    }
     const int p = ImpressionEtat.PasLigneImpression;
-    PoliceImpression(sup.C, 9, false);
+    sup.PoliceMarques();
     if (c.xF + p / 2 > ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
     {
         if (!dispositif)
@@ -522,8 +502,8 @@ bool DessineAuRepere(TSupport& sup, const TMaksutov& c)
             if (reste >= 0)
                 xMiroir = c.Ao - sup.Pos((c.Ep + courbure - std::sqrt(reste)) * c.s);
         }
-        if (sup.Papier())
-            ImprimeRayonPrincipal(sup, c);
+        if (c.RayonPrincipalVisible)
+            DessineRayonPrincipal(sup, c);
         DessineRayonsCamera(sup, c, blocageFinal);
     }
     else
@@ -539,7 +519,7 @@ bool DessineAuRepere(TSupport& sup, const TMaksutov& c)
         if (!fini)
             return false;
     }
-    DessineMarques(sup, c);
+    c.Marques(sup, c);
     return true;
 }
 
@@ -572,7 +552,8 @@ void DessineCoupeMaksutov(ICanevas& dessin, ICanevas* boiteDistance)
     const int h = Arrondi(c.H * c.s);
     c.Oa = HauteurBande - (HauteurBande - h - 21) / 2 - Arrondi(c.H / 2 * c.s);
     c.Ao = c.W - (c.W - Arrondi(c.L * c.s)) / 2;
-    TSupport sup(dessin, false);
+    c.Marques = DessineMarques;
+    TSupport sup = TSupport::SurEcran(dessin);
     Places(sup, c);
     if (!DessineAuRepere(sup, c))
         return;
@@ -617,7 +598,9 @@ void ImprimeCoupeMaksutov(ICanevas& canevas)
     const int oc = MiseEnPage.OrdonneeCourante;
     c.Oa = oc + bande - (bande - Tronque(c.H * c.s) - (3 * m) / 2) / 2 - Tronque(c.H / 2 * c.s);
     c.Ao = c.W - (c.W - Tronque(c.L * c.s)) / 2;
-    TSupport sup(canevas, true);
+    c.RayonPrincipalVisible = true;
+    c.Marques = ImprimeMarques;
+    TSupport sup = TSupport::SurPapier(canevas);
     // The rays in the printer's line width, as its primitives draw.
     canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
     Places(sup, c);

@@ -50,7 +50,9 @@ struct TMaksutovCassegrain
     float HauteurS = 0, CoteS = 0;
 };
 
-void Mesure(TMaksutovCassegrain& c, bool papier)
+// The primary without a thickness of its own is a tenth of the mirror when `epaisseurDuMiroir` (the paper), else of
+// the aperture (the screen).
+void Mesure(TMaksutovCassegrain& c, bool epaisseurDuMiroir)
 {
     TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
@@ -64,8 +66,7 @@ void Mesure(TMaksutovCassegrain& c, bool papier)
     c.Ds = I.DiametreSecondaire;
     c.Lm = I.DistanceLameMiroir;
     c.H = I.DiametreTrouCentral;
-    // The printed primary without a thickness of its own is a tenth of the mirror, the screen's of the aperture.
-    c.Ep = I.EpaisseurPrimaire >= 1e-6 ? I.EpaisseurPrimaire : (papier ? c.Dm : c.D) / 10;
+    c.Ep = I.EpaisseurPrimaire >= 1e-6 ? I.EpaisseurPrimaire : (epaisseurDuMiroir ? c.Dm : c.D) / 10;
     c.El = I.EpaisseurLame >= 1e-6 ? I.EpaisseurLame : c.D / 20;
     c.Es = I.EpaisseurSecondaire >= 1e-6 ? I.EpaisseurSecondaire : c.Ds / 10;
     I.EpaisseurPrimaireDessin = c.Ep;
@@ -125,16 +126,11 @@ void Places(const TSupport& sup, TMaksutovCassegrain& c)
     FixeRepere(c.s, c.Ao, c.Oa, c.L, c.Hs);
 }
 
-TColor Teinte(const TSupport& sup, TColor teinte)
-{
-    return sup.Papier() ? EclaircitCouleur(teinte) : teinte;
-}
-
 // A shell of even thickness when thinner than its sag; its back's vertex stays on the primary's back either way.
 void DessinePrimaire(TSupport& sup, const TMaksutovCassegrain& c)
 {
     sup.C.Stylo().Couleur = clBlack;
-    sup.MiroirPerce(c.xDos, c.Oa, Teinte(sup, Instrument.TeinteMiroirs), -c.R1, c.Ep > c.sP ? RayonPlan : -c.R1, c.Ep,
+    sup.MiroirPerce(c.xDos, c.Oa, sup.Teinte(Instrument.TeinteMiroirs), -c.R1, c.Ep > c.sP ? RayonPlan : -c.R1, c.Ep,
                     c.Dm, c.Dm, c.H, c.s);
 }
 
@@ -144,38 +140,31 @@ TPointCanevas Point(const TSupport& sup, const TMaksutovCassegrain& c, double x,
     return {c.xDos - sup.Pos((z + c.Ep) * c.s), c.Oa + signe * sup.Pos(x * c.s)};
 }
 
-void DessineCorps(TSupport& sup, TMaksutovCassegrain& c)
+// The primary and the meniscus; the secondary aluminised on the meniscus is a shell a hundredth of the aperture
+// thick, in whole millimetres.
+void DessinePrimaireEtMenisque(TSupport& sup, TMaksutovCassegrain& c)
 {
     DessinePrimaire(sup, c);
-    // Aluminised on the meniscus, the secondary is a shell a hundredth of the aperture thick, in whole millimetres.
-    const bool surMenisque = Instrument.SecondaireSurMenisque;
-    if (surMenisque)
+    if (Instrument.SecondaireSurMenisque)
     {
         c.Es = static_cast<double>(Round(c.D / 100));
         Instrument.EpaisseurSecondaireDessin = c.Es;
     }
     sup.C.Stylo().Couleur = clBlack;
-    sup.Element(c.xDos - sup.Pos((c.Lm + c.Ep) * c.s), c.Oa, Teinte(sup, Instrument.TeinteLentilles),
+    sup.Element(c.xDos - sup.Pos((c.Lm + c.Ep) * c.s), c.Oa, sup.Teinte(Instrument.TeinteLentilles),
                 Groupe.RayonGroupe[1], Groupe.RayonGroupe[2], c.El, c.D, c.Dn, c.s, false, false);
-    if (!sup.Papier())
-        sup.Axe(c.Oa);
+}
+
+void DessineSecondaire(TSupport& sup, const TMaksutovCassegrain& c)
+{
     sup.C.Stylo().Couleur = clBlack;
-    sup.Element(c.xF1 + sup.Pos(c.p * c.s), c.Oa, Teinte(sup, Instrument.TeinteMiroirs),
-                surMenisque ? -c.R2 : RayonPlan, -c.R2, c.Es, c.Ds, c.Ds, c.s, false, false);
+    sup.Element(c.xF1 + sup.Pos(c.p * c.s), c.Oa, sup.Teinte(Instrument.TeinteMiroirs),
+                Instrument.SecondaireSurMenisque ? -c.R2 : RayonPlan, -c.R2, c.Es, c.Ds, c.Ds, c.s, false, false);
+}
 
-    const int p = ImpressionEtat.PasLigneImpression;
-    if (!sup.Papier())
-    {
-        sup.Texte(c.xF1 + 10, c.Oa - 16, "F");
-        sup.CarreFoyer(c.xF1, c.Oa);
-    }
-    else if (c.xF1 + p / 2 > sup.Gauche() + sup.C.TextWidth("M"))
-    {
-        sup.Texte(c.xF1 + p / 2, c.Oa - p, "F");
-        sup.CarreFoyer(c.xF1, c.Oa);
-    }
-
-    // The marginal beam from the band's left edge through the meniscus to the primary and the secondary, both sides.
+// The marginal beam from the band's left edge through the meniscus to the primary and the secondary, both sides.
+void DessineFaisceau(TSupport& sup, const TMaksutovCassegrain& c)
+{
     const TTrajetRayon& t = TrajetBordNegatif;
     for (const int signe : {1, -1})
     {
@@ -196,8 +185,9 @@ bool TrouTropPetit(const TMaksutovCassegrain& c)
     return c.F > 1 && Instrument.DegagementFoyer / c.F * c.D > c.H;
 }
 
-// The device's edge rays from their own hits on the secondary; the outcome of their traces.
-TIssueRayonsBord DessineRayons(TSupport& sup, const TMaksutovCassegrain& c)
+// The device's edge rays from their own hits on the secondary, an afocal one ending at xAfocal; the outcome of their
+// traces.
+TIssueRayonsBord DessineRayons(TSupport& sup, const TMaksutovCassegrain& c, int xAfocal)
 {
     TReglesRayonsBord regles;
     regles.AvecBandeau = true;
@@ -207,9 +197,6 @@ TIssueRayonsBord DessineRayons(TSupport& sup, const TMaksutovCassegrain& c)
     const auto& R = Dispositif.RayonDioptre;
     const int n = NombreLignesDispositif();
     const double total = SommeEpaisseurs(1, n);
-    const int droite =
-        sup.Papier() ? sup.C.Largeur() - ImpressionEtat.MargeImpression - ImpressionEtat.EpaisseurTraitImpression / 2
-                     : c.W - 2;
     DessineRayonsBord(
         sup, rayons,
         [&](int, const TRayonBord& rayon) {
@@ -223,7 +210,7 @@ TIssueRayonsBord DessineRayons(TSupport& sup, const TMaksutovCassegrain& c)
             {
                 const double h = rayon.XRayon + (Systeme.PositionFoyer + Systeme.DecalageFoyer - rayon.ZRayon) /
                                                     rayon.NRayon * rayon.LRayon;
-                return TPointCanevas{Validite.SystemeAfocal ? droite : c.xFin, c.Oa - Arrondi(h * c.s)};
+                return TPointCanevas{Validite.SystemeAfocal ? xAfocal : c.xFin, c.Oa - Arrondi(h * c.s)};
             }
             const double h = rayon.Hauteurs[static_cast<std::size_t>(i)];
             const double q = total - SommeEpaisseurs(1, i - 1);
@@ -250,22 +237,8 @@ void DessineChevrons(TSupport& sup, const TMaksutovCassegrain& c)
 {
     const int xc = c.xDos - sup.Pos((0.9 * c.Lm + c.Ep) * c.s);
     const int hc = sup.Pos((9 * c.Dn + c.Dm) / 20 * c.s);
-    if (!sup.Papier())
-    {
-        for (const int y : {c.Oa - hc, c.Oa + hc})
-            Chevrons(sup, xc, y);
-        return;
-    }
-    const int b = 5 * ImpressionEtat.PasLigneImpression / 16;
-    sup.C.Stylo().Couleur = CouleurRouge;
-    sup.C.Stylo().Style = TStyleStylo::Plein;
     for (const int y : {c.Oa - hc, c.Oa + hc})
-        for (int j = 0; j < 3; ++j)
-        {
-            sup.C.MoveTo(xc + j * b - b, y - b);
-            sup.C.LineTo(xc + j * b, y);
-            sup.C.LineTo(xc + j * b - b, y + b);
-        }
+        sup.Chevrons(xc, y, TChevronsImprimes::Symetriques);
 }
 
 // The final focus: the focal plane, "Fr" unless the device's last element stands right at the image, the square.
@@ -275,14 +248,12 @@ void DessineFoyer(TSupport& sup, const TMaksutovCassegrain& c, int dernier)
         return;
     ICanevas& C = sup.C;
     sup.PlanFocal(c.xFin);
-    const int proche = sup.Papier() ? ImpressionEtat.PasLigneImpression / 2 : 8;
-    if (sup.Papier())
-        PoliceImpression(C, 9, false);
-    if (!(Validite.DispositifPresent && c.xFin - dernier <= proche))
+    sup.PoliceMarques();
+    if (!(Validite.DispositifPresent && c.xFin - dernier <= sup.Ligne16(8)))
     {
         const int largeur = C.TextWidth("Fr");
         const int gauche = c.xFin - largeur / 2;
-        const int y = sup.Papier() ? c.Oa - C.TextHeight("Fr") - 15 : c.Oa - 15;
+        const int y = sup.HautFr(c.Oa);
         C.Stylo().Couleur = clWhite;
         C.Pinceau().Couleur = clWhite;
         C.Rectangle(gauche, y, gauche + largeur, y + C.TextHeight("F"));
@@ -294,15 +265,16 @@ void DessineFoyer(TSupport& sup, const TMaksutovCassegrain& c, int dernier)
 // The size warnings: the secondary's at the top left, the hole's at the top right.
 void DessineAvertissements(TSupport& sup, const TMaksutovCassegrain& c)
 {
+    if (Rayon.ManqueSecondaire)
+        sup.BoiteTaille(TexteSecondaire, CouleurFuchsia, {.AGauche = true});
+    if (TrouTropPetit(c))
+        sup.BoiteTaille(TexteTrou, CouleurOrange);
+}
+
+// The same warnings on paper, in boxes a letter wider than their text, the hole's orange lightened too.
+void ImprimeAvertissements(TSupport& sup, const TMaksutovCassegrain& c)
+{
     const bool trou = TrouTropPetit(c);
-    if (!sup.Papier())
-    {
-        if (Rayon.ManqueSecondaire)
-            sup.BoiteTaille(TexteSecondaire, CouleurFuchsia, {.AGauche = true});
-        if (trou)
-            sup.BoiteTaille(TexteTrou, CouleurOrange);
-        return;
-    }
     ICanevas& C = sup.C;
     const int marge = ImpressionEtat.MargeImpression;
     const int p = ImpressionEtat.PasLigneImpression;
@@ -328,35 +300,69 @@ void DessineAvertissements(TSupport& sup, const TMaksutovCassegrain& c)
         boite(TexteTrou, CouleurOrange, false);
 }
 
-// The section once the frame is fitted; false when an edge ray needed too many steps and the drawing stops.
+// The device and its edge rays, an afocal one ending at xAfocal, or without a device the beam to the focus; the x
+// of the device's last element (0 when none). False when an edge ray needed too many steps and the drawing stops.
+bool DessineSuite(TSupport& sup, const TMaksutovCassegrain& c, bool manque, int xAfocal, int& dernier)
+{
+    dernier = 0;
+    if (!Validite.DispositifPresent)
+    {
+        DessineFaisceauFoyer(sup, c, manque);
+        return true;
+    }
+    dernier = DessineDispositifDroit(
+        sup, {.Droite = c.xFin, .Fin = c.xFin, .Oa = c.Oa, .s = c.s, .Eclaircir = true, .ArretLargeCompte = true});
+    return DessineRayons(sup, c, xAfocal) != TIssueRayonsBord::Abandon;
+}
+
+// The section on screen once the frame is fitted; false when an edge ray needed too many steps and the drawing
+// stops. The axis runs under the secondary, "F" and the square always mark the primary focus, and the chevrons go
+// under the primary drawn again.
 bool DessineAuRepere(TSupport& sup, TMaksutovCassegrain& c)
 {
     const bool manque = Rayon.ManqueSecondaire;
     Places(sup, c);
-    DessineCorps(sup, c);
+    DessinePrimaireEtMenisque(sup, c);
+    sup.Axe(c.Oa);
+    DessineSecondaire(sup, c);
+    sup.Texte(c.xF1 + 10, c.Oa - 16, "F");
+    sup.CarreFoyer(c.xF1, c.Oa);
+    DessineFaisceau(sup, c);
     int dernier = 0;
-    if (Validite.DispositifPresent)
-    {
-        dernier = DessineDispositifDroit(
-            sup, {.Droite = c.xFin, .Fin = c.xFin, .Oa = c.Oa, .s = c.s, .Eclaircir = true, .ArretLargeCompte = true});
-        if (DessineRayons(sup, c) == TIssueRayonsBord::Abandon)
-            return false;
-    }
-    else
-        DessineFaisceauFoyer(sup, c, manque);
-    if (sup.Papier())
-    {
-        DessinePrimaire(sup, c);
-        DessineChevrons(sup, c);
-    }
-    else
-    {
-        DessineChevrons(sup, c);
-        DessinePrimaire(sup, c);
-    }
+    if (!DessineSuite(sup, c, manque, c.W - 2, dernier))
+        return false;
+    DessineChevrons(sup, c);
+    DessinePrimaire(sup, c);
     DessineFoyer(sup, c, dernier);
     sup.Axe(c.Oa);
     DessineAvertissements(sup, c);
+    return true;
+}
+
+// The section on paper: "F" and the square only where the text clears the band's left margin, an afocal ray ending a
+// half pen inside the right margin, the chevrons over the primary drawn again.
+bool ImprimeAuRepere(TSupport& sup, TMaksutovCassegrain& c)
+{
+    const bool manque = Rayon.ManqueSecondaire;
+    Places(sup, c);
+    DessinePrimaireEtMenisque(sup, c);
+    DessineSecondaire(sup, c);
+    const int p = ImpressionEtat.PasLigneImpression;
+    if (c.xF1 + p / 2 > sup.Gauche() + sup.C.TextWidth("M"))
+    {
+        sup.Texte(c.xF1 + p / 2, c.Oa - p, "F");
+        sup.CarreFoyer(c.xF1, c.Oa);
+    }
+    DessineFaisceau(sup, c);
+    int dernier = 0;
+    const int xAfocal = sup.Droite() - ImpressionEtat.EpaisseurTraitImpression / 2;
+    if (!DessineSuite(sup, c, manque, xAfocal, dernier))
+        return false;
+    DessinePrimaire(sup, c);
+    DessineChevrons(sup, c);
+    DessineFoyer(sup, c, dernier);
+    sup.Axe(c.Oa);
+    ImprimeAvertissements(sup, c);
     return true;
 }
 
@@ -398,7 +404,7 @@ void DessineCoupeMaksutovCassegrain(ICanevas& dessin)
     c.s = static_cast<float>(c.Hs / c.L > 330.0 / (c.W - 20) ? 330 / c.Hs : (c.W - 20) / c.L);
     c.Oa = HauteurBande / 2;
     c.Ao = c.W - (c.W - Arrondi(c.L * c.s)) / 2;
-    TSupport sup(dessin, false);
+    TSupport sup = TSupport::SurEcran(dessin);
     if (!DessineAuRepere(sup, c))
         return;
     // The second solve, for the edge rays, may have found the design wanting.
@@ -441,10 +447,10 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
                                                                                            : largeurUtile / c.L);
     c.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(c.Hs * c.s)) / 2 - Tronque(c.Hs / 2 * c.s);
     c.Ao = pageLargeur - (pageLargeur - Tronque(c.L * c.s)) / 2;
-    TSupport sup(canevas, true);
+    TSupport sup = TSupport::SurPapier(canevas);
     // The rays in the printer's line width, as its primitives draw.
     canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
-    DessineAuRepere(sup, c);
+    ImprimeAuRepere(sup, c);
     PoliceImpression(canevas, 9, false);
     TermineBandeImprimee();
 }

@@ -31,9 +31,14 @@ struct TNewton
     float s = 0;
     int Ao = 0, Oa = 0;
     TPointCanevas BordBas{}, BordHaut{}; // rims of the mirror surface
+    // What the screen and the paper do differently, set by the entries: whether the flat is drawn (on screen its
+    // drawing thickness, on paper its own diameter must be there) and the top of the "F" beside the folded focus.
+    bool PlanDessine = false;
+    int (*HautF)(const TSupport& sup, int yF) = nullptr;
 };
 
-void MesureNewton(TNewton& n, bool papier)
+// The screen gives a flat without a thickness of its own a tenth of its size; the paper keeps its own.
+void MesureNewton(TNewton& n, bool planSubstitue)
 {
     const TInstrument& I = Instrument;
     n.D = I.DiametreEntree;
@@ -49,9 +54,8 @@ void MesureNewton(TNewton& n, bool papier)
     n.H = I.EncombrementLateral;
     if (n.Plan)
     {
-        // On paper the flat keeps its own thickness; the screen gives an unset one a tenth of its size.
-        n.e2 = papier ? I.EpaisseurSecondaire : I.EpaisseurSecondaireDessin;
-        if (!papier && I.EpaisseurSecondaire < 1e-6)
+        n.e2 = planSubstitue ? I.EpaisseurSecondaireDessin : I.EpaisseurSecondaire;
+        if (planSubstitue && I.EpaisseurSecondaire < 1e-6)
             n.L += n.e2 / std::sqrt(2.0);
     }
 }
@@ -60,7 +64,7 @@ void DessinePrimaire(TSupport& sup, TNewton& n)
 {
     const double rayon = -2 * n.F1;
     sup.C.Stylo().Couleur = clBlack;
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     if (n.e1 > n.s0)
         sup.Element(n.Ao, n.Oa, teinte, rayon, RayonPlan, n.e1, n.D, n.D, n.s, false, false);
     else
@@ -91,7 +95,7 @@ bool DessineRayons(TSupport& sup, const TNewton& n, TPointCanevas debutBas, TPoi
 void ChevronsLumiere(TSupport& sup, int xBord, int xDebut, int y)
 {
     const double recul = 0.9 * (xBord - xDebut);
-    Chevrons(sup, xBord - sup.Pos(recul), y);
+    sup.Chevrons(xBord - sup.Pos(recul), y, TChevronsImprimes::Proportionnels);
 }
 
 // Folded layout: the flat at 45 degrees sends the beam up to the side focus, where the device stands upright.
@@ -108,10 +112,8 @@ bool DessinePlie(TSupport& sup, TNewton& n)
     const int yF = n.Oa - sup.Pos(n.d * s);
     const int yI = n.Oa - sup.Pos((n.d + Systeme.DecalageFoyer) * s);
 
-    const bool dessineePlan = sup.Papier() ? n.Ds > 1e-6 : n.e2 > 1e-6;
-    if (dessineePlan)
-        DessinePlanDiagonal(sup, xf, n.Oa, n.Ds, c, n.e2, s,
-                            sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs);
+    if (n.PlanDessine)
+        DessinePlanDiagonal(sup, xf, n.Oa, n.Ds, c, n.e2, s, sup.Teinte(Instrument.TeinteMiroirs));
 
     // The marginal rays from the rims towards the primary focus, met by the flat's face h = -z - (F1 - s0 - d).
     const double k = n.F1 - n.s0 - n.d;
@@ -158,10 +160,7 @@ bool DessinePlie(TSupport& sup, TNewton& n)
     if (!afocal)
         sup.AxeCourt(xf, yI);
     if (!dispositif)
-    {
-        const int yTexte = !sup.Papier() && yF <= 12 ? 2 : yF - sup.Ligne16(14);
-        sup.Texte(xf + sup.Ligne16(5), yTexte, "F");
-    }
+        sup.Texte(xf + sup.Ligne16(5), n.HautF(sup, yF), "F");
     sup.CarreFoyer(xf, yI);
 
     if (dispositif)
@@ -180,88 +179,124 @@ bool DessinePlie(TSupport& sup, TNewton& n)
 }
 
 // Prime-focus layout: the beam converges on the axis, where the device lies with the light running leftwards.
-bool DessinePrimeFoyer(TSupport& sup, TNewton& n)
+int XFoyerPrimeFoyer(const TSupport& sup, const TNewton& n)
 {
-    const float s = n.s;
-    const bool afocal = Validite.SystemeAfocal;
-    const bool dispositif = Validite.DispositifPresent;
-    const int xF = n.Ao - sup.Pos((n.e1 + n.F1) * s);
-    // On paper the margin unit is the page-width equivalent of 10 screen pixels.
-    const int unite = Entier(Trunc(sup.C.Largeur() * 10 / 762.0));
-    const int marge = ImpressionEtat.MargeImpression;
-    int xI = n.Ao - sup.Pos((n.e1 + n.F1 + Systeme.DecalageFoyer) * s);
-    if (afocal)
-        xI = sup.Papier() ? marge + unite : 12;
+    return n.Ao - sup.Pos((n.e1 + n.F1) * n.s);
+}
 
-    const int xLumiere = sup.Papier() ? marge + unite / 2 : 5;
+// The image: behind the focus by its shift, or where an afocal device's rays leave.
+int XImagePrimeFoyer(const TSupport& sup, const TNewton& n, int xAfocal)
+{
+    if (Validite.SystemeAfocal)
+        return xAfocal;
+    return n.Ao - sup.Pos((n.e1 + n.F1 + Systeme.DecalageFoyer) * n.s);
+}
+
+// The incoming light from `xLumiere` to the mirror's rims, converging to the focus when no device stands there.
+void LumierePrimeFoyer(TSupport& sup, const TNewton& n, int xLumiere)
+{
+    const int xF = XFoyerPrimeFoyer(sup, n);
     sup.C.Stylo().Couleur = CouleurRouge;
     sup.C.MoveTo(xLumiere, n.BordBas.Y);
     sup.C.LineTo(n.BordBas.X, n.BordBas.Y);
     sup.C.MoveTo(xLumiere, n.BordHaut.Y);
     sup.C.LineTo(n.BordHaut.X, n.BordHaut.Y);
-    if (!dispositif)
+    if (!Validite.DispositifPresent)
     {
         sup.Trait(n.BordBas.X, n.BordBas.Y, xF, n.Oa, CouleurRouge);
         sup.Trait(xF, n.Oa, n.BordHaut.X, n.BordHaut.Y, CouleurRouge);
     }
-    if (!afocal && !sup.Papier())
+}
+
+// The device ending at the image xI, with its edge rays; false when a ray needed too many steps.
+bool DispositifPrimeFoyer(TSupport& sup, const TNewton& n, int xI)
+{
+    const float s = n.s;
+    const bool afocal = Validite.SystemeAfocal;
+    const auto& R = Dispositif.RayonDioptre;
+    const auto& E = Dispositif.EpaisseurDioptre;
+    const auto& Dia = Dispositif.DiametreDioptre;
+    const int nombre = NombreLignesDispositif();
+    auto xSommet = [&](int i) {
+        const double reste = SommeEpaisseurs(i, nombre);
+        if (afocal)
+            return n.Ao - sup.Pos((n.L - reste) * s);
+        return xI + sup.Pos(reste * s);
+    };
+    DessineDispositif(
+        [&](int i, bool dernier) {
+            sup.Element(xSommet(i), n.Oa, TeinteLigne(i), dernier ? RayonPlan : -R[i + 1], -R[i], E[i],
+                        dernier ? Dia[i] : Dia[i + 1], Dia[i], s, JointPrecedent, JointSuivant);
+        },
+        [&](int i) {
+            const int x = xSommet(i);
+            const int ouvert = sup.Pos(Dia[i] / 2 * s);
+            const int ferme = sup.Pos(Instrument.DiametreMaximalDispositif / 2 * s);
+            LigneArret(sup, x, n.Oa - ouvert, x, n.Oa - ferme);
+            LigneArret(sup, x, n.Oa + ouvert, x, n.Oa + ferme);
+        });
+    // An afocal beam leaves horizontally to the band's edge.
+    const int bord = sup.Gauche() + sup.RetraitBord();
+    auto point = [&](int i, const TRayonBord& rayon, TPointCanevas avant) {
+        if (i > nombre)
+            return afocal ? TPointCanevas{bord, avant.Y} : TPointCanevas{xI, n.Oa};
+        const double h = rayon.Hauteurs[i];
+        return TPointCanevas{xSommet(i) - sup.Pos(FlecheSphere(R[i], 2 * h) * s), n.Oa - sup.Pos(h * s)};
+    };
+    return DessineRayons(sup, n, n.BordBas, n.BordHaut, point);
+}
+
+// The prime-focus layout on screen: the light from x = 5, an afocal device's rays leaving 12 pixels from the left
+// edge, the focal plane before the marks.
+bool DessinePrimeFoyer(TSupport& sup, const TNewton& n)
+{
+    const bool afocal = Validite.SystemeAfocal;
+    const bool dispositif = Validite.DispositifPresent;
+    const int xI = XImagePrimeFoyer(sup, n, 12);
+    LumierePrimeFoyer(sup, n, 5);
+    if (!afocal)
         sup.PlanFocal(xI);
     if (!dispositif)
-    {
-        if (sup.Papier())
-            sup.Texte(xF + sup.Ligne16(2), n.Oa - sup.Ligne16(16), "F");
-        else
-            sup.Texte(xF + 5, n.Oa - 14, "F");
-    }
-    if (!(sup.Papier() && afocal))
-        sup.CarreFoyer(xI, n.Oa);
-
-    if (dispositif)
-    {
-        const auto& R = Dispositif.RayonDioptre;
-        const auto& E = Dispositif.EpaisseurDioptre;
-        const auto& Dia = Dispositif.DiametreDioptre;
-        const int nombre = NombreLignesDispositif();
-        auto xSommet = [&](int i) {
-            const double reste = SommeEpaisseurs(i, nombre);
-            if (afocal)
-                return n.Ao - sup.Pos((n.L - reste) * s);
-            return xI + sup.Pos(reste * s);
-        };
-        DessineDispositif(
-            [&](int i, bool dernier) {
-                sup.Element(xSommet(i), n.Oa, TeinteLigne(i), dernier ? RayonPlan : -R[i + 1], -R[i], E[i],
-                            dernier ? Dia[i] : Dia[i + 1], Dia[i], s, JointPrecedent, JointSuivant);
-            },
-            [&](int i) {
-                const int x = xSommet(i);
-                const int ouvert = sup.Pos(Dia[i] / 2 * s);
-                const int ferme = sup.Pos(Instrument.DiametreMaximalDispositif / 2 * s);
-                LigneArret(sup, x, n.Oa - ouvert, x, n.Oa - ferme);
-                LigneArret(sup, x, n.Oa + ouvert, x, n.Oa + ferme);
-            });
-        const int bord = sup.Papier() ? marge + ImpressionEtat.EpaisseurTraitImpression : 0;
-        auto point = [&](int i, const TRayonBord& rayon, TPointCanevas avant) {
-            if (i > nombre)
-                return afocal ? TPointCanevas{bord, avant.Y} : TPointCanevas{xI, n.Oa};
-            const double h = rayon.Hauteurs[i];
-            return TPointCanevas{xSommet(i) - sup.Pos(FlecheSphere(R[i], 2 * h) * s), n.Oa - sup.Pos(h * s)};
-        };
-        if (!DessineRayons(sup, n, n.BordBas, n.BordHaut, point))
-            return false;
-    }
+        sup.Texte(XFoyerPrimeFoyer(sup, n) + 5, n.Oa - 14, "F");
+    sup.CarreFoyer(xI, n.Oa);
+    if (dispositif && !DispositifPrimeFoyer(sup, n, xI))
+        return false;
     sup.Axe(n.Oa);
-    if (sup.Papier() && !afocal)
+    return true;
+}
+
+// The prime-focus layout on paper, in units of the page-width equivalent of 10 screen pixels: the focal plane after
+// the axis, and no focus square for an afocal device.
+bool ImprimePrimeFoyer(TSupport& sup, const TNewton& n)
+{
+    const bool afocal = Validite.SystemeAfocal;
+    const bool dispositif = Validite.DispositifPresent;
+    const int unite = Entier(Trunc(sup.C.Largeur() * 10 / 762.0));
+    const int marge = ImpressionEtat.MargeImpression;
+    const int xI = XImagePrimeFoyer(sup, n, marge + unite);
+    LumierePrimeFoyer(sup, n, marge + unite / 2);
+    if (!dispositif)
+        sup.Texte(XFoyerPrimeFoyer(sup, n) + sup.Ligne16(2), n.Oa - sup.Ligne16(16), "F");
+    if (!afocal)
+        sup.CarreFoyer(xI, n.Oa);
+    if (dispositif && !DispositifPrimeFoyer(sup, n, xI))
+        return false;
+    sup.Axe(n.Oa);
+    if (!afocal)
         sup.PlanFocal(xI);
     return true;
 }
 
-// The section once the frame is fitted; false when an edge ray was given up and the drawing stopped.
-bool DessineAuRepere(TSupport& sup, TNewton& n)
+// The "F" beside the folded focus: on screen it stays below the band's top when the focus lies within 12 pixels of
+// it.
+int HautFEcran(const TSupport&, int yF)
 {
-    FixeRepere(n.s, n.Ao, n.Oa, n.L, n.H);
-    DessinePrimaire(sup, n);
-    return n.Plan ? DessinePlie(sup, n) : DessinePrimeFoyer(sup, n);
+    return yF <= 12 ? 2 : yF - 14;
+}
+
+int HautFImprime(const TSupport& sup, int yF)
+{
+    return yF - sup.Ligne16(14);
 }
 
 } // namespace
@@ -277,7 +312,9 @@ void DessineCoupeNewton(ICanevas& dessin)
         return;
     }
     TNewton n;
-    MesureNewton(n, false);
+    MesureNewton(n, true);
+    n.PlanDessine = n.e2 > 1e-6;
+    n.HautF = HautFEcran;
     const int largeur = dessin.Largeur();
     n.s = EchelleEcran(n.L, n.H, largeur, 330, n.Plan ? 20 : 22);
     // A design without extent cannot be scaled: nothing is drawn.
@@ -285,8 +322,13 @@ void DessineCoupeNewton(ICanevas& dessin)
         return;
     n.Oa = HauteurBande - (HauteurBande - Entier(Round(n.H * n.s))) / 2 - Entier(Round(n.D / 2 * n.s));
     n.Ao = n.Plan ? largeur - (largeur - Entier(Round(n.L * n.s))) / 2 : largeur - 10;
-    TSupport sup(dessin, false);
-    DessineAuRepere(sup, n);
+    TSupport sup = TSupport::SurEcran(dessin);
+    FixeRepere(n.s, n.Ao, n.Oa, n.L, n.H);
+    DessinePrimaire(sup, n);
+    if (n.Plan)
+        DessinePlie(sup, n);
+    else
+        DessinePrimeFoyer(sup, n);
 }
 
 void ImprimeCoupeNewton(ICanevas& canevas)
@@ -295,7 +337,9 @@ void ImprimeCoupeNewton(ICanevas& canevas)
         return;
     PrepareBandeImprimee(canevas);
     TNewton n;
-    MesureNewton(n, true);
+    MesureNewton(n, false);
+    n.PlanDessine = n.Ds > 1e-6;
+    n.HautF = HautFImprime;
     const int largeur = canevas.Largeur();
     const double unite = largeur * 10 / 762.0;
     const int u = Entier(n.Plan ? Round(unite) : Trunc(unite));
@@ -309,7 +353,12 @@ void ImprimeCoupeNewton(ICanevas& canevas)
     const int bande = HauteurBandeImprimee;
     n.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - arrondi(n.H * n.s)) / 2 - arrondi(n.D / 2 * n.s);
     n.Ao = largeur - (largeur - arrondi(n.L * n.s)) / 2;
-    TSupport sup(canevas, true);
-    DessineAuRepere(sup, n);
+    TSupport sup = TSupport::SurPapier(canevas);
+    FixeRepere(n.s, n.Ao, n.Oa, n.L, n.H);
+    DessinePrimaire(sup, n);
+    if (n.Plan)
+        DessinePlie(sup, n);
+    else
+        ImprimePrimeFoyer(sup, n);
     TermineBandeImprimee();
 }

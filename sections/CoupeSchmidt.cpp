@@ -92,22 +92,12 @@ TImpactMarginal TraceMarginal(const TSchmidt& c)
     return impact;
 }
 
-// The beam without a device: from the plate to the mirror and back to the focus.
+// The beam without a device, from the plate to the mirror and back to the focus: smoothed on screen, with the
+// chevrons of the incoming light.
 void DessineFaisceau(TSupport& sup, const TSchmidt& c, const TImpactMarginal& impact)
 {
     if (!impact.Connu)
         return;
-    if (sup.Papier())
-    {
-        for (const auto& [y, yImpact] : {std::pair{c.yBas, impact.YBas}, std::pair{c.yHaut, impact.YHaut}})
-        {
-            sup.Ligne(sup.Gauche(), y, c.xLame, y, CouleurRouge);
-            sup.C.LineTo(impact.X, yImpact);
-        }
-        sup.Ligne(impact.X, impact.YBas, c.xFoyer, c.Oa, CouleurRouge);
-        sup.C.LineTo(impact.X, impact.YHaut);
-        return;
-    }
     sup.Trait(impact.X, impact.YBas, c.xFoyer, c.Oa, CouleurRouge);
     sup.Trait(impact.X, impact.YHaut, c.xFoyer, c.Oa, CouleurRouge);
     for (const auto& [y, yImpact] : {std::pair{c.yBas, impact.YBas}, std::pair{c.yHaut, impact.YHaut}})
@@ -115,13 +105,27 @@ void DessineFaisceau(TSupport& sup, const TSchmidt& c, const TImpactMarginal& im
         sup.Ligne(0, y, c.xLame, y, CouleurRouge);
         sup.Trait(c.xLame, y, impact.X, yImpact, CouleurRouge);
     }
-    Chevrons(sup, 30, c.yHaut);
-    Chevrons(sup, 30, c.yBas);
+    sup.Chevrons(30, c.yHaut, TChevronsImprimes::Proportionnels);
+    sup.Chevrons(30, c.yBas, TChevronsImprimes::Proportionnels);
+}
+
+// The same beam on paper: each incoming ray and the returning beam as one polyline.
+void ImprimeFaisceau(TSupport& sup, const TSchmidt& c, const TImpactMarginal& impact)
+{
+    if (!impact.Connu)
+        return;
+    for (const auto& [y, yImpact] : {std::pair{c.yBas, impact.YBas}, std::pair{c.yHaut, impact.YHaut}})
+    {
+        sup.Ligne(sup.Gauche(), y, c.xLame, y, CouleurRouge);
+        sup.C.LineTo(impact.X, yImpact);
+    }
+    sup.Ligne(impact.X, impact.YBas, c.xFoyer, c.Oa, CouleurRouge);
+    sup.C.LineTo(impact.X, impact.YHaut);
 }
 
 void DessinePrimaire(TSupport& sup, const TSchmidt& c)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     const double face = -c.R;
     const double dos = c.Ep > c.sD ? RayonPlan : face;
     sup.C.Stylo().Couleur = clBlack;
@@ -131,58 +135,95 @@ void DessinePrimaire(TSupport& sup, const TSchmidt& c)
         sup.Element(c.Ao, c.Oa, teinte, face, dos, c.Ec, c.Dm, c.Dm, c.s, false, false);
 }
 
-// "F" beside the focus when no device stands there, and the focus square.
-void DessineMarques(TSupport& sup, const TSchmidt& c)
+// "F" beside the focus, (dx, dy) from it, when no device stands there, and the focus square.
+void DessineMarques(TSupport& sup, const TSchmidt& c, int dx, int dy)
 {
-    const int p = ImpressionEtat.PasLigneImpression;
     if (!Validite.DispositifPresent)
-    {
-        if (sup.Papier())
-            sup.Texte(c.xFoyer + p / 3, c.Oa - 13 * p / 10, "F");
-        else
-            sup.Texte(c.xFoyer + 10, c.Oa - 16, "F");
-    }
+        sup.Texte(c.xFoyer + dx, c.Oa + dy, "F");
     sup.CarreFoyer(c.xFoyer, c.Oa);
 }
 
-// The section once the frame is fitted; false when an edge ray was given up and the drawing stopped.
+// The marginal ray meeting the mirror beyond its edge: the box at the top left, in its outline's colour.
+void SignaleMiroir(TSupport& sup, const TSchmidt& c, const TImpactMarginal& impact, TColor contour)
+{
+    if (impact.Connu && c.Dm / 2 < impact.Hauteur)
+        sup.BoiteTaille(TexteMiroirTropPetit, CouleurFuchsia, {.AGauche = true, .Contour = contour});
+}
+
+// A lit field wider than the plate: the box at the top right, in its outline's colour.
+void SignaleLame(TSupport& sup, const TSchmidt& c, TColor contour)
+{
+    if (Instrument.DiametreChampPleineLumiere > c.D)
+        sup.BoiteTaille(TexteLameTropPetite, CouleurFuchsia, {.Contour = contour});
+}
+
+// The primary, the plate, and a focal device in the returning beam with its edge rays, `renverse` saying how their
+// light and messages show; false when an edge ray was given up and the drawing stopped.
+bool DessineMiroirEtDispositif(TSupport& sup, const TSchmidt& c, TDispositifRenverse renverse)
+{
+    DessinePrimaire(sup, c);
+    sup.Lame(c.xLame, c.Oa, sup.Teinte(Instrument.TeinteLentilles), c.D, Instrument.ProfilLame,
+             Instrument.EpaisseurLame, c.s);
+    if (!Validite.DispositifPresent || Validite.SystemeAfocal)
+        return true;
+    renverse.Ao = c.Ao;
+    renverse.Oa = c.Oa;
+    renverse.s = c.s;
+    renverse.Fond = c.Ec;
+    renverse.Image = c.Ec + c.F1 + Systeme.DecalageFoyer;
+    renverse.XImage = c.xFoyer;
+    DessineDispositifRenverse(sup, renverse);
+    return DessineRayonsRenverses(sup, renverse);
+}
+
+// The section on screen once the frame is fitted; false when an edge ray was given up and the drawing stopped.
 bool DessineAuRepere(TSupport& sup, TSchmidt& c)
 {
     FixeRepere(c.s, c.Ao, c.Oa, c.L, c.H);
-    ResoutDispositifFocal(sup.Papier());
+    ResoutDispositifFocal(false);
     Places(c);
-    if (!sup.Papier())
-        DessineMarques(sup, c);
+    DessineMarques(sup, c, 10, -16);
     const TImpactMarginal impact = TraceMarginal(c);
-    if (impact.Connu && c.Dm / 2 < impact.Hauteur)
-        sup.BoiteTaille(TexteMiroirTropPetit, CouleurFuchsia,
-                        {.AGauche = true, .Contour = sup.Papier() ? CouleurFuchsia : CouleurRouge});
+    SignaleMiroir(sup, c, impact, CouleurRouge);
     const bool dispositif = Validite.DispositifPresent;
     if (!dispositif)
         DessineFaisceau(sup, c, impact);
-    if (sup.Papier() && impact.Connu)
+    if (!DessineMiroirEtDispositif(sup, c, {.ChevronsSurLaLumiere = true}))
+        return false;
+    // The Schmidt-Cassegrain without secondary has no film holder on screen.
+    if (!dispositif && !SansSecondaire())
+        DessinePorteFilm(sup, c.xFoyer, c.Oa, c.s, c.R, c.F1);
+    sup.Axe(c.Oa);
+    SignaleLame(sup, c, CouleurGrise);
+    return true;
+}
+
+// The section on paper: the device solved whatever the refresh asked, the chevrons once on the beam at the
+// page-width equivalent of 60 pixels, the film holder whenever no device stands at the focus, the marks last.
+bool ImprimeAuRepere(TSupport& sup, TSchmidt& c)
+{
+    FixeRepere(c.s, c.Ao, c.Oa, c.L, c.H);
+    ResoutDispositifFocal(true);
+    Places(c);
+    const TImpactMarginal impact = TraceMarginal(c);
+    SignaleMiroir(sup, c, impact, CouleurFuchsia);
+    const bool dispositif = Validite.DispositifPresent;
+    if (!dispositif)
+        ImprimeFaisceau(sup, c, impact);
+    if (impact.Connu)
     {
         const int x = sup.C.Largeur() * 60 / 762;
-        Chevrons(sup, x, impact.YHaut);
-        Chevrons(sup, x, impact.YBas);
+        sup.Chevrons(x, impact.YHaut, TChevronsImprimes::Proportionnels);
+        sup.Chevrons(x, impact.YBas, TChevronsImprimes::Proportionnels);
     }
-    DessinePrimaire(sup, c);
-    const TColor lame = sup.Papier() ? EclaircitCouleur(Instrument.TeinteLentilles) : Instrument.TeinteLentilles;
-    sup.Lame(c.xLame, c.Oa, lame, c.D, Instrument.ProfilLame, Instrument.EpaisseurLame, c.s);
-    if (dispositif && !Validite.SystemeAfocal)
-    {
-        const TDispositifRenverse renverse{c.Ao, c.Oa, c.s, c.Ec, c.Ec + c.F1 + Systeme.DecalageFoyer, c.xFoyer};
-        DessineDispositifRenverse(sup, renverse);
-        if (!DessineRayonsRenverses(sup, renverse))
-            return false;
-    }
-    if (!dispositif && (sup.Papier() || !SansSecondaire()))
+    if (!DessineMiroirEtDispositif(sup, c, {.MessagesImprimes = true}))
+        return false;
+    if (!dispositif)
         DessinePorteFilm(sup, c.xFoyer, c.Oa, c.s, c.R, c.F1);
-    if (sup.Papier())
-        DessineMarques(sup, c);
+    const int p = ImpressionEtat.PasLigneImpression;
+    DessineMarques(sup, c, p / 3, -13 * p / 10);
     sup.Axe(c.Oa);
-    if (Instrument.DiametreChampPleineLumiere > c.D)
-        sup.BoiteTaille(TexteLameTropPetite, CouleurFuchsia, {.Contour = sup.Papier() ? clBlack : CouleurGrise});
+    SignaleLame(sup, c, clBlack);
     return true;
 }
 
@@ -210,7 +251,7 @@ void DessineCoupeSchmidt(ICanevas& dessin)
         return;
     c.Oa = HauteurBande / 2;
     c.Ao = c.W - (c.W - Arrondi(c.L * c.s)) / 2;
-    TSupport sup(dessin, false);
+    TSupport sup = TSupport::SurEcran(dessin);
     DessineAuRepere(sup, c);
 }
 
@@ -229,8 +270,8 @@ void ImprimeCoupeSchmidt(ICanevas& canevas)
         const int bande = HauteurBandeImprimee;
         c.Oa = bande - (bande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.H / 2 * c.s) + MiseEnPage.OrdonneeCourante;
         c.Ao = c.W - (c.W - Arrondi(c.L * c.s)) / 2;
-        TSupport sup(canevas, true);
-        DessineAuRepere(sup, c);
+        TSupport sup = TSupport::SurPapier(canevas);
+        ImprimeAuRepere(sup, c);
     }
     PoliceImpression(canevas, 9, false);
     TermineBandeImprimee();

@@ -65,7 +65,7 @@ void Mesure(TSchmidtNewton& c)
 // thickness whose back vertex stands at xDos.
 void DessinePrimaire(TSupport& sup, const TSchmidtNewton& c, double rayon, double seuil, int xDos)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteMiroirs) : Instrument.TeinteMiroirs;
+    const TColor teinte = sup.Teinte(Instrument.TeinteMiroirs);
     sup.C.Stylo().Couleur = clBlack;
     if (c.Ep > seuil)
         sup.Element(c.Ao, c.Oa, teinte, rayon, RayonPlan, c.Ecp, c.Dm, c.Dm, c.s, false, false);
@@ -98,11 +98,17 @@ TImpacts TraceImpacts(TSupport& sup, const TSchmidtNewton& c, TColor contour)
     return i;
 }
 
+// The plate's rear face.
+int XLame(const TSchmidtNewton& c)
+{
+    return c.Ao - Arrondi((Instrument.DistanceLameMiroir + c.Ecp) * c.s);
+}
+
 // The plate, its rear face at xLame.
 void DessineLame(TSupport& sup, const TSchmidtNewton& c, int xLame)
 {
-    const TColor teinte = sup.Papier() ? EclaircitCouleur(Instrument.TeinteLentilles) : Instrument.TeinteLentilles;
-    sup.Lame(xLame, c.Oa, teinte, c.D, Instrument.ProfilLame, Instrument.EpaisseurLame, c.s);
+    sup.Lame(xLame, c.Oa, sup.Teinte(Instrument.TeinteLentilles), c.D, Instrument.ProfilLame, Instrument.EpaisseurLame,
+             c.s);
 }
 
 // The incoming light on screen: from the band's left edge to the plate, then to the mirror, with its chevrons.
@@ -114,7 +120,7 @@ void DessineLumiereEcran(TSupport& sup, const TSchmidtNewton& c, int xLame, cons
         sup.Ligne(0, y, xLame, y, CouleurRouge);
         if (impacts.Connus)
             sup.Trait(xLame, y, impacts.X, yImpact, CouleurRouge);
-        Chevrons(sup, 30, y);
+        sup.Chevrons(30, y, TChevronsImprimes::Proportionnels);
     }
 }
 
@@ -145,158 +151,187 @@ std::optional<TPointsPlan> PointsPlan(const TSchmidtNewton& c, double focale, do
     return p;
 }
 
-// The folded layout; false when an edge ray was given up and the drawing stopped.
-bool DessinePlie(TSupport& sup, const TSchmidtNewton& c)
+// The folded layout's places: the focus on the folded beam's axis, the image, the primary's back vertex and the
+// plate.
+struct TPlie
 {
-    TInstrument& I = Instrument;
-    const bool papier = sup.Papier();
+    int xF = 0, yF = 0, yI = 0, xDos = 0, xLame = 0;
+};
+
+TPlie PlacesPlie(const TSupport& sup, const TSchmidtNewton& c)
+{
     const float s = c.s;
-    if (papier && Validite.DispositifValide && !Validite.SystemeAfocal)
-        ResoutEnVert();
-    const int xF = c.Ao - sup.Pos((c.Ecp + c.F1 - c.d) * s);
-    const int yF = c.Oa - sup.Pos(c.d * s);
-    const int yI = c.Oa - Arrondi((c.d + Systeme.DecalageFoyer) * s);
+    TPlie p;
+    p.xF = c.Ao - sup.Pos((c.Ecp + c.F1 - c.d) * s);
+    p.yF = c.Oa - sup.Pos(c.d * s);
+    p.yI = c.Oa - Arrondi((c.d + Systeme.DecalageFoyer) * s);
+    p.xDos = c.Ao + Arrondi(c.sD * s);
+    p.xLame = XLame(c);
+    return p;
+}
 
-    // The flat's centre lies further along its face than the axis point; a mirror faster than f/0.5 has no flat.
+// The flat: its centre lies further along its face than the axis point; a mirror faster than f/0.5 has none.
+void DessinePlan(TSupport& sup, const TSchmidtNewton& c, const TPlie& p)
+{
     const double denominateur = 4 * std::pow((c.F1 - c.sD) / c.D, 2) - 1;
-    const TColor teinteMiroirs = papier ? EclaircitCouleur(I.TeinteMiroirs) : I.TeinteMiroirs;
     if (c.Es > 1e-6 && denominateur > 0)
-        DessinePlanDiagonal(sup, xF, c.Oa, c.ds, c.d / denominateur, c.Es, s, teinteMiroirs);
-    const int xDos = c.Ao + Arrondi(c.sD * s);
-    if (!papier)
-        DessinePrimaire(sup, c, -c.R, c.sDm, xDos);
+        DessinePlanDiagonal(sup, p.xF, c.Oa, c.ds, c.d / denominateur, c.Es, c.s, sup.Teinte(Instrument.TeinteMiroirs));
+}
 
-    const TImpacts impacts = TraceImpacts(sup, c, CouleurFuchsia);
-    const int xLame = c.Ao - Arrondi((I.DistanceLameMiroir + c.Ecp) * s);
-    DessineLame(sup, c, xLame);
-
-    // On screen the focus lies F1 - sD before the rim plane; on paper F1 before the vertex.
-    const std::optional<TPointsPlan> plan =
-        papier ? PointsPlan(c, c.F1, -c.Ecp, xF) : PointsPlan(c, c.F1 - c.sD, -c.Ecp - c.sD, xF);
+// The smallest flat that passes the marginal beam.
+double PlanMinimal(const TSchmidtNewton& c)
+{
     const double g = 2 * c.F1 - 2 * c.sD;
-    const double minimal = g > c.D ? c.d * c.D * (1 / (g + c.D) + 1 / (g - c.D)) : 0;
-    if (!papier)
-        I.DiametreSecondaireMinimal = static_cast<float>(minimal);
+    return g > c.D ? c.d * c.D * (1 / (g + c.D) + 1 / (g - c.D)) : 0;
+}
+
+// The colour of the folded beam: light sky blue, with the box at the top right, for a defined flat that is too
+// small.
+TColor SignalePlan(TSupport& sup, const TSchmidtNewton& c, double minimal)
+{
     const bool tropPetit = c.ds < minimal && Validite.SecondaireDefini;
-    const TColor faisceau = tropPetit ? CouleurBleuCiel : CouleurRouge;
     if (tropPetit)
         sup.BoiteTaille(TextePlanTropPetit, CouleurFuchsia, {.Contour = CouleurFuchsia});
+    return tropPetit ? CouleurBleuCiel : CouleurRouge;
+}
 
-    if (papier)
+// The beam from the mirror's hits to the flat, and without a device on to the folded focus.
+void DessineFaisceauPlie(TSupport& sup, const TSchmidtNewton& c, const TPlie& p, const TImpacts& impacts,
+                         const std::optional<TPointsPlan>& plan, TColor faisceau)
+{
+    if (!impacts.Connus || !plan)
+        return;
+    sup.Trait(impacts.X, impacts.YBas, plan->Bas.X, plan->Bas.Y, CouleurRouge);
+    if (!Validite.DispositifPresent)
     {
-        if (impacts.Connus)
-            for (const int y : {impacts.YHaut, impacts.YBas})
-                sup.Ligne(sup.Gauche(), y, impacts.X, y, CouleurRouge);
-        if (impacts.Connus && plan)
-        {
-            const int x0 = impacts.X - Tronque(0.9 * (impacts.X - plan->Bas.X));
-            Chevrons(sup, x0, impacts.YHaut);
-            Chevrons(sup, x0, impacts.YBas);
-        }
+        sup.Trait(plan->Bas.X, plan->Bas.Y, p.xF, p.yF, faisceau);
+        sup.Trait(p.xF, p.yF, plan->Haut.X, plan->Haut.Y, faisceau);
     }
-    else
-        DessineLumiereEcran(sup, c, xLame, impacts);
+    sup.Trait(plan->Haut.X, plan->Haut.Y, impacts.X, impacts.YHaut, CouleurRouge);
+}
 
-    const bool dispositif = Validite.DispositifPresent;
-    if (impacts.Connus && plan)
-    {
-        sup.Trait(impacts.X, impacts.YBas, plan->Bas.X, plan->Bas.Y, CouleurRouge);
-        if (!dispositif)
-        {
-            sup.Trait(plan->Bas.X, plan->Bas.Y, xF, yF, faisceau);
-            sup.Trait(xF, yF, plan->Haut.X, plan->Haut.Y, faisceau);
-        }
-        sup.Trait(plan->Haut.X, plan->Haut.Y, impacts.X, impacts.YHaut, CouleurRouge);
-    }
-    if (papier)
-        DessinePrimaire(sup, c, -c.R, c.sDm, xDos);
-    else
-        DessinePrimaire(sup, c, -2 * c.F1, c.sD, xDos);
+// The device standing on the folded beam's axis, with its edge rays from the flat points; false when an edge ray
+// was given up and the drawing stopped.
+bool DessineDispositifPlie(TSupport& sup, const TSchmidtNewton& c, const TPlie& p,
+                           const std::optional<TPointsPlan>& plan, double minimal)
+{
+    const TDispositifDebout debout{p.xF,
+                                   p.yI,
+                                   c.Oa,
+                                   c.s,
+                                   Validite.SystemeAfocal,
+                                   Instrument.EncombrementLateral - c.D / 2,
+                                   sup.Haut() + sup.RetraitBord()};
+    DessineDispositifDebout(sup, debout);
+    TReglesRayonsBord regles;
+    regles.SecondaireTropPetit = c.ds < minimal;
+    const TRayonsBord rayons = TraceRayonsBord(regles);
+    const int epaisseur = sup.C.Stylo().Epaisseur;
+    sup.StyloRayons();
+    if (plan)
+        DessineRayonsBord(
+            sup, rayons,
+            [&](int k, const TRayonBord&) {
+                return TDebutRayon{{k < 0 ? plan->Bas : plan->Haut}, 1, true};
+            },
+            [&](int i, const TRayonBord& rayon, TPointCanevas avant) {
+                return PointDebout(sup, debout, i, rayon, avant, false);
+            });
+    sup.C.Stylo().Epaisseur = epaisseur;
+    return rayons.Issue != TIssueRayonsBord::Abandon;
+}
 
-    const bool afocal = Validite.SystemeAfocal;
-    if (!dispositif)
-    {
-        if (papier)
-            sup.Texte(xF + sup.Ligne16(5), yF - sup.Ligne16(14), "F");
-        else
-            sup.Texte(xF + 5, yF <= 12 ? 2 : yF - 14, "F");
-    }
-    if (!papier)
-        sup.CarreFoyer(xF, yI);
-
-    if (dispositif)
-    {
-        // On paper the afocal rays stop a pen's width inside the band.
-        const TDispositifDebout debout{xF,
-                                       yI,
-                                       c.Oa,
-                                       s,
-                                       afocal,
-                                       I.EncombrementLateral - c.D / 2,
-                                       papier ? sup.Haut() + ImpressionEtat.EpaisseurTraitImpression : 0};
-        DessineDispositifDebout(sup, debout);
-        TReglesRayonsBord regles;
-        regles.SecondaireTropPetit = c.ds < minimal;
-        const TRayonsBord rayons = TraceRayonsBord(regles);
-        const int epaisseur = sup.C.Stylo().Epaisseur;
-        if (papier)
-            sup.C.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
-        if (plan)
-            DessineRayonsBord(
-                sup, rayons,
-                [&](int k, const TRayonBord&) {
-                    return TDebutRayon{{k < 0 ? plan->Bas : plan->Haut}, 1, true};
-                },
-                [&](int i, const TRayonBord& rayon, TPointCanevas avant) {
-                    return PointDebout(sup, debout, i, rayon, avant, false);
-                });
-        sup.C.Stylo().Epaisseur = epaisseur;
-        if (rayons.Issue == TIssueRayonsBord::Abandon)
-            return false;
-    }
-    if (papier || !afocal)
-        sup.AxeCourt(xF, yI);
+// The folded layout on screen; false when an edge ray was given up and the drawing stopped. The primary is drawn
+// before the beam too, and its flat points come from the focus F1 - sD before the rim plane.
+bool DessinePlie(TSupport& sup, const TSchmidtNewton& c)
+{
+    const TPlie p = PlacesPlie(sup, c);
+    DessinePlan(sup, c, p);
+    DessinePrimaire(sup, c, -c.R, c.sDm, p.xDos);
+    const TImpacts impacts = TraceImpacts(sup, c, CouleurFuchsia);
+    DessineLame(sup, c, p.xLame);
+    const std::optional<TPointsPlan> plan = PointsPlan(c, c.F1 - c.sD, -c.Ecp - c.sD, p.xF);
+    const double minimal = PlanMinimal(c);
+    Instrument.DiametreSecondaireMinimal = static_cast<float>(minimal);
+    const TColor faisceau = SignalePlan(sup, c, minimal);
+    DessineLumiereEcran(sup, c, p.xLame, impacts);
+    DessineFaisceauPlie(sup, c, p, impacts, plan, faisceau);
+    DessinePrimaire(sup, c, -2 * c.F1, c.sD, p.xDos);
+    if (!Validite.DispositifPresent)
+        sup.Texte(p.xF + 5, p.yF <= 12 ? 2 : p.yF - 14, "F");
+    sup.CarreFoyer(p.xF, p.yI);
+    if (Validite.DispositifPresent && !DessineDispositifPlie(sup, c, p, plan, minimal))
+        return false;
+    if (!Validite.SystemeAfocal)
+        sup.AxeCourt(p.xF, p.yI);
     sup.Axe(c.Oa);
-    sup.PlanFocal(xF);
+    sup.PlanFocal(p.xF);
     return true;
 }
 
-// The straight layout, without a flat; false when an edge ray was given up and the drawing stopped.
+// The folded layout on paper; false when an edge ray was given up and the drawing stopped. A focal device is
+// solved first; the flat points come from F1 before the vertex and the flat's minimum is not kept; the incoming
+// light runs level at the hits' heights, with the chevrons on it nine tenths of the way to the lower flat point.
+bool ImprimePlie(TSupport& sup, const TSchmidtNewton& c)
+{
+    if (Validite.DispositifValide && !Validite.SystemeAfocal)
+        ResoutEnVert();
+    const TPlie p = PlacesPlie(sup, c);
+    DessinePlan(sup, c, p);
+    const TImpacts impacts = TraceImpacts(sup, c, CouleurFuchsia);
+    DessineLame(sup, c, p.xLame);
+    const std::optional<TPointsPlan> plan = PointsPlan(c, c.F1, -c.Ecp, p.xF);
+    const double minimal = PlanMinimal(c);
+    const TColor faisceau = SignalePlan(sup, c, minimal);
+    if (impacts.Connus)
+        for (const int y : {impacts.YHaut, impacts.YBas})
+            sup.Ligne(sup.Gauche(), y, impacts.X, y, CouleurRouge);
+    if (impacts.Connus && plan)
+    {
+        const int x0 = impacts.X - Tronque(0.9 * (impacts.X - plan->Bas.X));
+        sup.Chevrons(x0, impacts.YHaut, TChevronsImprimes::Proportionnels);
+        sup.Chevrons(x0, impacts.YBas, TChevronsImprimes::Proportionnels);
+    }
+    DessineFaisceauPlie(sup, c, p, impacts, plan, faisceau);
+    DessinePrimaire(sup, c, -c.R, c.sDm, p.xDos);
+    if (!Validite.DispositifPresent)
+        sup.Texte(p.xF + sup.Ligne16(5), p.yF - sup.Ligne16(14), "F");
+    if (Validite.DispositifPresent && !DessineDispositifPlie(sup, c, p, plan, minimal))
+        return false;
+    sup.AxeCourt(p.xF, p.yI);
+    sup.Axe(c.Oa);
+    sup.PlanFocal(p.xF);
+    return true;
+}
+
+// A focal device in the beam the primary returns, drawn mirrored with its edge rays, moved `recul` mm from the
+// image; `renverse` says how their light and messages show. False when an edge ray was given up.
+bool DessineDispositifDroit(TSupport& sup, const TSchmidtNewton& c, int xI, double recul, TDispositifRenverse renverse)
+{
+    renverse.Ao = c.Ao;
+    renverse.Oa = c.Oa;
+    renverse.s = c.s;
+    renverse.Fond = c.Ecp;
+    renverse.Image = c.Ecp + c.F1 + Systeme.DecalageFoyer - recul;
+    renverse.XImage = xI;
+    DessineDispositifRenverse(sup, renverse);
+    return DessineRayonsRenverses(sup, renverse);
+}
+
+// The straight layout on screen, without a flat; false when an edge ray was given up and the drawing stopped.
 bool DessineDroit(TSupport& sup, const TSchmidtNewton& c)
 {
-    TInstrument& I = Instrument;
-    const bool papier = sup.Papier();
+    ResoutDispositifFocal(false);
     const float s = c.s;
-    ResoutDispositifFocal(papier);
     const int xF = c.Ao - Arrondi((c.Ecp + c.F1) * s);
     const int xI = c.Ao - Arrondi((c.Ecp + c.F1 + Systeme.DecalageFoyer) * s);
     const bool dispositif = Validite.DispositifPresent;
 
     // On screen this layout's box keeps a black outline.
-    const TImpacts impacts = TraceImpacts(sup, c, papier ? CouleurFuchsia : clBlack);
-    const int xLame = c.Ao - Arrondi((I.DistanceLameMiroir + c.Ecp) * s);
+    const TImpacts impacts = TraceImpacts(sup, c, clBlack);
+    const int xLame = XLame(c);
     DessineLame(sup, c, xLame);
-
-    if (papier)
-    {
-        const int h = Arrondi(c.D / 2 * s);
-        for (const auto& [y, yImpact] : {std::pair{c.Oa - h, impacts.YHaut}, std::pair{c.Oa + h, impacts.YBas}})
-        {
-            sup.Ligne(sup.Gauche(), y, xLame, y, CouleurRouge);
-            if (impacts.Connus)
-                sup.C.LineTo(impacts.X, yImpact);
-        }
-        if (impacts.Connus)
-        {
-            const int x0 = sup.C.Largeur() * 60 / 762;
-            Chevrons(sup, x0, impacts.YHaut);
-            Chevrons(sup, x0, impacts.YBas);
-            if (!dispositif)
-                for (const int y : {impacts.YBas, impacts.YHaut})
-                    sup.Ligne(impacts.X, y, xF, c.Oa, CouleurRouge);
-        }
-    }
-    else if (!dispositif)
+    if (!dispositif)
     {
         if (impacts.Connus)
             for (const int y : {impacts.YBas, impacts.YHaut})
@@ -304,51 +339,76 @@ bool DessineDroit(TSupport& sup, const TSchmidtNewton& c)
         DessineLumiereEcran(sup, c, xLame, impacts);
     }
 
-    if (papier)
-        DessinePrimaire(sup, c, -c.R, c.sDm, c.Ao + Arrondi(c.sD * s));
-    else
-    {
-        // The straight primary's edge test takes its thickness on the axis, and its shell stays on the reference.
-        TSchmidtNewton axe = c;
-        axe.Ep = c.Ecp;
-        DessinePrimaire(sup, axe, -c.R, c.sDm, c.Ao);
-    }
+    // The straight primary's edge test takes its thickness on the axis, and its shell stays on the reference.
+    TSchmidtNewton axe = c;
+    axe.Ep = c.Ecp;
+    DessinePrimaire(sup, axe, -c.R, c.sDm, c.Ao);
 
     if (!dispositif)
     {
-        if (papier)
-            sup.Texte(xF + sup.Ligne16(5), c.Oa - sup.Ligne16(14), "F");
-        else
-        {
-            const int largeur = sup.C.TextWidth("F");
-            sup.Texte(largeur + 2 > xF ? xF + 2 : xF - 2 - largeur, c.Oa - 15, "F");
-        }
+        // Left of the focus, or right of it when the band leaves no room there.
+        const int largeur = sup.C.TextWidth("F");
+        sup.Texte(largeur + 2 > xF ? xF + 2 : xF - 2 - largeur, c.Oa - 15, "F");
     }
-    if (!papier)
-        sup.CarreFoyer(xF, c.Oa);
+    sup.CarreFoyer(xF, c.Oa);
+
+    if (dispositif && !Validite.SystemeAfocal && !DessineDispositifDroit(sup, c, xI, 0, {.ChevronsSurLaLumiere = true}))
+        return false;
+    sup.Axe(c.Oa);
+    if (!dispositif)
+        sup.PlanFocal(xI);
+    return true;
+}
+
+// The straight layout on paper; false when an edge ray was given up and the drawing stopped. The incoming light
+// runs as polylines through the plate to the hits, the chevrons stand once on the hits' heights at the page-width
+// equivalent of 60 pixels, and the device moves away from the image by its last surface's sag when that bulges
+// towards it.
+bool ImprimeDroit(TSupport& sup, const TSchmidtNewton& c)
+{
+    ResoutDispositifFocal(true);
+    const float s = c.s;
+    const int xF = c.Ao - Arrondi((c.Ecp + c.F1) * s);
+    const int xI = c.Ao - Arrondi((c.Ecp + c.F1 + Systeme.DecalageFoyer) * s);
+    const bool dispositif = Validite.DispositifPresent;
+
+    const TImpacts impacts = TraceImpacts(sup, c, CouleurFuchsia);
+    const int xLame = XLame(c);
+    DessineLame(sup, c, xLame);
+    const int h = Arrondi(c.D / 2 * s);
+    for (const auto& [y, yImpact] : {std::pair{c.Oa - h, impacts.YHaut}, std::pair{c.Oa + h, impacts.YBas}})
+    {
+        sup.Ligne(sup.Gauche(), y, xLame, y, CouleurRouge);
+        if (impacts.Connus)
+            sup.C.LineTo(impacts.X, yImpact);
+    }
+    if (impacts.Connus)
+    {
+        const int x0 = sup.C.Largeur() * 60 / 762;
+        sup.Chevrons(x0, impacts.YHaut, TChevronsImprimes::Proportionnels);
+        sup.Chevrons(x0, impacts.YBas, TChevronsImprimes::Proportionnels);
+        if (!dispositif)
+            for (const int y : {impacts.YBas, impacts.YHaut})
+                sup.Ligne(impacts.X, y, xF, c.Oa, CouleurRouge);
+    }
+
+    DessinePrimaire(sup, c, -c.R, c.sDm, c.Ao + Arrondi(c.sD * s));
+    if (!dispositif)
+        sup.Texte(xF + sup.Ligne16(5), c.Oa - sup.Ligne16(14), "F");
 
     if (dispositif && !Validite.SystemeAfocal)
     {
-        // On paper the device moves away from the image by its last surface's sag when that bulges towards it.
         const int n = NombreLignesDispositif();
-        const double fleche = papier && Dispositif.RayonDioptre[n] > 0
+        const double fleche = Dispositif.RayonDioptre[n] > 0
                                   ? FlecheSphere(Dispositif.RayonDioptre[n], Dispositif.DiametreDioptre[n])
                                   : 0;
-        const TDispositifRenverse renverse{c.Ao, c.Oa, s, c.Ecp, c.Ecp + c.F1 + Systeme.DecalageFoyer - fleche, xI};
-        DessineDispositifRenverse(sup, renverse);
-        if (!DessineRayonsRenverses(sup, renverse))
+        if (!DessineDispositifDroit(sup, c, xI, fleche, {.MessagesImprimes = true}))
             return false;
     }
     sup.Axe(c.Oa);
     if (!dispositif)
-        sup.PlanFocal(papier ? xF : xI);
+        sup.PlanFocal(xF);
     return true;
-}
-
-bool DessineAuRepere(TSupport& sup, TSchmidtNewton& c)
-{
-    FixeRepere(c.s, c.Ao, c.Oa, c.L, c.H);
-    return c.Plie ? DessinePlie(sup, c) : DessineDroit(sup, c);
 }
 
 } // namespace
@@ -373,8 +433,12 @@ void DessineCoupeSchmidtNewton(ICanevas& dessin)
         return;
     c.Oa = c.Plie ? HauteurBande - (HauteurBande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.Dm / 2 * c.s) : HauteurBande / 2;
     c.Ao = largeur - (largeur - Arrondi(c.L * c.s)) / 2;
-    TSupport sup(dessin, false);
-    DessineAuRepere(sup, c);
+    TSupport sup = TSupport::SurEcran(dessin);
+    FixeRepere(c.s, c.Ao, c.Oa, c.L, c.H);
+    if (c.Plie)
+        DessinePlie(sup, c);
+    else
+        DessineDroit(sup, c);
 }
 
 void ImprimeCoupeSchmidtNewton(ICanevas& canevas)
@@ -394,8 +458,12 @@ void ImprimeCoupeSchmidtNewton(ICanevas& canevas)
         const int bande = HauteurBandeImprimee;
         c.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.Dm / 2 * c.s);
         c.Ao = largeur - (largeur - Arrondi(c.L * c.s)) / 2;
-        TSupport sup(canevas, true);
-        DessineAuRepere(sup, c);
+        TSupport sup = TSupport::SurPapier(canevas);
+        FixeRepere(c.s, c.Ao, c.Oa, c.L, c.H);
+        if (c.Plie)
+            ImprimePlie(sup, c);
+        else
+            ImprimeDroit(sup, c);
     }
     PoliceImpression(canevas, 9, false);
     TermineBandeImprimee();

@@ -6,6 +6,7 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "optics/Sentinelles.h"
+#include "sections/Pixels.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -15,23 +16,6 @@
 #include <cstdint>
 
 namespace {
-
-// Coordinates far outside any image are held to a range where integer arithmetic stays exact.
-constexpr std::int64_t LimiteCoordonnee = 10000000;
-
-int Px(std::int64_t valeur)
-{
-    return static_cast<int>(std::clamp(valeur, -LimiteCoordonnee, LimiteCoordonnee));
-}
-
-int RoundPx(double x)
-{
-    return Px(Round(x));
-}
-int TruncPx(double x)
-{
-    return Px(Trunc(x));
-}
 
 // The fractional part with the sign of the value, as the shading indices expect.
 double Frac(double x)
@@ -72,7 +56,7 @@ int SuitBord(int ecart, double pente)
 {
     if (pente == 0)
         return 0;
-    return TruncPx(ecart / pente);
+    return Tronque(ecart / pente);
 }
 
 void Disque(ICanevas& canevas, int x, int y, int rayon)
@@ -267,7 +251,7 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
             if (t < 0)
                 continue;
             const int k = Indice(Trunc(Frac(t) * 10));
-            const int r = TruncPx(t);
+            const int r = Tronque(t);
             canevas.Pixels(c, r, DegradeBlanc[9 - k]);
             canevas.Pixels(c, r + 1, DegradeBlanc[k]);
         }
@@ -293,7 +277,7 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
         if (t < 0)
             continue;
         const int k = Indice(Trunc(Frac(t) * 10));
-        const int c = TruncPx(t);
+        const int c = Tronque(t);
         canevas.Pixels(c, r, DegradeBlanc[9 - k]);
         canevas.Pixels(c + 1, r, DegradeBlanc[k]);
     }
@@ -336,7 +320,7 @@ TTrouLaisse RangeesElement(ICanevas& canevas, int x, int y, TColor remplissage, 
             if (k < sur * b.YBordFace1)
             {
                 const double q = (epaisseur - Fleche(rayonB, h)) * echelle;
-                s.CB = TruncPx(x - q) + (q < 0 ? 1 : 0);
+                s.CB = Tronque(x - q) + (q < 0 ? 1 : 0);
                 std::int64_t j = Trunc(Frac(q) * 10);
                 if (j < 0)
                     j += 10;
@@ -351,7 +335,7 @@ TTrouLaisse RangeesElement(ICanevas& canevas, int x, int y, TColor remplissage, 
             if (k < sur * b.YBordFace2)
             {
                 qA = Fleche(rayonA, h) * echelle;
-                s.CA = TruncPx(x + qA);
+                s.CA = Tronque(x + qA);
                 jA = Indice(std::abs(Trunc(Frac(qA) * 10)));
             }
             else
@@ -412,10 +396,10 @@ bool BordsElement(ICanevas& canevas, int x, int y, double rayonB, double rayonA,
         return false;
     const double flecheB = Fleche(rayonB, diametreB / 2);
     const double flecheA = Fleche(rayonA, diametreA / 2);
-    BordsFaces.XBordFace1 = x - RoundPx((epaisseur - flecheB) * echelle);
-    BordsFaces.XBordFace2 = RoundPx(x + flecheA * echelle);
-    BordsFaces.YBordFace1 = RoundPx(diametreB / 2 * echelle);
-    BordsFaces.YBordFace2 = RoundPx(diametreA / 2 * echelle);
+    BordsFaces.XBordFace1 = x - Arrondi((epaisseur - flecheB) * echelle);
+    BordsFaces.XBordFace2 = Arrondi(x + flecheA * echelle);
+    BordsFaces.YBordFace1 = Arrondi(diametreB / 2 * echelle);
+    BordsFaces.YBordFace2 = Arrondi(diametreA / 2 * echelle);
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
     const TBordsFaces& b = BordsFaces;
@@ -449,12 +433,12 @@ void RangeesImprimees(ICanevas& canevas, int x, int y, TColor remplissage, doubl
         if (r < b.YBordFace1)
         {
             const double q = (epaisseur - Fleche(rayonB, h)) * echelle;
-            cB = TruncPx(x - q) + (q < 0 ? 1 : 0);
+            cB = Tronque(x - q) + (q < 0 ? 1 : 0);
         }
         else
             cB = SuitBord(r - b.YBordFace1, pente) + b.XBordFace1;
         if (r < b.YBordFace2)
-            cA = TruncPx(x + Fleche(rayonA, h) * echelle);
+            cA = Tronque(x + Fleche(rayonA, h) * echelle);
         else
             cA = SuitBord(r - b.YBordFace2, pente) + b.XBordFace2;
         for (const int ligne : {y - r, y + r})
@@ -475,10 +459,10 @@ bool BordsImprimes(int x, double rayonB, double rayonA, double epaisseur, double
 {
     if (std::abs(rayonB) <= SeuilRayonNul || std::abs(rayonA) <= SeuilRayonNul)
         return false;
-    BordsFaces.XBordFace1 = x - RoundPx((epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
-    BordsFaces.XBordFace2 = TruncPx(x + Fleche(rayonA, diametreA / 2) * echelle);
-    BordsFaces.YBordFace1 = TruncPx(diametreB / 2 * echelle);
-    BordsFaces.YBordFace2 = TruncPx(diametreA / 2 * echelle);
+    BordsFaces.XBordFace1 = x - Arrondi((epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
+    BordsFaces.XBordFace2 = Tronque(x + Fleche(rayonA, diametreA / 2) * echelle);
+    BordsFaces.YBordFace1 = Tronque(diametreB / 2 * echelle);
+    BordsFaces.YBordFace2 = Tronque(diametreA / 2 * echelle);
     return true;
 }
 
@@ -554,9 +538,9 @@ void ImprimeMiroirPerce(ICanevas& canevas, int x, int y, TColor remplissage, dou
     ContourImprime(canevas, y, ImpressionEtat.EpaisseurTraitImpression);
     if (trou > 1)
     {
-        const int ligne = TruncPx(echelle * trou / 2);
-        const int cB = TruncPx(x - (epaisseur - Fleche(rayonB, trou / 2)) * echelle);
-        const int cA = TruncPx(x + Fleche(rayonA, trou / 2) * echelle);
+        const int ligne = Tronque(echelle * trou / 2);
+        const int cB = Tronque(x - (epaisseur - Fleche(rayonB, trou / 2)) * echelle);
+        const int cA = Tronque(x + Fleche(rayonA, trou / 2) * echelle);
         canevas.Stylo().Couleur = clBlack;
         Segment(canevas, cB, y - ligne, cA, y - ligne);
         Segment(canevas, cB, y + ligne, cA, y + ligne);
@@ -586,7 +570,7 @@ TColonneVerticale ColonneVerticale(int i, int y, double rayonB, double rayonA, d
     if (i < b.XBordFace1 && (hB / rayonB) * (hB / rayonB) <= 1)
     {
         const double v = y + (epaisseur - Fleche(rayonB, hB)) * echelle;
-        col.YB = TruncPx(v);
+        col.YB = Tronque(v);
         col.KB = Indice(Trunc(Frac(v) * 10));
     }
     else
@@ -596,7 +580,7 @@ TColonneVerticale ColonneVerticale(int i, int y, double rayonB, double rayonA, d
     if (i < b.XBordFace2 && (hA / rayonA) * (hA / rayonA) <= 1)
     {
         const double v = Fleche(rayonA, hA) * echelle;
-        col.YA = TruncPx(y - v);
+        col.YA = Tronque(y - v);
         int k = Indice(Trunc(Frac(y - v) * 10));
         if (v > 0)
             k = 9 - k;
@@ -613,7 +597,7 @@ bool BordsVerticaux(int y, double rayonB, double rayonA, double epaisseur, doubl
 {
     if (std::abs(rayonB) <= SeuilRayonNul || std::abs(rayonA) <= SeuilRayonNul)
         return false;
-    auto arrondi = imprime ? TruncPx : RoundPx;
+    auto arrondi = imprime ? Tronque : Arrondi;
     BordsFaces.YBordFace1 = arrondi(y + (epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
     BordsFaces.YBordFace2 = arrondi(y - Fleche(rayonA, diametreA / 2) * echelle);
     BordsFaces.XBordFace1 = arrondi(diametreB / 2 * echelle);
@@ -718,7 +702,7 @@ int PremiereRangeeLame(float echelle)
     if (!SansSecondaireSchmidtCassegrain())
         return 0;
     CalculeDiametreMaximalDispositif();
-    return RoundPx(echelle * Instrument.DiametreMaximalDispositif / 2);
+    return Arrondi(echelle * Instrument.DiametreMaximalDispositif / 2);
 }
 
 struct TNuances
@@ -745,15 +729,15 @@ TNuances NuancesLame(double a)
 void DessineLame(ICanevas& canevas, int x, int y, TColor remplissage, double diametre, double profil, double epaisseur,
                  float echelle)
 {
-    const int m = RoundPx(epaisseur * echelle);
-    const int n = RoundPx(diametre / 2 * echelle);
+    const int m = Arrondi(epaisseur * echelle);
+    const int n = Arrondi(diametre / 2 * echelle);
     const int code = static_cast<int>(Round(profil));
     BordsFaces.XBordFace2 = x;
     canevas.Stylo().Style = TStyleStylo::Plein;
     if (code == ProfilAucun)
     {
         // No plate: the entrance stop, a black jaw above and below with grey hatching inside.
-        const int xs = TruncPx(x - m / 2.0);
+        const int xs = Tronque(x - m / 2.0);
         canevas.Stylo().Couleur = clBlack;
         for (const int sens : {-1, 1})
         {
@@ -778,7 +762,7 @@ void DessineLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
     const bool sansSecondaire = SansSecondaireSchmidtCassegrain();
     const int h0 = PremiereRangeeLame(echelle);
     CalculeDegradeNoir(remplissage);
-    const int zone = RoundPx(n * ZoneNeutre);
+    const int zone = Arrondi(n * ZoneNeutre);
     for (int i = h0; i < n; ++i)
     {
         double a = 3 * ProfilLame(static_cast<double>(i) / n) / ProfilZone - 1;
@@ -827,15 +811,15 @@ void ImprimeLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
     const double m = epaisseur * echelle;
-    BordsFaces.XBordFace1 = TruncPx(x - m);
+    BordsFaces.XBordFace1 = Tronque(x - m);
     BordsFaces.XBordFace2 = x;
-    const int n = TruncPx(diametre / 2 * echelle);
+    const int n = Tronque(diametre / 2 * echelle);
     BordsFaces.YBordFace1 = n;
     const int x1 = BordsFaces.XBordFace1;
     const int code = static_cast<int>(Round(profil));
     if (code == ProfilAucun)
     {
-        const int xs = TruncPx(x - m / 2);
+        const int xs = Tronque(x - m / 2);
         canevas.Stylo().Couleur = 0xC0C0C0;
         for (int j = 1; j <= 4; ++j)
             for (const int sens : {-1, 1})
@@ -853,13 +837,13 @@ void ImprimeLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
         }
         return;
     }
-    const int zone = TruncPx(n * ZoneNeutre);
+    const int zone = Tronque(n * ZoneNeutre);
     for (int i = PremiereRangeeLame(echelle); i < n; ++i)
     {
         double v = ProfilLame(static_cast<double>(i) / n) / ProfilZone - 1;
         if (i > zone)
             v *= 2;
-        const int w = TruncPx(2 * v * w0);
+        const int w = Tronque(2 * v * w0);
         const int gauche = (code == ProfilArriere) ? x1 : x1 - w;
         const int droite = (code == ProfilAvant) ? x : x + w;
         const int faceArriere = (code == ProfilAvant) ? x : x + w;

@@ -48,65 +48,172 @@ bool CoupeSegment(double& x1, double& y1, double& x2, double& y2, double xMin, d
     return true;
 }
 
+void ChevronsRouges(ICanevas& C)
+{
+    C.Stylo().Couleur = CouleurRouge;
+    C.Stylo().Style = TStyleStylo::Plein;
+}
+
+// One chevron pointing along the light to its tip (x, y), its arms `recul` back, from `haut` above the line to
+// `bas` below it.
+void Chevron(ICanevas& C, int x, int y, int recul, int haut, int bas)
+{
+    C.MoveTo(x - recul, y - haut);
+    C.LineTo(x, y);
+    C.LineTo(x - recul, y + bas);
+}
+
+// The screen image: positions rounded, fills as given, smoothed rays, grey axes, the band 350 pixels high.
+class TRenduEcran final : public IRendu
+{
+public:
+    int Pos(double v) const override { return Arrondi(v); }
+    TColor Teinte(TColor couleur) const override { return couleur; }
+    int PasLigne() const override { return 16; }
+    int Haut(const ICanevas&) const override { return 0; }
+    int Bas(const ICanevas&) const override { return HauteurBande; }
+    int Gauche(const ICanevas&) const override { return 0; }
+    int Droite(const ICanevas& C) const override { return C.Largeur(); }
+    int RetraitBord() const override { return 0; }
+    // The image's pen and font are already those of the section.
+    void StyloRayons(ICanevas&) const override {}
+    void PoliceMarques(ICanevas&) const override {}
+    int HautFr(ICanevas&, int oa) const override { return oa - 15; }
+
+    void Trait(ICanevas& C, int x1, int y1, int x2, int y2, TColor couleur) const override
+    {
+        C.Stylo().Couleur = couleur;
+        C.Stylo().Style = TStyleStylo::Plein;
+        double xa = x1, ya = y1, xb = x2, yb = y2;
+        if (CoupeSegment(xa, ya, xb, yb, -1, -1, C.Largeur(), C.Hauteur()))
+            DessineLigneLissee(C, Arrondi(xa), Arrondi(ya), Arrondi(xb), Arrondi(yb), couleur);
+    }
+    void Element(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
+                 float s, bool jointB, bool jointA) const override
+    {
+        DessineElement(C, x, y, teinte, rB, rA, e, dB, dA, s, jointB, jointA);
+    }
+    void ElementVertical(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
+                         float s, bool jointB, bool jointA) const override
+    {
+        DessineElementVertical(C, x, y, teinte, rB, rA, e, dB, dA, s, jointB, jointA);
+    }
+    void MiroirPerce(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
+                     double trou, float s) const override
+    {
+        DessineMiroirPerce(C, x, y, teinte, rB, rA, e, dB, dA, trou, s, false, false);
+    }
+    void Lame(ICanevas& C, int x, int y, TColor teinte, double diametre, double profil, double epaisseur,
+              float s) const override
+    {
+        DessineLame(C, x, y, teinte, diametre, profil, epaisseur, s);
+    }
+    void Diaphragme(ICanevas& C, int x, int b) const override { DessineDiaphragme(C, x, b); }
+    void Axe(ICanevas& C, int y) const override { DessineAxe(C, y, CouleurGrise); }
+    void PlanFocal(ICanevas& C, int x) const override { DessinePlanFocal(C, x, HauteurBande, CouleurGrise); }
+    void AxeCourt(ICanevas& C, int x, int y) const override { DessineAxeCourt(C, x, y, CouleurGrise); }
+    void VerticalePointillee(ICanevas& C, int x) const override
+    {
+        DessineVerticalePointillee(C, x, HauteurBande, CouleurGrise);
+    }
+    void CarreFoyer(ICanevas& C, int x, int y) const override { DessineCarreFoyer(C, x, y); }
+    void BoiteTaille(ICanevas& C, const std::string& message, TColor fond, const TPlaceBoite& place) const override
+    {
+        DessineBoiteTaille(C, message, fond, place);
+    }
+    void Chevrons(ICanevas& C, int x, int y, TChevronsImprimes) const override
+    {
+        ChevronsRouges(C);
+        for (int j = 0; j < 3; ++j)
+            Chevron(C, x + 5 * j, y, 5, 4, 5);
+    }
+};
+
+// The printed page: positions truncated, fills lightened, plain pen lines cut to the band's frame, black axes.
+class TRenduPapier final : public IRendu
+{
+public:
+    int Pos(double v) const override { return Tronque(v); }
+    TColor Teinte(TColor couleur) const override { return EclaircitCouleur(couleur); }
+    int PasLigne() const override { return ImpressionEtat.PasLigneImpression; }
+    int Haut(const ICanevas&) const override { return MiseEnPage.OrdonneeCourante; }
+    int Bas(const ICanevas&) const override { return MiseEnPage.OrdonneeCourante + HauteurBandeImprimee; }
+    int Gauche(const ICanevas&) const override { return ImpressionEtat.MargeImpression; }
+    int Droite(const ICanevas& C) const override { return C.Largeur() - ImpressionEtat.MargeImpression; }
+    int RetraitBord() const override { return ImpressionEtat.EpaisseurTraitImpression; }
+    void StyloRayons(ICanevas& C) const override { C.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression; }
+    void PoliceMarques(ICanevas& C) const override { PoliceImpression(C, 9, false); }
+    int HautFr(ICanevas& C, int oa) const override { return oa - C.TextHeight("Fr") - 15; }
+
+    void Trait(ICanevas& C, int x1, int y1, int x2, int y2, TColor couleur) const override
+    {
+        C.Stylo().Couleur = couleur;
+        C.Stylo().Style = TStyleStylo::Plein;
+        double xa = x1, ya = y1, xb = x2, yb = y2;
+        if (!CoupeSegment(xa, ya, xb, yb, Gauche(C), Haut(C), Droite(C), Bas(C)))
+            return;
+        C.MoveTo(Arrondi(xa), Arrondi(ya));
+        C.LineTo(Arrondi(xb), Arrondi(yb));
+    }
+    // Printed glass has no joined faces.
+    void Element(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
+                 float s, bool, bool) const override
+    {
+        ImprimeElement(C, x, y, teinte, rB, rA, e, dB, dA, s);
+    }
+    void ElementVertical(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
+                         float s, bool, bool) const override
+    {
+        ImprimeElementVertical(C, x, y, teinte, rB, rA, e, dB, dA, s);
+    }
+    void MiroirPerce(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
+                     double trou, float s) const override
+    {
+        ImprimeMiroirPerce(C, x, y, teinte, rB, rA, e, dB, dA, trou, s);
+    }
+    void Lame(ICanevas& C, int x, int y, TColor teinte, double diametre, double profil, double epaisseur,
+              float s) const override
+    {
+        ImprimeLame(C, x, y, teinte, diametre, profil, epaisseur, s);
+    }
+    void Diaphragme(ICanevas& C, int x, int b) const override { ImprimeDiaphragme(C, x, b); }
+    void Axe(ICanevas& C, int y) const override { ImprimeAxe(C, y, clBlack); }
+    void PlanFocal(ICanevas& C, int x) const override { ImprimePlanFocal(C, x, Bas(C), clBlack); }
+    void AxeCourt(ICanevas& C, int x, int y) const override { ImprimeAxeCourt(C, x, y, clBlack); }
+    void VerticalePointillee(ICanevas& C, int x) const override { ImprimeVerticalePointillee(C, x, Bas(C), clBlack); }
+    void CarreFoyer(ICanevas& C, int x, int y) const override { ImprimeCarreFoyer(C, x, y); }
+    void BoiteTaille(ICanevas& C, const std::string& message, TColor fond, const TPlaceBoite& place) const override
+    {
+        ImprimeBoiteTaille(C, message, fond, place);
+    }
+    void Chevrons(ICanevas& C, int x, int y, TChevronsImprimes forme) const override
+    {
+        const int p = ImpressionEtat.PasLigneImpression;
+        const int b = 5 * p / 16;
+        ChevronsRouges(C);
+        for (int j = 0; j < 3; ++j)
+            switch (forme)
+            {
+            case TChevronsImprimes::Proportionnels: Chevron(C, x + 5 * j * p / 16, y, b, p / 4, b); break;
+            case TChevronsImprimes::PasConstant: Chevron(C, x + j * b, y, b, p / 4, b); break;
+            case TChevronsImprimes::Symetriques: Chevron(C, x + j * b, y, b, b, b); break;
+            }
+    }
+};
+
+const TRenduEcran RenduEcran;
+const TRenduPapier RenduPapier;
+
 } // namespace
 
-int Entier(std::int64_t v)
+TSupport TSupport::SurEcran(ICanevas& dessin)
 {
-    return static_cast<int>(std::clamp(v, -LimitePx, LimitePx));
+    return {dessin, RenduEcran};
 }
 
-int Arrondi(double v)
+TSupport TSupport::SurPapier(ICanevas& canevas)
 {
-    return Entier(Round(v));
-}
-
-int Tronque(double v)
-{
-    return Entier(Trunc(v));
-}
-
-int TSupport::Ligne16(int n) const
-{
-    return Papier() ? ImpressionEtat.PasLigneImpression * n / 16 : n;
-}
-
-int TSupport::Haut() const
-{
-    return Papier() ? MiseEnPage.OrdonneeCourante : 0;
-}
-
-int TSupport::Bas() const
-{
-    return Papier() ? MiseEnPage.OrdonneeCourante + HauteurBandeImprimee : HauteurBande;
-}
-
-int TSupport::Gauche() const
-{
-    return Papier() ? ImpressionEtat.MargeImpression : 0;
-}
-
-int TSupport::Droite() const
-{
-    return Papier() ? C.Largeur() - ImpressionEtat.MargeImpression : C.Largeur();
-}
-
-void TSupport::Trait(int x1, int y1, int x2, int y2, TColor couleur)
-{
-    C.Stylo().Couleur = couleur;
-    C.Stylo().Style = TStyleStylo::Plein;
-    double xa = x1, ya = y1, xb = x2, yb = y2;
-    const bool dedans = Papier() ? CoupeSegment(xa, ya, xb, yb, Gauche(), Haut(), Droite(), Bas())
-                                 : CoupeSegment(xa, ya, xb, yb, -1, -1, C.Largeur(), C.Hauteur());
-    if (!dedans)
-        return;
-    const int ax = Arrondi(xa), ay = Arrondi(ya), bx = Arrondi(xb), by = Arrondi(yb);
-    if (Papier())
-    {
-        C.MoveTo(ax, ay);
-        C.LineTo(bx, by);
-    }
-    else
-        DessineLigneLissee(C, ax, ay, bx, by, couleur);
+    return {canevas, RenduPapier};
 }
 
 void TSupport::Ligne(int x1, int y1, int x2, int y2, TColor couleur)
@@ -117,93 +224,9 @@ void TSupport::Ligne(int x1, int y1, int x2, int y2, TColor couleur)
     C.LineTo(x2, y2);
 }
 
-void TSupport::Element(int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA, float s,
-                       bool jointB, bool jointA)
-{
-    if (Papier())
-        ImprimeElement(C, x, y, teinte, rB, rA, e, dB, dA, s);
-    else
-        DessineElement(C, x, y, teinte, rB, rA, e, dB, dA, s, jointB, jointA);
-}
-
-void TSupport::ElementVertical(int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
-                               float s, bool jointB, bool jointA)
-{
-    if (Papier())
-        ImprimeElementVertical(C, x, y, teinte, rB, rA, e, dB, dA, s);
-    else
-        DessineElementVertical(C, x, y, teinte, rB, rA, e, dB, dA, s, jointB, jointA);
-}
-
-void TSupport::MiroirPerce(int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
-                           double trou, float s)
-{
-    if (Papier())
-        ImprimeMiroirPerce(C, x, y, teinte, rB, rA, e, dB, dA, trou, s);
-    else
-        DessineMiroirPerce(C, x, y, teinte, rB, rA, e, dB, dA, trou, s, false, false);
-}
-
-void TSupport::Lame(int x, int y, TColor teinte, double diametre, double profil, double epaisseur, float s)
-{
-    if (Papier())
-        ImprimeLame(C, x, y, teinte, diametre, profil, epaisseur, s);
-    else
-        DessineLame(C, x, y, teinte, diametre, profil, epaisseur, s);
-}
-
-void TSupport::Diaphragme(int x, int b)
-{
-    if (Papier())
-        ImprimeDiaphragme(C, x, b);
-    else
-        DessineDiaphragme(C, x, b);
-}
-
-void TSupport::Axe(int y)
-{
-    if (Papier())
-        ImprimeAxe(C, y, clBlack);
-    else
-        DessineAxe(C, y, CouleurGrise);
-}
-
-void TSupport::PlanFocal(int x)
-{
-    if (Papier())
-        ImprimePlanFocal(C, x, Bas(), clBlack);
-    else
-        DessinePlanFocal(C, x, HauteurBande, CouleurGrise);
-}
-
-void TSupport::AxeCourt(int x, int y)
-{
-    if (Papier())
-        ImprimeAxeCourt(C, x, y, clBlack);
-    else
-        DessineAxeCourt(C, x, y, CouleurGrise);
-}
-
-void TSupport::CarreFoyer(int x, int y)
-{
-    if (Papier())
-        ImprimeCarreFoyer(C, x, y);
-    else
-        DessineCarreFoyer(C, x, y);
-}
-
-void TSupport::BoiteTaille(const std::string& message, TColor fond, const TPlaceBoite& place)
-{
-    if (Papier())
-        ImprimeBoiteTaille(C, message, fond, place);
-    else
-        DessineBoiteTaille(C, message, fond, place);
-}
-
 void TSupport::Texte(int x, int y, const std::string& texte)
 {
-    if (Papier())
-        PoliceImpression(C, 9, false);
+    PoliceMarques();
     C.Stylo().Couleur = clBlack;
     C.Police().Couleur = clBlack;
     C.Pinceau().Couleur = clWhite;
@@ -249,11 +272,11 @@ void ResoutEnVert()
     ResoutSysteme();
 }
 
-void ResoutDispositifFocal(bool papier)
+void ResoutDispositifFocal(bool toujours)
 {
     if (!Validite.DispositifValide)
         return;
-    if ((papier || Edition.AMettreAJour) && !Validite.SystemeAfocal)
+    if ((toujours || Edition.AMettreAJour) && !Validite.SystemeAfocal)
         ResoutEnVert();
 }
 
@@ -354,8 +377,8 @@ void DessineGroupe(TSupport& sup, int x0, int oa, float s)
         const bool verre = Groupe.IndiceVertGroupe[i] > Reglages.IndiceLimite;
         if (verre && i < n && !EstDiaphragme(R[i + 1]))
         {
-            const TColor tableau = Reglages.TeinteVerre[static_cast<std::size_t>(std::clamp(teintes[i], 0, 9))];
-            const TColor teinte = sup.Papier() ? EclaircitCouleur(tableau) : tableau;
+            const TColor teinte =
+                sup.Teinte(Reglages.TeinteVerre[static_cast<std::size_t>(std::clamp(teintes[i], 0, 9))]);
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(x0 + Arrondi((Sommet[i] + E[i]) * s), oa, teinte, R[i], R[i + 1], E[i], Dia[i], Dia[i + 1], s,
                         false, false);
@@ -416,19 +439,6 @@ void ImprimeMessageCorrecteur(ICanevas& canevas)
     canevas.Police().Couleur = clBlack;
 }
 
-void Chevrons(TSupport& sup, int x, int y)
-{
-    sup.C.Stylo().Couleur = CouleurRouge;
-    sup.C.Stylo().Style = TStyleStylo::Plein;
-    for (int j = 0; j < 3; ++j)
-    {
-        const int pointe = x + sup.Ligne16(5 * j);
-        sup.C.MoveTo(pointe - sup.Ligne16(5), y - sup.Ligne16(4));
-        sup.C.LineTo(pointe, y);
-        sup.C.LineTo(pointe - sup.Ligne16(5), y + sup.Ligne16(5));
-    }
-}
-
 int DessineDispositifDroit(TSupport& sup, const TDispositifDroit& place)
 {
     const auto& R = Dispositif.RayonDioptre;
@@ -443,7 +453,7 @@ int DessineDispositifDroit(TSupport& sup, const TDispositifDroit& place)
     int dernier = 0;
     DessineDispositif(
         [&](int i, bool finale) {
-            const TColor teinte = sup.Papier() && place.Eclaircir ? EclaircitCouleur(TeinteLigne(i)) : TeinteLigne(i);
+            const TColor teinte = place.Eclaircir ? sup.Teinte(TeinteLigne(i)) : TeinteLigne(i);
             const int xe = (finale ? place.Fin : place.Droite) - sup.Pos(reste(i) * s);
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(xe, oa, teinte, R[i], finale ? RayonPlan : R[i + 1], E[i], Dia[i], finale ? Dia[i] : Dia[i + 1],
@@ -469,8 +479,7 @@ int DessineDispositifDroit(TSupport& sup, const TDispositifDroit& place)
 void MarqueFoyerResultant(TSupport& sup, int x, int yTexte, int yBoite)
 {
     ICanevas& C = sup.C;
-    if (sup.Papier())
-        PoliceImpression(C, 9, false);
+    sup.PoliceMarques();
     const int largeur = C.TextWidth("Fr");
     const int gauche = x - largeur / 2;
     C.Stylo().Couleur = clWhite;
@@ -549,12 +558,12 @@ void DessinePorteFilm(TSupport& sup, int x, int oa, float s, double rayon, doubl
     {
         const double fleche = courbure - std::sqrt(reste);
         const double epaisseur = focale / 100 <= fleche ? 1.1 * fleche : focale / 100;
-        const TColor teinte = sup.Papier() ? EclaircitCouleur(jaune) : jaune;
+        const TColor teinte = sup.Teinte(jaune);
         sup.Element(x, oa, teinte, RayonPlan, -courbure, epaisseur, champ, champ, s, false, false);
         return;
     }
     const int h = sup.Pos(champ / 2 * s);
-    const int largeur = sup.Papier() ? ImpressionEtat.PasLigneImpression / 3 : 5;
+    const int largeur = sup.PasLigne() / 3;
     sup.C.Pinceau().Couleur = jaune;
     sup.C.Rectangle(x - largeur, oa + h, x, oa - h);
 }
@@ -572,7 +581,7 @@ void DessineDispositifRenverse(TSupport& sup, const TDispositifRenverse& d)
     auto x = [&](int i) { return d.Ao - Arrondi(d.Sommet(i) * d.s); };
     DessineDispositif(
         [&](int i, bool dernier) {
-            const TColor teinte = sup.Papier() ? EclaircitCouleur(TeinteLigne(i)) : TeinteLigne(i);
+            const TColor teinte = sup.Teinte(TeinteLigne(i));
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(x(i), d.Oa, teinte, dernier ? RayonPlan : -R[i + 1], -R[i], E[i], dernier ? Dia[i] : Dia[i + 1],
                         Dia[i], d.s, JointPrecedent, JointSuivant);
@@ -584,7 +593,7 @@ bool DessineRayonsRenverses(TSupport& sup, const TDispositifRenverse& d)
 {
     TReglesRayonsBord regles;
     regles.RetraitSecondaire = false;
-    regles.AvecBandeau = !sup.Papier() || !d.MessagesImprimes;
+    regles.AvecBandeau = !d.MessagesImprimes;
     regles.Prepare = d.Prepare;
     regles.Trace = d.Trace;
     const TRayonsBord rayons = TraceRayonsBord(regles);
@@ -615,14 +624,13 @@ bool DessineRayonsRenverses(TSupport& sup, const TDispositifRenverse& d)
     for (int r = 0; r < rayons.Nombre && d.LumiereEntrante; r += 2)
     {
         const TRayonBord& rayon = rayons.Rayons[static_cast<std::size_t>(r)];
-        // The incoming light from the start actually traced; on paper the form's chevrons stand once on the beam.
+        // The incoming light from the start actually traced.
         const TPointCanevas fin = impact(rayon);
         sup.Ligne(sup.Gauche(), d.Oa - sup.Pos(rayon.XDepart * d.s), fin.X, fin.Y, CouleurRouge);
-        if (!sup.Papier())
-            Chevrons(sup, d.XImage / 2, fin.Y);
+        if (d.ChevronsSurLaLumiere)
+            sup.Chevrons(d.XImage / 2, fin.Y, TChevronsImprimes::Proportionnels);
     }
-    // On paper each cut ray's message is printed at the band's top right instead of the banner.
-    if (sup.Papier() && d.MessagesImprimes)
+    if (d.MessagesImprimes)
         for (int r = 0; r < rayons.Nombre; ++r)
         {
             const TRayonBord& rayon = rayons.Rayons[static_cast<std::size_t>(r)];

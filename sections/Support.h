@@ -9,6 +9,7 @@
 #include "optics/Sentinelles.h"
 #include "platform/Canevas.h"
 #include "sections/Cadre.h"
+#include "sections/Pixels.h"
 #include "sections/RayonsBord.h"
 
 #include <algorithm>
@@ -18,61 +19,145 @@
 #include <optional>
 #include <string>
 
-// Coordinates are held within this many pixels (dots) of the origin, so that a point far off the band, or a value
-// that is not a number, still makes an int the canvas can take.
-inline constexpr std::int64_t LimitePx = 10000000;
+// How a form spaces and shapes its printed chevrons, P being the printer's line. On screen every form draws the same
+// chevrons: tips 5 pixels apart, each arm 5 pixels back, from 4 pixels above the line to 5 below it.
+enum class TChevronsImprimes
+{
+    // The screen's lengths scaled by P / 16: tips (5 j P) div 16 after the first; arms 5 P div 16 back, from
+    // P div 4 above to 5 P div 16 below.
+    Proportionnels,
+    // The screen's arms scaled as above, but each tip a whole step b after the one before: tips j b after the first,
+    // b = 5 P div 16.
+    PasConstant,
+    // Tips j b after the first; arms b back and b above or below, b = 5 P div 16.
+    Symetriques,
+};
 
-int Entier(std::int64_t v);
-// A length in pixels, rounded half to even, or with its fraction dropped.
-int Arrondi(double v);
-int Tronque(double v);
+// What the two media of a section do differently: the screen image and the printed page. Each answers the
+// questions the drawers ask (how positions round, how fills show, where the band's edges are, how long the fixed
+// lengths are) and draws the primitives its own way. An interface rather than a flag: a section holds one medium
+// from the start, each medium answers every question, and the compiler refuses one that leaves a question out,
+// where a flag tested in each drawer let a drawer forget the other medium.
+class IRendu
+{
+public:
+    virtual ~IRendu() = default;
 
-// The drawing surface of one section: the screen image or the paper, with their rounding and their primitives.
+    // Positions round to the nearest pixel on screen and drop the fraction on paper.
+    virtual int Pos(double v) const = 0;
+    // A fill as the medium shows it: as given on screen, lightened on paper.
+    virtual TColor Teinte(TColor couleur) const = 0;
+    // The line the fixed lengths scale from: 16 pixels on screen, the printer's line on paper.
+    virtual int PasLigne() const = 0;
+    // The band's edges: the image's on screen, the printed frame's on paper.
+    virtual int Haut(const ICanevas& C) const = 0;
+    virtual int Bas(const ICanevas& C) const = 0;
+    virtual int Gauche(const ICanevas& C) const = 0;
+    virtual int Droite(const ICanevas& C) const = 0;
+    // How far inside the band's edge a ray leaving the band ends: not at all on screen, a pen's width on paper.
+    virtual int RetraitBord() const = 0;
+    // The pen of the edge rays through a device: the image's own on screen, the printer's line width on paper.
+    virtual void StyloRayons(ICanevas& C) const = 0;
+    // The font of the marks' letters: the image's own on screen, 9 points on paper.
+    virtual void PoliceMarques(ICanevas& C) const = 0;
+    // The top of the final focus's "Fr" over the axis at oa, in the marks' font: 15 pixels above the axis on
+    // screen; on paper the text's own height higher, so that it stands clear of the axis.
+    virtual int HautFr(ICanevas& C, int oa) const = 0;
+
+    // A ray: smoothed on screen and cut to the image, a plain pen line cut to the band's frame on paper.
+    virtual void Trait(ICanevas& C, int x1, int y1, int x2, int y2, TColor couleur) const = 0;
+    virtual void Element(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA,
+                         float s, bool jointB, bool jointA) const = 0;
+    virtual void ElementVertical(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB,
+                                 double dA, float s, bool jointB, bool jointA) const = 0;
+    virtual void MiroirPerce(ICanevas& C, int x, int y, TColor teinte, double rB, double rA, double e, double dB,
+                             double dA, double trou, float s) const = 0;
+    virtual void Lame(ICanevas& C, int x, int y, TColor teinte, double diametre, double profil, double epaisseur,
+                      float s) const = 0;
+    virtual void Diaphragme(ICanevas& C, int x, int b) const = 0;
+    // The axis, the focal plane down the band, the short focal line and the dotted image plane: grey on screen,
+    // black on paper.
+    virtual void Axe(ICanevas& C, int y) const = 0;
+    virtual void PlanFocal(ICanevas& C, int x) const = 0;
+    virtual void AxeCourt(ICanevas& C, int x, int y) const = 0;
+    virtual void VerticalePointillee(ICanevas& C, int x) const = 0;
+    virtual void CarreFoyer(ICanevas& C, int x, int y) const = 0;
+    virtual void BoiteTaille(ICanevas& C, const std::string& message, TColor fond, const TPlaceBoite& place) const = 0;
+    // Three chevrons of the incoming light, the first tip at (x, y), the others further along the light.
+    virtual void Chevrons(ICanevas& C, int x, int y, TChevronsImprimes forme) const = 0;
+};
+
+// The drawing surface of one section: its canvas and its medium, the screen image or the paper, chosen when it is
+// made.
 class TSupport
 {
 public:
-    TSupport(ICanevas& canevas, bool papier) : C(canevas), Papier_(papier) {}
+    static TSupport SurEcran(ICanevas& dessin);
+    static TSupport SurPapier(ICanevas& canevas);
 
-    bool Papier() const { return Papier_; }
-    // Positions round to the nearest pixel on screen and drop the fraction on paper.
-    int Pos(double v) const { return Papier() ? Tronque(v) : Arrondi(v); }
-    // A length fixed in screen pixels, as printed: from a 16-pixel line.
-    int Ligne16(int n) const;
-    // The band's edges: the image's on screen, the printed frame's on paper.
-    int Haut() const;
-    int Bas() const;
-    int Gauche() const;
-    int Droite() const;
+    int Pos(double v) const { return Rendu_.Pos(v); }
+    TColor Teinte(TColor couleur) const { return Rendu_.Teinte(couleur); }
+    int PasLigne() const { return Rendu_.PasLigne(); }
+    // A length fixed in screen pixels, as printed: n sixteenths of the line.
+    int Ligne16(int n) const { return PasLigne() * n / 16; }
+    int Haut() const { return Rendu_.Haut(C); }
+    int Bas() const { return Rendu_.Bas(C); }
+    int Gauche() const { return Rendu_.Gauche(C); }
+    int Droite() const { return Rendu_.Droite(C); }
+    int RetraitBord() const { return Rendu_.RetraitBord(); }
+    void StyloRayons() { Rendu_.StyloRayons(C); }
+    void PoliceMarques() { Rendu_.PoliceMarques(C); }
+    int HautFr(int oa) { return Rendu_.HautFr(C, oa); }
 
-    // A ray: smoothed on screen, a plain pen line on paper, cut to the image (to the band's frame on paper). A ray
-    // may start far off the band, where the smoothed line would otherwise walk millions of columns.
-    void Trait(int x1, int y1, int x2, int y2, TColor couleur);
-    // A plain pen line in the colour given (incoming light, stop strokes).
+    // A ray. It may start far off the band, where the smoothed line would otherwise walk millions of columns.
+    void Trait(int x1, int y1, int x2, int y2, TColor couleur) { Rendu_.Trait(C, x1, y1, x2, y2, couleur); }
+    // A plain pen line in the colour given (incoming light, stop strokes), alike on both media.
     void Ligne(int x1, int y1, int x2, int y2, TColor couleur);
 
     void Element(int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA, float s,
-                 bool jointB, bool jointA);
+                 bool jointB, bool jointA)
+    {
+        Rendu_.Element(C, x, y, teinte, rB, rA, e, dB, dA, s, jointB, jointA);
+    }
     void ElementVertical(int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA, float s,
-                         bool jointB, bool jointA);
+                         bool jointB, bool jointA)
+    {
+        Rendu_.ElementVertical(C, x, y, teinte, rB, rA, e, dB, dA, s, jointB, jointA);
+    }
     void MiroirPerce(int x, int y, TColor teinte, double rB, double rA, double e, double dB, double dA, double trou,
-                     float s);
-    void Lame(int x, int y, TColor teinte, double diametre, double profil, double epaisseur, float s);
-    void Diaphragme(int x, int b);
+                     float s)
+    {
+        Rendu_.MiroirPerce(C, x, y, teinte, rB, rA, e, dB, dA, trou, s);
+    }
+    void Lame(int x, int y, TColor teinte, double diametre, double profil, double epaisseur, float s)
+    {
+        Rendu_.Lame(C, x, y, teinte, diametre, profil, epaisseur, s);
+    }
+    void Diaphragme(int x, int b) { Rendu_.Diaphragme(C, x, b); }
 
-    // The optical axis, the focal plane down the band and the short focal line, grey on screen, black on paper.
-    void Axe(int y);
-    void PlanFocal(int x);
-    void AxeCourt(int x, int y);
-    void CarreFoyer(int x, int y);
-    void BoiteTaille(const std::string& message, TColor fond, const TPlaceBoite& place = {});
+    void Axe(int y) { Rendu_.Axe(C, y); }
+    void PlanFocal(int x) { Rendu_.PlanFocal(C, x); }
+    void AxeCourt(int x, int y) { Rendu_.AxeCourt(C, x, y); }
+    void VerticalePointillee(int x) { Rendu_.VerticalePointillee(C, x); }
+    void CarreFoyer(int x, int y) { Rendu_.CarreFoyer(C, x, y); }
+    void BoiteTaille(const std::string& message, TColor fond, const TPlaceBoite& place = {})
+    {
+        Rendu_.BoiteTaille(C, message, fond, place);
+    }
+    // A form whose chevrons show on screen only takes the default.
+    void Chevrons(int x, int y, TChevronsImprimes forme = TChevronsImprimes::Proportionnels)
+    {
+        Rendu_.Chevrons(C, x, y, forme);
+    }
 
-    // Black text on white, in 9 points on paper.
+    // Black text on white, in the marks' font.
     void Texte(int x, int y, const std::string& texte);
 
     ICanevas& C;
 
 private:
-    bool Papier_;
+    TSupport(ICanevas& canevas, const IRendu& rendu) : C(canevas), Rendu_(rendu) {}
+    const IRendu& Rendu_;
 };
 
 // The device's rows drawn: 1 .. NombreDioptres, at most the table's rows.
@@ -91,8 +176,8 @@ bool PrepareBandeSiValide(ICanevas& dessin);
 // The device and the instrument's own glass traced in the green line, then the system solved.
 void ResoutEnVert();
 // For a valid device: whether the system is afocal, from its last thickness; then, for a focal one, the solve in the
-// green line, on paper always, on screen only when the refresh asks for a recomputation.
-void ResoutDispositifFocal(bool papier);
+// green line, when `toujours` (a print) or when the refresh asks for a recomputation.
+void ResoutDispositifFocal(bool toujours);
 
 // The refusal of most sections.
 inline const std::string TexteDonneesIncompletes = "Les données sont incomplètes ou incohérentes";
@@ -148,7 +233,7 @@ void DessineDispositif(FElement element, FArret arret)
 
 // Where a lens device stands on the axis with the light running rightwards: the vertex of surface i + 1 stands the
 // device's finite thicknesses after surface i left of `Droite`, a last glass runs from `Fin` (where the image lies)
-// back over its thickness. The fills are lightened on paper when `Eclaircir`.
+// back over its thickness. The fills take the medium's tint (lightened on paper) when `Eclaircir`, else full tints.
 struct TDispositifDroit
 {
     int Droite = 0;
@@ -223,9 +308,6 @@ void MontreBandeauCorrecteur(bool coupe, int gauche);
 // On paper, the lens group's edge named at the band's top left, in a box a letter wider than its text.
 void ImprimeMessageCorrecteur(ICanevas& canevas);
 
-// Three chevrons of the incoming light pointing along it, their tips at x, x + 5 and x + 10 on the line y.
-void Chevrons(TSupport& sup, int x, int y);
-
 // The diagonal flat folding the beam up: its reflecting face at 45 degrees from upper left to lower right through
 // (x, Oa), its centre `decalage` mm further along the face than that point, its back offset down and to the left by
 // its thickness.
@@ -271,11 +353,14 @@ struct TDispositifRenverse
     double Fond = 0;
     double Image = 0;
     int XImage = 0;
-    // The incoming light from the band's left edge to each ray's hit on the primary, with its chevrons on screen;
-    // a form that draws its beam into the primary itself leaves it out.
+    // The incoming light from the band's left edge to each ray's hit on the primary; a form that draws its beam into
+    // the primary itself leaves it out.
     bool LumiereEntrante = true;
-    // On paper a cut ray's message is printed at the band's top right; without it the screen's banner is set.
-    bool MessagesImprimes = true;
+    // The chevrons of the screen on each ray's incoming light, halfway to the image; the paper's stand once on the
+    // beam, drawn by the form.
+    bool ChevronsSurLaLumiere = false;
+    // A cut ray's message printed at the band's top right, where the screen sets its banner instead.
+    bool MessagesImprimes = false;
     // The solver and the tracer of the edge rays; tests put scripted ones in their place.
     void (*Prepare)() = nullptr;
     void (*Trace)() = nullptr;
@@ -285,9 +370,8 @@ struct TDispositifRenverse
 // Its glass (lightened on paper) and its stops with the stop symbol.
 void DessineDispositifRenverse(TSupport& sup, const TDispositifRenverse& d);
 // The three edge rays from their own hits on the primary through the device to the image, red, or light green after
-// a retreat from a device edge, each with its incoming light (when asked); a cut ray shows the banner on screen and
-// prints its message at the band's top right (when asked). False when a ray needed too many steps and the drawing
-// stops.
+// a retreat from a device edge, each with its incoming light (when asked); a cut ray shows the banner, or prints its
+// message at the band's top right (when asked). False when a ray needed too many steps and the drawing stops.
 bool DessineRayonsRenverses(TSupport& sup, const TDispositifRenverse& d);
 
 // The path of one traced ray through a meniscus or corrector form as (x, z) pairs in single precision: x its height

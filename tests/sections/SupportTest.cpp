@@ -44,7 +44,7 @@ TEST_F(Support, UnRayonVenuDeLoinEstCoupeAuBordDeLImageOuDeLaBandeImprimee)
 {
     // A ray starting a focal length off the band: on screen the smoothed line walks the image's columns only.
     TCanevasEnregistreur ecran(762, 350);
-    TSupport surEcran(ecran, false);
+    TSupport surEcran = TSupport::SurEcran(ecran);
     surEcran.Trait(-9000000, 100, 300, 200, CouleurRouge);
     EXPECT_LT(ecran.Journal().size(), 2000u);
     EXPECT_TRUE(ToutDedans(ecran, -1, -1, 762, 350));
@@ -56,7 +56,7 @@ TEST_F(Support, UnRayonVenuDeLoinEstCoupeAuBordDeLImageOuDeLaBandeImprimee)
 
     // On paper the band's frame bounds it: from the left margin to the right one, between the band's top and bottom.
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    TSupport surPapier(*page, true);
+    TSupport surPapier = TSupport::SurPapier(*page);
     surPapier.Trait(2000, 2000, 9000, 2000, CouleurRouge);
     ASSERT_EQ(page->Journal().size(), 2u);
     EXPECT_EQ(page->Journal()[0].Valeurs, (std::vector<int>{2000, 2000}));
