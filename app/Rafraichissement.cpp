@@ -501,6 +501,9 @@ void Rafraichit()
 
 void RecalculeConception()
 {
+    // Every solve of the set-up traces the green line, whatever colours a view traced before.
+    Systeme.NombreCouleurs = 1;
+    AppliqueIndices();
     if (Instrument.TypeInstrument == TTypeInstrument::Schmidt)
         CalculeFocaleSchmidt();
     VerifieInstrument();

@@ -1,19 +1,35 @@
 // The context of one view: the solver's and the tracer's working values put back when it ends.
 #include "optics/ContexteVue.h"
 
+#include <algorithm>
+
 namespace {
 
 int ContextesOuverts = 0;
 
 } // namespace
 
+void IndicesTracesVerts()
+{
+    const int dernierMilieu = std::clamp(Dispositif.NombreDioptres, 1, NombreMaxDioptres) + 1;
+    for (int k = 0; k <= dernierMilieu; ++k)
+        Dispositif.IndiceTrace[static_cast<std::size_t>(k)] = Dispositif.IndiceVert[static_cast<std::size_t>(k)];
+    Groupe.IndiceTraceGroupe = Groupe.IndiceVertGroupe;
+}
+
+void TraceEnVert()
+{
+    Systeme.NombreCouleurs = 1;
+    IndicesTracesVerts();
+}
+
 TContexteVue::TContexteVue()
-    : Exterieur_(ContextesOuverts++ == 0), Systeme_(Systeme), Rayon_(Rayon), IndiceTrace_(Dispositif.IndiceTrace),
-      SommetDioptre_(Dispositif.SommetDioptre), CentreDioptre_(Dispositif.CentreDioptre),
-      CarreDemiDiametre_(Dispositif.CarreDemiDiametre), IndiceTraceGroupe_(Groupe.IndiceTraceGroupe),
-      SommetGroupe_(Groupe.SommetGroupe), CentreGroupe_(Groupe.CentreGroupe),
-      CarreDemiDiametreGroupe_(Groupe.CarreDemiDiametreGroupe), ImpactPrimaire_(Instrument.ImpactPrimaire),
-      FocaleEffective_(Instrument.FocaleEffective)
+    : Exterieur_(ContextesOuverts++ == 0), Validite_(Validite), Systeme_(Systeme), Rayon_(Rayon),
+      IndiceTrace_(Dispositif.IndiceTrace), SommetDioptre_(Dispositif.SommetDioptre),
+      CentreDioptre_(Dispositif.CentreDioptre), CarreDemiDiametre_(Dispositif.CarreDemiDiametre),
+      IndiceTraceGroupe_(Groupe.IndiceTraceGroupe), SommetGroupe_(Groupe.SommetGroupe),
+      CentreGroupe_(Groupe.CentreGroupe), CarreDemiDiametreGroupe_(Groupe.CarreDemiDiametreGroupe),
+      ImpactPrimaire_(Instrument.ImpactPrimaire), FocaleEffective_(Instrument.FocaleEffective)
 {}
 
 TContexteVue::~TContexteVue()
@@ -21,6 +37,7 @@ TContexteVue::~TContexteVue()
     --ContextesOuverts;
     if (!Exterieur_)
         return;
+    Validite = Validite_;
     Systeme = Systeme_;
     Rayon = Rayon_;
     Dispositif.IndiceTrace = IndiceTrace_;

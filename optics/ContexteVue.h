@@ -6,14 +6,21 @@
 
 #include <array>
 
+// The traced indices set to the green ones, the line of the reference ray; the design's own indices stay as they are.
+void IndicesTracesVerts();
+// The traces that follow in the green line alone: one colour traced, in green.
+void TraceEnVert();
+
 // The solver and the tracer keep their results beside the design's values, where every ray reads them: the solved
 // system (`Systeme`), the ray in flight (`Rayon`), the colour a trace runs in and where the last solve placed the
-// surfaces (the device's and the lens group's traced indices, vertices, centres and squared half-diameters), the
-// last hit on the primary (`Instrument.ImpactPrimaire`) and the effective focal length of the last reference trace
-// (`Instrument.FocaleEffective`). The refresh's set-up leaves them as the design gives them; a view solves and traces
-// in its own colours, so these are its working values: this context, opened for the length of one drawing, puts them
-// back as the set-up left them, and nothing a view draws next depends on which view drew before. A context opened
-// inside another shares it: only the outermost puts the values back, so that a caller may read what a view left.
+// surfaces (the device's and the lens group's traced indices, vertices, centres and squared half-diameters), the last
+// hit on the primary (`Instrument.ImpactPrimaire`), the effective focal length of the last reference trace
+// (`Instrument.FocaleEffective`), and the validity flags a solve sets again (it checks the device anew, and a solve
+// that fails marks the instrument invalid). The refresh's set-up leaves them as the design gives them; a view solves
+// and traces in its own colours, so these are its working values: this context, opened for the length of one drawing,
+// puts them back as the set-up left them, and nothing a view draws next depends on which view drew before. A context
+// opened inside another shares it: only the outermost puts the values back, so that a caller may read what a view
+// left.
 class TContexteVue
 {
 public:
@@ -24,6 +31,7 @@ public:
 
 private:
     bool Exterieur_;
+    TValidite Validite_;
     TSysteme Systeme_;
     TRayon Rayon_;
     std::array<float, NombreMaxDioptres + 2> IndiceTrace_;

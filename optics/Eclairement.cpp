@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <numbers>
 
-#include "optics/DiametreDispositif.h"
 #include "optics/Modele.h"
 #include "optics/Noyaux.h"
 #include "optics/PrepareSysteme.h"
@@ -293,19 +292,16 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
     if (D <= 0.0)
         return;
 
+    // The beam's diameter at the secondary's plane: the illumination's own smallest secondary, which the design
+    // keeps no copy of. The device's widest diameter is the set-up's.
     const double focale =
         forme == TTypeInstrument::LurieHoughton ? Instrument.FocaleObjectif : Instrument.FocalePrimaire;
-    Instrument.DiametreSecondaireMinimal = focale > 0.0 ? static_cast<float>(d * D / focale) : 0.0f;
+    float minimal = focale > 0.0 ? static_cast<float>(d * D / focale) : 0.0f;
     if (forme == TTypeInstrument::MaksutovCassegrain)
-        Instrument.DiametreSecondaireMinimal = Instrument.DiametreUtileSecondaire;
-    const bool diametreDispositif = EstForme({TTypeInstrument::Schmidt, TTypeInstrument::Maksutov}) ||
-                                    (forme == TTypeInstrument::SchmidtNewton && d > 1.0);
-    if (diametreDispositif && Validite.DispositifPresent)
-        CalculeDiametreMaximalDispositif();
+        minimal = Instrument.DiametreUtileSecondaire;
 
     // An undersized secondary narrows the pupil.
-    const bool secondaireReduit =
-        Instrument.DiametreSecondaire < Instrument.DiametreSecondaireMinimal && Validite.SecondaireDefini;
+    const bool secondaireReduit = Instrument.DiametreSecondaire < minimal && Validite.SecondaireDefini;
     const double pupille = secondaireReduit ? Instrument.DiametreSecondaire * Instrument.FocalePrimaire / d : D;
     const double rapportPupille = pupille / D;
     double plafond = 1.0;
@@ -350,8 +346,7 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
         if ((forme == TTypeInstrument::SchmidtCassegrain && Validite.SansSecondaire) ||
             (forme == TTypeInstrument::SchmidtNewton && d < 1.0))
         {
-            // The device in front of the focus shades the pupil.
-            CalculeDiametreMaximalDispositif();
+            // The device in front of the focus shades the pupil, over the set-up's widest diameter.
             eclairement -= std::pow(Instrument.DiametreMaximalDispositif / D, 2);
         }
         if (forme == TTypeInstrument::Lunette)

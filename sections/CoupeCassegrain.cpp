@@ -443,7 +443,6 @@ void DessineCoupeCassegrain(ICanevas& dessin)
         EcritRefus(dessin, TexteDonneesIncompletes);
         return;
     }
-    CalculeGeometrieInstrument();
     ResoutSysteme();
     TCassegrain c;
     Mesure(c);

@@ -63,7 +63,6 @@ TVue VueInitiale()
     v.N = NombreLignesDispositif();
     v.T = SommeEpaisseurs(1, v.N);
     v.Afocal = EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[v.N]);
-    Validite.SystemeAfocal = v.Afocal;
     return v;
 }
 
@@ -713,7 +712,6 @@ void MontreBandeauDispositif(TBandeau bandeau)
 void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
 {
     const TContexteVue contexte;
-    VerifieDispositif();
     FixeContexteAide(TContexteAide::VueDispositif);
     TControle& image = Controles.Dessin;
     Controles.BoutonRayons.Visible = false;
@@ -765,7 +763,6 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
 void ImprimeCoupeDispositif(IImprimante& imprimante)
 {
     const TContexteVue contexte;
-    VerifieDispositif();
     if (!Validite.DispositifValide)
         return;
     ICanevas& canevas = imprimante.Canevas();

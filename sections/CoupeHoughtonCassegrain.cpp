@@ -31,14 +31,6 @@ const std::string TexteSecondaireTropPetit = " Le miroir secondaire est trop pet
 const std::string TexteEtConflit = " et il y a conflit entre le correcteur et le miroir secondaire ";
 const std::string TexteConflit = " Conflit entre le correcteur et le miroir secondaire ";
 
-// The primary takes the wider of the entrance and the beam the group spreads on it: a working value of the drawing
-// that the design file does not keep for this form.
-void FixeDiametreMiroir()
-{
-    TInstrument& I = Instrument;
-    I.DiametreMiroir = I.DiametreUtileHoughton > I.DiametreEntree ? I.DiametreUtileHoughton : I.DiametreEntree;
-}
-
 // The values of one drawing, in millimetres, and the frame.
 struct THoughton
 {
@@ -56,7 +48,7 @@ struct THoughton
 
 void Mesure(THoughton& c)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
     c.Dh = I.DiametreUtileHoughton;
     c.Du = I.DiametreUtilePrimaire;
@@ -73,11 +65,10 @@ void Mesure(THoughton& c)
     c.Ng = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
     c.L = I.LongueurInstrument;
     c.Hs = I.EncombrementLateral;
-    const TPrimaireDessine primaire = PrimaireDessine(c.Dm, c.L);
+    const TPrimaireDessine primaire = PrimaireDessine(c.L);
     c.EpaisseurDonnee = primaire.EpaisseurDonnee;
     c.Ep = primaire.Epaisseur;
-    c.Es = I.EpaisseurSecondaire >= 1e-6 ? I.EpaisseurSecondaire : c.Ds / 10;
-    I.EpaisseurSecondaireDessin = c.Es;
+    c.Es = I.EpaisseurSecondaireDessin;
     c.sP = FlecheSphere(c.R1, c.Dm);
     c.sS = FlecheSphere(c.R2, c.Ds);
 }
@@ -369,7 +360,6 @@ int DecalageGroupe(const TSupport& sup, float s)
 void DessineCoupeHoughtonCassegrain(ICanevas& dessin)
 {
     // The checks do not read the mirror's diameter; the solve does.
-    FixeDiametreMiroir();
     if (!OuvreBandeEcran(dessin))
         return;
     ResoutEnUneCouleur();
@@ -407,7 +397,6 @@ void DessineCoupeHoughtonCassegrain(ICanevas& dessin)
 void ImprimeCoupeHoughtonCassegrain(ICanevas& canevas)
 {
     // The checks do not read the mirror's diameter; the solve does.
-    FixeDiametreMiroir();
     if (!OuvreBandeImprimee(canevas))
         return;
     ResoutEnUneCouleur();

@@ -4,6 +4,7 @@
 // point z mm in front of the primary's vertex standing (FinDispositif + z) mm left of it.
 #include "sections/CoupeKlevtsov.h"
 
+#include "optics/ContexteVue.h"
 #include "optics/FormulesDeuxMiroirs.h"
 #include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
@@ -32,35 +33,33 @@ const std::string TexteTrou = " Le diamètre du trou du miroir principal est tro
 const std::string TexteSecondaire = " Le miroir secondaire est trop petit ";
 
 // What the beam needs of one traced ray: its heights on the group's surfaces on the way to the secondary (element 0:
-// on the secondary) and back, whether the hole's edge stopped it, and its height on the device's first surface.
+// on the secondary) and back, whether the hole's edge stopped it, its height on the device's first surface, and
+// whether it left the instrument moving away from the axis, which no drawing of the design can show.
 struct TTrace
 {
     std::array<double, NombreMaxDioptresGroupe + 1> Aller{};
     std::array<double, NombreMaxDioptresGroupe + 1> Retour{};
     bool ArretBordTrou = false;
     double HauteurDispositif = 0;
+    bool Divergent = false;
 };
 
 TTrace Releve()
 {
     const TRayon& r = Rayon;
-    return {r.HauteurGroupeAller, r.HauteurGroupeRetour, r.ArretBordTrou, r.HauteurImpact[1]};
+    return {r.HauteurGroupeAller, r.HauteurGroupeRetour, r.ArretBordTrou, r.HauteurImpact[1], r.XRayon * r.LRayon > 0};
 }
 
-// The system solved in one colour, then the marginal ray from the entrance's rim through the instrument alone. A ray
-// that leaves the instrument moving away from the axis makes the design invalid until the next check.
+// The system solved in one colour, then the marginal ray from the entrance's rim through the instrument alone.
 TTrace TraceMarginal()
 {
     TRayon& r = Rayon;
-    Systeme.NombreCouleurs = 1;
-    AppliqueIndices();
+    TraceEnVert();
     r.EstRayonReference = true;
     PrepareSysteme();
     PlaceRayonAxial(Instrument.DiametreEntree / 2);
     r.ArretBordTrou = false;
     TraceRayonInstrument();
-    if (r.XRayon * r.LRayon > 0)
-        Validite.InstrumentValide = false;
     return Releve();
 }
 
@@ -78,19 +77,16 @@ struct TKlevtsov
 // the secondary is the silvered back of the group's last glass and has no blank.
 TKlevtsov Mesure()
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     TKlevtsov c;
     c.D = I.DiametreEntree;
     c.F1 = I.FocalePrimaire;
     c.R2 = I.RayonCourbureSecondaire;
     c.Ds = I.DiametreSecondaire;
     c.N = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
-    c.Epd = I.EpaisseurPrimaire >= 1e-6 ? I.EpaisseurPrimaire : c.D / 10;
+    c.Epd = I.EpaisseurPrimaireDessin;
     const bool blanc = c.N % 2 == 0;
-    c.Esd = !blanc ? 0 : I.EpaisseurSecondaire >= 1e-6 ? static_cast<double>(I.EpaisseurSecondaire) : c.Ds / 10;
-    I.EpaisseurPrimaireDessin = c.Epd;
-    I.EpaisseurSecondaireDessin = c.Esd;
-    I.DiametreTrouCentralDessin = I.DiametreTrouCentral >= 1e-6 ? I.DiametreTrouCentral : c.D / 10;
+    c.Esd = I.EpaisseurSecondaireDessin;
     c.s1 = 2 * c.F1 * (1 - std::sqrt(1 - std::pow(c.D / (4 * c.F1), 2)));
     c.Fin = I.FinDispositif;
     c.L = I.LongueurInstrument;
@@ -431,17 +427,14 @@ bool ImprimeAuRepere(TSupport& sup, const TKlevtsov& c, TTrace trace)
 void DessineCoupeKlevtsov(ICanevas& dessin)
 {
     PrepareBandeEcran(dessin);
-    VerifieInstrument();
-    VerifieDispositif();
     TTrace trace;
     if (Validite.InstrumentValide)
         trace = TraceMarginal();
-    if (!PorteCoupeOuverte())
+    if (!PorteCoupeOuverte() || trace.Divergent)
     {
         EcritRefus(dessin, TexteDonneesIncompletes);
         return;
     }
-    CalculeGeometrieInstrument();
     TKlevtsov c = Mesure();
     const int w = dessin.Largeur();
     if (!(c.L > 0) || !(c.D > 0) || w <= 20)
@@ -459,13 +452,11 @@ void ImprimeCoupeKlevtsov(ICanevas& canevas)
         return;
     PrepareBandeImprimee(canevas);
     const TTrace trace = TraceMarginal();
-    if (!Validite.InstrumentValide)
+    if (trace.Divergent)
     {
         TermineBandeImprimee();
         return;
     }
-    // The geometry is computed here too: a print from another view must not draw the last screen's.
-    CalculeGeometrieInstrument();
     TKlevtsov c = Mesure();
     const int largeur = canevas.Largeur();
     const int marge = ImpressionEtat.MargeImpression;

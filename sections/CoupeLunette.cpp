@@ -52,7 +52,6 @@ TLunette Mesure()
 void Resout()
 {
     ResoutSysteme();
-    CalculeGeometrieInstrument();
 }
 
 // The box at the top left: a minus sign, with the plus sign's stroke in the whole-instrument mode, where a click
@@ -111,7 +110,6 @@ int DessineLentilles(TSupport& sup, const TLunette& c, int xImage)
     const auto& E = Dispositif.EpaisseurDioptre;
     const auto& Dia = Dispositif.DiametreDioptre;
     const auto& Sommet = Dispositif.SommetDioptre;
-    CalculeDiametreMaximalDispositif();
     int dernier = 0;
     DessineDispositif(
         [&](int i, bool fin) {
@@ -267,8 +265,6 @@ void ImprimeCoupeLunette(ICanevas& canevas)
     if (!Validite.InstrumentValide)
         return;
     PrepareBandeImprimee(canevas);
-    VerifieDispositif();
-    VerifieInstrument();
     if (!PorteCoupeOuverte())
     {
         TermineBandeImprimee();

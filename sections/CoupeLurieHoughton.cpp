@@ -4,6 +4,7 @@
 // paper it is the primary's back and the drawing is centred.
 #include "sections/CoupeLurieHoughton.h"
 
+#include "optics/ContexteVue.h"
 #include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
@@ -46,7 +47,7 @@ struct TLurieHoughton
 
 void Mesure(TLurieHoughton& c)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
     c.Dm = I.DiametreMiroir;
     c.R = I.RayonCourburePrimaire;
@@ -58,11 +59,10 @@ void Mesure(TLurieHoughton& c)
     c.N = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
     c.L = I.LongueurInstrument;
     c.H = I.EncombrementLateral;
-    const TPrimaireDessine primaire = PrimaireDessine(c.Dm, c.L);
+    const TPrimaireDessine primaire = PrimaireDessine(c.L);
     c.EpaisseurDonnee = primaire.EpaisseurDonnee;
     c.Ep = primaire.Epaisseur;
     c.Es = I.EpaisseurSecondaire;
-    I.EpaisseurSecondaireDessin = c.Es;
     c.sDm = FlecheSphere(c.R, c.Dm);
 }
 
@@ -201,8 +201,7 @@ TFaisceauReflechi FaisceauEcran(const TSupport& sup, const TLurieHoughton& c, do
     f.Bas = PointPlan(sup, c, c.PF, -hp, zp);
     const double sh = FlecheSphere(c.R, 2 * hp);
     const double minimal = 2 * c.d * hp * (1 / (2 * (c.PF - sh + hp)) + 1 / (2 * (c.PF - sh - hp)));
-    Instrument.DiametreSecondaireMinimal = std::isfinite(minimal) ? static_cast<float>(minimal) : 0.0f;
-    f.Minimal = Instrument.DiametreSecondaireMinimal;
+    f.Minimal = std::isfinite(minimal) ? static_cast<float>(minimal) : 0.0f;
     return f;
 }
 
@@ -230,7 +229,7 @@ TFaisceauReflechi FaisceauImprime(const TSupport& sup, const TLurieHoughton& c)
 
 void DessineCoupeLurieHoughton(ICanevas& dessin)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     if (!OuvreBandeEcran(dessin))
         return;
     ResoutEnUneCouleur();
@@ -266,7 +265,7 @@ void DessineCoupeLurieHoughton(ICanevas& dessin)
     {
         TReglesRayonsBord regles;
         regles.OcculteParGroupe = true;
-        regles.SecondaireTropPetit = c.ds < I.DiametreSecondaireMinimal;
+        regles.SecondaireTropPetit = c.ds < reflechi.Minimal;
         TRayonsBord traces;
         if (!DessineDispositifEtRayons(sup, DispositifDebout(sup, c, f), regles, reflechi, traces))
             return;
@@ -286,7 +285,7 @@ void DessineCoupeLurieHoughton(ICanevas& dessin)
 
 void ImprimeCoupeLurieHoughton(ICanevas& canevas)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     const int hbi = ImpressionEtat.HauteurBlocImprime;
     if (!Validite.InstrumentValide)
     {
@@ -298,8 +297,7 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
         return;
 
     TRayon& r = Rayon;
-    Systeme.NombreCouleurs = 1;
-    AppliqueIndices();
+    TraceEnVert();
     r.EstRayonReference = true;
     PrepareSysteme();
     // The two edge traces keep their hits on the primary; the first tells whether the corrector stopped the ray,
@@ -311,7 +309,6 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
         bloque = bloque || r.RayonBloqueGroupe[static_cast<std::size_t>(j)];
     TraceAxial(I.DiametreEntree / 2);
     TrajetBordPositif[3] = {static_cast<float>(I.ImpactPrimaire[0]), static_cast<float>(I.ImpactPrimaire[2])};
-    CalculeGeometrieInstrument();
     TLurieHoughton c;
     Mesure(c);
     // The third trace, whose state the beam through the group and the chevrons use.

@@ -4,6 +4,7 @@
 // the Maksutov-Newton's flat folds the beam up to a side focus where its device stands upright.
 #include "sections/CoupeMaksutov.h"
 
+#include "optics/ContexteVue.h"
 #include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
@@ -124,8 +125,7 @@ void TraceTrajet(TTrajetRayon& trajet, double x)
 bool TraceRayons(TMaksutov& c)
 {
     TRayon& r = Rayon;
-    Systeme.NombreCouleurs = 1;
-    AppliqueIndices();
+    TraceEnVert();
     r.EstRayonReference = true;
     Prepare();
     r.AngleChamp = Camera() && !Validite.DispositifPresent ? Reglages.DistanceAxeEtoile * MinuteArc : 0;
@@ -426,7 +426,6 @@ void DessineLecture(ICanevas& dessin, ICanevas* boite, const TMaksutov& c)
     }
     x += k.BoxDistance.Width;
     dessin.TextOut(x, 6, TexteHauteur());
-    Reglages.PasBoiteDistance = static_cast<float>(Reglages.PasEtoileUnique);
 }
 
 // Marks and axes: "F" beside the image without a device, the focus square, the axis, the focal plane and the short

@@ -4,6 +4,7 @@
 // end is the end of the optical train or the primary's back, whichever lies further right.
 #include "sections/CoupeMaksutovCassegrain.h"
 
+#include "optics/ContexteVue.h"
 #include "optics/DiametreDispositif.h"
 #include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
@@ -54,7 +55,7 @@ struct TMaksutovCassegrain
 // the aperture (the screen).
 void Mesure(TMaksutovCassegrain& c, bool epaisseurDuMiroir)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
     c.Dm = I.DiametreMiroir;
     c.Dn = I.DiametreMenisque;
@@ -66,12 +67,10 @@ void Mesure(TMaksutovCassegrain& c, bool epaisseurDuMiroir)
     c.Ds = I.DiametreSecondaire;
     c.Lm = I.DistanceLameMiroir;
     c.H = I.DiametreTrouCentral;
-    c.Ep = I.EpaisseurPrimaire >= 1e-6 ? I.EpaisseurPrimaire : (epaisseurDuMiroir ? c.Dm : c.D) / 10;
-    c.El = I.EpaisseurLame >= 1e-6 ? I.EpaisseurLame : c.D / 20;
+    c.Ep = epaisseurDuMiroir && I.EpaisseurPrimaire < 1e-6 ? c.Dm / 10 : I.EpaisseurPrimaireDessin;
+    c.El = I.EpaisseurLameDessin;
+    // The layout takes the secondary's own blank; one aluminised on the meniscus is drawn as its shell.
     c.Es = I.EpaisseurSecondaire >= 1e-6 ? I.EpaisseurSecondaire : c.Ds / 10;
-    I.EpaisseurPrimaireDessin = c.Ep;
-    I.EpaisseurLameDessin = c.El;
-    I.EpaisseurSecondaireDessin = c.Es;
     c.sP = FlecheSphere(c.R1, c.Dm);
     c.L = I.LongueurInstrument;
     c.Hs = c.Dm > c.D ? c.Dm : c.D;
@@ -81,8 +80,7 @@ void Mesure(TMaksutovCassegrain& c, bool epaisseurDuMiroir)
 void TraceFaisceau(TMaksutovCassegrain& c)
 {
     TRayon& r = Rayon;
-    Systeme.NombreCouleurs = 1;
-    AppliqueIndices();
+    TraceEnVert();
     r.EstRayonReference = true;
     r.AngleChamp = 0;
     r.SinusAngleChamp = 0;
@@ -146,10 +144,7 @@ void DessinePrimaireEtMenisque(TSupport& sup, TMaksutovCassegrain& c)
 {
     DessinePrimaire(sup, c);
     if (Instrument.SecondaireSurMenisque)
-    {
-        c.Es = static_cast<double>(Round(c.D / 100));
-        Instrument.EpaisseurSecondaireDessin = c.Es;
-    }
+        c.Es = Instrument.EpaisseurSecondaireDessin;
     sup.C.Stylo().Couleur = clBlack;
     sup.Element(c.xDos - sup.Pos((c.Lm + c.Ep) * c.s), c.Oa, sup.Teinte(Instrument.TeinteLentilles),
                 Groupe.RayonGroupe[1], Groupe.RayonGroupe[2], c.El, c.D, c.Dn, c.s, false, false);
@@ -392,7 +387,6 @@ void DessineCoupeMaksutovCassegrain(ICanevas& dessin)
         }
         return;
     }
-    CalculeGeometrieInstrument();
     TMaksutovCassegrain c;
     TraceFaisceau(c);
     Mesure(c, false);
@@ -427,8 +421,6 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
         TermineBandeImprimee();
         return;
     }
-    // The geometry of this print, as the screen computes it before its drawing.
-    CalculeGeometrieInstrument();
     TMaksutovCassegrain c;
     TraceFaisceau(c);
     Mesure(c, true);

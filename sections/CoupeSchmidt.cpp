@@ -41,18 +41,14 @@ struct TSchmidt
 // The drawing thicknesses: the blank's edge, a tenth of the mirror when not given, and its thickness on the axis.
 void Mesure(TSchmidt& c)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
     c.Dm = I.DiametreMiroir;
     c.F1 = I.FocalePrimaire;
     c.R = I.RayonCourburePrimaire;
-    c.Ep = EpaisseurBordPrimaireSchmidt();
-    I.EpaisseurPrimaireDessin = c.Ep;
-    I.EpaisseurLameDessin = I.EpaisseurLame >= 1 ? I.EpaisseurLame : c.D / 20;
+    c.Ep = I.EpaisseurPrimaireDessin;
     c.sD = FlecheSphere(c.R, c.D);
-    c.Ec = c.Ep - FlecheSphere(c.R, c.Dm);
-    I.EpaisseurCentrePrimaireDessin = c.Ec;
-    CalculeGeometrieInstrument();
+    c.Ec = I.EpaisseurCentrePrimaireDessin;
     c.L = I.LongueurInstrument < 0.1 ? 1000 : I.LongueurInstrument;
     // A plate without thickness keeps the room of its drawing thickness in the layout, as in the two-mirror forms.
     if (I.LongueurInstrument >= 0.1 && I.EpaisseurLame < 1)

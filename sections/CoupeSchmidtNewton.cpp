@@ -36,7 +36,7 @@ struct TSchmidtNewton
 // The drawing thicknesses, the sags and the overall geometry.
 void Mesure(TSchmidtNewton& c)
 {
-    TInstrument& I = Instrument;
+    const TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
     c.Dm = I.DiametreMiroir;
     c.F1 = I.FocalePrimaire;
@@ -44,20 +44,12 @@ void Mesure(TSchmidtNewton& c)
     c.d = I.DistanceSecondaireFoyer;
     c.ds = I.DiametreSecondaire;
     c.Plie = c.d > 1e-6;
-    c.Ep = EpaisseurBordPrimaireSchmidt();
-    I.EpaisseurPrimaireDessin = c.Ep;
-    I.EpaisseurLameDessin = I.EpaisseurLame >= 1 ? I.EpaisseurLame : c.D / 20;
+    c.Ep = I.EpaisseurPrimaireDessin;
     c.sD = FlecheSphere(c.R, c.D);
     c.sDm = FlecheSphere(c.R, c.Dm);
-    c.Ecp = c.Ep - c.sDm;
-    I.EpaisseurCentrePrimaireDessin = c.Ecp;
+    c.Ecp = I.EpaisseurCentrePrimaireDessin;
     if (c.Plie)
-    {
-        c.Es = I.EpaisseurSecondaire >= 1e-6 ? I.EpaisseurSecondaire : c.ds / 10;
-        I.EpaisseurSecondaireDessin = c.Es;
-    }
-    CalculeGeometrieInstrument();
-    CalculeDiametreMaximalDispositif();
+        c.Es = I.EpaisseurSecondaireDessin;
     c.L = I.LongueurInstrument < 0.1 ? 1000 : I.LongueurInstrument;
 }
 
@@ -252,7 +244,6 @@ bool DessinePlie(TSupport& sup, const TSchmidtNewton& c)
     DessineLame(sup, c, p.xLame);
     const std::optional<TPointsPlan> plan = PointsPlan(c, c.F1 - c.sD, -c.Ecp - c.sD, p.xF);
     const double minimal = PlanMinimal(c);
-    Instrument.DiametreSecondaireMinimal = static_cast<float>(minimal);
     const TColor faisceau = SignalePlan(sup, c, minimal);
     DessineLumiereEcran(sup, c, p.xLame, impacts);
     DessineFaisceauPlie(sup, c, p, impacts, plan, faisceau);
@@ -452,7 +443,6 @@ void ImprimeCoupeSchmidtNewton(ICanevas& canevas)
     const int m = Arrondi(largeur * 10 / 762.0);
     c.H = Instrument.EncombrementLateral;
     c.s = EchelleImprimee(c.L, c.H, HauteurBandeImprimee, largeur, ImpressionEtat.MargeImpression, m);
-    Validite.SystemeAfocal = EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[NombreLignesDispositif()]);
     if (c.s > 0)
     {
         const int bande = HauteurBandeImprimee;

@@ -701,7 +701,6 @@ int PremiereRangeeLame(float echelle)
 {
     if (!SansSecondaireSchmidtCassegrain())
         return 0;
-    CalculeDiametreMaximalDispositif();
     return Arrondi(echelle * Instrument.DiametreMaximalDispositif / 2);
 }
 

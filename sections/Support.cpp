@@ -1,6 +1,7 @@
 // The drawing surface of the sections and the pieces every instrument section draws the same way.
 #include "sections/Support.h"
 
+#include "optics/ContexteVue.h"
 #include "optics/DiametreDispositif.h"
 #include "optics/FormulesDeuxMiroirs.h"
 #include "optics/Geometrie.h"
@@ -261,14 +262,7 @@ bool PrepareBandeSiValide(ICanevas& dessin)
 
 void ResoutEnVert()
 {
-    const int n = NombreLignesDispositif();
-    const TLongueurOnde verte = LongueursOnde.LongueurOndeVerte;
-    if (verte >= 1 && verte <= NombreLongueursOnde)
-        Dispositif.IndiceVert[1] = IndicesAir[static_cast<std::size_t>(verte)];
-    for (int k = 0; k <= n + 1; ++k)
-        Dispositif.IndiceTrace[k] = Dispositif.IndiceVert[k];
-    for (int k = 1; k <= NombreMaxDioptresGroupe; ++k)
-        Groupe.IndiceTraceGroupe[k] = Groupe.IndiceVertGroupe[k];
+    TraceEnVert();
     ResoutSysteme();
 }
 
@@ -322,16 +316,15 @@ void ResoutSysteme()
 
 void ResoutEnUneCouleur()
 {
-    Systeme.NombreCouleurs = 1;
-    AppliqueIndices();
+    TraceEnVert();
     ResoutSysteme();
 }
 
-TPrimaireDessine PrimaireDessine(double diametre, double& longueur)
+TPrimaireDessine PrimaireDessine(double& longueur)
 {
     TPrimaireDessine primaire;
     primaire.EpaisseurDonnee = Instrument.EpaisseurPrimaire >= 1e-6;
-    primaire.Epaisseur = primaire.EpaisseurDonnee ? Instrument.EpaisseurPrimaire : diametre / 10;
+    primaire.Epaisseur = Instrument.EpaisseurPrimaireDessin;
     if (!primaire.EpaisseurDonnee)
         longueur += primaire.Epaisseur;
     return primaire;
@@ -449,7 +442,6 @@ int DessineDispositifDroit(TSupport& sup, const TDispositifDroit& place)
     auto reste = [&](int i) { return total - SommeEpaisseurs(1, i); };
     const float s = place.s;
     const int oa = place.Oa;
-    CalculeDiametreMaximalDispositif();
     int dernier = 0;
     DessineDispositif(
         [&](int i, bool finale) {
@@ -517,7 +509,6 @@ void DessineDispositifDebout(TSupport& sup, const TDispositifDebout& d)
     const auto& R = Dispositif.RayonDioptre;
     const auto& E = Dispositif.EpaisseurDioptre;
     const auto& Dia = Dispositif.DiametreDioptre;
-    CalculeDiametreMaximalDispositif();
     DessineDispositif(
         [&](int i, bool dernier) {
             const int y = dernier ? d.YImage - sup.Pos(d.Recul * d.s) : d.YSommet(sup, i + 1, 0);

@@ -191,16 +191,16 @@ void EcritRefus(ICanevas& dessin, const std::string& texte);
 bool OuvreBandeImprimee(ICanevas& canevas);
 // The system solved anew, from a reference ray that nothing has stopped yet.
 void ResoutSysteme();
-// The system solved in the one colour the sections trace, then the instrument's extent.
+// The system solved in the one colour the sections trace.
 void ResoutEnUneCouleur();
-// A primary as drawn: the thickness given, or a tenth of its diameter when none is, which the drawing's length then
-// takes in besides; the thickness drawn is kept for the sheet.
+// A primary as drawn: the thickness given, or the set-up's drawing thickness when none is, which the drawing's
+// length then takes in besides.
 struct TPrimaireDessine
 {
     double Epaisseur = 0;
     bool EpaisseurDonnee = false;
 };
-TPrimaireDessine PrimaireDessine(double diametre, double& longueur);
+TPrimaireDessine PrimaireDessine(double& longueur);
 // That ray traced through the instrument.
 void TraceAxial(double hauteur);
 // The same ray with the stops of a former trace cleared; whether the group, the secondary or the device hid it is

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "optics/ContexteVue.h"
 #include "optics/Arrondis.h"
 #include "optics/Diffraction.h"
 #include "optics/Initialisation.h"
@@ -124,7 +125,7 @@ void ChoisitCouleursChamp()
 {
     Rayon.RayonPerdu = false;
     ChoisitNombreCouleurs();
-    AppliqueIndices();
+    IndicesTracesVerts();
 }
 
 int RayonChampGrapheCourant()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "optics/ContexteVue.h"
 #include "optics/Arrondis.h"
 #include "optics/Diffraction.h"
 #include "optics/Eclairement.h"
@@ -90,7 +91,6 @@ int PasEtoiles()
 
 double DistanceCaseEtoile(int numero)
 {
-    FixeSystemeAfocal();
     return (numero - 1) * static_cast<double>(PasEtoiles());
 }
 
@@ -124,7 +124,6 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
     Etoiles.EchelleDessin = static_cast<float>(W * zoom / 800.0 / 3.0);
     const int densite = DensiteUtile(Reglages.DensiteEtoileMultiple);
     Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / densite;
-    FixeSystemeAfocal();
     Etoiles.AbscisseOrigine = AbscisseEtoile;
     Etoiles.OrdonneeAxe = OrdonneeEtoile;
     Etoiles.GraduationEtoile = GraduationPourZoom(zoom);
@@ -220,7 +219,6 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
     Etoiles.EchelleDessin = static_cast<float>(cadre.Largeur * zoom / 800.0 / 3.0);
     const int densite = DensiteUtile(Reglages.DensiteEtoileMultiple);
     Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / densite;
-    FixeSystemeAfocal();
     Etoiles.AbscisseOrigine = w / 3;
     Etoiles.OrdonneeAxe = h / 2;
     Etoiles.GraduationEtoile = GraduationPourZoom(zoom);
@@ -235,7 +233,7 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
     }
 
     ChoisitNombreCouleurs();
-    AppliqueIndices();
+    IndicesTracesVerts();
     Rayon.EstRayonReference = true;
     PrepareSysteme();
     const auto termine = [&] { TermineCadreImpression(position, cadre); };

@@ -277,7 +277,6 @@ void PrepareEtoile(float echelle)
 {
     Etoiles.EchelleDessin = echelle;
     Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / DensiteUtile(Reglages.DensiteEtoileUnique);
-    FixeSystemeAfocal();
     Etoiles.GraduationEtoile = GraduationPourZoom(Reglages.ZoomEtoileUnique);
 }
 
@@ -394,8 +393,6 @@ void PrepareDistanceEtoile()
 
 void DessineEtoileUnique(TFenetreEtoiles& fenetre)
 {
-    VerifieInstrument();
-    VerifieDispositif();
     if (fenetre.Depart)
         return;
     fenetre.TransversalesVisible = true;

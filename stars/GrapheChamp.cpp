@@ -228,8 +228,6 @@ void DessineAnalyseChamp(TFenetreChamp& fenetre)
     ResultatsChamp = {};
     if (fenetre.Depart || fenetre.Dessin == nullptr)
         return;
-    VerifieInstrument();
-    VerifieDispositif();
     ICanevas& c = *fenetre.Dessin;
     const int W = c.Largeur();
     c.Police().Nom = "Arial";
@@ -250,7 +248,6 @@ void DessineAnalyseChamp(TFenetreChamp& fenetre)
     }
     fenetre.CopieActive = true;
     fenetre.CourbeActive = CourbeEstMemorisee();
-    FixeSystemeAfocal();
     const bool afocal = Validite.SystemeAfocal;
     if (afocal)
     {

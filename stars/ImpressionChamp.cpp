@@ -162,7 +162,6 @@ void Axes(ICanevas& c, const TBande& b)
 void ImprimeContenu(ICanevas& c, const TBande& b, int hauteurBande, bool courbeAffichee)
 {
     TGrapheChamp& g = GrapheChamp;
-    FixeSystemeAfocal();
     const bool afocal = Validite.SystemeAfocal;
     PoliceImpression(c, 13, true);
     const std::string titre = "Plus grande dimension des images stellaires";
@@ -255,7 +254,6 @@ void ImprimeContenu(ICanevas& c, const TBande& b, int hauteurBande, bool courbeA
 
 void ImprimeAnalyseChamp(IImprimante& imprimante, bool courbeAffichee)
 {
-    VerifieInstrument();
     if (!ChampDessinable())
         return;
     ICanevas& c = imprimante.Canevas();

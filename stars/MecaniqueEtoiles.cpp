@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "optics/ContexteVue.h"
 #include "optics/Diffraction.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
@@ -103,7 +104,7 @@ void ChoisitNombreCouleurs()
 
 bool ResoutSystemeEtoiles()
 {
-    AppliqueIndices();
+    IndicesTracesVerts();
     Rayon.EstRayonReference = true;
     PrepareSysteme();
     if (Systeme.CalculInterrompu)

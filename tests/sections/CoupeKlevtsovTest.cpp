@@ -50,7 +50,7 @@ TEST_F(CoupeKlevtsov, SeDessineEtSImprimeSansToucherLaConception)
     }
 }
 
-TEST_F(CoupeKlevtsov, UnFaisceauQuiDivergeRendLaConceptionInvalideJusquAuControleSuivant)
+TEST_F(CoupeKlevtsov, UnFaisceauQuiDivergeEstRefuseSansToucherLaConception)
 {
     // A secondary of 400 mm, 300 mm before the primary's focus, sends the beam back diverging.
     ConstruitFormeValide(T::KlevtsovCassegrain);
@@ -60,10 +60,11 @@ TEST_F(CoupeKlevtsov, UnFaisceauQuiDivergeRendLaConceptionInvalideJusquAuControl
     TCanevasEnregistreur dessin(762, 550);
     PrepareVues();
     DessineCoupeInstrument(dessin);
-    EXPECT_FALSE(Validite.InstrumentValide);
     EXPECT_TRUE(TexteDessine(dessin, {.Texte = "Les données sont incomplètes ou incohérentes", .X = 0, .Y = 0}));
-    VerifieInstrument();
+    // The section's verdict is its own: the design's checks stay as the set-up left them.
     EXPECT_TRUE(Validite.InstrumentValide);
+    const auto page = Imprime();
+    EXPECT_FALSE(TexteDessine(*page, {.Texte = "Vue en coupe de l'instrument"}) && page->Journal().size() > 100u);
 }
 
 TEST_F(CoupeKlevtsov, LeTrouPasseAvantLeSecondaireQuiPasseAvantLeGroupe)

@@ -161,7 +161,6 @@ TEST_F(CoupeMaksutov, LaDistanceDeLEtoileEtLaHauteurDeSonImageSurLesDeuxSeparate
             SeparateurDecimal = separateur;
             Construit(T::Maksutov);
             Reglages.DistanceAxeEtoile = c.Distance;
-            Reglages.PasEtoileUnique = 7;
             Controles.BoxDistance.Width = 50;
             Controles.Dessin.Left = 20;
             TCanevasEnregistreur dessin(762, 550);
@@ -179,7 +178,6 @@ TEST_F(CoupeMaksutov, LaDistanceDeLEtoileEtLaHauteurDeSonImageSurLesDeuxSeparate
             EXPECT_TRUE(Controles.BoxDistance.Visible);
             EXPECT_EQ(Controles.BoxDistance.Left, 20 + x);
             EXPECT_EQ(Controles.BoxDistance.Top, Controles.Dessin.Top + 4);
-            EXPECT_EQ(Reglages.PasBoiteDistance, 7);
             const double h = Systeme.HauteurImagePrincipale;
             EXPECT_EQ(h == 0, c.Distance == 0);
             // The image's height without its sign.

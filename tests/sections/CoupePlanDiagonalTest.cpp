@@ -4,6 +4,9 @@
 #include "CoupesDeTest.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareVues.h"
+#include "sections/Support.h"
+#include "optics/Initialisation.h"
+#include "optics/ContexteVue.h"
 #include "optics/Validite.h"
 #include "sections/CoupeLurieHoughton.h"
 #include "sections/CoupeSchmidtNewton.h"
@@ -242,10 +245,20 @@ TEST_F(CoupePlanDiagonal, LePlanSansEpaisseurNEstPasDessineMaisLeFaisceauSePlieT
 TEST_F(CoupePlanDiagonal, UnPlanJusteTropPetitMontreSaBoiteGrasseEtUnFaisceauBleu)
 {
     ConstruitFormeDerivee(T::LurieHoughton);
-    TCanevasEnregistreur mesure(762, 550);
     PrepareVues();
-    DessineCoupeInstrument(mesure);
-    const float minimal = Instrument.DiametreSecondaireMinimal;
+    // The smallest flat passes the marginal beam from its hit on the primary to the traced focus, as the section
+    // traces it.
+    float minimal = 0;
+    {
+        const TContexteVue contexte;
+        ResoutEnUneCouleur();
+        TraceAxialOcculte(Instrument.DiametreEntree / 2);
+        const double hp = Instrument.ImpactPrimaire[0];
+        const double foyer = Systeme.PositionFoyer;
+        const double sh = FlecheSphere(Instrument.RayonCourburePrimaire, 2 * hp);
+        const double d = Instrument.DistanceSecondaireFoyer;
+        minimal = static_cast<float>(2 * d * hp * (1 / (2 * (foyer - sh + hp)) + 1 / (2 * (foyer - sh - hp))));
+    }
     ASSERT_GT(minimal, 10);
     const std::string message = " Le miroir plan est trop petit ";
     for (const float plan : {minimal + 0.5f, minimal - 0.5f})

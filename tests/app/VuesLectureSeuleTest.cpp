@@ -1,0 +1,140 @@
+// The views only read the design: the refresh's set-up computes every value they show, and drawing any view, on
+// screen or on paper, in any order, leaves the design's records as the set-up left them and draws the same picture.
+#include "JournalTest.h"
+#include "app/Impression.h"
+#include "app/Vues.h"
+#include "optics/DefautsTypes.h"
+#include "sheet/Fiche.h"
+#include "sheet/Tableau.h"
+#include "stars/PageEtoiles.h"
+#include "support/Enregistrements.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TVue VuesDessinees[] = {TVue::Tableau, TVue::Instrument,     TVue::Dispositif,
+                                  TVue::Champ,   TVue::EtoileMultiple, TVue::EtoileUnique};
+
+struct TDessin
+{
+    TVue Vue;
+    bool Papier;
+};
+
+std::string Nom(const TDessin& d)
+{
+    return std::string(d.Papier ? "papier " : "écran ") + std::to_string(static_cast<int>(d.Vue));
+}
+
+class VuesLectureSeule : public JournalTest
+{
+protected:
+    void SetUp() override
+    {
+        JournalTest::SetUp();
+        ImagesFiche.Fenetre = &Fenetre;
+        ImagesFiche.Grille = &Grille;
+        ImagesEtoiles.Dessin = &Dessin;
+        ImagesEtoiles.BoiteDistance = &Boite;
+    }
+
+    // The picture of one view: the calls it made on its canvases.
+    std::string Dessine(const TDessin& d)
+    {
+        for (TCanevasEnregistreur* c : {&Fenetre, &Grille, &Dessin, &Boite, Papier.get()})
+            c->EffaceJournal();
+        Etat.VueCourante = d.Vue;
+        if (d.Papier)
+            ImprimeTravail(*Papier, false);
+        else
+        {
+            // As the refresh draws: the whole sheet, then the view below it.
+            Edition.AMettreAJour = true;
+            DessineTableau();
+            DessineSousFiche(d.Vue);
+            Edition.AMettreAJour = false;
+        }
+        std::string image;
+        for (TCanevasEnregistreur* c : {&Fenetre, &Grille, &Dessin, &Boite, Papier.get()})
+            for (const TAppelCanevas& appel : c->Journal())
+            {
+                image += NomOperation(appel.Operation);
+                for (const int v : appel.Valeurs)
+                    image += " " + std::to_string(v);
+                image += " " + appel.Texte + " " + std::to_string(appel.Couleur) + " " +
+                         std::to_string(appel.Stylo.Couleur) + " " + std::to_string(appel.Pinceau.Couleur) + " " +
+                         appel.Police.Nom + "\n";
+            }
+        return image;
+    }
+
+    TCanevasEnregistreur Fenetre{800, 800};
+    TCanevasEnregistreur Grille{762, 529};
+    TCanevasEnregistreur Dessin{762, 550};
+    TCanevasEnregistreur Boite{50, 17};
+    std::unique_ptr<TCanevasEnregistreur> Papier = TCanevasEnregistreur::Page(4800, 6800, 600);
+};
+
+std::string EcartsChamps(const std::vector<std::string>& avant, const std::vector<std::string>& apres)
+{
+    std::string ecarts;
+    for (std::size_t i = 0; i < std::min(avant.size(), apres.size()); ++i)
+        if (avant[i] != apres[i])
+            ecarts += "  " + apres[i] + " (avant " + avant[i].substr(avant[i].find(" = ") + 3) + ")\n";
+    return ecarts;
+}
+
+TEST_F(VuesLectureSeule, ChaqueVueLaisseLaConceptionCommeLaPreparationLaLaisse)
+{
+    std::vector<TDessin> dessins;
+    for (bool papier : {false, true})
+        for (TVue vue : VuesDessinees)
+            dessins.push_back({vue, papier});
+    std::vector<std::vector<TDessin>> ordres{dessins, std::vector<TDessin>(dessins.rbegin(), dessins.rend())};
+    std::vector<TDessin> melange = dessins;
+    for (std::size_t i = 0; i < melange.size(); ++i)
+        std::swap(melange[i], melange[(i * 7 + 3) % melange.size()]);
+    ordres.push_back(melange);
+    for (TTypeInstrument forme : FormesInstrument)
+        for (bool dispositif : {false, true})
+        {
+            SCOPED_TRACE(NomTypeInstrument(forme) + (dispositif ? " avec dispositif" : ""));
+            std::vector<std::pair<std::string, std::string>> premiers;
+            for (const auto& ordre : ordres)
+            {
+                OuvreBase(forme, dispositif);
+                Edition.AMettreAJour = true;
+                Etat.VueCourante = TVue::Tableau;
+                RafraichitVue();
+                const std::vector<std::string> prepare = ChampsEnregistrements();
+                for (const TDessin& d : ordre)
+                {
+                    const std::string image = Dessine(d);
+                    const std::string ecarts = EcartsChamps(prepare, ChampsEnregistrements());
+                    EXPECT_EQ(ecarts, "") << Nom(d);
+                    const auto p = std::find_if(premiers.begin(), premiers.end(),
+                                                [&](const auto& e) { return e.first == Nom(d); });
+                    if (p == premiers.end())
+                        premiers.emplace_back(Nom(d), image);
+                    else if (p->second != image)
+                    {
+                        // The first line where the two pictures part.
+                        std::size_t k = 0;
+                        while (k < image.size() && k < p->second.size() && image[k] == p->second[k])
+                            ++k;
+                        const std::size_t debut = k == 0 ? 0 : p->second.rfind('\n', k - 1) + 1;
+                        ADD_FAILURE() << Nom(d) << " drawn otherwise after other views:\n  "
+                                      << p->second.substr(debut, p->second.find('\n', debut) - debut) << "\n  "
+                                      << image.substr(debut, image.find('\n', debut) - debut);
+                    }
+                }
+            }
+        }
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// Every field of the design's records listed by name.
+#include "support/Enregistrements.h"
+
+#include "optics/Modele.h"
+
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+class TListe
+{
+public:
+    template <class V>
+    void Valeur(const std::string& nom, const V& v)
+    {
+        if constexpr (std::is_same_v<V, std::string>)
+            Champs.push_back(nom + " = \"" + v + "\"");
+        else
+        {
+            char texte[40];
+            std::snprintf(texte, sizeof texte, "%.17g", static_cast<double>(v));
+            Champs.push_back(nom + " = " + texte);
+        }
+    }
+    template <class V, std::size_t N>
+    void Tableau(const std::string& nom, const std::array<V, N>& valeurs)
+    {
+        for (std::size_t k = 0; k < N; ++k)
+            Valeur(nom + "[" + std::to_string(k) + "]", valeurs[k]);
+    }
+
+    std::vector<std::string> Champs;
+};
+
+// A field added to a record must be listed below too: the sizes tell.
+static_assert(sizeof(TInstrument) == 608);
+static_assert(sizeof(TDioptreGroupe) == 1352);
+static_assert(sizeof(TDioptre) == 3192);
+static_assert(sizeof(TReglages) == 176);
+static_assert(sizeof(TValidite) == 10);
+static_assert(sizeof(TSysteme) == 144);
+
+void ListeInstrument(TListe& l)
+{
+    const auto& r = Instrument;
+    l.Valeur("Instrument.NomInstrument", r.NomInstrument);
+    l.Valeur("Instrument.TypeInstrument", r.TypeInstrument);
+    l.Valeur("Instrument.DiametreEntree", r.DiametreEntree);
+    l.Valeur("Instrument.FocalePrimaire", r.FocalePrimaire);
+    l.Valeur("Instrument.DiametreMiroir", r.DiametreMiroir);
+    l.Valeur("Instrument.DiametreObjectif", r.DiametreObjectif);
+    l.Valeur("Instrument.DiametreUtilePrimaire", r.DiametreUtilePrimaire);
+    l.Valeur("Instrument.DiametreUtileHoughton", r.DiametreUtileHoughton);
+    l.Valeur("Instrument.RayonCourburePrimaire", r.RayonCourburePrimaire);
+    l.Valeur("Instrument.RayonPrimaireCube", r.RayonPrimaireCube);
+    l.Valeur("Instrument.RayonPrimairePuissance5", r.RayonPrimairePuissance5);
+    l.Valeur("Instrument.RayonMenisque1", r.RayonMenisque1);
+    l.Valeur("Instrument.RayonMenisque2", r.RayonMenisque2);
+    l.Valeur("Instrument.FocaleResultante", r.FocaleResultante);
+    l.Valeur("Instrument.FocaleObjectif", r.FocaleObjectif);
+    l.Valeur("Instrument.FocaleEffective", r.FocaleEffective);
+    l.Valeur("Instrument.RapportFD", r.RapportFD);
+    l.Valeur("Instrument.DiametreSecondaire", r.DiametreSecondaire);
+    l.Valeur("Instrument.DiametreSecondaireMinimal", r.DiametreSecondaireMinimal);
+    l.Valeur("Instrument.DiametreObstruction", r.DiametreObstruction);
+    l.Valeur("Instrument.DistanceSecondaireFoyer", r.DistanceSecondaireFoyer);
+    l.Valeur("Instrument.DistanceFoyerPrimaireSecondaire", r.DistanceFoyerPrimaireSecondaire);
+    l.Valeur("Instrument.RayonCourbureSecondaire", r.RayonCourbureSecondaire);
+    l.Valeur("Instrument.DegagementFoyer", r.DegagementFoyer);
+    l.Valeur("Instrument.LongueurInstrument", r.LongueurInstrument);
+    l.Valeur("Instrument.EncombrementLateral", r.EncombrementLateral);
+    l.Valeur("Instrument.LongueurTotale", r.LongueurTotale);
+    l.Valeur("Instrument.Grandissement", r.Grandissement);
+    l.Valeur("Instrument.CoefficientDeformationPrimaire", r.CoefficientDeformationPrimaire);
+    l.Valeur("Instrument.CoefficientDeformationPrimaire2", r.CoefficientDeformationPrimaire2);
+    l.Valeur("Instrument.CoefficientDeformationSecondaire", r.CoefficientDeformationSecondaire);
+    l.Valeur("Instrument.CoefficientDeformationSecondaire2", r.CoefficientDeformationSecondaire2);
+    l.Valeur("Instrument.TacheDiffractionMicrons", r.TacheDiffractionMicrons);
+    l.Valeur("Instrument.TacheDiffractionSecondes", r.TacheDiffractionSecondes);
+    l.Valeur("Instrument.EpaisseurPrimaire", r.EpaisseurPrimaire);
+    l.Valeur("Instrument.EpaisseurSecondaire", r.EpaisseurSecondaire);
+    l.Valeur("Instrument.EpaisseurLame", r.EpaisseurLame);
+    l.Valeur("Instrument.EpaisseurPrimaireDessin", r.EpaisseurPrimaireDessin);
+    l.Valeur("Instrument.EpaisseurSecondaireDessin", r.EpaisseurSecondaireDessin);
+    l.Valeur("Instrument.EpaisseurLameDessin", r.EpaisseurLameDessin);
+    l.Valeur("Instrument.EpaisseurCentrePrimaireDessin", r.EpaisseurCentrePrimaireDessin);
+    l.Valeur("Instrument.DistanceLameMiroir", r.DistanceLameMiroir);
+    l.Valeur("Instrument.DistanceDiaphragmeMiroir", r.DistanceDiaphragmeMiroir);
+    l.Valeur("Instrument.EpaisseurTotaleMenisque", r.EpaisseurTotaleMenisque);
+    l.Valeur("Instrument.RayonObstructionCarre", r.RayonObstructionCarre);
+    l.Valeur("Instrument.DistanceEntreMiroirs", r.DistanceEntreMiroirs);
+    l.Valeur("Instrument.DiametreTrouCentral", r.DiametreTrouCentral);
+    l.Valeur("Instrument.DiametreTrouCentralDessin", r.DiametreTrouCentralDessin);
+    l.Valeur("Instrument.DiametreSecondaireSchwarzschild", r.DiametreSecondaireSchwarzschild);
+    l.Valeur("Instrument.DiametreUtileSecondaire", r.DiametreUtileSecondaire);
+    l.Valeur("Instrument.DiametreChampPleineLumiere", r.DiametreChampPleineLumiere);
+    l.Valeur("Instrument.ProfilLame", r.ProfilLame);
+    l.Valeur("Instrument.ReliefLame", r.ReliefLame);
+    l.Valeur("Instrument.ChampCourbe", r.ChampCourbe);
+    l.Valeur("Instrument.CoefficientK", r.CoefficientK);
+    l.Tableau("Instrument.CoefficientsAspheriquesLame", r.CoefficientsAspheriquesLame);
+    l.Tableau("Instrument.CoefficientsAspheriquesLameProche", r.CoefficientsAspheriquesLameProche);
+    l.Tableau("Instrument.ImpactPrimaire", r.ImpactPrimaire);
+    l.Valeur("Instrument.CoefficientDeformationLame", r.CoefficientDeformationLame);
+    l.Valeur("Instrument.CoefficientLameOptimal", r.CoefficientLameOptimal);
+    l.Valeur("Instrument.CoefficientLameRelatif", r.CoefficientLameRelatif);
+    l.Valeur("Instrument.CoteLame", r.CoteLame);
+    l.Valeur("Instrument.DiametreMenisque", r.DiametreMenisque);
+    l.Valeur("Instrument.DistanceApresGroupe", r.DistanceApresGroupe);
+    l.Valeur("Instrument.SecondaireSurMenisque", r.SecondaireSurMenisque);
+    l.Valeur("Instrument.FinDispositif", r.FinDispositif);
+    l.Valeur("Instrument.DiametreMaximalDispositif", r.DiametreMaximalDispositif);
+    l.Valeur("Instrument.DiametreObstructionDispositif", r.DiametreObstructionDispositif);
+    l.Valeur("Instrument.CarreRayonPupille", r.CarreRayonPupille);
+    l.Valeur("Instrument.OuvertureLunetteCalculee", r.OuvertureLunetteCalculee);
+    l.Valeur("Instrument.AncienneFocalePrimaire", r.AncienneFocalePrimaire);
+    l.Valeur("Instrument.TeinteMiroirs", r.TeinteMiroirs);
+    l.Valeur("Instrument.TeinteLentilles", r.TeinteLentilles);
+}
+
+void ListeGroupe(TListe& l)
+{
+    const auto& r = Groupe;
+    l.Valeur("Groupe.NombreDioptresGroupe", r.NombreDioptresGroupe);
+    l.Tableau("Groupe.RayonGroupe", r.RayonGroupe);
+    l.Tableau("Groupe.DiametreGroupe", r.DiametreGroupe);
+    l.Tableau("Groupe.EpaisseurGroupe", r.EpaisseurGroupe);
+    l.Tableau("Groupe.IndiceRougeGroupe", r.IndiceRougeGroupe);
+    l.Tableau("Groupe.IndiceVertGroupe", r.IndiceVertGroupe);
+    l.Tableau("Groupe.IndiceBleuGroupe", r.IndiceBleuGroupe);
+    l.Tableau("Groupe.MatiereGroupe", r.MatiereGroupe);
+    l.Tableau("Groupe.IndiceTraceGroupe", r.IndiceTraceGroupe);
+    l.Tableau("Groupe.SommetGroupe", r.SommetGroupe);
+    l.Tableau("Groupe.CentreGroupe", r.CentreGroupe);
+    l.Tableau("Groupe.CarreDemiDiametreGroupe", r.CarreDemiDiametreGroupe);
+}
+
+void ListeDispositif(TListe& l)
+{
+    const auto& r = Dispositif;
+    l.Valeur("Dispositif.TitreDispositif", r.TitreDispositif);
+    l.Valeur("Dispositif.NombreDioptres", r.NombreDioptres);
+    l.Tableau("Dispositif.RayonDioptre", r.RayonDioptre);
+    l.Tableau("Dispositif.EpaisseurDioptre", r.EpaisseurDioptre);
+    l.Tableau("Dispositif.DiametreDioptre", r.DiametreDioptre);
+    l.Tableau("Dispositif.IndiceRouge", r.IndiceRouge);
+    l.Tableau("Dispositif.IndiceVert", r.IndiceVert);
+    l.Tableau("Dispositif.IndiceBleu", r.IndiceBleu);
+    l.Tableau("Dispositif.IndiceTrace", r.IndiceTrace);
+    l.Tableau("Dispositif.MatiereDioptre", r.MatiereDioptre);
+    l.Tableau("Dispositif.TeinteDioptre", r.TeinteDioptre);
+    l.Tableau("Dispositif.SommetDioptre", r.SommetDioptre);
+    l.Tableau("Dispositif.CentreDioptre", r.CentreDioptre);
+    l.Tableau("Dispositif.CarreDemiDiametre", r.CarreDemiDiametre);
+}
+
+void ListeLongueursOnde(TListe& l)
+{
+    const auto& r = LongueursOnde;
+    l.Valeur("LongueursOnde.LongueurOndeRouge", r.LongueurOndeRouge);
+    l.Valeur("LongueursOnde.LongueurOndeVerte", r.LongueurOndeVerte);
+    l.Valeur("LongueursOnde.LongueurOndeBleue", r.LongueurOndeBleue);
+}
+
+void ListeReglages(TListe& l)
+{
+    const auto& r = Reglages;
+    l.Valeur("Reglages.IndiceLimite", r.IndiceLimite);
+    l.Tableau("Reglages.TeinteVerre", r.TeinteVerre);
+    l.Valeur("Reglages.DecalageMiseAuPoint", r.DecalageMiseAuPoint);
+    l.Valeur("Reglages.ImpressionFondNoir", r.ImpressionFondNoir);
+    l.Valeur("Reglages.ImpressionCouleur", r.ImpressionCouleur);
+    l.Valeur("Reglages.PasRayon", r.PasRayon);
+    l.Valeur("Reglages.PasEpaisseur", r.PasEpaisseur);
+    l.Valeur("Reglages.PasDiametre", r.PasDiametre);
+    l.Valeur("Reglages.PasIndice", r.PasIndice);
+    l.Valeur("Reglages.PasPhi", r.PasPhi);
+    l.Valeur("Reglages.PasGamma", r.PasGamma);
+    l.Valeur("Reglages.RayonsLumineuxTraces", r.RayonsLumineuxTraces);
+    l.Valeur("Reglages.DistanceAxeImage", r.DistanceAxeImage);
+    l.Valeur("Reglages.ZoomEtoileUnique", r.ZoomEtoileUnique);
+    l.Valeur("Reglages.DensiteEtoileUnique", r.DensiteEtoileUnique);
+    l.Valeur("Reglages.PasEtoileUnique", r.PasEtoileUnique);
+    l.Valeur("Reglages.PasEtoileUniqueAfocal", r.PasEtoileUniqueAfocal);
+    l.Valeur("Reglages.PasEtoileMultiple", r.PasEtoileMultiple);
+    l.Valeur("Reglages.PasEtoileMultipleAfocal", r.PasEtoileMultipleAfocal);
+    l.Valeur("Reglages.AnalyseChromatique", r.AnalyseChromatique);
+    l.Valeur("Reglages.ZoomEtoileMultiple", r.ZoomEtoileMultiple);
+    l.Valeur("Reglages.DensiteEtoileMultiple", r.DensiteEtoileMultiple);
+    l.Valeur("Reglages.DistanceAxeEtoile", r.DistanceAxeEtoile);
+    l.Valeur("Reglages.AmplitudeChamp", r.AmplitudeChamp);
+    l.Valeur("Reglages.AmplitudeChampAfocal", r.AmplitudeChampAfocal);
+    l.Valeur("Reglages.ChampLineaire", r.ChampLineaire);
+    l.Valeur("Reglages.RayonChampLineaire", r.RayonChampLineaire);
+    l.Valeur("Reglages.RayonChampAngulaire", r.RayonChampAngulaire);
+    l.Valeur("Reglages.RayonChampAfocal", r.RayonChampAfocal);
+    l.Valeur("Reglages.AmplitudeRepere", r.AmplitudeRepere);
+    l.Valeur("Reglages.PasBoiteDistance", r.PasBoiteDistance);
+    l.Valeur("Reglages.EntierReserve", r.EntierReserve);
+}
+
+void ListeValidite(TListe& l)
+{
+    const auto& r = Validite;
+    l.Valeur("Validite.InstrumentValide", r.InstrumentValide);
+    l.Valeur("Validite.SecondaireDefini", r.SecondaireDefini);
+    l.Valeur("Validite.ConflitGeometrique", r.ConflitGeometrique);
+    l.Valeur("Validite.SansSecondaire", r.SansSecondaire);
+    l.Valeur("Validite.CouleursInstrumentCompletes", r.CouleursInstrumentCompletes);
+    l.Valeur("Validite.InstrumentVierge", r.InstrumentVierge);
+    l.Valeur("Validite.DispositifValide", r.DispositifValide);
+    l.Valeur("Validite.DispositifPresent", r.DispositifPresent);
+    l.Valeur("Validite.SystemeAfocal", r.SystemeAfocal);
+    l.Valeur("Validite.TroisCouleursPossibles", r.TroisCouleursPossibles);
+}
+
+void ListeSysteme(TListe& l)
+{
+    const auto& r = Systeme;
+    l.Valeur("Systeme.PositionFoyer", r.PositionFoyer);
+    l.Valeur("Systeme.RayonFaisceauTrou", r.RayonFaisceauTrou);
+    l.Valeur("Systeme.DecalageFoyer", r.DecalageFoyer);
+    l.Valeur("Systeme.DecalageFoyerInitial", r.DecalageFoyerInitial);
+    l.Valeur("Systeme.DecalageFoyerPrecedent", r.DecalageFoyerPrecedent);
+    l.Valeur("Systeme.DistanceFoyerDioptre", r.DistanceFoyerDioptre);
+    l.Valeur("Systeme.DistanceFoyerDioptrePrecedente", r.DistanceFoyerDioptrePrecedente);
+    l.Valeur("Systeme.DistanceAxeRayonFoyer", r.DistanceAxeRayonFoyer);
+    l.Valeur("Systeme.SensRecherche", r.SensRecherche);
+    l.Valeur("Systeme.XImage", r.XImage);
+    l.Valeur("Systeme.GrossissementAfocal", r.GrossissementAfocal);
+    l.Valeur("Systeme.CalculEchoue", r.CalculEchoue);
+    l.Valeur("Systeme.CalculInterrompu", r.CalculInterrompu);
+    l.Valeur("Systeme.MessageDejaAffiche", r.MessageDejaAffiche);
+    l.Valeur("Systeme.ConceptionSchmidtCassegrain", r.ConceptionSchmidtCassegrain);
+    l.Valeur("Systeme.NombreCouleurs", r.NombreCouleurs);
+    l.Valeur("Systeme.RayonAiryImage", r.RayonAiryImage);
+    l.Valeur("Systeme.FacteurAiry", r.FacteurAiry);
+    l.Valeur("Systeme.Eclairement", r.Eclairement);
+    l.Valeur("Systeme.HauteurImagePrincipale", r.HauteurImagePrincipale);
+    l.Valeur("Systeme.NombreRayonsPasses", r.NombreRayonsPasses);
+    l.Valeur("Systeme.NombreRayonsTraces", r.NombreRayonsTraces);
+}
+
+} // namespace
+
+std::vector<std::string> ChampsEnregistrements()
+{
+    TListe l;
+    ListeInstrument(l);
+    ListeGroupe(l);
+    ListeDispositif(l);
+    ListeLongueursOnde(l);
+    ListeReglages(l);
+    ListeValidite(l);
+    ListeSysteme(l);
+    return std::move(l.Champs);
+}
