@@ -950,19 +950,9 @@ TEST_F(Journal_, LeDiametreDUnSchwarzschildSansFocaleDonneSesValeursParDefaut)
 
 namespace {
 
-// The views drawn on recording images, as the main window draws them.
-class JournalVues : public JournalTest
+class JournalVues : public JournalAvecVues
 {
 protected:
-    void SetUp() override
-    {
-        JournalTest::SetUp();
-        ImagesFiche.Fenetre = &Fenetre;
-        ImagesFiche.Grille = &Grille;
-        ImagesEtoiles.Dessin = &Dessin;
-        ImagesEtoiles.BoiteDistance = &Boite;
-    }
-
     static void Montre(TBoutonVue bouton)
     {
         EnfonceSeul(bouton);
@@ -987,11 +977,6 @@ protected:
         ASSERT_EQ(Reglages.RayonChampLineaire, 60);
         ASSERT_LT(Instrument.DiametreChampPleineLumiere / 2, 60 / 1.1);
     }
-
-    TCanevasEnregistreur Fenetre{800, 800};
-    TCanevasEnregistreur Grille{762, 529};
-    TCanevasEnregistreur Dessin{762, 550};
-    TCanevasEnregistreur Boite{50, 17};
 };
 
 }

@@ -18,6 +18,8 @@
 #include "optics/Initialisation.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
+#include "sheet/Fiche.h"
+#include "stars/PageEtoiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -264,4 +266,23 @@ protected:
             lignes.push_back(ligne);
         return lignes;
     }
+};
+
+// The views drawn on recording images, as the main window draws them.
+class JournalAvecVues : public JournalTest
+{
+protected:
+    void SetUp() override
+    {
+        JournalTest::SetUp();
+        ImagesFiche.Fenetre = &Fenetre;
+        ImagesFiche.Grille = &Grille;
+        ImagesEtoiles.Dessin = &Dessin;
+        ImagesEtoiles.BoiteDistance = &Boite;
+    }
+
+    TCanevasEnregistreur Fenetre{800, 800};
+    TCanevasEnregistreur Grille{762, 529};
+    TCanevasEnregistreur Dessin{762, 550};
+    TCanevasEnregistreur Boite{50, 17};
 };

@@ -31,18 +31,9 @@ std::string Nom(const TDessin& d)
     return std::string(d.Papier ? "papier " : "écran ") + std::to_string(static_cast<int>(d.Vue));
 }
 
-class VuesLectureSeule : public JournalTest
+class VuesLectureSeule : public JournalAvecVues
 {
 protected:
-    void SetUp() override
-    {
-        JournalTest::SetUp();
-        ImagesFiche.Fenetre = &Fenetre;
-        ImagesFiche.Grille = &Grille;
-        ImagesEtoiles.Dessin = &Dessin;
-        ImagesEtoiles.BoiteDistance = &Boite;
-    }
-
     // The picture of one view: the calls it made on its canvases.
     std::string Dessine(const TDessin& d)
     {
@@ -73,10 +64,6 @@ protected:
         return image;
     }
 
-    TCanevasEnregistreur Fenetre{800, 800};
-    TCanevasEnregistreur Grille{762, 529};
-    TCanevasEnregistreur Dessin{762, 550};
-    TCanevasEnregistreur Boite{50, 17};
     std::unique_ptr<TCanevasEnregistreur> Papier = TCanevasEnregistreur::Page(4800, 6800, 600);
 };
 
