@@ -3,6 +3,7 @@
 
 #include "dialogs/Boites.h"
 #include "optics/Modele.h"
+#include "platform/Aide.h"
 #include "platform/Clavier.h"
 
 #include <QCheckBox>
@@ -298,6 +299,17 @@ bool TChampForm::eventFilter(QObject* objet, QEvent* evenement)
             return true;
         }
     return QDialog::eventFilter(objet, evenement);
+}
+
+// F1 in any of the controls opens the help at its contents: the window has no help button.
+void TChampForm::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_F1)
+    {
+        DemandeAide(TDemandeAide::Sommaire);
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
 }
 
 void TChampForm::showEvent(QShowEvent* evenement)

@@ -2,6 +2,7 @@
 #include "dialogs/Etoiles.h"
 
 #include "dialogs/Boites.h"
+#include "platform/Aide.h"
 #include "platform/Clavier.h"
 
 #include <QCheckBox>
@@ -216,6 +217,17 @@ bool TEtoilesForm::eventFilter(QObject* objet, QEvent* evenement)
     else
         return QDialog::eventFilter(objet, evenement);
     return true;
+}
+
+// F1 in any of the controls opens the help at its contents: the window has no help button.
+void TEtoilesForm::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_F1)
+    {
+        DemandeAide(TDemandeAide::Sommaire);
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
 }
 
 void TEtoilesForm::showEvent(QShowEvent* evenement)

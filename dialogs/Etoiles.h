@@ -45,6 +45,7 @@ protected:
     TEtoilesForm(TVueEtoiles vue, QWidget* parent);
 
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "dialogs/Boites.h"
 #include "dialogs/FenetreDifferee.h"
 #include "optics/GenresBip.h"
+#include "platform/Aide.h"
 #include "platform/Bip.h"
 
 #include <QEvent>
@@ -128,6 +129,17 @@ bool TOptimisationForm::eventFilter(QObject* objet, QEvent* evenement)
         }
     }
     return QDialog::eventFilter(objet, evenement);
+}
+
+// F1 in any of the controls opens the help at its contents: the window has no help button.
+void TOptimisationForm::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_F1)
+    {
+        DemandeAide(TDemandeAide::Sommaire);
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
 }
 
 void FixeParentOptimisation(QWidget* parent)

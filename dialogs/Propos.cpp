@@ -1,7 +1,10 @@
 // The about box: the program's name and version.
 #include "dialogs/Propos.h"
 
+#include "platform/Aide.h"
+
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -55,4 +58,15 @@ QString TAboutBox::TexteProduit(const std::string& numeroVersion)
 void TAboutBox::OKButtonClick()
 {
     done(1);
+}
+
+// F1 opens the help at its contents, as in every dialog.
+void TAboutBox::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_F1)
+    {
+        DemandeAide(TDemandeAide::Sommaire);
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
 }

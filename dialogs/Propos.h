@@ -23,6 +23,9 @@ public:
     QLabel* Comments[3];
     QPushButton* OKButton;
 
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
+
 private:
     void OKButtonClick();
 };

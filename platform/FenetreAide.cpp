@@ -17,6 +17,8 @@
 
 namespace {
 
+const QString Introuvable = QStringLiteral("Introuvable dans cette page");
+
 QToolButton* Bouton(QWidget* parent, const QString& texte, const QString& conseil)
 {
     auto* bouton = new QToolButton(parent);
@@ -43,7 +45,13 @@ TFenetreAide::TFenetreAide(const QUrl& sommaire) : QWidget(nullptr, Qt::Window),
     Recherche->setMinimumWidth(200);
     Recherche->setMaximumWidth(280);
     Recherche->installEventFilter(this);
-    ResultatRecherche = new QLabel(this);
+    // The message's room is kept from the start: a label that grew to show it would widen the window past the size
+    // the user gave it.
+    ResultatRecherche = new QLabel(Introuvable, this);
+    ResultatRecherche->ensurePolished();
+    ResultatRecherche->setFixedWidth(ResultatRecherche->sizeHint().width());
+    ResultatRecherche->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ResultatRecherche->clear();
     Texte = new QTextBrowser(this);
     Texte->setOpenLinks(true);
     Texte->setOpenExternalLinks(false);
@@ -142,7 +150,7 @@ void TFenetreAide::Cherche(bool enArriere)
         if (!trouve)
             Texte->setTextCursor(avant);
     }
-    ResultatRecherche->setText(trouve ? QString() : QStringLiteral("Introuvable dans cette page"));
+    ResultatRecherche->setText(trouve ? QString() : Introuvable);
 }
 
 bool TFenetreAide::event(QEvent* evenement)

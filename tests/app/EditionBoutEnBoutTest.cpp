@@ -7,6 +7,7 @@
 #include "app/AnnulerRefaire.h"
 #include "app/CablageVues.h"
 #include "app/CadreDioptre.h"
+#include "app/CadreLentille.h"
 #include "app/CadresTables.h"
 #include "dialogs/PositionCalcul.h"
 #include "app/ListesFiche.h"
@@ -783,6 +784,54 @@ TEST_F(EditionBoutEnBout, LesCommandesDAideOuvrentLAideOuDisentOuElleManque)
     EXPECT_EQ(Services.Aide.Rubriques.size(), 1u);
 }
 
+}
+
+// F1 in an open frame, from any of its controls, opens the help at its contents as the window's "Aide" does: the
+// frame without a "?" button as well as the others.
+TEST_F(EditionBoutEnBout, F1DansUnCadreOuvreLeSommaireDeLAide)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const struct
+    {
+        const char* Nom;
+        TTypeInstrument Forme;
+        int Bouton; // the drop-down button's x in the lens group's table, none for the mirror row's frame
+        std::function<QWidget*()> Cadre;
+    } cas[] = {
+        {"Edition du dioptre", T::Lunette, 30, [&p] { return p.CadreDioptre; }},
+        {"Forme de la lentille", T::Lunette, 112, [&p] { return p.CadreLentille; }},
+        {"Epaisseur de la lentille", T::Lunette, 187, [&p] { return p.CadreEpaisseur; }},
+        {"Diamètre de la lentille", T::Lunette, 250, [&p] { return p.CadreDiametre; }},
+        {"Forme du miroir", T::KlevtsovCassegrain, 0, [&p] { return p.CadreMiroirPlan; }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(c.Forme);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        if (c.Bouton > 0)
+            Clic(CablageVues->TableauKlevtsov, QPoint(c.Bouton, 16 * 1 + 51));
+        else
+            MontreCadreMiroirPlan();
+        QWidget* cadre = c.Cadre();
+        ASSERT_TRUE(cadre->isVisibleTo(p.Fiche));
+        std::vector<QWidget*> controles;
+        for (QWidget* w : cadre->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(cadre) && w->isEnabled())
+                controles.push_back(w);
+        ASSERT_FALSE(controles.empty());
+        for (QWidget* controle : controles)
+        {
+            SCOPED_TRACE(controle->metaObject()->className());
+            const int avant = Services.Aide.Sommaires;
+            ToucheClavier(controle, Qt::Key_F1, Qt::NoModifier);
+            EXPECT_EQ(Services.Aide.Sommaires - avant, 1);
+            EXPECT_TRUE(cadre->isVisibleTo(p.Fiche));
+        }
+        EXPECT_TRUE(Services.Aide.Rubriques.empty());
+    }
 }
 
 // An open frame has the keys: while it is open no key typed reaches the value behind it, and the window's shortcuts

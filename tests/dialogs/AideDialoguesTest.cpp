@@ -1,16 +1,21 @@
-// Every dialog's help button and F1 open the help at its contents through the one help request; without the help
-// file they say where it was looked for.
+// Every dialog's help button and F1 open the help at its contents through the one help request, F1 from whichever
+// control has the keyboard; without the help file they say where it was looked for.
+#include "dialogs/Champ.h"
 #include "dialogs/ConfigInstrument.h"
 #include "dialogs/Dispositif.h"
 #include "dialogs/DistanceDeltaFun.h"
 #include "dialogs/DistanceDun.h"
+#include "dialogs/Etoiles.h"
 #include "dialogs/Homothetie.h"
 #include "dialogs/Index.h"
 #include "dialogs/IndexCalcul.h"
 #include "dialogs/OculaireChoix.h"
+#include "dialogs/Optimisation.h"
 #include "dialogs/Position.h"
 #include "dialogs/Preferences.h"
+#include "dialogs/Propos.h"
 #include "dialogs/Ross.h"
+#include "dialogs/Unique.h"
 
 #include "FenetreReglages.h"
 
@@ -21,6 +26,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +62,11 @@ const TDialogue Dialogues[] = {
     {"Décalage de départ", Cree<TDistanceDeltaFunForm>, Bouton(&TDistanceDeltaFunForm::ButtonAide)},
     {"Position du dispositif", Cree<TPositionForm>, nullptr},
     {"Catalogue des verres", Cree<TIndicesForm>, nullptr},
+    {"Analyse du champ", Cree<TChampForm>, nullptr},
+    {"Etoiles multiples", Cree<TEtoilesForm>, nullptr},
+    {"Etoile unique", Cree<TUniqueForm>, nullptr},
+    {"Optimisation des diamètres", Cree<TOptimisationForm>, nullptr},
+    {"A propos", [] { return std::make_unique<TAboutBox>("3.3.0"); }, nullptr},
 };
 
 class AideDialogues : public FenetreReglages
@@ -70,13 +82,30 @@ protected:
         Services.Question.Posees.clear();
     }
 
-    // The button, then F1 as the dialog receives it from any of its controls.
+    // F1 pressed in `controle`: the key goes to the control first and reaches the dialog only if the control
+    // leaves it.
+    static void F1(QWidget* controle)
+    {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(controle, &f1);
+    }
+
+    // The button, then F1 on the dialog itself.
     static void DemandeLAide(QDialog& dialogue, const TDialogue& d)
     {
         if (d.BoutonAide)
             d.BoutonAide(dialogue)->click();
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QApplication::sendEvent(&dialogue, &f1);
+        F1(&dialogue);
+    }
+
+    // Every control of the dialog that can have the keyboard.
+    static std::vector<QWidget*> Controles(QDialog& dialogue)
+    {
+        std::vector<QWidget*> controles;
+        for (QWidget* w : dialogue.findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&dialogue) && w->isEnabledTo(&dialogue))
+                controles.push_back(w);
+        return controles;
     }
 };
 
@@ -86,9 +115,19 @@ TEST_F(AideDialogues, AideEtF1OuvrentLeSommaire)
     {
         SCOPED_TRACE(d.Nom);
         const auto dialogue = d.Cree();
-        const int avant = Services.Aide.Sommaires;
+        int avant = Services.Aide.Sommaires;
         DemandeLAide(*dialogue, d);
         EXPECT_EQ(Services.Aide.Sommaires - avant, d.BoutonAide ? 2 : 1);
+
+        const std::vector<QWidget*> controles = Controles(*dialogue);
+        EXPECT_FALSE(controles.empty());
+        for (QWidget* controle : controles)
+        {
+            SCOPED_TRACE(controle->metaObject()->className());
+            avant = Services.Aide.Sommaires;
+            F1(controle);
+            EXPECT_EQ(Services.Aide.Sommaires - avant, 1);
+        }
         EXPECT_TRUE(Services.Aide.Rubriques.empty());
         EXPECT_TRUE(Services.Question.Posees.empty());
     }

@@ -206,16 +206,28 @@ TEST_F(FenetreAide, SUtiliseSousUnDialogueModal)
     }
 }
 
-TEST_F(FenetreAide, UneRechercheSansResultatLeDit)
+// A search that finds nothing says so in full, and the window keeps the size the user gave it, the smallest included.
+// Typing again clears the message.
+TEST_F(FenetreAide, UneRechercheSansResultatLeDitSansChangerLaTailleDeLaFenetre)
 {
     TAideQt aide(Chemin());
     aide.AfficheSommaire();
     TFenetreAide& f = *Fenetres()[0];
-    f.Recherche->setText(QStringLiteral("xyzzy introuvable"));
-    QTest::keyClick(f.Recherche, Qt::Key_Return);
-    EXPECT_FALSE(f.ResultatRecherche->text().isEmpty());
-    f.Recherche->setText(QStringLiteral("Strehl"));
-    EXPECT_TRUE(f.ResultatRecherche->text().isEmpty());
+    for (const int largeur : {f.minimumSizeHint().width(), 760})
+    {
+        SCOPED_TRACE(largeur);
+        f.resize(largeur, 500);
+        QApplication::processEvents();
+        const QSize taille = f.size();
+        f.Recherche->setText(QStringLiteral("xyzzy introuvable"));
+        QTest::keyClick(f.Recherche, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(f.size(), taille);
+        EXPECT_EQ(f.ResultatRecherche->text().toStdString(), "Introuvable dans cette page");
+        EXPECT_GE(f.ResultatRecherche->width(), f.ResultatRecherche->sizeHint().width());
+        f.Recherche->setText(QStringLiteral("Strehl"));
+        EXPECT_TRUE(f.ResultatRecherche->text().isEmpty());
+    }
 }
 
 // Without the help folder, a request says where the help was looked for, and no window opens.
