@@ -11,7 +11,7 @@
 
 #include "optics/DiametreDispositif.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxDispositif.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
