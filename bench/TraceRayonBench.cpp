@@ -10,7 +10,7 @@
 
 #include "optics/DefautsTypes.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxGroupe.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "support/Formes.h"

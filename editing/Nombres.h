@@ -1,11 +1,14 @@
 // Typed numbers: the classifier of a text typed by the user, the lenient reader of real numbers and the two strict
-// readers of whole numbers. "." and "," are both decimal marks whatever the locale. Nothing is thrown: a text that
-// cannot be read is refused as the routine's refusal says.
+// readers of whole numbers, on the grammar of optics/LectureNombre.h, with the beeps and flags of the windows that
+// read them. "." and "," are both decimal marks whatever the locale. Nothing is thrown: a text that cannot be read
+// is refused as the routine's refusal says.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "optics/LectureNombre.h"
 
 // What a reader does with a character it does not know (anything but digits, signs, marks, "E"/"e" and blanks).
 enum class TCaractereEtranger
@@ -26,18 +29,12 @@ inline constexpr TPolitiqueNombre PolitiquePrincipale{true, TCaractereEtranger::
 inline constexpr TPolitiqueNombre PolitiqueDialogue{false, TCaractereEtranger::Ignore};
 inline constexpr TPolitiqueNombre PolitiqueCatalogue{false, TCaractereEtranger::BipParCaractere};
 
-// Classification of a typed text.
-constexpr int PasUnNombre = 0;
-constexpr int NombreEntier = 1;
-constexpr int NombreDecimal = 2;
-
 // Set by LitNombre under PolitiquePrincipale when it drops a stray character; never cleared here.
 inline bool FichierIncorrect = false;
 // Cleared on entry to LitEntier and LitEntierSigne, set when they refuse the text.
 inline bool ErreurLecture = false;
 
-// 0 not a number (empty, an exponent, a second mark, a sign that is not the one leading sign, a sign followed by
-// blanks only), 1 whole (digits and blanks), 2 decimal (one mark). Never converts.
+// PasUnNombre, NombreEntier or NombreDecimal as ClasseNombre says, a leading "+" stripped where the policy says so.
 int ReconnaitNombre(std::string_view texte, TPolitiqueNombre politique = PolitiquePrincipale);
 
 // The value of the text: blanks ignored, either mark, an exponent accepted, one sign before the number and one after

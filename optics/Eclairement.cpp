@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxDispositif.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"

@@ -2,10 +2,8 @@
 #include "optics/FormulesSchmidt.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -15,6 +13,7 @@
 #include "optics/FormulesDeuxMiroirs.h"
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
+#include "optics/LectureNombre.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
@@ -136,27 +135,19 @@ float InterpoleLigne(const TLigneLame& ligne, float X, int colonne)
     return InterpoleFD(static_cast<float>(ligne[colonne]), static_cast<float>(ligne[colonne + 1]), X, colonne);
 }
 
-// The numbers of a device title "*c1   c2   c3   ": five characters each from the second. As the
-// typed numbers are read, only digits, signs, decimal marks and exponents count; a field that is
-// then no number reads as 0, which leaves the tables' values in place.
+// The numbers of a device title "*c1   c2   c3   ": five characters each from the second, read by the grammar of
+// typed numbers; a field that holds no number reads as 0, which leaves the tables' values in place. A title is
+// text, so an "e" with no exponent digits after it is a word's letter ("2e essai", "170 et"), not an exponent
+// without digits: the field then holds no number.
 double NombreDuTitre(const std::string& titre, std::size_t debut)
 {
     if (debut >= titre.size())
         return 0;
-    std::string chiffres;
-    for (char caractere : titre.substr(debut, 5))
-    {
-        if (caractere == ',')
-            caractere = '.';
-        if (std::isdigit(static_cast<unsigned char>(caractere)) ||
-            std::string_view("+-.Ee").find(caractere) != std::string_view::npos)
-            chiffres += caractere;
-    }
-    if (chiffres.empty())
+    const TTexteNombre champ = FiltreNombre(std::string_view(titre).substr(debut, 5));
+    const std::size_t exposant = champ.Travail.rfind('E');
+    if (exposant != std::string::npos && champ.Travail.find_first_of("0123456789", exposant) == std::string::npos)
         return 0;
-    char* fin = nullptr;
-    const double valeur = std::strtod(chiffres.c_str(), &fin);
-    return *fin == '\0' && std::isfinite(valeur) ? valeur : 0;
+    return ValeurNombre(champ).value_or(0.0);
 }
 
 void CoefficientsDuTitre(std::array<double, 3>& c)

@@ -3,7 +3,7 @@
 
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxDispositif.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"

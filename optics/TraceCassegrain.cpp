@@ -3,8 +3,9 @@
 // the light leaves the secondary towards +z, through the primary's plane (z = 0) to the focus.
 #include "optics/TraceCassegrain.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/Vecteur.h"
 
 void TraceCassegrain()
 {

@@ -2,8 +2,9 @@
 // the two hole-edge tests. Frames as the Cassegrain's: entry z towards the sky, exit z negated.
 #include "optics/TraceGregory.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/Vecteur.h"
 
 void TraceGregory()
 {

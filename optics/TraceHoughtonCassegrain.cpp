@@ -3,10 +3,11 @@
 // pass's, then z negated after the secondary.
 #include "optics/TraceHoughtonCassegrain.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
 #include "optics/Rayon.h"
 #include "optics/TraceLurieHoughton.h"
+#include "optics/Vecteur.h"
 
 void TraceHoughtonCassegrain()
 {

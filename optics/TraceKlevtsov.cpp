@@ -4,9 +4,11 @@
 // is the exit frame. A ray lost in the group ends the pass there.
 #include "optics/TraceKlevtsov.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxGroupe.h"
 #include "optics/Rayon.h"
+#include "optics/Vecteur.h"
 
 void TraceKlevtsov()
 {

@@ -6,7 +6,7 @@
 
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxGroupe.h"
 #include "optics/Rayon.h"
 
 namespace {

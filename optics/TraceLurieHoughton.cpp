@@ -4,8 +4,9 @@
 // towards the corrector. The validity the callers established gates the group's kernels.
 #include "optics/TraceLurieHoughton.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxGroupe.h"
 #include "optics/Rayon.h"
 
 void TraceLurieHoughton()

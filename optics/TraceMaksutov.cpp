@@ -4,9 +4,10 @@
 // towards the meniscus.
 #include "optics/TraceMaksutov.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
 #include "optics/Rayon.h"
+#include "optics/SerieMiroir.h"
 
 namespace {
 

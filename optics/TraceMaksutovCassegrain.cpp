@@ -3,10 +3,12 @@
 // negated after the secondary.
 #include "optics/TraceMaksutovCassegrain.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
 #include "optics/Rayon.h"
+#include "optics/SerieMiroir.h"
 #include "optics/TraceMaksutov.h"
+#include "optics/Vecteur.h"
 
 void TraceMaksutovCassegrain()
 {

@@ -1,8 +1,9 @@
 // The tracer's entry: the one switch that picks the form's pass, then the lens device.
 #include "optics/TraceRayon.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/NoyauxDispositif.h"
 #include "optics/Rayon.h"
 #include "optics/RegistresVectoriels.h"
 #include "optics/TraceCassegrain.h"

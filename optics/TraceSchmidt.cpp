@@ -9,9 +9,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
 #include "optics/Rayon.h"
+#include "optics/Vecteur.h"
 
 namespace {
 

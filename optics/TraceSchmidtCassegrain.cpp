@@ -3,10 +3,11 @@
 // After the primary: origin at its vertex, z towards the plate; after the secondary, z negated.
 #include "optics/TraceSchmidtCassegrain.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
 #include "optics/Rayon.h"
 #include "optics/TraceSchmidt.h"
+#include "optics/Vecteur.h"
 
 void TraceSchmidtCassegrain()
 {

@@ -3,8 +3,9 @@
 // primary's vertex, z towards the sky. Exit frame: z negated.
 #include "optics/TraceSchwarzschild.h"
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
+#include "optics/Vecteur.h"
 
 void TraceSchwarzschild()
 {

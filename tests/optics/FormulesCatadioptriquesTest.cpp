@@ -12,13 +12,13 @@
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareForme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceMaksutov.h"
 #include "optics/TraceMaksutovCassegrain.h"
 #include "optics/Validite.h"
+#include "optics/Vecteur.h"
 #include "support/Formes.h"
 
 namespace {

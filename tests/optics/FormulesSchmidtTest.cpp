@@ -139,6 +139,37 @@ TEST_F(FormulesSchmidt, UnTitreEnEtoileRemplaceLesDiviseurs)
     }
 }
 
+// Each five-character field reads as a typed number does; a field that holds no number leaves the tables.
+TEST_F(FormulesSchmidt, UnChampDuTitreSeLitCommeUnNombreTape)
+{
+    const TDiviseurs tables = {170, 76, -118.8};
+    struct TCas
+    {
+        const char* Titre;
+        TDiviseurs Attendu;
+    };
+    const TCas cas[] = {
+        {"*1E2  150  -100", {100, 150, -100}},
+        {"*2E-2 150  -100", {0.02, 150, -100}},
+        {"* +200 ,5e3 -100", {200, 500, -100}},
+        {"*200. 150. -100.", {200, 150, -100}},
+        // A word's "e" after a number, with no exponent digits, is no exponent: the field holds no number.
+        {"*  2e 150  -100", tables},
+        {"*200e-150  -100", tables},
+        {"*2,5. 150  -100", tables},
+        {"*--200 150 -100", tables},
+        {"*  .  150  -100", tables},
+    };
+    for (const TCas& unCas : cas)
+    {
+        SCOPED_TRACE(unCas.Titre);
+        EntreCamera(320, 1.5);
+        Dispositif.TitreDispositif = unCas.Titre;
+        CalculeCoefficientsLame();
+        AttendDiviseurs(unCas.Attendu);
+    }
+}
+
 TEST_F(FormulesSchmidt, DiviseursDuSchmidtCassegrainSelonLaPlaceDeLaLame)
 {
     // F/D 2 takes column 2: nearest place (190, 140, -133), farthest (600, 160, -240).

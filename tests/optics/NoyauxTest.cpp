@@ -1,6 +1,10 @@
 // Surface kernels: refraction checked against Snell's law, and the flag rules of hits, edges,
 // diaphragms, missed surfaces and total reflection.
-#include "optics/Noyaux.h"
+#include "optics/BlocsMiroirs.h"
+#include "optics/NoyauxDispositif.h"
+#include "optics/NoyauxGroupe.h"
+#include "optics/SerieMiroir.h"
+#include "optics/Vecteur.h"
 
 #include <gtest/gtest.h>
 

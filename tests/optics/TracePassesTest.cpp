@@ -8,12 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
-#include "optics/Noyaux.h"
 #include "optics/Rayon.h"
 #include "optics/TraceLunette.h"
 #include "optics/TraceRayon.h"
 #include "optics/TraceSchmidt.h"
+#include "optics/Vecteur.h"
 #include "support/Formes.h"
 
 namespace {

@@ -1,0 +1,423 @@
+// The lens device's kernels: one ray row after row, two pairs of rays side by side, and the meridional rim ray.
+#include "optics/NoyauxDispositif.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "optics/DeuxVoies.h"
+#include "optics/Modele.h"
+#include "optics/Rayon.h"
+#include "optics/RayonCourant.h"
+#include "optics/Refraction.h"
+#include "optics/Sentinelles.h"
+
+namespace {
+
+void PerdDansDispositif(TRayon& r, int i)
+{
+    r.RayonBloque = true;
+    r.RayonPerdu = true;
+    r.VignettageDispositif = true;
+    r.DioptreArret = i;
+}
+
+// Flags gather with |= rather than ||: a branch on a ray's own values is often mispredicted, and
+// each miss throws away the work already started on the following rays.
+void EnregistreDispositif(TRayon& r, int i, double x, double carre)
+{
+    r.CarreDistanceAxe[i] = carre;
+    r.HauteurImpact[i] = x;
+    r.CarreDistanceAxeMaximal[i] = std::max(r.CarreDistanceAxeMaximal[i], carre);
+}
+
+// What the rays need of device row i, worked out once for all the rays that cross it together.
+struct TRangDispositif
+{
+    int i;
+    bool sphere;
+    double rayon, inverse, centre, sommet, rapport, carreDemiDiametre;
+};
+
+[[gnu::always_inline]] inline TRangDispositif RangDispositif(int i)
+{
+    const double rayon = Dispositif.RayonDioptre[i];
+    const bool sphere = rayon < SeuilRayonPlan;
+    return {i,
+            sphere,
+            rayon,
+            sphere ? 1.0 / rayon : 0.0,
+            Dispositif.CentreDioptre[i],
+            Dispositif.SommetDioptre[i],
+            Rapport(Dispositif.IndiceTrace[i], Dispositif.IndiceTrace[i + 1]),
+            Dispositif.CarreDemiDiametre[i]};
+}
+
+// Device rows on a ray held in locals: false when the ray is lost, `point` and `d` then left as
+// they were before the row.
+[[gnu::always_inline]] inline bool PasSphereDispositif(TRayon& r, const TRangDispositif& rang, TVecteur& point,
+                                                       TVecteur& d)
+{
+    const int i = rang.i;
+    const TIssue issue =
+        TraverseSphere(r, point, d, rang.rayon, rang.inverse, rang.centre, rang.rapport, [&](TVecteur q) {
+            const double carre = q.x * q.x + q.y * q.y;
+            EnregistreDispositif(r, i, q.x, carre);
+            r.ArretDispositif |= (carre > rang.carreDemiDiametre);
+            r.RayonBloque |= r.ArretDispositif;
+        });
+    if (issue == TIssue::Manque)
+    {
+        PerdDansDispositif(r, i);
+        return false;
+    }
+    if (issue == TIssue::ReflexionTotale)
+    {
+        r.RayonPerdu = true;
+        return false;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline bool PasPlanDispositif(TRayon& r, const TRangDispositif& rang, TVecteur& point,
+                                                     TVecteur& d)
+{
+    const int i = rang.i;
+    TVecteur h;
+    if (!CoupePlan(point, d, rang.sommet, h))
+    {
+        PerdDansDispositif(r, i);
+        return false;
+    }
+    const double carre = h.x * h.x + h.y * h.y;
+    EnregistreDispositif(r, i, h.x, carre);
+    const bool dehors = carre > rang.carreDemiDiametre;
+    // A diaphragm passed outside its opening names the row that stopped the ray, without the edge flag.
+    if (EstDiaphragmeAbsolu(rang.rayon))
+    {
+        if (dehors)
+            r.DioptreArret = i;
+    }
+    else
+    {
+        r.ArretDispositif |= dehors;
+    }
+    r.RayonBloque |= r.ArretDispositif;
+    if (!RefracteAuPlan(d, rang.rapport))
+    {
+        r.RayonPerdu = true;
+        return false;
+    }
+    point = h;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool PasDispositif(TRayon& r, const TRangDispositif& rang, TVecteur& point, TVecteur& d)
+{
+    return rang.sphere ? PasSphereDispositif(r, rang, point, d) : PasPlanDispositif(r, rang, point, d);
+}
+
+} // namespace
+
+void RefracteSphereDispositif(int i)
+{
+    if (!Validite.DispositifValide || Rayon.RayonPerdu)
+        return;
+    TVecteur point = PointRayon();
+    TVecteur d = DirectionRayon();
+    if (PasSphereDispositif(Rayon, RangDispositif(i), point, d))
+        PoseRayon(point, d);
+}
+
+void RefractePlanDispositif(int i)
+{
+    if (!Validite.DispositifValide || Rayon.RayonPerdu)
+        return;
+    TVecteur point = PointRayon();
+    TVecteur d = DirectionRayon();
+    if (PasPlanDispositif(Rayon, RangDispositif(i), point, d))
+        PoseRayon(point, d);
+}
+
+namespace {
+
+// One ray from row `depuis` on. It stays in registers from row to row and is stored once, where it
+// stopped.
+void TraverseDepuis(TRayon& r, int depuis, int lignes)
+{
+    TVecteur point{r.XRayon, r.YRayon, r.ZRayon};
+    TVecteur d{r.LRayon, r.MRayon, r.NRayon};
+    for (int i = depuis; i <= lignes; ++i)
+    {
+        if (!PasDispositif(r, RangDispositif(i), point, d))
+            break;
+    }
+    PoseRayon(r, point, d);
+}
+
+} // namespace
+
+void TraverseDispositif(int nombre)
+{
+    if (!Validite.DispositifValide || Rayon.RayonPerdu)
+        return;
+    TraverseDepuis(Rayon, 1, nombre);
+}
+
+namespace {
+
+// Two rays crossing device rows in the two lanes of the same instructions. A row that would lose
+// either ray (a sphere missed, a total reflection, a plane not reached) is left to the one-ray
+// code, which then takes both rays from that row on.
+struct TPaireDispositif
+{
+    TRayon* a; // lane 0
+    TRayon* b; // lane 1
+    TDeux x, y, z, l, m, n;
+    TDeuxMasque arret, bloque; // ArretDispositif, RayonBloque
+    TDeux xRelatif, yRelatif, zRelatif, xImpact, yImpact, zImpact; // of the last sphere crossed
+    bool sphereFaite;
+};
+
+[[gnu::always_inline]] inline TDeuxMasque MasqueDrapeaux(bool a, bool b)
+{
+    return TDeuxMasque{a ? -1 : 0, b ? -1 : 0};
+}
+
+TPaireDispositif OuvrePaire(TRayon& a, TRayon& b)
+{
+    return {&a,
+            &b,
+            TDeux{a.XRayon, b.XRayon},
+            TDeux{a.YRayon, b.YRayon},
+            TDeux{a.ZRayon, b.ZRayon},
+            TDeux{a.LRayon, b.LRayon},
+            TDeux{a.MRayon, b.MRayon},
+            TDeux{a.NRayon, b.NRayon},
+            MasqueDrapeaux(a.ArretDispositif, b.ArretDispositif),
+            MasqueDrapeaux(a.RayonBloque, b.RayonBloque),
+            TDeux{},
+            TDeux{},
+            TDeux{},
+            TDeux{},
+            TDeux{},
+            TDeux{},
+            false};
+}
+
+void RendVoie(TRayon& r, int voie, const TPaireDispositif& p)
+{
+    r.XRayon = p.x[voie], r.YRayon = p.y[voie], r.ZRayon = p.z[voie];
+    r.LRayon = p.l[voie], r.MRayon = p.m[voie], r.NRayon = p.n[voie];
+    r.ArretDispositif = p.arret[voie] != 0;
+    r.RayonBloque = p.bloque[voie] != 0;
+    if (p.sphereFaite)
+    {
+        r.XRelatif = p.xRelatif[voie], r.YRelatif = p.yRelatif[voie], r.ZRelatif = p.zRelatif[voie];
+        r.XImpact = p.xImpact[voie], r.YImpact = p.yImpact[voie], r.ZImpact = p.zImpact[voie];
+    }
+}
+
+void RendPaire(const TPaireDispositif& p)
+{
+    RendVoie(*p.a, 0, p);
+    RendVoie(*p.b, 1, p);
+}
+
+[[gnu::always_inline]] inline void EnregistrePaire(TPaireDispositif& p, int i, TDeux x, TDeux carre)
+{
+    EnregistreDispositif(*p.a, i, x[0], carre[0]);
+    EnregistreDispositif(*p.b, i, x[1], carre[1]);
+}
+
+// The one-ray kernels' arithmetic, lane by lane. False, the pair untouched, when the row would
+// lose either ray.
+[[gnu::always_inline]] inline bool PasSpherePaire(TPaireDispositif& p, const TRangDispositif& rang)
+{
+    const TDeux rx = p.x, ry = p.y, rz = p.z - rang.centre;
+    const TDeux demiB = rx * p.l + ry * p.m + rz * p.n;
+    const TDeux c = rx * rx + ry * ry + rz * rz - rang.rayon * rang.rayon;
+    const TDeux discriminant = demiB * demiB - c;
+    const double carreRapport = rang.rapport * rang.rapport;
+    const TDeux cosR2 = (1.0 - carreRapport) + (carreRapport * rang.inverse * rang.inverse) * discriminant;
+    if (UneVoie((discriminant < 0.0) | (cosR2 < 0.0)))
+        return false;
+    const TDeux racine = RacineDeux(discriminant);
+    const TDeux t = -demiB - AvecSigne(racine, std::bit_cast<std::int64_t>(rang.rayon) & BitSigne);
+    const TDeux qx = rx + t * p.l, qy = ry + t * p.m, qz = rz + t * p.n;
+    const TDeux carre = qx * qx + qy * qy;
+    EnregistrePaire(p, rang.i, qx, carre);
+    p.arret |= carre > rang.carreDemiDiametre;
+    p.bloque |= p.arret;
+    const TDeux cosR = RacineDeux(cosR2);
+    const TDeux cosI = racine * std::abs(rang.inverse);
+    const TDeux k = (rang.rapport * cosI - cosR) * rang.inverse;
+    p.l = rang.rapport * p.l + k * qx;
+    p.m = rang.rapport * p.m + k * qy;
+    p.n = rang.rapport * p.n + k * qz;
+    p.xRelatif = rx, p.yRelatif = ry, p.zRelatif = rz;
+    p.xImpact = qx, p.yImpact = qy, p.zImpact = qz;
+    p.sphereFaite = true;
+    p.x = qx, p.y = qy, p.z = qz + rang.centre;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool PasPlanPaire(TPaireDispositif& p, const TRangDispositif& rang)
+{
+    const TDeux sinR2 = rang.rapport * rang.rapport * AbsDeux(1.0 - p.n * p.n);
+    if (UneVoie(~(p.n > 0.0) | (sinR2 > 1.0)))
+        return false;
+    const TDeux t = (rang.sommet - p.z) / p.n;
+    const TDeux hx = p.x + t * p.l, hy = p.y + t * p.m;
+    const TDeux carre = hx * hx + hy * hy;
+    EnregistrePaire(p, rang.i, hx, carre);
+    const TDeuxMasque dehors = carre > rang.carreDemiDiametre;
+    // A diaphragm passed outside its opening names the row that stopped the ray, without the edge flag.
+    if (EstDiaphragmeAbsolu(rang.rayon))
+    {
+        if (dehors[0])
+            p.a->DioptreArret = rang.i;
+        if (dehors[1])
+            p.b->DioptreArret = rang.i;
+    }
+    else
+    {
+        p.arret |= dehors;
+    }
+    p.bloque |= p.arret;
+    p.l = rang.rapport * p.l;
+    p.m = rang.rapport * p.m;
+    p.n = RacineDeux(1.0 - sinR2);
+    p.x = hx, p.y = hy, p.z = TDeux{rang.sommet, rang.sommet};
+    return true;
+}
+
+[[gnu::always_inline]] inline bool PasPaire(TPaireDispositif& p, const TRangDispositif& rang)
+{
+    return rang.sphere ? PasSpherePaire(p, rang) : PasPlanPaire(p, rang);
+}
+
+// Rows `depuis`.. of one pair as long as neither ray would be lost; the row where they part.
+int AvancePaire(TPaireDispositif& p, int depuis, int lignes)
+{
+    int i = depuis;
+    while (i <= lignes && PasPaire(p, RangDispositif(i)))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+// Each row's square roots wait on the row before, so that one ray alone leaves the processor idle
+// most of the time. Two rays in the lanes of one register share the instructions, and two such
+// pairs, independent of each other, fill the time one pair's chain waits.
+void TraverseDispositifEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes)
+{
+    if (!Validite.DispositifValide)
+        return;
+    std::array<TRayon*, 4> entrants{};
+    std::array<int, 4> depuis{1, 1, 1, 1};
+    int n = 0;
+    for (int k = 0; k < nombre && k < 4; ++k)
+    {
+        if (entre[k] && !rayons[k].RayonPerdu)
+            entrants[n++] = &rayons[k];
+    }
+    if (n == 4)
+    {
+        TPaireDispositif p = OuvrePaire(*entrants[0], *entrants[1]);
+        TPaireDispositif q = OuvrePaire(*entrants[2], *entrants[3]);
+        int i = 1;
+        bool continueP = true, continueQ = true;
+        for (; i <= lignes && continueP && continueQ; ++i)
+        {
+            const TRangDispositif rang = RangDispositif(i);
+            continueP = PasPaire(p, rang);
+            continueQ = PasPaire(q, rang);
+        }
+        // `i` is past the last row both pairs tried; a pair that stopped there parts at that row.
+        const int finP = continueP ? AvancePaire(p, i, lignes) : i - 1;
+        const int finQ = continueQ ? AvancePaire(q, i, lignes) : i - 1;
+        RendPaire(p);
+        RendPaire(q);
+        depuis = {finP, finP, finQ, finQ};
+    }
+    else if (n >= 2)
+    {
+        TPaireDispositif p = OuvrePaire(*entrants[0], *entrants[1]);
+        const int fin = AvancePaire(p, 1, lignes);
+        RendPaire(p);
+        depuis[0] = depuis[1] = fin;
+    }
+    for (int k = 0; k < n; ++k)
+        TraverseDepuis(*entrants[k], depuis[k], lignes);
+    // Each ray follows the ones before it, so its running maxima include theirs.
+    for (int k = 1; k < nombre; ++k)
+    {
+        auto& maximal = rayons[k].CarreDistanceAxeMaximal;
+        for (std::size_t i = 0; i < maximal.size(); ++i)
+            maximal[i] = std::max(maximal[i], rayons[k - 1].CarreDistanceAxeMaximal[i]);
+    }
+}
+
+// ---- Meridional rim ray ----
+
+void RefracteSphereBord(int i)
+{
+    TRayon& r = Rayon;
+    if (!Validite.DispositifValide || r.RayonPerdu)
+        return;
+    TVecteur point{r.XRayon, 0.0, r.ZRayon};
+    TVecteur d{r.LRayon, 0.0, r.NRayon};
+    const double centre = Dispositif.CentreDioptre[i];
+    const double rapport = Rapport(Dispositif.IndiceTrace[i], Dispositif.IndiceTrace[i + 1]);
+    const TIssue issue = TraverseSphere(Rayon, point, d, Dispositif.RayonDioptre[i], centre, rapport, [&](TVecteur q) {
+        r.HauteurBord[i] = q.x;
+        r.DistanceImpact = Scalaire(q - TVecteur{r.XRelatif, 0.0, r.ZRelatif}, TVecteur{r.LRayon, 0.0, r.NRayon});
+    });
+    if (issue == TIssue::Manque)
+    {
+        Perd();
+    }
+    else if (issue == TIssue::ReflexionTotale)
+    {
+        r.RayonPerdu = true;
+    }
+    else
+    {
+        r.XRayon = point.x;
+        r.ZRayon = point.z;
+        r.LRayon = d.x;
+        r.NRayon = d.z;
+    }
+}
+
+void RefractePlanBord(int i)
+{
+    TRayon& r = Rayon;
+    if (!Validite.DispositifValide || r.RayonPerdu)
+        return;
+    TVecteur d{r.LRayon, 0.0, r.NRayon};
+    TVecteur h;
+    if (!CoupePlan({r.XRayon, 0.0, r.ZRayon}, d, Dispositif.SommetDioptre[i], h))
+    {
+        Perd();
+        return;
+    }
+    r.HauteurBord[i] = h.x;
+    if (!RefracteAuPlan(d, Rapport(Dispositif.IndiceTrace[i], Dispositif.IndiceTrace[i + 1])))
+    {
+        r.RayonPerdu = true;
+        return;
+    }
+    r.XRayon = h.x;
+    r.ZRayon = h.z;
+    r.LRayon = d.x;
+    r.NRayon = d.z;
+}
+
+int NombreSurfacesDispositif()
+{
+    return std::clamp(Dispositif.NombreDioptres, 0, NombreMaxDioptres);
+}
