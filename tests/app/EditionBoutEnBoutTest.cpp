@@ -21,6 +21,7 @@
 #include "platform/Canevas.h"
 #include "platform/ImageVue.h"
 #include "sheet/Fiche.h"
+#include "sheet/LignesEditees.h"
 #include "support/Formes.h"
 
 #include <QApplication>
@@ -890,6 +891,44 @@ TEST_F(EditionBoutEnBout, UneLigneAjouteeSeMontrePendantQuOnLaTape)
     EXPECT_TRUE(p.Ligne->isVisibleTo(p.Fiche));
     EXPECT_EQ(p.Ligne->y(), p.Grille->y() + haut - 1);
     EXPECT_LT(p.Saisie->y(), p.Grille->y() + p.Grille->height());
+}
+
+// On the forms whose sheet has a plate or meniscus glass row, a row added after a glass name typed on the last row
+// shows its own values under the box while it is typed, the number of the new row included.
+TEST_F(EditionBoutEnBout, UneLigneAjouteeApresUnVerreTapeMontreSesValeurs)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    // The highlighted row as it is on screen, then as the new row paints it.
+    const auto montreLaLigneCourante = [&p] {
+        const QImage montree = p.Ligne->Canevas().Image();
+        const TTableEditee table = Edition.TableEditee;
+        Edition.TableEditee = TTableEditee::Dispositif;
+        DessineLigneEditee();
+        Edition.TableEditee = table;
+        return montree == p.Ligne->Canevas().Image();
+    };
+    for (T forme : {T::Schmidt, T::SchmidtCassegrain, T::Maksutov, T::MaksutovCassegrain})
+    {
+        OuvreBase(forme);
+        SCOPED_TRACE(Instrument.NomInstrument);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        Clic(p.Grille, QPoint(650, 16 * 2 + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+        Tape(p.Saisie, "F2");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.NombreDioptres, 3);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        EXPECT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
+        EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * 3 + 32);
+        EXPECT_TRUE(montreLaLigneCourante());
+        Tape(p.Saisie, "-300");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.RayonDioptre[3], -300);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
+        EXPECT_TRUE(montreLaLigneCourante());
+    }
 }
 
 // In a modal dialog's box, Ctrl+Z is the box's own: the design under the dialog is never undone.
