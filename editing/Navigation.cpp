@@ -736,9 +736,15 @@ void OuvreChampDeCode(TCodeSaisie code)
 
 void RouvreChampEnPlace(TCodeSaisie code)
 {
+    RouvreChampEnPlace(code, EtatSaisie.Saisie);
+}
+
+void RouvreChampEnPlace(TCodeSaisie code, const TBoiteSaisie& place)
+{
     if (code == AucuneSaisie)
         return;
-    const TBoiteSaisie avant = EtatSaisie.Saisie;
+    // A copy: the opener moves the box that `place` may be.
+    const TBoiteSaisie avant = place;
     OuvreChampDeCode(code);
     TBoiteSaisie& boite = EtatSaisie.Saisie;
     if (EtatSaisie.CodeSaisie != code || !boite.Visible)

@@ -21,3 +21,5 @@ void OuvreChampDeCode(TCodeSaisie code);
 // text the commit cannot read. Enter after it never changes the value; a value shown in two boxes (the Schmidt's
 // focal length) comes back in the one being typed in. Nothing without a field.
 void RouvreChampEnPlace(TCodeSaisie code);
+// The same, where `place` stood: a commit's refresh may have opened another field since.
+void RouvreChampEnPlace(TCodeSaisie code, const TBoiteSaisie& place);

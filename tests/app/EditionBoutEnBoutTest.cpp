@@ -931,6 +931,61 @@ TEST_F(EditionBoutEnBout, UneLigneAjouteeApresUnVerreTapeMontreSesValeurs)
     }
 }
 
+// A value the system cannot be computed with is named and put back, and the box stays on it after the message,
+// on the forms whose refusals otherwise reopen no value.
+TEST_F(EditionBoutEnBout, UneValeurSansCalculPossibleGardeSaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        void (*Retouche)();
+        TValeurFiche Valeur;
+        const char* Tape;
+    } cas[] = {
+        {"rayon du Houghton-Cassegrain", T::HoughtonCassegrain,
+         [] {
+             Instrument.RayonCourburePrimaire = 1200;
+             Instrument.FocalePrimaire = 600;
+         },
+         TValeurFiche::RayonCourburePrimaire, "353"},
+        {"degagement du Houghton-Cassegrain", T::HoughtonCassegrain,
+         [] {
+             Instrument.FocaleResultante = 2400;
+             Instrument.RayonCourburePrimaire = 1200;
+             Instrument.FocalePrimaire = 600;
+         },
+         TValeurFiche::DegagementFoyer, "653"},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(c.Forme, false, c.Retouche);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        const std::vector<std::string> avant = LignesFichierConception();
+        OuvreValeurFiche(c.Valeur);
+        MontreEditionPage();
+        const TCodeSaisie code = EtatSaisie.CodeSaisie;
+        const std::string texte = p.Saisie->text().toStdString();
+        const QRect place = p.Saisie->geometry();
+        Tape(p.Saisie, c.Tape);
+        Services.Question.Repond(ReponseOk);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Services.Question.Posees.size(), 1u);
+        EXPECT_EQ(Services.Question.Posees[0].Ligne1,
+                  "La valeur " + std::string(c.Tape) + " est refusée : le calcul du système échoue avec cette valeur.");
+        Services.Question.Posees.clear();
+        EXPECT_EQ(LignesFichierConception(), avant);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, code);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(p.Saisie->geometry(), place);
+        EXPECT_EQ(p.Saisie->text().toStdString(), texte);
+    }
+}
+
 // In a modal dialog's box, Ctrl+Z is the box's own: the design under the dialog is never undone.
 TEST_F(EditionBoutEnBout, CtrlZDansUneFenetreModaleNeDefaitPasLaConception)
 {
