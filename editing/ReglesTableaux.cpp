@@ -264,10 +264,13 @@ void RegleRayonGroupe()
         RetireLigneGroupe(L);
         Edition.AMettreAJour = true;
         Edition.MarqueEditionTableau = false;
+        // The removal is the whole change: its record takes the row with whatever radius was typed there, and the
+        // row now current is another one, whose radius this commit did not touch.
         JournaliseTexte(CodeJournalRetraitLigneGroupe, L, "0");
+        return;
     }
     if (Edition.AMettreAJour)
-        Journalise(SaisieRayonGroupe, Ligne(), Groupe.RayonGroupe[static_cast<std::size_t>(Ligne())]);
+        Journalise(SaisieRayonGroupe, L, Groupe.RayonGroupe[static_cast<std::size_t>(L)]);
 }
 
 // ---- Thickness ---------------------------------------------------------------------------------------------------

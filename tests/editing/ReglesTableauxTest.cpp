@@ -633,8 +633,8 @@ TEST_F(TableGroupe, LigneDuMilieuVideeEstRetiree)
     EXPECT_EQ(Groupe.RayonGroupe[2], rayon3);
     EXPECT_EQ(Groupe.RayonGroupe[3], 0);
     EXPECT_EQ(Groupe.EpaisseurGroupe[3], -1);
-    EXPECT_EQ(Textes(Appels.Enregistrements),
-              (std::vector<std::string>{"-30 2 0", Enregistrement(SaisieRayonGroupe, 2, rayon3)}));
+    // The removal is the commit's one record: the row now current keeps the radius it had.
+    EXPECT_EQ(Textes(Appels.Enregistrements), (std::vector<std::string>{"-30 2 0"}));
 
     // A press on the tables since the set-up keeps the row the user is building.
     ReinitialiseProgramme();
