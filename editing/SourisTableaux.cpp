@@ -139,6 +139,7 @@ double ValeurColonne(TTableEditee table, int r, int colonne)
     }
 }
 
+// The highlight over row r, painted with that row: it may come from the other table, still showing its row there.
 void MontreLigne(TTableEditee table, int r)
 {
     const TControle& image = ImageTable(table);
@@ -147,6 +148,7 @@ void MontreLigne(TTableEditee table, int r)
     ligne.Visible = true;
     ligne.Left = image.Left + 1;
     ligne.Top = image.Top + HautLigne(table, r);
+    DessineLigneEditee();
 }
 
 // A press on a drop-down or catalogue button shows it pressed over the row.
@@ -273,7 +275,6 @@ void RelacheTable(TTableEditee table, int x, int y, bool traite)
         traite = true;
         Controles.LigneSchmidt.Visible = false;
         MontreLigne(table, LigneSousPointeur(table, y));
-        DessineLigneEditee();
         RelacheZone(table, ZoneLigne(x));
         if (Controles.Ligne.Visible)
             DessineLigneEditee();

@@ -122,6 +122,36 @@ protected:
         QApplication::sendEvent(widget, &relache);
     }
 
+    // A press, then its release as the window system delivers it: to the widget pressed, at the point of the screen
+    // pressed, wherever the press moved that widget.
+    QPointF Enfonce(QWidget* widget, QPoint point)
+    {
+        const QPointF global(widget->mapToGlobal(point));
+        const QPointF local(point);
+        QMouseEvent enfonce(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier, Souris.get());
+        QApplication::sendEvent(widget, &enfonce);
+        return global;
+    }
+    void Relache(QWidget* widget, QPointF global)
+    {
+        const QPointF ici = widget->mapFromGlobal(global);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ici, ici, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
+                            Souris.get());
+        QApplication::sendEvent(widget, &relache);
+    }
+
+    // Whether the highlighted row shows the current row of `table`, as that row paints it.
+    bool MontreLaLigneCourante(TImageVue& ligne, TTableEditee table)
+    {
+        const QImage montree = ligne.Canevas().Image();
+        const TTableEditee editee = Edition.TableEditee;
+        Edition.TableEditee = table;
+        DessineLigneEditee();
+        Edition.TableEditee = editee;
+        return montree == ligne.Canevas().Image();
+    }
+
     // A key as the window system delivers it: the window's shortcuts first, then the widget with the focus.
     void ToucheClavier(QWidget* widget, int touche, Qt::KeyboardModifiers modificateurs)
     {
@@ -899,15 +929,6 @@ TEST_F(EditionBoutEnBout, UneLigneAjouteeApresUnVerreTapeMontreSesValeurs)
 {
     TPrincipale& p = Demarre();
     QApplication::setActiveWindow(&p);
-    // The highlighted row as it is on screen, then as the new row paints it.
-    const auto montreLaLigneCourante = [&p] {
-        const QImage montree = p.Ligne->Canevas().Image();
-        const TTableEditee table = Edition.TableEditee;
-        Edition.TableEditee = TTableEditee::Dispositif;
-        DessineLigneEditee();
-        Edition.TableEditee = table;
-        return montree == p.Ligne->Canevas().Image();
-    };
     for (T forme : {T::Schmidt, T::SchmidtCassegrain, T::Maksutov, T::MaksutovCassegrain})
     {
         OuvreBase(forme);
@@ -922,12 +943,53 @@ TEST_F(EditionBoutEnBout, UneLigneAjouteeApresUnVerreTapeMontreSesValeurs)
         ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
         EXPECT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
         EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * 3 + 32);
-        EXPECT_TRUE(montreLaLigneCourante());
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
         Tape(p.Saisie, "-300");
         Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_EQ(Dispositif.RayonDioptre[3], -300);
         ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
-        EXPECT_TRUE(montreLaLigneCourante());
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+    }
+}
+
+// A new empty row of a lens group left by a click on the lens device's first radius goes in one undo step, with
+// nothing else journaled; the press moves the device's table up by the row removed, and the cell under the pointer
+// opens all the same, its row highlighted with its own values.
+TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    TImageVue* tableau = CablageVues->TableauKlevtsov;
+    for (T forme : {T::Lunette, T::LurieHoughton, T::HoughtonCassegrain})
+    {
+        OuvreBase(forme);
+        SCOPED_TRACE(Instrument.NomInstrument);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        const int n = Groupe.NombreDioptresGroupe;
+        Clic(tableau, QPoint(650, 16 * n + 51));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereGroupe);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Groupe.NombreDioptresGroupe, n + 1);
+        const std::vector<std::string> avecLigne = LignesFichierConception();
+        const std::size_t enregistrements = Journal.Enregistrements.size();
+
+        const QPointF ecran = Enfonce(p.Grille, QPoint(60, 16 * 1 + 40));
+        // Pressed, the highlight shows the device's row under the pointer, not the group's row it comes from.
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+        Relache(p.Grille, ecran);
+        EXPECT_EQ(Groupe.NombreDioptresGroupe, n);
+        EXPECT_EQ(Journal.Enregistrements.size(), enregistrements + 1);
+        EXPECT_EQ(Journal.Enregistrements.back().Code, CodeJournalRetraitLigneGroupe);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        EXPECT_EQ(Edition.LigneCourante, 1);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * 1 + 32);
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+
+        p.Annuler->trigger();
+        EXPECT_EQ(Groupe.NombreDioptresGroupe, n + 1);
+        EXPECT_EQ(LignesFichierConception(), avecLigne);
     }
 }
 
