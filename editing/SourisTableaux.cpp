@@ -4,6 +4,7 @@
 #include "editing/ChoixVerre.h"
 #include "editing/CommandesLignes.h"
 #include "editing/EtatEdition.h"
+#include "editing/Navigation.h"
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreListes.h"
 #include "editing/Ports.h"
@@ -343,13 +344,8 @@ void FicheGrilleMouseUp(int x, int y)
         return;
     Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Dispositif;
-    // Leaving an empty last row drops it.
-    TDioptre& d = Dispositif;
-    if (d.NombreDioptres > 1 && Edition.LigneCourante == d.NombreDioptres && EstLigneDispositifVide(d.NombreDioptres))
-    {
-        --d.NombreDioptres;
-        Edition.LigneCourante = d.NombreDioptres;
-    }
+    if (QuitteDerniereLigneVide(Edition.LigneCourante))
+        Edition.LigneCourante = Dispositif.NombreDioptres;
     RelacheTable(TTableEditee::Dispositif, x, y, RelacheEntete(TTableEditee::Dispositif, x, y));
 }
 

@@ -993,6 +993,57 @@ TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
     }
 }
 
+// However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back
+// off the new empty row), Ctrl+Z on the next change gives back the design as it was left: no row comes back.
+TEST_F(EditionBoutEnBout, AnnulerApresLaDerniereLigneNAjouteAucuneLigne)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const auto entreePuis = [&](int touche) {
+        return [&p, this, touche] {
+            Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+            Touche(p.Saisie, touche);
+        };
+    };
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Quitte;
+    } cas[] = {
+        {"nom tape puis clic sous la table",
+         [&] {
+             Tape(p.Saisie, "F2");
+             Clic(p.Fenetre, QPoint(700, p.Grille->y() + p.Grille->height() + 30));
+         }},
+        {"Entree puis gauche depuis la ligne ajoutee", entreePuis(Qt::Key_Left)},
+        {"Entree puis haut depuis la ligne ajoutee", entreePuis(Qt::Key_Up)},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::SchmidtCassegrain);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        Clic(p.Grille, QPoint(650, 16 * 2 + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+        c.Quitte();
+        ASSERT_EQ(Dispositif.NombreDioptres, 2);
+        const std::vector<std::string> quittee = LignesFichierConception();
+
+        // The first row's thickness set by its frame's focused button, then undone.
+        const double epaisseur = Dispositif.EpaisseurDioptre[1];
+        Clic(p.Grille, QPoint(187, 16 * 1 + 40));
+        ASSERT_TRUE(p.CadreEpaisseur->isVisibleTo(p.Fiche));
+        ToucheClavier(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier);
+        ASSERT_NE(Dispositif.EpaisseurDioptre[1], epaisseur);
+        ToucheClavier(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : p.Saisie, Qt::Key_Z,
+                      Qt::ControlModifier);
+        EXPECT_EQ(Dispositif.EpaisseurDioptre[1], epaisseur);
+        EXPECT_EQ(Dispositif.NombreDioptres, 2);
+        EXPECT_EQ(LignesFichierConception(), quittee);
+    }
+}
+
 // A value the system cannot be computed with is named and put back, and the box stays on it after the message,
 // on the forms whose refusals otherwise reopen no value.
 TEST_F(EditionBoutEnBout, UneValeurSansCalculPossibleGardeSaBoite)
