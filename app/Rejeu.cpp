@@ -108,28 +108,12 @@ bool LigneGroupe(std::int32_t ligne)
 }
 
 // A cell of the lens device, stored by the routine its commit used: the row becomes current and the table grows to
-// it.
+// it. A glass name adds no row: the row the navigation added after it has its own record, its diameter.
 void CelluleDispositif(std::int32_t code, std::int32_t r, const std::string& valeur)
 {
-    const auto i = static_cast<std::size_t>(r);
-    TDioptre& d = Dispositif;
     StockeEnregistrement({code, r, valeur});
     Edition.LigneCourante = r;
-    d.NombreDioptres = std::max(d.NombreDioptres, r);
-    if (code != SaisieMatiereDioptre)
-        return;
-    // The row tested is the device's, whatever table the replay last left edited (a refractor's read: the group).
-    if (LigneVide(TTableEditee::Dispositif, r))
-        return;
-    // The glass name is the row's last cell: the edit moved on to the next row, adding it past a finite end.
-    if (r < d.NombreDioptres)
-        Edition.LigneCourante = r + 1;
-    else if (d.NombreDioptres < NombreMaxDioptres && !EstEpaisseurInfinie(d.EpaisseurDioptre[i]))
-    {
-        ++d.NombreDioptres;
-        d.DiametreDioptre[i + 1] = d.DiametreDioptre[i];
-        Edition.LigneCourante = r + 1;
-    }
+    Dispositif.NombreDioptres = std::max(Dispositif.NombreDioptres, r);
 }
 
 // A cell of the lens group (2011 to 2017), or of the plate or meniscus glass (2054 to 2057), stored by the routine
@@ -396,6 +380,7 @@ void AppliqueCode(const TEnregistrementJournal& e)
         if (e.Index >= 1 && e.Index <= Groupe.NombreDioptresGroupe)
             RetireLigneGroupe(e.Index);
         return;
+    case CodeJournalRetraitLigneDispositif: RetireDerniereLigneDispositif(e.Index); return;
     case SaisieDeformationSecondaire2: StockeEnregistrement(e); return;
     case CodeJournalChampCourbe: AppliqueChampCourbe(e.Index); return;
     case CodeJournalPositionDispositif: AppliqueEnregistrementPosition(e.Index, e.Valeur); return;

@@ -75,6 +75,9 @@ inline constexpr TCodeJournal CodeJournalFinCommande = -33;
 // It is no change of the design: the running journal never holds it, and only a recovery reads it, taking the last
 // one as the end of its replay unless a change follows it. The records past that position stay for redo.
 inline constexpr TCodeJournal CodeJournalPositionAnnulation = -34;
+// The removal of the lens device's last row, left empty (a row the navigation added, left untyped); the index is the
+// row.
+inline constexpr TCodeJournal CodeJournalRetraitLigneDispositif = -35;
 
 // ---- Tools -------------------------------------------------------------------------------------------------------
 

@@ -48,6 +48,7 @@ struct TEtatSaisie
     TCodeSaisie CodeSaisie = AucuneSaisie;
     TCodeSaisie CodeSaisieMemorise = AucuneSaisie; // the key handlers' copy, to move on after a commit
     TCodeSaisie CodeSaisieRefusee = AucuneSaisie; // refused field: the next-field routine reopens it, then clears it
+    bool RefusNomme = false; // the commit refused its value with a message naming it: its field comes back
     double ValeurAvantSaisie = 0; // numeric value when the box opened (rounded as displayed)
     std::string TexteAvantSaisie; // text fields: the stored text, trimmed, when the box opened
     std::string TexteLimiteSaisie; // the limit hint built by the opener

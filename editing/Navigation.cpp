@@ -6,6 +6,7 @@
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
 #include "editing/Regles.h"
+#include "editing/Stockage.h"
 #include "optics/Initialisation.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
@@ -455,8 +456,11 @@ void PasLigneDispositif()
              !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(ligne)]))
     {
         Dispositif.NombreDioptres += 1;
-        Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne + 1)] =
-            Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne)];
+        const double diametre = Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne)];
+        Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne + 1)] = diametre;
+        // Journaled as the lens group's new row is: its diameter's record grows the table to it on a replay, which
+        // a glass name committed without moving on must not do.
+        Journalise(SaisieDiametreDioptre, ligne + 1, diametre);
         Edition.LigneCourante = ligne + 1;
         // The table grows now, so that the row being typed shows, with its highlight, under the box.
         Edition.AMettreAJour = true;
@@ -601,8 +605,7 @@ void PrecedentTables(TCodeSaisie code)
             return;
         }
         Edition.TableEditee = TTableEditee::Dispositif;
-        if (ligne == Dispositif.NombreDioptres && EstLigneVide(ligne))
-            Dispositif.NombreDioptres -= 1;
+        QuitteDerniereLigneVide(ligne);
         Edition.LigneCourante = ligne - 1;
         OuvreSaisieMatiereDioptre();
     }
@@ -734,11 +737,36 @@ void OuvreChampDeCode(TCodeSaisie code)
     }
 }
 
+bool QuitteDerniereLigneVide(int ligne)
+{
+    const bool groupe = Edition.TableEditee == TTableEditee::Groupe;
+    const int n = groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+    if (ligne != n || n <= 1 || !EstLigneVide(ligne))
+        return false;
+    if (groupe)
+    {
+        RetireLigneGroupe(ligne);
+        JournaliseTexte(CodeJournalRetraitLigneGroupe, ligne, "0");
+    }
+    else
+    {
+        RetireDerniereLigneDispositif(ligne);
+        JournaliseTexte(CodeJournalRetraitLigneDispositif, ligne, "0");
+    }
+    return true;
+}
+
 void RouvreChampEnPlace(TCodeSaisie code)
+{
+    RouvreChampEnPlace(code, EtatSaisie.Saisie);
+}
+
+void RouvreChampEnPlace(TCodeSaisie code, const TBoiteSaisie& place)
 {
     if (code == AucuneSaisie)
         return;
-    const TBoiteSaisie avant = EtatSaisie.Saisie;
+    // A copy: the opener moves the box that `place` may be.
+    const TBoiteSaisie avant = place;
     OuvreChampDeCode(code);
     TBoiteSaisie& boite = EtatSaisie.Saisie;
     if (EtatSaisie.CodeSaisie != code || !boite.Visible)

@@ -13,6 +13,10 @@ void OuvreSaisieSuivante(TCodeSaisie quitte);
 // Opens the field before `quitte`, or changes nothing where the order has none.
 void OuvreSaisiePrecedente(TCodeSaisie quitte);
 
+// Leaving the edited table's last row while it is empty (a row the navigation added, left untyped) drops it, with a
+// journal record as its addition has; true when it went. The table keeps at least one row.
+bool QuitteDerniereLigneVide(int ligne);
+
 // Opens the field of a code for the current form: a sheet value, the title, a wavelength list or a table cell (on
 // the current row); nothing for a code the form does not show.
 void OuvreChampDeCode(TCodeSaisie code);
@@ -21,3 +25,5 @@ void OuvreChampDeCode(TCodeSaisie code);
 // text the commit cannot read. Enter after it never changes the value; a value shown in two boxes (the Schmidt's
 // focal length) comes back in the one being typed in. Nothing without a field.
 void RouvreChampEnPlace(TCodeSaisie code);
+// The same, where `place` stood: a commit's refresh may have opened another field since.
+void RouvreChampEnPlace(TCodeSaisie code, const TBoiteSaisie& place);

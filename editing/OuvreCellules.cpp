@@ -106,8 +106,11 @@ int LigneDispositif()
 }
 
 // The table's own steps come after the frames are closed: closing them refreshes the view, which may open a field.
+// The box and the highlight stand over the device's table, which is the edited table whatever a refresh made of it:
+// a plate's or meniscus's block takes its glass row for the edited one while no row is highlighted.
 void OuvreDispositif(const TCellule& c)
 {
+    Edition.TableEditee = TTableEditee::Dispositif;
     const int haut = 16 * LigneDispositif() + 32;
     MontreLigne(Controles.Grille.Left + 1, Controles.Grille.Top + haut);
     DessineLigneEditee();

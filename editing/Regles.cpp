@@ -115,6 +115,7 @@ std::string TexteRefus(const std::string& raison)
 void RefuseEnNommant(const std::string& titre, const std::string& raison, std::string_view motif)
 {
     EtatSaisie.CodeSaisieRefusee = EtatSaisie.CodeSaisie;
+    EtatSaisie.RefusNomme = true;
     PortsEdition.AfficheAvertissement(titre, TexteRefus(raison));
     AfficheValeur(EtatSaisie.ValeurAvantSaisie, motif);
 }

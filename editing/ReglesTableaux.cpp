@@ -264,10 +264,13 @@ void RegleRayonGroupe()
         RetireLigneGroupe(L);
         Edition.AMettreAJour = true;
         Edition.MarqueEditionTableau = false;
+        // The removal is the whole change: its record takes the row with whatever radius was typed there, and the
+        // row now current is another one, whose radius this commit did not touch.
         JournaliseTexte(CodeJournalRetraitLigneGroupe, L, "0");
+        return;
     }
     if (Edition.AMettreAJour)
-        Journalise(SaisieRayonGroupe, Ligne(), Groupe.RayonGroupe[static_cast<std::size_t>(Ligne())]);
+        Journalise(SaisieRayonGroupe, L, Groupe.RayonGroupe[static_cast<std::size_t>(L)]);
 }
 
 // ---- Thickness ---------------------------------------------------------------------------------------------------
@@ -430,18 +433,16 @@ const std::string& MatiereStockee(TCodeSaisie code, int ligne)
     return code == SaisieMatiereDioptre ? Dispositif.MatiereDioptre[i + 1] : Groupe.MatiereGroupe[i];
 }
 
-// The device's last row journals its name even unchanged: the replay adds the next row there, as the navigation
-// did after this cell.
-void RegleMatiere(TCodeSaisie code, int ligne, bool journaleDerniere)
+// A name is journaled when it changed, on the last row too: the row the navigation may add after it has a record of
+// its own.
+void RegleMatiere(TCodeSaisie code, int ligne)
 {
     const std::string& texte = EtatSaisie.Saisie.Texte;
-    if (texte != EtatSaisie.TexteAvantSaisie)
-    {
-        StockeMatiere(code, ligne, texte);
-        Accepte();
-    }
-    if (Edition.AMettreAJour || journaleDerniere)
-        JournaliseTexte(code, ligne, MatiereStockee(code, ligne));
+    if (texte == EtatSaisie.TexteAvantSaisie)
+        return;
+    StockeMatiere(code, ligne, texte);
+    Accepte();
+    JournaliseTexte(code, ligne, MatiereStockee(code, ligne));
 }
 
 // ---- The Klevtsov secondary's radius -------------------------------------------------------------------------------
@@ -550,13 +551,13 @@ void AppliqueRegleCellule(TCodeSaisie code)
     case SaisieIndiceRougeGroupe:
     case SaisieIndiceVertGroupe:
     case SaisieIndiceBleuGroupe: return RegleIndiceCellule(code, Ligne());
-    case SaisieMatiereDioptre: return RegleMatiere(code, Ligne(), Ligne() == Dispositif.NombreDioptres);
+    case SaisieMatiereDioptre: return RegleMatiere(code, Ligne());
     case SaisieDistanceAxeEtoile: return RegleDistanceEtoile();
     case SaisieDistanceAxeImage: return RegleDistanceImage();
     case SaisieRayonGroupe: return RegleRayonGroupe();
     case SaisieEpaisseurGroupe: return RegleEpaisseur(TableGroupe());
     case SaisieDiametreGroupe: return RegleDiametre(TableGroupe());
-    case SaisieMatiereGroupe: return RegleMatiere(code, Ligne(), false);
+    case SaisieMatiereGroupe: return RegleMatiere(code, Ligne());
     case SaisieRayonLigneMiroir: return RegleRayonSecondaire();
     case SaisieIndiceRougeLame:
     case SaisieIndiceVertLame:
@@ -566,7 +567,7 @@ void AppliqueRegleCellule(TCodeSaisie code)
         RegleIndiceCellule(code, 1);
         VerifieInstrument();
         return;
-    case SaisieMatiereLame: return RegleMatiere(code, 1, false);
+    case SaisieMatiereLame: return RegleMatiere(code, 1);
     default: return;
     }
 }

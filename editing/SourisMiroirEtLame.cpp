@@ -6,6 +6,7 @@
 #include "editing/ClicsFiche.h"
 #include "editing/CommandesLignes.h"
 #include "editing/EtatEdition.h"
+#include "editing/Navigation.h"
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreListes.h"
 #include "editing/OuvreSaisie.h"
@@ -284,13 +285,11 @@ void FicheLigneMiroirActiveMouseUp(int x, int)
         return;
     Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Groupe;
-    TDioptreGroupe& g = Groupe;
-    Edition.LigneCourante = g.NombreDioptresGroupe;
+    Edition.LigneCourante = Groupe.NombreDioptresGroupe;
     // Leaving the lenses for the mirror drops an empty last lens row.
-    if (g.NombreDioptresGroupe > 1 && EstLigneGroupeVide(g.NombreDioptresGroupe))
+    if (QuitteDerniereLigneVide(Edition.LigneCourante))
     {
-        --g.NombreDioptresGroupe;
-        Edition.LigneCourante = g.NombreDioptresGroupe;
+        Edition.LigneCourante = Groupe.NombreDioptresGroupe;
         PortsEdition.RafraichitVue();
     }
     DessineLigneEditee();

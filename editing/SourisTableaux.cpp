@@ -4,6 +4,7 @@
 #include "editing/ChoixVerre.h"
 #include "editing/CommandesLignes.h"
 #include "editing/EtatEdition.h"
+#include "editing/Navigation.h"
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreListes.h"
 #include "editing/Ports.h"
@@ -139,6 +140,7 @@ double ValeurColonne(TTableEditee table, int r, int colonne)
     }
 }
 
+// The highlight over row r, painted with that row: it may come from the other table, still showing its row there.
 void MontreLigne(TTableEditee table, int r)
 {
     const TControle& image = ImageTable(table);
@@ -147,6 +149,7 @@ void MontreLigne(TTableEditee table, int r)
     ligne.Visible = true;
     ligne.Left = image.Left + 1;
     ligne.Top = image.Top + HautLigne(table, r);
+    DessineLigneEditee();
 }
 
 // A press on a drop-down or catalogue button shows it pressed over the row.
@@ -273,7 +276,6 @@ void RelacheTable(TTableEditee table, int x, int y, bool traite)
         traite = true;
         Controles.LigneSchmidt.Visible = false;
         MontreLigne(table, LigneSousPointeur(table, y));
-        DessineLigneEditee();
         RelacheZone(table, ZoneLigne(x));
         if (Controles.Ligne.Visible)
             DessineLigneEditee();
@@ -342,13 +344,8 @@ void FicheGrilleMouseUp(int x, int y)
         return;
     Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Dispositif;
-    // Leaving an empty last row drops it.
-    TDioptre& d = Dispositif;
-    if (d.NombreDioptres > 1 && Edition.LigneCourante == d.NombreDioptres && EstLigneDispositifVide(d.NombreDioptres))
-    {
-        --d.NombreDioptres;
-        Edition.LigneCourante = d.NombreDioptres;
-    }
+    if (QuitteDerniereLigneVide(Edition.LigneCourante))
+        Edition.LigneCourante = Dispositif.NombreDioptres;
     RelacheTable(TTableEditee::Dispositif, x, y, RelacheEntete(TTableEditee::Dispositif, x, y));
 }
 

@@ -87,6 +87,8 @@ void StockeRayonCourbureSecondaire(double rayon);
 // Removes an emptied row of the lens group: the rows below move up, the last row is cleared, the current row stays
 // inside the table.
 void RetireLigneGroupe(int ligne);
+// Drops the lens device's last row, left empty; a row that is not the last, or the only one, stays.
+void RetireDerniereLigneDispositif(int ligne);
 
 // The cell of a journal code (2001 to 2007, 2011 to 2018, 2054 to 2057) on a row: the number stored by its routine
 // (the text for a glass name). False, with nothing changed, for another code, a row outside its table or a number

@@ -153,6 +153,13 @@ void RetireLigneGroupe(int ligne)
     Edition.LigneCourante = std::min(Edition.LigneCourante, g.NombreDioptresGroupe);
 }
 
+void RetireDerniereLigneDispositif(int ligne)
+{
+    TDioptre& d = Dispositif;
+    if (ligne == d.NombreDioptres && ligne > 1)
+        d.NombreDioptres = ligne - 1;
+}
+
 namespace {
 
 // What the code of a cell stores, and on how many rows.

@@ -44,8 +44,7 @@ void Haut()
     const int ligne = Edition.LigneCourante;
     if (Edition.TableEditee == TTableEditee::Dispositif && ligneVisible && ligne > 1)
     {
-        if (ligne == Dispositif.NombreDioptres && EstLigneVide(ligne))
-            Dispositif.NombreDioptres -= 1;
+        QuitteDerniereLigneVide(ligne);
         PlaceLigne(ligne - 1, false);
         if (Entre(quitte, SaisieRayonDioptre, SaisieMatiereDioptre))
             OuvreCellule(quitte);
@@ -65,8 +64,7 @@ void Haut()
     }
     if (Edition.TableEditee == TTableEditee::Groupe && ligneVisible && ligne > 1)
     {
-        if (ligne == Groupe.NombreDioptresGroupe && EstLigneVide(ligne))
-            Groupe.NombreDioptresGroupe -= 1;
+        QuitteDerniereLigneVide(ligne);
         PlaceLigne(ligne - 1, true);
         if (Entre(quitte, SaisieRayonGroupe, SaisieMatiereGroupe))
             OuvreCellule(quitte);

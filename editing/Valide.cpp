@@ -9,6 +9,8 @@
 #include "editing/ReglesTableaux.h"
 #include "optics/Initialisation.h"
 
+#include <utility>
+
 namespace {
 
 bool EstCelluleTableau(TCodeSaisie code)
@@ -99,6 +101,13 @@ void ValideSaisie()
         RouvreChampEnPlace(code);
         return;
     }
+    const TBoiteSaisie boite = EtatSaisie.Saisie;
+    EtatSaisie.RefusNomme = false;
     AppliqueRegle(code);
+    const bool refusNomme = std::exchange(EtatSaisie.RefusNomme, false);
     Termine();
+    // A value refused with its name keeps its box on every form, as a text that is no number does: the next-field
+    // routine reopens only the fields of its own list, and the refresh of the tail may have opened another one.
+    if (refusNomme)
+        RouvreChampEnPlace(code, boite);
 }

@@ -27,14 +27,27 @@ void TImageVue::paintEvent(QPaintEvent* evenement)
 
 void TImageVue::mousePressEvent(QMouseEvent* evenement)
 {
+    OrigineAppui_ = mapToGlobal(QPointF(0, 0));
     const QPoint position = evenement->position().toPoint();
     ClicEnCours_ = evenement->button() == Qt::LeftButton;
     emit SourisEnfoncee(evenement->button(), evenement->modifiers(), false, position.x(), position.y());
 }
 
+// The release is placed in the image as it lay at the press: what the press did (a commit that removes a table row
+// above this image) may have moved the image under a pointer that did not move, and the click stays on the spot
+// pressed.
+QPoint TImageVue::PositionRelachee(const QMouseEvent& evenement) const
+{
+    if (!OrigineAppui_)
+        return evenement.position().toPoint();
+    return (evenement.globalPosition() - *OrigineAppui_).toPoint();
+}
+
 void TImageVue::mouseReleaseEvent(QMouseEvent* evenement)
 {
-    const QPoint position = evenement->position().toPoint();
+    const QPoint position = PositionRelachee(*evenement);
+    if (evenement->buttons() == Qt::NoButton)
+        OrigineAppui_.reset();
     if (evenement->button() == Qt::LeftButton && ClicEnCours_)
     {
         ClicEnCours_ = false;
@@ -46,6 +59,7 @@ void TImageVue::mouseReleaseEvent(QMouseEvent* evenement)
 
 void TImageVue::mouseDoubleClickEvent(QMouseEvent* evenement)
 {
+    OrigineAppui_ = mapToGlobal(QPointF(0, 0));
     const QPoint position = evenement->position().toPoint();
     ClicEnCours_ = false;
     if (evenement->button() == Qt::LeftButton)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // The widget is as large as its image and shows nothing else; views draw on its canvas, then call update().
 // It never takes the keyboard focus, so keys keep going to the page's edit box.
 class TImageVue : public QWidget
@@ -35,6 +37,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* evenement) override;
 
 private:
+    // Where the release of a press falls in the image: a press may move the image under the pointer.
+    QPoint PositionRelachee(const QMouseEvent& evenement) const;
+
     TCanevasImage Canevas_;
     bool ClicEnCours_ = false;
+    // The image's top left on the screen at the last press, while its button is down.
+    std::optional<QPointF> OrigineAppui_;
 };

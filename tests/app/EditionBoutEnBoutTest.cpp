@@ -22,6 +22,7 @@
 #include "platform/Canevas.h"
 #include "platform/ImageVue.h"
 #include "sheet/Fiche.h"
+#include "sheet/LignesEditees.h"
 #include "support/Formes.h"
 
 #include <QApplication>
@@ -120,6 +121,36 @@ protected:
         QMouseEvent relache(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier, Souris.get());
         QApplication::sendEvent(widget, &relache);
+    }
+
+    // A press, then its release as the window system delivers it: to the widget pressed, at the point of the screen
+    // pressed, wherever the press moved that widget.
+    QPointF Enfonce(QWidget* widget, QPoint point)
+    {
+        const QPointF global(widget->mapToGlobal(point));
+        const QPointF local(point);
+        QMouseEvent enfonce(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier, Souris.get());
+        QApplication::sendEvent(widget, &enfonce);
+        return global;
+    }
+    void Relache(QWidget* widget, QPointF global)
+    {
+        const QPointF ici = widget->mapFromGlobal(global);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ici, ici, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
+                            Souris.get());
+        QApplication::sendEvent(widget, &relache);
+    }
+
+    // Whether the highlighted row shows the current row of `table`, as that row paints it.
+    bool MontreLaLigneCourante(TImageVue& ligne, TTableEditee table)
+    {
+        const QImage montree = ligne.Canevas().Image();
+        const TTableEditee editee = Edition.TableEditee;
+        Edition.TableEditee = table;
+        DessineLigneEditee();
+        Edition.TableEditee = editee;
+        return montree == ligne.Canevas().Image();
     }
 
     // A key as the window system delivers it: the window's shortcuts first, then the widget with the focus.
@@ -939,6 +970,182 @@ TEST_F(EditionBoutEnBout, UneLigneAjouteeSeMontrePendantQuOnLaTape)
     EXPECT_TRUE(p.Ligne->isVisibleTo(p.Fiche));
     EXPECT_EQ(p.Ligne->y(), p.Grille->y() + haut - 1);
     EXPECT_LT(p.Saisie->y(), p.Grille->y() + p.Grille->height());
+}
+
+// On the forms whose sheet has a plate or meniscus glass row, a row added after a glass name typed on the last row
+// shows its own values under the box while it is typed, the number of the new row included.
+TEST_F(EditionBoutEnBout, UneLigneAjouteeApresUnVerreTapeMontreSesValeurs)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    for (T forme : {T::Schmidt, T::SchmidtCassegrain, T::Maksutov, T::MaksutovCassegrain})
+    {
+        OuvreBase(forme);
+        SCOPED_TRACE(Instrument.NomInstrument);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        Clic(p.Grille, QPoint(650, 16 * 2 + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+        Tape(p.Saisie, "F2");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.NombreDioptres, 3);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        EXPECT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
+        EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * 3 + 32);
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+        Tape(p.Saisie, "-300");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.RayonDioptre[3], -300);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+    }
+}
+
+// A new empty row of a lens group left by a click on the lens device's first radius goes in one undo step, with
+// nothing else journaled; the press moves the device's table up by the row removed, and the cell under the pointer
+// opens all the same, its row highlighted with its own values.
+TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    TImageVue* tableau = CablageVues->TableauKlevtsov;
+    for (T forme : {T::Lunette, T::LurieHoughton, T::HoughtonCassegrain})
+    {
+        OuvreBase(forme);
+        SCOPED_TRACE(Instrument.NomInstrument);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        const int n = Groupe.NombreDioptresGroupe;
+        Clic(tableau, QPoint(650, 16 * n + 51));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereGroupe);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Groupe.NombreDioptresGroupe, n + 1);
+        const std::vector<std::string> avecLigne = LignesFichierConception();
+        const std::size_t enregistrements = Journal.Enregistrements.size();
+
+        const QPointF ecran = Enfonce(p.Grille, QPoint(60, 16 * 1 + 40));
+        // Pressed, the highlight shows the device's row under the pointer, not the group's row it comes from.
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+        Relache(p.Grille, ecran);
+        EXPECT_EQ(Groupe.NombreDioptresGroupe, n);
+        EXPECT_EQ(Journal.Enregistrements.size(), enregistrements + 1);
+        EXPECT_EQ(Journal.Enregistrements.back().Code, CodeJournalRetraitLigneGroupe);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        EXPECT_EQ(Edition.LigneCourante, 1);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * 1 + 32);
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+
+        p.Annuler->trigger();
+        EXPECT_EQ(Groupe.NombreDioptresGroupe, n + 1);
+        EXPECT_EQ(LignesFichierConception(), avecLigne);
+    }
+}
+
+// However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back
+// off the new empty row), Ctrl+Z on the next change gives back the design as it was left: no row comes back.
+TEST_F(EditionBoutEnBout, AnnulerApresLaDerniereLigneNAjouteAucuneLigne)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const auto entreePuis = [&](int touche) {
+        return [&p, this, touche] {
+            Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+            Touche(p.Saisie, touche);
+        };
+    };
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Quitte;
+    } cas[] = {
+        {"nom tape puis clic sous la table",
+         [&] {
+             Tape(p.Saisie, "F2");
+             Clic(p.Fenetre, QPoint(700, p.Grille->y() + p.Grille->height() + 30));
+         }},
+        {"Entree puis gauche depuis la ligne ajoutee", entreePuis(Qt::Key_Left)},
+        {"Entree puis haut depuis la ligne ajoutee", entreePuis(Qt::Key_Up)},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::SchmidtCassegrain);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        Clic(p.Grille, QPoint(650, 16 * 2 + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+        c.Quitte();
+        ASSERT_EQ(Dispositif.NombreDioptres, 2);
+        const std::vector<std::string> quittee = LignesFichierConception();
+
+        // The first row's thickness set by its frame's focused button, then undone.
+        const double epaisseur = Dispositif.EpaisseurDioptre[1];
+        Clic(p.Grille, QPoint(187, 16 * 1 + 40));
+        ASSERT_TRUE(p.CadreEpaisseur->isVisibleTo(p.Fiche));
+        ToucheClavier(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier);
+        ASSERT_NE(Dispositif.EpaisseurDioptre[1], epaisseur);
+        ToucheClavier(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : p.Saisie, Qt::Key_Z,
+                      Qt::ControlModifier);
+        EXPECT_EQ(Dispositif.EpaisseurDioptre[1], epaisseur);
+        EXPECT_EQ(Dispositif.NombreDioptres, 2);
+        EXPECT_EQ(LignesFichierConception(), quittee);
+    }
+}
+
+// A value the system cannot be computed with is named and put back, and the box stays on it after the message,
+// on the forms whose refusals otherwise reopen no value.
+TEST_F(EditionBoutEnBout, UneValeurSansCalculPossibleGardeSaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        void (*Retouche)();
+        TValeurFiche Valeur;
+        const char* Tape;
+    } cas[] = {
+        {"rayon du Houghton-Cassegrain", T::HoughtonCassegrain,
+         [] {
+             Instrument.RayonCourburePrimaire = 1200;
+             Instrument.FocalePrimaire = 600;
+         },
+         TValeurFiche::RayonCourburePrimaire, "353"},
+        {"degagement du Houghton-Cassegrain", T::HoughtonCassegrain,
+         [] {
+             Instrument.FocaleResultante = 2400;
+             Instrument.RayonCourburePrimaire = 1200;
+             Instrument.FocalePrimaire = 600;
+         },
+         TValeurFiche::DegagementFoyer, "653"},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(c.Forme, false, c.Retouche);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        const std::vector<std::string> avant = LignesFichierConception();
+        OuvreValeurFiche(c.Valeur);
+        MontreEditionPage();
+        const TCodeSaisie code = EtatSaisie.CodeSaisie;
+        const std::string texte = p.Saisie->text().toStdString();
+        const QRect place = p.Saisie->geometry();
+        Tape(p.Saisie, c.Tape);
+        Services.Question.Repond(ReponseOk);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Services.Question.Posees.size(), 1u);
+        EXPECT_EQ(Services.Question.Posees[0].Ligne1,
+                  "La valeur " + std::string(c.Tape) + " est refusée : le calcul du système échoue avec cette valeur.");
+        Services.Question.Posees.clear();
+        EXPECT_EQ(LignesFichierConception(), avant);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, code);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(p.Saisie->geometry(), place);
+        EXPECT_EQ(p.Saisie->text().toStdString(), texte);
+    }
 }
 
 // In a modal dialog's box, Ctrl+Z is the box's own: the design under the dialog is never undone.

@@ -272,15 +272,16 @@ const std::vector<TCasRejeu>& CasRejeu()
              Enregistre(SaisieIndiceVert, 1, FormateGeneral(1.61));
              Enregistre(SaisieIndiceBleu, 1, FormateGeneral(1.62));
          }},
-        {"verre de la derniere ligne: une ligne ajoutee au diametre herite", T::Cassegrain,
+        {"verre de la derniere ligne, puis la ligne que la navigation ajoute au diametre herite", T::Cassegrain,
          [] {
              Dispositif.MatiereDioptre[3] = "N-BK7";
              Dispositif.NombreDioptres = 3;
              Dispositif.DiametreDioptre[3] = 30;
              Edition.LigneCourante = 3;
              Enregistre(SaisieMatiereDioptre, 2, "N-BK7");
+             Enregistre(SaisieDiametreDioptre, 3, "30");
          }},
-        {"verres des dernieres lignes du dispositif d'une lunette: chacun ajoute une ligne", T::Lunette,
+        {"verres des dernieres lignes du dispositif d'une lunette, chacun suivi d'une ligne ajoutee", T::Lunette,
          [] {
              // The device's own rows are tested, not the lens group's, whose fourth row is empty.
              const std::array<std::string, 3> verres = {"N-BK7", "F2", "SF2"};
@@ -290,9 +291,23 @@ const std::vector<TCasRejeu>& CasRejeu()
                  Dispositif.MatiereDioptre[i + 1] = verres[i - 2];
                  Dispositif.DiametreDioptre[i + 1] = 30;
                  Enregistre(SaisieMatiereDioptre, r, verres[i - 2]);
+                 Enregistre(SaisieDiametreDioptre, r + 1, "30");
              }
              Dispositif.NombreDioptres = 5;
              Edition.LigneCourante = 5;
+         }},
+        {"ligne ajoutee par la navigation puis quittee vide", T::Cassegrain,
+         [] {
+             Dispositif.DiametreDioptre[3] = 30;
+             Edition.LigneCourante = 2;
+             Enregistre(SaisieDiametreDioptre, 3, "30");
+             Enregistre(CodeJournalRetraitLigneDispositif, 3, "0");
+         }},
+        {"verre de la derniere ligne valide sans passer a la suivante", T::Cassegrain,
+         [] {
+             Dispositif.MatiereDioptre[3] = "N-BK7";
+             Edition.LigneCourante = 2;
+             Enregistre(SaisieMatiereDioptre, 2, "N-BK7");
          }},
         {"rayon de la ligne 5 d'un dispositif de 2 lignes", T::Cassegrain,
          [] {

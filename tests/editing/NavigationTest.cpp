@@ -601,7 +601,16 @@ TEST_F(Navigation, LeNomDeVerreDeLaDerniereLigneAjouteUneLigneSiElleEstFinie)
         EXPECT_EQ(Edition.LigneCourante, c.LigneApres);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
         EXPECT_DOUBLE_EQ(Dispositif.DiametreDioptre[static_cast<std::size_t>(c.LigneApres)], 40.0 + c.Lignes);
-        EXPECT_TRUE(Journal.empty());
+        // A row added is journaled by its diameter, which grows the table to it on a replay.
+        if (c.LignesApres == c.Lignes)
+            EXPECT_TRUE(Journal.empty());
+        else
+        {
+            ASSERT_EQ(Journal.size(), 1u);
+            EXPECT_EQ(Journal[0].Code, SaisieDiametreDioptre);
+            EXPECT_EQ(Journal[0].Index, c.LignesApres);
+            EXPECT_EQ(Journal[0].Valeur, std::to_string(40 + c.Lignes));
+        }
     }
     // An empty row is never left forward.
     ReinitialiseProgramme();
@@ -624,6 +633,10 @@ TEST_F(Navigation, RevenirDuRayonDUneDerniereLigneVideLaRetire)
     EXPECT_EQ(Dispositif.NombreDioptres, 5);
     EXPECT_EQ(Edition.LigneCourante, 5);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+    // Journaled, as the row's addition was.
+    ASSERT_EQ(Journal.size(), 1u);
+    EXPECT_EQ(Journal[0].Code, CodeJournalRetraitLigneDispositif);
+    EXPECT_EQ(Journal[0].Index, 6);
     // An empty row inside the table stays.
     DispositifRempli(6, 20);
     Dispositif.RayonDioptre[3] = 0;
@@ -632,6 +645,7 @@ TEST_F(Navigation, RevenirDuRayonDUneDerniereLigneVideLaRetire)
     OuvreSaisiePrecedente(SaisieRayonDioptre);
     EXPECT_EQ(Dispositif.NombreDioptres, 6);
     EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Journal.size(), 1u);
 }
 
 TEST_F(Navigation, LeGroupeDeLaLunetteGranditJusquATreizeLignes)

@@ -445,19 +445,19 @@ TEST_F(TableDispositif, Indices)
     EXPECT_EQ(Dispositif.IndiceBleu[4], 1.5168f);
 }
 
-TEST_F(TableDispositif, VerreInchangeNEstJournaliseQueSurLaDerniereLigne)
+// The last row's name too: the row the navigation may add after it is journaled by the navigation.
+TEST_F(TableDispositif, VerreInchangeNEstPasJournalise)
 {
-    Edition.LigneCourante = 2;
-    EtatSaisie.TexteAvantSaisie = "Air";
-    Tape(SaisieMatiereDioptre, 0, "Air");
-    ValideSaisie();
-    EXPECT_TRUE(Appels.Enregistrements.empty());
-
-    Edition.LigneCourante = 4;
-    Tape(SaisieMatiereDioptre, 0, "Air");
-    ValideSaisie();
-    EXPECT_EQ(Textes(Appels.Enregistrements), std::vector<std::string>{"2007 4 Air"});
-    EXPECT_FALSE(Edition.DocumentModifie);
+    for (int ligne : {2, 4})
+    {
+        SCOPED_TRACE(ligne);
+        Edition.LigneCourante = ligne;
+        EtatSaisie.TexteAvantSaisie = "Air";
+        Tape(SaisieMatiereDioptre, 0, "Air");
+        ValideSaisie();
+        EXPECT_TRUE(Appels.Enregistrements.empty());
+        EXPECT_FALSE(Edition.DocumentModifie);
+    }
 
     Edition.LigneCourante = 1;
     EtatSaisie.TexteAvantSaisie = "BK7";
@@ -633,8 +633,8 @@ TEST_F(TableGroupe, LigneDuMilieuVideeEstRetiree)
     EXPECT_EQ(Groupe.RayonGroupe[2], rayon3);
     EXPECT_EQ(Groupe.RayonGroupe[3], 0);
     EXPECT_EQ(Groupe.EpaisseurGroupe[3], -1);
-    EXPECT_EQ(Textes(Appels.Enregistrements),
-              (std::vector<std::string>{"-30 2 0", Enregistrement(SaisieRayonGroupe, 2, rayon3)}));
+    // The removal is the commit's one record: the row now current keeps the radius it had.
+    EXPECT_EQ(Textes(Appels.Enregistrements), (std::vector<std::string>{"-30 2 0"}));
 
     // A press on the tables since the set-up keeps the row the user is building.
     ReinitialiseProgramme();

@@ -5,6 +5,7 @@
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
+#include "editing/PortsEnregistres.h"
 #include "editing/Touches.h"
 #include "platform/Format.h"
 #include "sheet/Fiche.h"
@@ -185,6 +186,14 @@ TEST_F(Touches, HautRetireLaDerniereLigneVideEtGardeLaColonne)
         EXPECT_EQ(Edition.LigneCourante, c.Depart - 1);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
         EXPECT_EQ(EtatSaisie.Saisie.Haut, 16 * (c.Depart - 1) + 32);
+        // A row dropped is journaled, so that undo and recovery drop it too.
+        const std::vector<TEnregistrementJournal>& journal = Appels.Enregistrements;
+        ASSERT_EQ(journal.size(), c.LignesApres < c.Lignes ? 1u : 0u);
+        if (!journal.empty())
+        {
+            EXPECT_EQ(journal[0].Code, CodeJournalRetraitLigneDispositif);
+            EXPECT_EQ(journal[0].Index, c.Depart);
+        }
     }
 }
 
@@ -200,6 +209,9 @@ TEST_F(Touches, HautDansLeGroupeRetireSaDerniereLigneVide)
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 2);
     EXPECT_EQ(Edition.LigneCourante, 2);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieIndiceBleuGroupe);
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_EQ(Appels.Enregistrements[0].Code, CodeJournalRetraitLigneGroupe);
+    EXPECT_EQ(Appels.Enregistrements[0].Index, 3);
     FicheSaisieKeyDown(ToucheHaut);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 2);
     EXPECT_EQ(Edition.LigneCourante, 1);

@@ -112,4 +112,20 @@ TEST_F(ImageVue, RapporteLaSourisEnPixelsDeLImage)
     };
     EXPECT_EQ(Evenements, attendus);
 }
+
+// A press whose work moves the image under a pointer that stays (a table row removed above it): the release is
+// reported at the spot pressed, and makes a click there.
+TEST_F(ImageVue, UnAppuiQuiDeplaceLImageLaisseSonClicAuPointAppuye)
+{
+    QObject::connect(&Vue, &TImageVue::SourisEnfoncee, [this] { Vue.move(Vue.pos() - QPoint(0, 16)); });
+    const QPointF ecran = Vue.mapToGlobal(QPointF(5, 30));
+    for (const auto& [type, boutons] :
+         {std::pair{QEvent::MouseButtonPress, Qt::LeftButton}, std::pair{QEvent::MouseButtonRelease, Qt::NoButton}})
+    {
+        const QPointF ici = Vue.mapFromGlobal(ecran);
+        QMouseEvent evenement(type, ici, ecran, Qt::LeftButton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(&Vue, &evenement);
+    }
+    EXPECT_EQ(Evenements, (std::vector<std::string>{"enfoncee gauche 5,30", "clic 5,30", "relachee gauche 5,30"}));
 }
+} // namespace
