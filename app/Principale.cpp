@@ -823,8 +823,13 @@ void TPrincipale::DisposeBarres()
     const TDispositionBarres d = ::DisposeBarres(mesures, BarreVerticale_, BarreHorizontale_);
     BarreVerticale_ = d.Verticale;
     BarreHorizontale_ = d.Horizontale;
-    Etat.HauteurVisible = d.HauteurVisible;
-    Etat.LargeurVisible = d.LargeurVisible;
+    // A window not shown yet (a question asked at start-up, before it) has no size of its own: the page keeps the
+    // width it is laid out for rather than take that of an unshown widget.
+    if (isVisible())
+    {
+        Etat.HauteurVisible = d.HauteurVisible;
+        Etat.LargeurVisible = d.LargeurVisible;
+    }
 
     const auto place = [](QScrollBar* barre, const TBarreDefilement& modele, const QRect& cadre) {
         const QSignalBlocker bloque(barre);

@@ -66,6 +66,22 @@ TEST(Principale, LaBarreVerticaleSuitLaPage)
     Controles = avant;
 }
 
+// A window resized before it is shown (a question at start-up comes first) leaves the width the page is laid out for:
+// the sheet's heading, centred on it, would otherwise be drawn for an unshown widget's width.
+TEST(Principale, UneFenetreCacheeLaisseLaLargeurDeLaPage)
+{
+    AssureApplicationQt();
+    TPrincipale principale;
+    const int largeur = Etat.LargeurVisible;
+    principale.resize(200, 300);
+    principale.RedessinePage();
+    EXPECT_EQ(Etat.LargeurVisible, largeur);
+    principale.resize(1000, 800);
+    principale.show();
+    principale.RedessinePage();
+    EXPECT_GT(Etat.LargeurVisible, 900);
+}
+
 TEST(Principale, LeRafraichissementNActiveQueLesCommandesQuiOntLeurRoutine)
 {
     AssureApplicationQt();
