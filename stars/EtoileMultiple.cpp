@@ -192,6 +192,8 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
             c.Police().Couleur = clWhite;
             c.Pinceau().Couleur = clBlack;
             c.TextOut(x + 5, y + 5, texte);
+            if (Systeme.TrouArreteFaisceau)
+                EcritTrouTropPetit(c, x + 5, y + 21);
         }
     }
 }
@@ -312,7 +314,11 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
 
         std::string texte;
         if (Luminosite(texte))
+        {
             c.TextOut(p.X + (5 * L) / 16, p.Y + (5 * L) / 16, texte);
+            if (Systeme.TrouArreteFaisceau)
+                EcritTrouTropPetit(c, p.X + (5 * L) / 16, p.Y + (21 * L) / 16);
+        }
     }
     termine();
 }

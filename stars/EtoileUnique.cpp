@@ -504,7 +504,11 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     if (const auto texte = TexteDistorsion())
         c.TextOut(xm, 37, *texte);
     if (const auto texte = TexteLuminosite())
+    {
         c.TextOut(5, 21, *texte);
+        if (Systeme.TrouArreteFaisceau)
+            EcritTrouTropPetit(c, 5, 37);
+    }
 }
 
 namespace {
@@ -678,6 +682,10 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
     if (const auto texte = TexteDistorsion())
         c.TextOut(milieu, OC + (37 * L) / 16, *texte);
     if (const auto texte = TexteLuminosite())
+    {
         c.TextOut(gauche, OC + (21 * L) / 16, *texte);
+        if (Systeme.TrouArreteFaisceau)
+            EcritTrouTropPetit(c, gauche, OC + (37 * L) / 16);
+    }
     termine();
 }

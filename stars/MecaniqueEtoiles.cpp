@@ -14,6 +14,7 @@
 #include "optics/TraceRayon.h"
 #include "platform/Bip.h"
 #include "platform/Format.h"
+#include "sections/Cadre.h"
 
 namespace {
 
@@ -284,6 +285,17 @@ void PointOu(ICanevas& canevas, int x, int y, TColor couleur)
     const TColor ancien = canevas.Pixels(x, y);
     if (ancien != CouleurIllisible)
         canevas.Pixels(x, y, ancien | couleur);
+}
+
+void EcritTrouTropPetit(ICanevas& canevas, int x, int y)
+{
+    const TColor police = canevas.Police().Couleur;
+    const TPinceau pinceau = canevas.Pinceau();
+    canevas.Police().Couleur = clWhite;
+    canevas.Pinceau() = TPinceau{CouleurOrange, TStylePinceau::Plein};
+    canevas.TextOut(x, y, TexteTrouTropPetit);
+    canevas.Police().Couleur = police;
+    canevas.Pinceau() = pinceau;
 }
 
 void PointImprime(ICanevas& canevas, int x, int y, TColor couleur, int k, int epaisseur)
