@@ -103,11 +103,13 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
     const int zoom = Reglages.ZoomEtoileMultiple;
     fenetre.ZoomArriereActif = zoom > 1;
     fenetre.ZoomAvantActif = zoom < 256;
-    fenetre.DessinVisible = EtoilesDessinables() && fenetre.Dessin != nullptr;
+    fenetre.DessinVisible = fenetre.Dessin != nullptr;
     if (!fenetre.DessinVisible)
         return;
 
     ICanevas& c = *fenetre.Dessin;
+    if (!EtoilesDessinables())
+        return EcritRefusEtoiles(c, clWhite, clBlack);
     const int W = c.Largeur();
     c.Police().Nom = "Arial";
     c.Pinceau().Style = TStylePinceau::Plein;

@@ -436,11 +436,13 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
                               ? "Double-clic sur l'image pour revenir en affichage Etoile Multiple"
                               : "Densité = " + std::to_string(2 * Reglages.DensiteEtoileUnique) + " rayons / diamètre";
     fenetre.BoiteDistanceVisible = false;
-    fenetre.DessinVisible = EtoilesDessinables() && fenetre.Dessin != nullptr;
+    fenetre.DessinVisible = fenetre.Dessin != nullptr;
     if (!fenetre.DessinVisible)
         return;
 
     ICanevas& c = *fenetre.Dessin;
+    if (!EtoilesDessinables())
+        return EcritRefusEtoiles(c, clBlack, clWhite);
     const int W = c.Largeur();
     const int H = c.Hauteur();
     c.Police().Nom = "Arial";

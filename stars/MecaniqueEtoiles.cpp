@@ -287,6 +287,15 @@ void PointOu(ICanevas& canevas, int x, int y, TColor couleur)
         canevas.Pixels(x, y, ancien | couleur);
 }
 
+void EcritRefusEtoiles(ICanevas& canevas, TColor fond, TColor texte)
+{
+    canevas.Pinceau() = TPinceau{fond, TStylePinceau::Plein};
+    canevas.FillRect(0, 0, canevas.Largeur(), canevas.Hauteur());
+    canevas.Police().Nom = "Arial";
+    canevas.Police().Couleur = texte;
+    canevas.TextOut(5, 5, "Les données sont incomplètes ou incohérentes");
+}
+
 void EcritTrouTropPetit(ICanevas& canevas, int x, int y)
 {
     const TColor police = canevas.Police().Couleur;
