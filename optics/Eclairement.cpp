@@ -13,6 +13,7 @@
 #include "optics/NoyauxDispositif.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
+#include "optics/Sentinelles.h"
 #include "optics/TraceRayon.h"
 #include "optics/TraceSchmidt.h"
 
@@ -141,31 +142,62 @@ double EclairementCouleur(const THauteurs& haut, const THauteurs& bas, double ob
     return std::max(0.0, (Pi - coupe - obstruction) / Pi);
 }
 
+// The forms whose entering light is lost through a hole wider than the secondary.
+bool TrouDansLeFaisceauEntrant()
+{
+    return EstForme({TTypeInstrument::Cassegrain, TTypeInstrument::RitcheyChretien, TTypeInstrument::Gregory,
+                     TTypeInstrument::MaksutovCassegrain, TTypeInstrument::DallKirkham}) &&
+           Instrument.DiametreTrouCentral > Instrument.DiametreSecondaire;
+}
+
 double Obstruction(double pupille)
 {
-    const bool trouCompte =
-        EstForme({TTypeInstrument::Cassegrain, TTypeInstrument::RitcheyChretien, TTypeInstrument::Gregory,
-                  TTypeInstrument::MaksutovCassegrain, TTypeInstrument::DallKirkham});
-    if (trouCompte && Instrument.DiametreTrouCentral > Instrument.DiametreSecondaire)
-    {
+    if (TrouDansLeFaisceauEntrant())
         return Pi * std::pow(Instrument.DiametreTrouCentral / pupille, 2);
-    }
     if (AvecSecondaire(1e-6))
         return Pi * Instrument.RayonObstructionCarre / std::pow(pupille / 2.0, 2);
     return 0.0;
 }
 
-// The hole's edge cuts the beam once the chief ray crosses the hole's plane far enough off axis.
-void AjusteTrou(double& eclairement)
+// The radius of the beam's dark middle where it crosses the hole's plane: the pupil's obstructed middle, scaled from
+// the pupil to that plane as the reference ray's height is.
+double RayonOmbreAuTrou()
 {
+    double ombre = 0.0;
+    if (TrouDansLeFaisceauEntrant())
+        ombre = Instrument.DiametreTrouCentral / 2.0;
+    else if (AvecSecondaire(1e-6))
+        ombre = std::sqrt(Instrument.RayonObstructionCarre);
+    const double reference = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
+    return reference > 0.0 ? ombre * Systeme.RayonFaisceauTrou / reference : 0.0;
+}
+
+// The hole's edge cuts the beam once the chief ray crosses the hole's plane far enough off axis. True when the hole
+// lets none of the beam through: the estimate is then 0.
+bool AjusteTrou(double& eclairement)
+{
+    // Without a hole the Gregory's pass stops at the primary's plane every ray off the axis, where the other forms
+    // let the beam go by.
+    if (Instrument.TypeInstrument == TTypeInstrument::Gregory && !(Instrument.DiametreTrouCentral > SeuilDiametreNul))
+    {
+        eclairement = 0.0;
+        return true;
+    }
     const double demiTrou = Instrument.DiametreTrouCentral / 2.0;
     const double ouverture = demiTrou + Systeme.RayonFaisceauTrou;
     if (Instrument.DiametreTrouCentral <= 1e-6 || ouverture <= 0.0)
-        return;
+        return false;
     TraceRayonPrincipal();
     const double h = std::abs(Rayon.HauteurTrou);
+    // A hole within the dark middle of the beam, or a beam wholly outside the hole.
+    if (h + demiTrou <= RayonOmbreAuTrou() || h >= ouverture)
+    {
+        eclairement = 0.0;
+        return true;
+    }
     if (h > demiTrou - Systeme.RayonFaisceauTrou)
-        eclairement = std::max(0.0, (ouverture - h) / ouverture);
+        eclairement = (ouverture - h) / ouverture;
+    return false;
 }
 
 // The refractor: the beam of the field point against the on-axis beam on each objective surface.
@@ -289,6 +321,7 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
     const double d = Instrument.DistanceSecondaireFoyer;
     const TTypeInstrument forme = Instrument.TypeInstrument;
     Systeme.Eclairement = 0.0;
+    Systeme.TrouArreteFaisceau = false;
     if (D <= 0.0)
         return;
 
@@ -326,6 +359,7 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
         perdu = !TraceBords(pupille / 2.0, haut[c], bas[c]);
     }
     double eclairement = RimPerdu;
+    bool trouFerme = false;
     if (!perdu)
     {
         const double obstruction = Obstruction(pupille);
@@ -341,7 +375,7 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
                       TTypeInstrument::KlevtsovCassegrain, TTypeInstrument::HoughtonCassegrain}) ||
             avecSecondaire6)
         {
-            AjusteTrou(eclairement);
+            trouFerme = AjusteTrou(eclairement);
         }
         if ((forme == TTypeInstrument::SchmidtCassegrain && Validite.SansSecondaire) ||
             (forme == TTypeInstrument::SchmidtNewton && d < 1.0))
@@ -418,4 +452,6 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
     RendEntrees(entrees);
     // Heights from a degenerate trace must not leave a NaN in the design.
     Systeme.Eclairement = std::isfinite(eclairement) ? eclairement : 0.0;
+    // The rays a star view counted have the last word: the hole is blamed only when nothing passes.
+    Systeme.TrouArreteFaisceau = trouFerme && Systeme.Eclairement <= 0.0;
 }

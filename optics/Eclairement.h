@@ -13,7 +13,8 @@ struct TRayonsComptes
 };
 
 // Sets `Eclairement` (0..1, or -100 when a rim ray is lost) for the field direction the caller set
-// in `Rayon`, on the solved system. A star view gives its counted rays: the forms whose shadows the
+// in `Rayon`, on the solved system, and `TrouArreteFaisceau` when it is 0 because the central hole
+// lets none of the beam through. A star view gives its counted rays: the forms whose shadows the
 // geometric estimate cannot follow then report the counted ratio. The caller's ray inputs (field
 // angle, pupil point, reference flag) are given back as they were; the working indices are left at
 // the last colour computed.

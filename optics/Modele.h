@@ -359,6 +359,7 @@ struct TSysteme
     double RayonAiryImage = 0; // µm at the final image, or arc minutes of apparent field when afocal
     float FacteurAiry = 1.22f; // kept between calls
     double Eclairement = 0; // relative illumination 0..1, -100 when a rim ray is lost
+    bool TrouArreteFaisceau = false; // that illumination is 0 because the central hole stops the whole beam
     double HauteurImagePrincipale = 0; // chief ray's image height of the current field point
     std::int32_t NombreRayonsPasses = 0;
     std::int32_t NombreRayonsTraces = 0;

@@ -68,12 +68,11 @@ void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
     Controles.LabelUnites.Visible = false;
     MontreBandeau({});
     Controles.Dessin.Visible = Instrument.TypeInstrument != TTypeInstrument::Aucun;
-    if (!Validite.InstrumentValide || Instrument.TypeInstrument == TTypeInstrument::Aucun)
-    {
-        Controles.Dessin.Visible = false;
+    if (Instrument.TypeInstrument == TTypeInstrument::Aucun)
         return;
-    }
-    FixeContexteAide(TContexteAide::VueInstrument);
+    // An invalid instrument goes to its form's drawer too, whose gate writes in the band why there is no section.
+    if (Validite.InstrumentValide)
+        FixeContexteAide(TContexteAide::VueInstrument);
     // A form without a drawer would show no image, rather than the picture another view left in it.
     if (const TCoupeForme coupe = CoupeDeLaForme(Instrument.TypeInstrument); coupe.Dessine)
         coupe.Dessine(dessin);

@@ -227,8 +227,7 @@ bool ImprimeAuRepere(TSupport& sup, TSchmidt& c)
 
 void DessineCoupeSchmidt(ICanevas& dessin)
 {
-    if (!PrepareBandeSiValide(dessin))
-        return;
+    PrepareBandeEcran(dessin);
     TSchmidt c;
     Mesure(c);
     if (!Validite.InstrumentValide || (Validite.DispositifPresent && !Validite.DispositifValide))

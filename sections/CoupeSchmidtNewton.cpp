@@ -406,8 +406,7 @@ bool ImprimeDroit(TSupport& sup, const TSchmidtNewton& c)
 
 void DessineCoupeSchmidtNewton(ICanevas& dessin)
 {
-    if (!PrepareBandeSiValide(dessin))
-        return;
+    PrepareBandeEcran(dessin);
     TSchmidtNewton c;
     Mesure(c);
     if (!Validite.InstrumentValide || (Validite.DispositifPresent && !Validite.DispositifValide) ||

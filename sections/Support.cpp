@@ -249,17 +249,6 @@ double SommeEpaisseurs(int premier, int dernier)
     return somme;
 }
 
-bool PrepareBandeSiValide(ICanevas& dessin)
-{
-    if (!Validite.InstrumentValide)
-    {
-        Controles.Dessin.Visible = false;
-        return false;
-    }
-    PrepareBandeEcran(dessin);
-    return true;
-}
-
 void ResoutEnVert()
 {
     TraceEnVert();

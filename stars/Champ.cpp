@@ -236,20 +236,23 @@ bool LuminositeParEclairement()
                      TTypeInstrument::Lunette});
 }
 
-void CalculeLuminositeChamp()
+bool CalculeLuminositeChamp()
 {
     if (!LuminositeParEclairement())
-        return;
+        return false;
     const bool afocal =
         Validite.DispositifPresent && Dispositif.EpaisseurDioptre[static_cast<std::size_t>(DernierDioptre())] >= 1e19;
     if (afocal && Systeme.GrossissementAfocal == 0.0)
-        return;
+        return false;
+    bool trouFerme = false;
     for (int j = 0; j < NombrePositionsChamp; ++j)
     {
         FixeAngleChamp(AngleChampPosition(j, afocal));
         CalculeEclairement();
         ResultatsChamp[static_cast<std::size_t>(j)].Luminosite = Systeme.Eclairement;
+        trouFerme = trouFerme || Systeme.TrouArreteFaisceau;
     }
+    return trouFerme;
 }
 
 TPupilleOculaire CalculePupilleOculaire()

@@ -76,7 +76,8 @@ TIssueChamp CalculeAnalyseChamp();
 // The illumination replaces the fan's luminosity when the system has an obstruction, a device, or is a form whose
 // corrector or tube vignettes (Schmidt, Schmidt-Newton, Maksutov, refractor).
 bool LuminositeParEclairement();
-void CalculeLuminositeChamp();
+// True when at some position the central hole let none of the beam through.
+bool CalculeLuminositeChamp();
 
 struct TPupilleOculaire
 {

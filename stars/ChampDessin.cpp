@@ -365,9 +365,9 @@ void DessineLigneRepere(ICanevas& c, int fin, const TTraitsGraphe& t)
         LigneGraphe(c, x, y, std::min(x + t.TiretRepere, t.Droite), y);
 }
 
-void DessineCourbesLuminosite(ICanevas& c, bool courbeAffichee, const TTraitsGraphe& t)
+bool DessineCourbesLuminosite(ICanevas& c, bool courbeAffichee, const TTraitsGraphe& t)
 {
-    CalculeLuminositeChamp();
+    const bool trouFerme = CalculeLuminositeChamp();
     c.Stylo().Couleur = clBlue;
     c.Stylo().Style = t.Papier ? TStyleStylo::Plein : TStyleStylo::Tirets;
     CourbeLuminosite(
@@ -387,6 +387,7 @@ void DessineCourbesLuminosite(ICanevas& c, bool courbeAffichee, const TTraitsGra
     }
     c.Stylo().Style = TStyleStylo::Plein;
     c.Stylo().Couleur = clBlack;
+    return trouFerme;
 }
 
 std::optional<TSegmentCanevas> CoupeBande(int xa, int ya, int xb, int yb, int haut, int droite)

@@ -54,8 +54,9 @@ void DessineGraduationsChamp(ICanevas& canevas, const TTraitsGraphe& traits);
 void DessineCourbesTailles(ICanevas& canevas, const TTraitsGraphe& traits);
 void DessineCourbeMemoriseeTailles(ICanevas& canevas, const TTraitsGraphe& traits);
 void DessineLigneRepere(ICanevas& canevas, int fin, const TTraitsGraphe& traits);
-// The illumination of the field and, when shown, the memorised one.
-void DessineCourbesLuminosite(ICanevas& canevas, bool courbeAffichee, const TTraitsGraphe& traits);
+// The illumination of the field and, when shown, the memorised one. True when at some position the central hole let
+// none of the beam through.
+bool DessineCourbesLuminosite(ICanevas& canevas, bool courbeAffichee, const TTraitsGraphe& traits);
 
 struct TSegmentCanevas
 {

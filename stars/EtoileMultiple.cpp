@@ -103,11 +103,13 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
     const int zoom = Reglages.ZoomEtoileMultiple;
     fenetre.ZoomArriereActif = zoom > 1;
     fenetre.ZoomAvantActif = zoom < 256;
-    fenetre.DessinVisible = EtoilesDessinables() && fenetre.Dessin != nullptr;
+    fenetre.DessinVisible = fenetre.Dessin != nullptr;
     if (!fenetre.DessinVisible)
         return;
 
     ICanevas& c = *fenetre.Dessin;
+    if (!EtoilesDessinables())
+        return EcritRefusEtoiles(c, clWhite, clBlack);
     const int W = c.Largeur();
     c.Police().Nom = "Arial";
     c.Pinceau().Style = TStylePinceau::Plein;
@@ -192,6 +194,8 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
             c.Police().Couleur = clWhite;
             c.Pinceau().Couleur = clBlack;
             c.TextOut(x + 5, y + 5, texte);
+            if (Systeme.TrouArreteFaisceau)
+                EcritTrouTropPetit(c, x + 5, y + 21);
         }
     }
 }
@@ -312,7 +316,11 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
 
         std::string texte;
         if (Luminosite(texte))
+        {
             c.TextOut(p.X + (5 * L) / 16, p.Y + (5 * L) / 16, texte);
+            if (Systeme.TrouArreteFaisceau)
+                EcritTrouTropPetit(c, p.X + (5 * L) / 16, p.Y + (21 * L) / 16);
+        }
     }
     termine();
 }

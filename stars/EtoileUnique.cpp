@@ -22,15 +22,33 @@ constexpr double Pi = std::numbers::pi;
 constexpr double MinuteArc = Pi / 10800.0;
 constexpr TColor VertFonce = 0x008000;
 
+// A transverse inset as the canvas draws it, its right and bottom edges excluded.
+struct TEncart
+{
+    int Gauche = 0;
+    int Haut = 0;
+    int Droite = 0;
+    int Bas = 0;
+    // Its curve's axis, halfway across.
+    int AxeHorizontal() const { return Bas - (Bas - Haut) / 2; }
+    int AxeVertical() const { return Droite - (Droite - Gauche) / 2; }
+    // Whether a point drawn as a square of `cote` from (x, y) lies within the outline, which reaches `bord` beyond
+    // its line on each side.
+    bool Contient(int x, int y, int cote, int bord) const
+    {
+        return Gauche + bord < x && x + cote < Droite - bord && Haut + bord < y && y + cote < Bas - bord;
+    }
+};
+
 // Where the transverse curves go and how finely the pupil is scanned.
 struct TBoitesTransversales
 {
+    TEncart Meridien; // at the bottom, below the star image
+    TEncart Sagittal; // at the right, level with it
     int X0 = 0; // pupil centre of the meridional curve
-    int AxeMeridien = 0; // its axis ordinate
     int Y0 = 0; // pupil centre of the sagittal curve
-    int AxeSagittal = 0; // its axis abscissa
-    double Demi = 280; // pixels from the pupil's centre to its edge
-    int NombrePas = 560; // rays across the pupil diameter
+    double Demi = 0; // pixels from the pupil's centre to its edge
+    int NombrePas = 0; // rays across the pupil diameter
 };
 
 std::string TexteDistanceAfocale(double d)
@@ -114,8 +132,8 @@ TColor CouleurCourbe(int passe, TColor couleurPassage, bool imprimee)
 }
 
 // Two scans of the pupil diameter in reference mode, not counted: the meridional offset against the pupil
-// coordinate, and the sagittal one turned by a quarter turn. The plotter says whether a point lies in its box and
-// puts it there. False when a ray missed the curved image surface.
+// coordinate, and the sagittal one turned by a quarter turn. Each curve stays in its inset: the plotter says whether
+// a point lies inside one and puts it there. False when a ray missed the curved image surface.
 template <class TTraceur>
 bool CourbesTransversales(const TBoitesTransversales& b, TTraceur& traceur, TColor couleur)
 {
@@ -126,10 +144,10 @@ bool CourbesTransversales(const TBoitesTransversales& b, TTraceur& traceur, TCol
         TImageRayon image;
         if (!ImageRayon(image))
             return false;
-        const int xp = PixelMeridien(image);
-        const int y = b.AxeMeridien - xp;
-        if (traceur.MeridienDedans(xp, y))
-            traceur.Point(b.X0 + pupille(Rayon.XDepart), y, couleur);
+        const int x = b.X0 + pupille(Rayon.XDepart);
+        const int y = b.Meridien.AxeHorizontal() - PixelMeridien(image);
+        if (traceur.Dedans(b.Meridien, x, y))
+            traceur.Point(x, y, couleur);
         return true;
     });
     if (!meridien)
@@ -138,9 +156,10 @@ bool CourbesTransversales(const TBoitesTransversales& b, TTraceur& traceur, TCol
         TImageRayon image;
         if (!ImageRayon(image))
             return false;
-        const int x = b.AxeSagittal + PixelSagittal(image);
-        if (traceur.SagittalDedans(x))
-            traceur.Point(x, b.Y0 + pupille(Rayon.YDepart), couleur);
+        const int x = b.Sagittal.AxeVertical() + PixelSagittal(image);
+        const int y = b.Y0 + pupille(Rayon.YDepart);
+        if (traceur.Dedans(b.Sagittal, x, y))
+            traceur.Point(x, y, couleur);
         return true;
     });
 }
@@ -307,10 +326,8 @@ void AnnonceRayonCentralPerdu()
 struct TTraceurEcran
 {
     ICanevas& C;
-    int W;
-    TTraceurEcran(ICanevas& c, int w) : C(c), W(w) {}
-    bool MeridienDedans(int xp, int) const { return xp < 35; }
-    bool SagittalDedans(int x) const { return x > W - 70; }
+    explicit TTraceurEcran(ICanevas& c) : C(c) {}
+    bool Dedans(const TEncart& encart, int x, int y) const { return encart.Contient(x, y, 1, 0); }
     void Point(int x, int y, TColor couleur)
     {
         const TColor ancien = C.Pixels(x, y);
@@ -320,33 +337,49 @@ struct TTraceurEcran
     }
 };
 
-void BoitesEcran(ICanevas& c, int x0, int y0, int W, int H, double r)
+// The insets on screen, 300 by 70 pixels, 5 pixels inside the image's lower and right edges as the texts are.
+TBoitesTransversales BoitesEcran(int x0, int y0, int W, int H)
 {
-    const int marque = static_cast<int>(Round(r));
-    c.Stylo().Couleur = clBlack;
-    c.Stylo().Style = TStyleStylo::Plein;
-    c.Pinceau().Couleur = clWhite;
-    c.Rectangle(x0 - 150, H - 70, x0 + 150, H);
-    c.MoveTo(x0, H - 70);
-    c.LineTo(x0, H);
-    c.MoveTo(x0 - 140, H - 35);
-    c.LineTo(x0 + 140, H - 35);
-    for (int x : {x0 - 140, x0 + 140})
+    constexpr int marge = 5;
+    TBoitesTransversales b;
+    b.Meridien = {x0 - 150, H - marge - 70, x0 + 150, H - marge};
+    b.Sagittal = {W - marge - 70, y0 - 150, W - marge, y0 + 150};
+    b.X0 = x0;
+    b.Y0 = y0;
+    b.Demi = 140;
+    b.NombrePas = 560;
+    return b;
+}
+
+// Each inset white, outlined, crossed at the pupil's centre, with its curve's axis and, at the pupil's edges, marks
+// reaching `marque` either side of the axis for the Airy radius.
+void DessineBoites(ICanevas& c, const TBoitesTransversales& b, int marque)
+{
+    const TEncart& m = b.Meridien;
+    const TEncart& s = b.Sagittal;
+    const int q = static_cast<int>(b.Demi);
+    c.Rectangle(m.Gauche, m.Haut, m.Droite, m.Bas);
+    c.MoveTo(b.X0, m.Haut);
+    c.LineTo(b.X0, m.Bas);
+    const int ym = m.AxeHorizontal();
+    c.MoveTo(b.X0 - q, ym);
+    c.LineTo(b.X0 + q, ym);
+    for (int x : {b.X0 - q, b.X0 + q})
     {
-        c.MoveTo(x, H - 35 - marque);
-        c.LineTo(x, H - 35 + marque);
+        c.MoveTo(x, ym - marque);
+        c.LineTo(x, ym + marque);
     }
-    c.Rectangle(W - 70, y0 - 150, W, y0 + 150);
-    c.MoveTo(W - 70, y0);
-    c.LineTo(W, y0);
-    c.MoveTo(W - 35, y0 - 140);
-    c.LineTo(W - 35, y0 + 140);
-    for (int y : {y0 - 140, y0 + 140})
+    c.Rectangle(s.Gauche, s.Haut, s.Droite, s.Bas);
+    c.MoveTo(s.Gauche, b.Y0);
+    c.LineTo(s.Droite, b.Y0);
+    const int xs = s.AxeVertical();
+    c.MoveTo(xs, b.Y0 - q);
+    c.LineTo(xs, b.Y0 + q);
+    for (int y : {b.Y0 - q, b.Y0 + q})
     {
-        c.MoveTo(W - 35 - marque, y);
-        c.LineTo(W - 35 + marque, y);
+        c.MoveTo(xs - marque, y);
+        c.LineTo(xs + marque, y);
     }
-    c.Pinceau().Couleur = clBlack;
 }
 
 // The distance label, the box with the value and the text after the box; returns where the box sits.
@@ -403,11 +436,13 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
                               ? "Double-clic sur l'image pour revenir en affichage Etoile Multiple"
                               : "Densité = " + std::to_string(2 * Reglages.DensiteEtoileUnique) + " rayons / diamètre";
     fenetre.BoiteDistanceVisible = false;
-    fenetre.DessinVisible = EtoilesDessinables() && fenetre.Dessin != nullptr;
+    fenetre.DessinVisible = fenetre.Dessin != nullptr;
     if (!fenetre.DessinVisible)
         return;
 
     ICanevas& c = *fenetre.Dessin;
+    if (!EtoilesDessinables())
+        return EcritRefusEtoiles(c, clBlack, clWhite);
     const int W = c.Largeur();
     const int H = c.Hauteur();
     c.Police().Nom = "Arial";
@@ -431,8 +466,15 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     const double r = RayonAiryPixels();
     DessineCercleAiry(c, x0, y0, r);
     FixeAngleChamp(AngleChampEtoile(Reglages.DistanceAxeEtoile));
+    const TBoitesTransversales boites = BoitesEcran(x0, y0, W, H);
     if (fenetre.Transversales)
-        BoitesEcran(c, x0, y0, W, H, r);
+    {
+        c.Stylo().Couleur = clBlack;
+        c.Stylo().Style = TStyleStylo::Plein;
+        c.Pinceau().Couleur = clWhite;
+        DessineBoites(c, boites, static_cast<int>(Round(r)));
+        c.Pinceau().Couleur = clBlack;
+    }
 
     const TVisee visee = ViseRayonPrincipal(Reglages.DistanceAxeEtoile);
     if (visee == TVisee::HorsChamp)
@@ -469,10 +511,9 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
         c.TextOut(5, y0 - 30, "Foyer");
     }
 
-    TTraceurEcran traceur(c, W);
+    TTraceurEcran traceur(c);
     TImpactsGrille spot;
     spot.Prepare();
-    const TBoitesTransversales boites{x0, H - 35, y0, W - 35, 280, 560};
     const bool fini = PassesEtoile(
         Reglages.DensiteEtoileUnique, true, CouleurPassageEcran,
         [&spot](const TImageRayon* image) { spot.Note(image); },
@@ -504,29 +545,28 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     if (const auto texte = TexteDistorsion())
         c.TextOut(xm, 37, *texte);
     if (const auto texte = TexteLuminosite())
+    {
         c.TextOut(5, 21, *texte);
+        if (Systeme.TrouArreteFaisceau)
+            EcritTrouTropPetit(c, 5, 37);
+    }
 }
 
 namespace {
 
 // ---- Paper ----
 
-// The curves on paper: squares of m dots painted over what is there.
+// The curves on paper: squares of m dots painted over what is there, clear of the insets' outlines drawn with a
+// pen `epaisseur` dots wide.
 struct TTraceurPapier
 {
     ICanevas& C;
-    const TCadreImpression& Cadre;
-    int BasBoite; // the bottom box spans (BasBoite - b, BasBoite)
-    int HautBoite;
-    int DroiteBoite; // the right box spans (DroiteBoite - b, DroiteBoite)
-    int b;
     int m;
-    TTraceurPapier(ICanevas& c, const TCadreImpression& cadre, int bas, int droite, int largeur)
-        : C(c), Cadre(cadre), BasBoite(bas), HautBoite(bas - largeur), DroiteBoite(droite), b(largeur),
-          m(std::max(0, cadre.k / 3 - 1))
+    int Bord;
+    TTraceurPapier(ICanevas& c, const TCadreImpression& cadre, int epaisseur)
+        : C(c), m(std::max(0, cadre.k / 3 - 1)), Bord(epaisseur / 2)
     {}
-    bool MeridienDedans(int, int y) const { return HautBoite < y && y < BasBoite; }
-    bool SagittalDedans(int x) const { return DroiteBoite - b < x && x < DroiteBoite; }
+    bool Dedans(const TEncart& encart, int x, int y) const { return encart.Contient(x, y, m, Bord); }
     void Point(int x, int y, TColor couleur)
     {
         C.Pinceau().Couleur = couleur;
@@ -568,37 +608,23 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
     const double r = RayonAiryPixels();
     FixeAngleChamp(AngleChampEtoile(Reglages.DistanceAxeEtoile));
 
+    // The screen's insets scaled to the page, inside the frame by the texts' margin.
     const int B = static_cast<int>(Round(HB * 6.0 / 11.0));
     const int b = static_cast<int>(Round(HB * 7.0 / 55.0));
-    const int q = 14 * (B / 30);
-    const int ya = OC + HB - b / 2;
-    const int xa = AC + LW - b / 2;
+    const int marge = (5 * L) / 16;
+    TBoitesTransversales boites;
+    boites.Meridien = {x0 - B / 2, OC + HB - marge - b, x0 + B / 2, OC + HB - marge};
+    boites.Sagittal = {AC + LW - marge - b, y0 - B / 2, AC + LW - marge, y0 + B / 2};
+    boites.X0 = x0;
+    boites.Y0 = y0;
+    boites.Demi = 14 * (B / 30);
+    boites.NombrePas = 56 * (B / 30);
     if (transversales)
     {
-        const int marque = std::min(static_cast<int>(Round(r)), b / 2);
         c.Stylo().Couleur = clBlack;
         c.Stylo().Style = TStyleStylo::Plein;
         c.Pinceau().Couleur = clWhite;
-        c.Rectangle(x0 - B / 2, OC + HB - b, x0 + B / 2, OC + HB);
-        c.MoveTo(x0, OC + HB - b);
-        c.LineTo(x0, OC + HB);
-        c.MoveTo(x0 - q, ya);
-        c.LineTo(x0 + q, ya);
-        for (int x : {x0 - q, x0 + q})
-        {
-            c.MoveTo(x, ya - marque);
-            c.LineTo(x, ya + marque);
-        }
-        c.Rectangle(AC + LW - b, y0 - B / 2, AC + LW, y0 + B / 2);
-        c.MoveTo(AC + LW - b, y0);
-        c.LineTo(AC + LW, y0);
-        c.MoveTo(xa, y0 - q);
-        c.LineTo(xa, y0 + q);
-        for (int y : {y0 - q, y0 + q})
-        {
-            c.MoveTo(xa - marque, y);
-            c.LineTo(xa + marque, y);
-        }
+        DessineBoites(c, boites, std::min(static_cast<int>(Round(r)), b / 2));
         c.Pinceau().Couleur = cadre.Fond;
     }
 
@@ -632,10 +658,9 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
         c.LineTo(AC + n(10), y0 - n(7));
     }
 
-    TTraceurPapier traceur(c, cadre, OC + HB, AC + LW, b);
+    TTraceurPapier traceur(c, cadre, position.EpaisseurTraitImpression);
     TImpactsGrille spot;
     spot.Prepare();
-    const TBoitesTransversales boites{x0, ya, y0, xa, 14.0 * (B / 30), 56 * (B / 30)};
     const bool fini = PassesEtoile(
         Reglages.DensiteEtoileUnique, true, [&cadre](int passe) { return CouleurPassageImprimee(passe, cadre); },
         [&spot](const TImageRayon* image) { spot.Note(image); },
@@ -678,6 +703,10 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
     if (const auto texte = TexteDistorsion())
         c.TextOut(milieu, OC + (37 * L) / 16, *texte);
     if (const auto texte = TexteLuminosite())
+    {
         c.TextOut(gauche, OC + (21 * L) / 16, *texte);
+        if (Systeme.TrouArreteFaisceau)
+            EcritTrouTropPetit(c, gauche, OC + (37 * L) / 16);
+    }
     termine();
 }

@@ -313,8 +313,9 @@ void DessineAnalyseChamp(TFenetreChamp& fenetre)
     if (fenetre.CourbeAffichee)
         DessineCourbeMemoriseeTailles(c, courbes);
     DessineLigneRepere(c, W - 5, courbes);
-    if (LuminositeParEclairement())
-        DessineCourbesLuminosite(c, fenetre.CourbeAffichee, courbes);
+    // Under the figures at the right, where the eye pupil's line leaves room.
+    if (LuminositeParEclairement() && DessineCourbesLuminosite(c, fenetre.CourbeAffichee, courbes))
+        EcritTrouTropPetit(c, W - 5 - c.TextWidth(TexteTrouTropPetit), g.OrdonneeAxe + 47);
     c.Stylo().Style = TStyleStylo::Plein;
     c.Stylo().Couleur = clBlack;
     if (afocal)

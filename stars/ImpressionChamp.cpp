@@ -243,8 +243,8 @@ void ImprimeContenu(ICanevas& c, const TBande& b, int hauteurBande, bool courbeA
     if (courbeAffichee)
         DessineCourbeMemoriseeTailles(c, courbes);
     DessineLigneRepere(c, b.XR, courbes);
-    if (LuminositeParEclairement())
-        DessineCourbesLuminosite(c, courbeAffichee, courbes);
+    if (LuminositeParEclairement() && DessineCourbesLuminosite(c, courbeAffichee, courbes))
+        EcritTrouTropPetit(c, b.XR - b.PL / 3 - c.TextWidth(TexteTrouTropPetit), g.OrdonneeAxe + b.Fraction(52));
     if (afocal)
         TexteGraphe(c, x0, g.OrdonneeAxe + b.Fraction(52), TextePupilleOculaire(CalculePupilleOculaire()));
     Axes(c, b);

@@ -14,6 +14,7 @@
 #include "optics/TraceRayon.h"
 #include "platform/Bip.h"
 #include "platform/Format.h"
+#include "sections/Cadre.h"
 
 namespace {
 
@@ -284,6 +285,26 @@ void PointOu(ICanevas& canevas, int x, int y, TColor couleur)
     const TColor ancien = canevas.Pixels(x, y);
     if (ancien != CouleurIllisible)
         canevas.Pixels(x, y, ancien | couleur);
+}
+
+void EcritRefusEtoiles(ICanevas& canevas, TColor fond, TColor texte)
+{
+    canevas.Pinceau() = TPinceau{fond, TStylePinceau::Plein};
+    canevas.FillRect(0, 0, canevas.Largeur(), canevas.Hauteur());
+    canevas.Police().Nom = "Arial";
+    canevas.Police().Couleur = texte;
+    canevas.TextOut(5, 5, "Les données sont incomplètes ou incohérentes");
+}
+
+void EcritTrouTropPetit(ICanevas& canevas, int x, int y)
+{
+    const TColor police = canevas.Police().Couleur;
+    const TPinceau pinceau = canevas.Pinceau();
+    canevas.Police().Couleur = clWhite;
+    canevas.Pinceau() = TPinceau{CouleurOrange, TStylePinceau::Plein};
+    canevas.TextOut(x, y, TexteTrouTropPetit);
+    canevas.Police().Couleur = police;
+    canevas.Pinceau() = pinceau;
 }
 
 void PointImprime(ICanevas& canevas, int x, int y, TColor couleur, int k, int epaisseur)

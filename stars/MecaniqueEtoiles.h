@@ -402,6 +402,16 @@ void PointOu(ICanevas& canevas, int x, int y, TColor couleur);
 // colour as a filled square of k dots. The pen is left at width `epaisseur`.
 void PointImprime(ICanevas& canevas, int x, int y, TColor couleur, int k, int epaisseur);
 
+// A star view that cannot draw says why on its image, filled with its background: the text of the other views'
+// gates at the top left.
+void EcritRefusEtoiles(ICanevas& canevas, TColor fond, TColor texte);
+
+// Why a luminosity is 0 when the central hole lets none of the beam through: the instrument section's own warning.
+inline const std::string TexteTrouTropPetit = " Le trou central est trop petit ";
+// That warning in white on the section's orange, its text cell's top-left at (x, y); the brush and the font's colour
+// are given back.
+void EcritTrouTropPetit(ICanevas& canevas, int x, int y);
+
 // The chord of the circle of radius r around (x0, y0) from angle a to angle b, each end rounded to the nearest pixel.
 void CordeCercle(ICanevas& canevas, int x0, int y0, double r, double a, double b);
 

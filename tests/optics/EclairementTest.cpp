@@ -12,6 +12,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
+#include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "support/Formes.h"
 
@@ -229,6 +230,55 @@ TEST_F(EclairementTest, LesVuesEtoilesDonnentLeRapportCompteAuxFormesOmbragees)
             EXPECT_NE(Systeme.Eclairement, 0.05);
         }
         EXPECT_TRUE(std::isfinite(Systeme.Eclairement));
+    }
+}
+
+// A central hole that lets nothing through: the Gregory's without a hole (its pass stops at the primary's plane every
+// ray off the axis), a hole the beam crosses wholly outside of, or one so small that it lies in the secondary's
+// shadow. The estimate is then 0 and names the hole, as the tracer finds: none of a ring of rays across the pupil,
+// outside the shadow, gets through. A hole that passes the beam, and a Cassegrain without one, which its pass lets
+// the beam go by, keep their light.
+TEST_F(EclairementTest, UnTrouQuiArreteToutLeFaisceauNeDonneRien)
+{
+    struct Cas
+    {
+        TTypeInstrument forme;
+        double trou;
+        double angle;
+        bool ferme;
+    };
+    for (const Cas& cas :
+         {Cas{TTypeInstrument::Gregory, 0, 0, true}, Cas{TTypeInstrument::Gregory, 0, 0.003, true},
+          Cas{TTypeInstrument::Gregory, 40, 0, false}, Cas{TTypeInstrument::Gregory, 4, 0.003, true},
+          Cas{TTypeInstrument::Gregory, 4, 0, true}, Cas{TTypeInstrument::Cassegrain, 0, 0.003, false},
+          Cas{TTypeInstrument::Cassegrain, 2, 0, true}, Cas{TTypeInstrument::Cassegrain, 10, 0, false}})
+    {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(cas.forme) << " trou " << cas.trou << " angle "
+                                        << cas.angle);
+        ConstruitFormeValide(cas.forme);
+        Instrument.DiametreTrouCentral = cas.trou;
+        RederiveForme();
+        ASSERT_TRUE(Validite.InstrumentValide);
+        Champ(cas.angle);
+        int passent = 0;
+        for (int k = 0; k < 24; ++k)
+            for (const double r : {55.0, 75.0, 95.0})
+            {
+                Rayon.XDepart = r * std::cos(k * Pi / 12);
+                Rayon.YDepart = r * std::sin(k * Pi / 12);
+                Rayon.EstRayonReference = false;
+                EffaceDrapeauxRayon();
+                TraceRayon();
+                passent += !Rayon.RayonBloque && !Rayon.RayonPerdu;
+            }
+        CalculeEclairement();
+        EXPECT_EQ(passent == 0, cas.ferme);
+        EXPECT_EQ(Systeme.Eclairement == 0.0, cas.ferme);
+        EXPECT_EQ(Systeme.TrouArreteFaisceau, cas.ferme);
+        if (!cas.ferme)
+        {
+            EXPECT_GT(Systeme.Eclairement, 0.5);
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// The view "Instrument": which forms show the drawing image, where it goes under the lens table, and that a form
-// whose section is not drawn hides the image.
+// The view "Instrument": which designs show the drawing image, where it goes under the lens table, and that an
+// invalid instrument's image says why it has no section.
 #include "doubles/CanevasEnregistreur.h"
 #include "doubles/ServicesDeTest.h"
 #include "sections/Cadre.h"
@@ -25,21 +25,20 @@ protected:
     TServicesDeTest Services;
 };
 
-TEST_F(CoupeInstrument, SeulUnInstrumentValideMontreLImageSousLaGrille)
+TEST_F(CoupeInstrument, ToutInstrumentMontreLImageSousLaGrilleEtDitSIlNeSeDessinePas)
 {
     struct TCas
     {
         const char* Nom;
         TTypeInstrument Forme;
         bool Invalide;
-        bool Visible;
-        bool Dessine;
+        bool Montre;
     };
     const TCas cas[] = {
-        {"no form", TTypeInstrument::Aucun, false, false, false},
-        {"valid Newton", TTypeInstrument::Newton, false, true, true},
-        {"Newton without focal length", TTypeInstrument::Newton, true, false, false},
-        {"valid refractor", TTypeInstrument::Lunette, false, true, true},
+        {"no form", TTypeInstrument::Aucun, false, false},
+        {"valid Newton", TTypeInstrument::Newton, false, true},
+        {"Newton without focal length", TTypeInstrument::Newton, true, true},
+        {"valid refractor", TTypeInstrument::Lunette, false, true},
     };
     for (const TCas& c : cas)
     {
@@ -52,18 +51,28 @@ TEST_F(CoupeInstrument, SeulUnInstrumentValideMontreLImageSousLaGrille)
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeInstrument(dessin);
-        EXPECT_EQ(Controles.Dessin.Visible, c.Visible);
-        EXPECT_EQ(!dessin.Journal().empty(), c.Dessine);
+        EXPECT_EQ(Controles.Dessin.Visible, c.Montre);
+        EXPECT_EQ(!dessin.Journal().empty(), c.Montre);
         EXPECT_FALSE(Controles.LabelOcculte.Visible);
         EXPECT_FALSE(Controles.BoxDistance.Visible);
-        if (c.Dessine)
+        // An invalid instrument's band holds the gate's text at its top left, and nothing else.
+        EXPECT_EQ(TexteDessine(dessin, {.Texte = " Les données sont incomplètes ou incohérentes ", .X = 0, .Y = 0}),
+                  c.Invalide);
+        if (c.Invalide)
+        {
+            EXPECT_EQ(dessin.Textes().size(), 1u);
+        }
+        if (c.Montre)
         {
             EXPECT_EQ(Controles.Dessin.Top, 300 + 81 + 16);
-            EXPECT_EQ(ContexteAide, TContexteAide::VueInstrument);
             // The band is white, framed in black, over the button face.
-            EXPECT_EQ(dessin.Pixels(0, 0), clBlack);
+            EXPECT_EQ(dessin.Pixels(0, 349), clBlack);
             EXPECT_EQ(dessin.Pixels(1, 348), clWhite);
             EXPECT_EQ(dessin.Pixels(5, 400), clBtnFace);
+        }
+        if (c.Montre && !c.Invalide)
+        {
+            EXPECT_EQ(ContexteAide, TContexteAide::VueInstrument);
         }
     }
 }

@@ -185,14 +185,17 @@ TEST_F(EtoileMultiple, LesTroisPassesSeMelangentEnBlanc)
     }
 }
 
-// Without a valid instrument the image is hidden and nothing is drawn.
-TEST_F(EtoileMultiple, SansInstrumentValideRienNEstDessine)
+// Without a valid instrument the image says so and shows nothing else; on paper nothing is printed.
+TEST_F(EtoileMultiple, SansInstrumentValideLImageLeDitEtRienNEstImprime)
 {
     NewtonEtoiles(true);
     Validite.InstrumentValide = false;
     Dessine();
-    EXPECT_FALSE(Fenetre.DessinVisible);
-    EXPECT_TRUE(Image.Journal().empty());
+    EXPECT_TRUE(Fenetre.DessinVisible);
+    ASSERT_EQ(Image.Textes().size(), 1u);
+    EXPECT_TRUE(TexteDessine(Image, {.Texte = "Les données sont incomplètes ou incohérentes", .X = 5, .Y = 5}));
+    for (const TAppelCanevas& appel : Image.Journal())
+        EXPECT_TRUE(appel.Operation == TOperationCanevas::FillRect || appel.Operation == TOperationCanevas::TextOut);
     TPositionImpression position{100, 100, 1000, 8, "/doc/essai.qvd"};
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
     ImprimeEtoileMultiple(*page, position);

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "Conceptions.h"
 #include "doubles/CanevasEnregistreur.h"
@@ -181,27 +183,134 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
     EXPECT_EQ(Reglages.PasBoiteDistance, static_cast<float>(Reglages.PasEtoileUniqueAfocal));
 }
 
-// A defocused star's transverse curves are straight slopes through the boxes' centres, drawn in black on the
-// white boxes with a single pass; the pupil's rim maps 140 pixels either side.
-TEST_F(EtoileUnique, LesCourbesTransversalesTraversentLeursBoites)
+// The transverse curves keep to their insets, and the insets to the image, 5 pixels inside its lower and right edges:
+// whatever the option adds to the picture lies in one of the two insets. A defocused axis star draws straight slopes
+// across both, the pupil's rim 140 pixels either side of its centre; a strongly defocused star off the axis, in three
+// colours, draws curves that leave their insets' edges and are cut there instead of crossing the star image, whose
+// spot reaches down into the lower one.
+TEST_F(EtoileUnique, LesCourbesTransversalesRestentDansLeursEncarts)
 {
-    NewtonEtoiles(false);
-    Reglages.DistanceAxeEtoile = 0;
-    Reglages.DecalageMiseAuPoint = 0.05f;
-    Fenetre.Transversales = true;
-    Dessine();
-    ASSERT_TRUE(Fenetre.DessinVisible);
-    const int x0 = 762 / 3;
-    int noirsMeridien = 0;
-    for (int x = x0 - 140; x <= x0 + 140; ++x)
-        for (int y = 550 - 69; y < 550; ++y)
-            noirsMeridien += y != 550 - 35 && x != x0 && Image.Pixels(x, y) == clBlack;
-    int noirsSagittal = 0;
-    for (int y = 275 - 140; y <= 275 + 140; ++y)
-        for (int x = 762 - 69; x < 762; ++x)
-            noirsSagittal += x != 762 - 35 && y != 275 && Image.Pixels(x, y) == clBlack;
-    EXPECT_GT(noirsMeridien, 100);
-    EXPECT_GT(noirsSagittal, 100);
+    struct Cas
+    {
+        const char* nom;
+        void (*conception)();
+        double distance;
+        float decalage;
+    };
+    const Cas cas[] = {{"pentes sur l'axe", [] { NewtonEtoiles(false); }, 0, 0.05f},
+                       {"trois couleurs hors des encarts", [] { NewtonDispositif(2); }, 10, 0.5f}};
+    const int W = 762;
+    const int H = 550;
+    const int x0 = W / 3;
+    const int y0 = 275;
+    // The insets, right and bottom excluded.
+    const int meridien[4] = {x0 - 150, H - 75, x0 + 150, H - 5};
+    const int sagittal[4] = {W - 75, y0 - 150, W - 5, y0 + 150};
+    const auto dans = [](const int(&e)[4], int x, int y) { return e[0] <= x && x < e[2] && e[1] <= y && y < e[3]; };
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(c.nom);
+        c.conception();
+        Reglages.AnalyseChromatique = true;
+        Reglages.DistanceAxeEtoile = c.distance;
+        Reglages.DecalageMiseAuPoint = c.decalage;
+        Fenetre.Transversales = false;
+        Dessine();
+        std::vector<TColor> sans;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                sans.push_back(Image.Pixels(x, y));
+        Fenetre.Transversales = true;
+        Dessine();
+        ASSERT_TRUE(Fenetre.DessinVisible);
+
+        int encarts = 0;
+        for (const TAppelCanevas& appel : Image.Journal())
+            if (appel.Operation == TOperationCanevas::Rectangle && appel.Pinceau.Couleur == clWhite)
+            {
+                EXPECT_TRUE(appel.Valeurs == std::vector<int>(std::begin(meridien), std::end(meridien)) ||
+                            appel.Valeurs == std::vector<int>(std::begin(sagittal), std::end(sagittal)));
+                ++encarts;
+            }
+        EXPECT_EQ(encarts, 2);
+        int dehors = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                dehors += Image.Pixels(x, y) != sans[static_cast<std::size_t>(y * W + x)] && !dans(meridien, x, y) &&
+                          !dans(sagittal, x, y);
+        // The curves' points, written one pixel at a time as the spot's.
+        int courbeMeridien = 0;
+        int courbeSagittal = 0;
+        int gaucheMeridien = W;
+        int droiteMeridien = 0;
+        for (const TAppelCanevas& appel : Image.Journal())
+        {
+            if (appel.Operation != TOperationCanevas::Pixels)
+                continue;
+            const int x = appel.Valeurs[0];
+            const int y = appel.Valeurs[1];
+            if (dans(meridien, x, y))
+            {
+                ++courbeMeridien;
+                gaucheMeridien = std::min(gaucheMeridien, x);
+                droiteMeridien = std::max(droiteMeridien, x);
+            }
+            courbeSagittal += dans(sagittal, x, y);
+        }
+        EXPECT_EQ(dehors, 0);
+        EXPECT_GT(courbeMeridien, 150);
+        EXPECT_GT(courbeSagittal, 150);
+        if (c.distance == 0)
+        {
+            // The slopes cross the whole inset: the pupil's rim lands at its edge's marks.
+            EXPECT_EQ(gaucheMeridien, x0 - 140);
+            EXPECT_GE(droiteMeridien, x0 + 139);
+        }
+    }
+}
+
+// On paper too: the two insets lie inside the block's frame, clear of its edges, and every point of the curves,
+// a square of dots, inside an inset.
+TEST_F(EtoileUnique, LesEncartsImprimesSontDansLeCadreEtLesCourbesDedans)
+{
+    NewtonDispositif(2);
+    Reglages.AnalyseChromatique = true;
+    Reglages.DistanceAxeEtoile = 10;
+    Reglages.DecalageMiseAuPoint = 0.5f;
+    TPositionImpression position{100, 100, 1000, 8, "essai.qvd"};
+    auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
+    ImprimeEtoileUnique(*page, position, true);
+    ASSERT_EQ(Systeme.NombreCouleurs, 3);
+    // The block is 550 x 762 screen pixels of 6 dots; the insets 1800 x 420 dots.
+    const std::vector<int> cadre{(4960 - 4572) / 2, 1096, (4960 - 4572) / 2 + 4572, 1096 + 3300};
+    std::vector<std::vector<int>> encarts;
+    int points = 0;
+    for (const TAppelCanevas& appel : page->Journal())
+    {
+        const std::vector<int>& v = appel.Valeurs;
+        if (appel.Operation == TOperationCanevas::Rectangle && v.size() == 4)
+        {
+            const int largeur = v[2] - v[0];
+            const int hauteur = v[3] - v[1];
+            if ((largeur == 1800 && hauteur == 420) || (largeur == 420 && hauteur == 1800))
+            {
+                EXPECT_TRUE(cadre[0] < v[0] && v[2] < cadre[2] && cadre[1] < v[1] && v[3] < cadre[3])
+                    << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
+                encarts.push_back(v);
+            }
+        }
+        if (appel.Operation == TOperationCanevas::FillRect)
+        {
+            ASSERT_EQ(encarts.size(), 2u);
+            const bool dedans = std::any_of(encarts.begin(), encarts.end(), [&](const std::vector<int>& e) {
+                return e[0] < v[0] && v[2] < e[2] && e[1] < v[1] && v[3] < e[3];
+            });
+            EXPECT_TRUE(dedans) << v[0] << " " << v[1];
+            ++points;
+        }
+    }
+    EXPECT_EQ(encarts.size(), 2u);
+    EXPECT_GT(points, 100);
 }
 
 TEST_F(EtoileUnique, LaLigneDEtatDitLaDensiteOuLeRetour)

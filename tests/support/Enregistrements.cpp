@@ -40,7 +40,7 @@ static_assert(sizeof(TDioptreGroupe) == 1352);
 static_assert(sizeof(TDioptre) == 3192);
 static_assert(sizeof(TReglages) == 176);
 static_assert(sizeof(TValidite) == 10);
-static_assert(sizeof(TSysteme) == 144);
+static_assert(sizeof(TSysteme) == 152);
 
 void ListeInstrument(TListe& l)
 {
@@ -238,6 +238,7 @@ void ListeSysteme(TListe& l)
     l.Valeur("Systeme.RayonAiryImage", r.RayonAiryImage);
     l.Valeur("Systeme.FacteurAiry", r.FacteurAiry);
     l.Valeur("Systeme.Eclairement", r.Eclairement);
+    l.Valeur("Systeme.TrouArreteFaisceau", r.TrouArreteFaisceau);
     l.Valeur("Systeme.HauteurImagePrincipale", r.HauteurImagePrincipale);
     l.Valeur("Systeme.NombreRayonsPasses", r.NombreRayonsPasses);
     l.Valeur("Systeme.NombreRayonsTraces", r.NombreRayonsTraces);
