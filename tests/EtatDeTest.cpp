@@ -68,8 +68,8 @@ void ReinitialiseProgramme()
     // A hook the test did not install fails the test, naming the hook, instead of stopping the whole program.
     SurCrochetAbsent = [](const char* nom) { ADD_FAILURE() << "hook called but never installed: " << nom; };
     ReinitialiseEtat();
-    Notifications = TNotifications{};
-    RayonsGroupe = {};
+    ReinitialiseNotifications();
+    ReinitialiseRayonsGroupe();
 #ifdef QUIVANE_ETAT_PLATEFORME
     SeparateurDecimal = '.';
 #endif
