@@ -27,11 +27,11 @@
 #include "editing/Ports.h"
 #include "platform/Aide.h"
 #include "platform/Bip.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Services.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "platform/DossierProgramme.h"
-#include "platform/Format.h"
 #include "platform/ImageVue.h"
 #include "platform/Locale.h"
 #include "platform/ServicesQt.h"
@@ -164,7 +164,7 @@ void FormCreate(TPrincipale& principale, const std::vector<std::string>& argumen
 {
     if (Services().Aide != nullptr && !Services().Aide->FichierPresent())
         SignaleAideIntrouvable();
-    SeparateurDecimal = SeparateurDecimalDuSysteme();
+    EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
     Etat.Reponse = ReponseOui;
     // The first opening of the entrance diameter leaves the focus where the user has it.
     EtatSaisie.SaisieSansFocus = true;

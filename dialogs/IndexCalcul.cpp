@@ -3,6 +3,7 @@
 
 #include "editing/Nombres.h"
 #include "platform/DossierProgramme.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/Version.h"
@@ -176,7 +177,7 @@ float IndiceVerreIntegre(std::string_view nom, TLongueurOnde ligne)
 std::string FormateIndice(float indice)
 {
     std::string texte = FormateNombre(indice, "#0.000000");
-    std::replace(texte.begin(), texte.end(), SeparateurDecimal, ',');
+    std::replace(texte.begin(), texte.end(), EtatPlateforme.SeparateurDecimal, ',');
     return texte;
 }
 

@@ -7,7 +7,7 @@
 #include "optics/TraceRayon.h"
 
 #ifdef QUIVANE_ETAT_PLATEFORME
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #endif
 #ifdef QUIVANE_ETAT_FICHE
 #include "sheet/BlocSchmidt.h"
@@ -71,7 +71,7 @@ void ReinitialiseProgramme()
     ReinitialiseNotifications();
     ReinitialiseRayonsGroupe();
 #ifdef QUIVANE_ETAT_PLATEFORME
-    SeparateurDecimal = '.';
+    ReinitialiseEtatPlateforme();
 #endif
 #ifdef QUIVANE_ETAT_FICHE
     MiseEnPage = TMiseEnPage{};

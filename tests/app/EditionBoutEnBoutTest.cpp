@@ -19,6 +19,7 @@
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
 #include "platform/Canevas.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/ImageVue.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
@@ -153,7 +154,7 @@ protected:
 
     static std::string Nombre(const char* entier, const char* decimale)
     {
-        return std::string(entier) + SeparateurDecimal + decimale;
+        return std::string(entier) + EtatPlateforme.SeparateurDecimal + decimale;
     }
 
     void CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument forme);
@@ -548,7 +549,7 @@ TEST_F(EditionBoutEnBout, LaPositionDuDispositifSeDonneParSonMenuEtSeDefait)
     const std::int32_t avant = Journal.NombreEnregistrementsJournal;
     QTimer::singleShot(0, PositionForm, [this] {
         EXPECT_EQ(PositionForm->windowTitle().toStdString(), "Quivane - Position du système dioptrique");
-        Tape(PositionForm->SaisieDeltaf, "2" + std::string(1, SeparateurDecimal) + "5");
+        Tape(PositionForm->SaisieDeltaf, "2" + std::string(1, EtatPlateforme.SeparateurDecimal) + "5");
         Touche(PositionForm->SaisieDeltaf, Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_TRUE(PositionForm->isVisible()) << "Entrée ne ferme pas la fenêtre";
         PositionForm->ButtonOk->click();

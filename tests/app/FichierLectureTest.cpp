@@ -11,6 +11,7 @@
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
+#include "platform/EtatPlateforme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +230,7 @@ TEST_F(FichierLecture, ReglagesEtTeintesReviennent)
     Etat.CheminDocument = Chemin("a.qvd");
     ASSERT_TRUE(EcritFichierConception());
     ReinitialiseEtat();
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
 
     ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
 
@@ -426,7 +427,7 @@ TEST_F(FichierLecture, NombresLusDansLesDeuxSeparateurs)
         {
             SCOPED_TRACE(std::string(1, separateur) + " " + texte);
             ReinitialiseEtat();
-            SeparateurDecimal = separateur;
+            EtatPlateforme.SeparateurDecimal = separateur;
             std::vector<std::string> lignes = LignesFichierConception();
             lignes.insert(lignes.begin() + 1, {"[Télescope de Newton]", "200", texte, "-1", "50", "150", "0", "0"});
             EcritFichier(Chemin("a.qvd"), lignes);

@@ -32,6 +32,7 @@
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/ControlesBlocs.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Sentinelles.h"
@@ -732,7 +733,7 @@ TEST_F(Journal_, UnReglageSeDefaitSeRefaitEtSeRecupereSurLesDeuxMarques)
         for (const TCasRejeu& cas : CasRejeuReglages())
         {
             SCOPED_TRACE(std::string(cas.Nom) + " " + marque);
-            SeparateurDecimal = marque;
+            EtatPlateforme.SeparateurDecimal = marque;
             OuvreBase(cas.Forme, cas.AvecDispositif);
             const auto base = ConceptionRafraichie();
             cas.Change();

@@ -15,7 +15,7 @@
 #include "editing/OuvreListes.h"
 #include "editing/Ports.h"
 #include "optics/Modele.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -136,7 +136,7 @@ protected:
     // A wavelength as the list writes it, with the user's decimal mark.
     static std::string Texte(const char* entier, const char* decimale)
     {
-        return std::string(entier) + SeparateurDecimal + decimale;
+        return std::string(entier) + EtatPlateforme.SeparateurDecimal + decimale;
     }
 
     TServicesDeTest Services;

@@ -5,7 +5,7 @@
 #include "editing/EtatEdition.h"
 #include "doubles/CanevasEnregistreur.h"
 #include "optics/Modele.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/BlocInstrument.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
@@ -24,12 +24,12 @@ protected:
     void SetUp() override
     {
         AssureApplicationGraphique();
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         ImagesFiche.Fenetre = &Fenetre;
         ImagesFiche.Grille = &Grille;
         Etat.VueCourante = TVue::Tableau;
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     TCanevasEnregistreur Fenetre{800, 800};
     TCanevasEnregistreur Grille{762, 529};
@@ -256,9 +256,9 @@ TEST_F(Rafraichissement, TexteDeLaLongueurDeLInstrument)
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Longueur);
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         EXPECT_EQ(TexteLongueurInstrument(c.Longueur), std::string("Longueur de l'instrument = ") + c.Virgule);
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
         EXPECT_EQ(TexteLongueurInstrument(c.Longueur), std::string("Longueur de l'instrument = ") + c.Point);
     }
 }

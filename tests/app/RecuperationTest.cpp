@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "editing/ListeTypes.h"
 #include "editing/Valide.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/FichiersDisque.h"
 #include "platform/Locale.h"
 
@@ -83,7 +84,7 @@ protected:
     {
         EtatDeDepart();
         // The program takes the system's decimal mark at start-up: the design is compared in the same one.
-        SeparateurDecimal = SeparateurDecimalDuSysteme();
+        EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
         ConstruitFormeValide(TTypeInstrument::Cassegrain);
         PoseDispositif();
         AppliqueIndices();
@@ -505,7 +506,7 @@ TEST_F(Recuperation, UneRecuperationArreteeSeReprendSurChaqueForme)
     {
         SCOPED_TRACE(static_cast<int>(forme));
         EtatDeDepart();
-        SeparateurDecimal = SeparateurDecimalDuSysteme();
+        EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
         ConstruitFormeValide(forme);
         PoseDispositif();
         AppliqueIndices();

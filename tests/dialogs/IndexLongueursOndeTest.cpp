@@ -5,7 +5,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/Ports.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,15 @@ protected:
     void SetUp() override
     {
         std::remove(FichierIndices().c_str());
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         Services.Question.Repond(ReponseOk);
         VerifieCatalogue();
         Journal.clear();
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { Journal.push_back(e); };
         PortsCatalogue.Lit = [] { return LitCatalogue(); };
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     TServicesDeTest Services;
     char SeparateurPrecedent = '.';

@@ -4,7 +4,7 @@
 #include "doubles/ApplicationQt.h"
 #include "doubles/ServicesDeTest.h"
 #include "optics/Initialisation.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,12 +23,12 @@ protected:
     {
         AssureApplicationQt();
         std::remove(FichierIndices().c_str());
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         InitialiseLongueursOnde();
         MatiereChoisie = {};
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     // The window as the start-up creates it, the catalogue's creation message answered when the file is missing.
     std::unique_ptr<TIndicesForm> Cree()

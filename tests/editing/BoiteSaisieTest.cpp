@@ -7,6 +7,7 @@
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
 #include "editing/Touches.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "sheet/Fiche.h"
 #include "sheet/Tableau.h"
@@ -54,7 +55,7 @@ protected:
         PortsEdition.RafraichitVue = Rafraichit;
         PortsEdition.FermeCadresEtRafraichit = Rafraichit;
         ImagesFiche.Fenetre = &Fenetre;
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         Rafraichissements = 0;
         Messages = 0;
         Page = std::make_unique<QWidget>();
@@ -76,7 +77,7 @@ protected:
     {
         Page.reset();
         BoiteCourante = nullptr;
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
     }
 
     static void Tape(QWidget* cible, const QString& texte)

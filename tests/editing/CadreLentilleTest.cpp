@@ -5,6 +5,7 @@
 #include "editing/CadreLentille.h"
 #include "editing/CodesJournal.h"
 #include "optics/Initialisation.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Verres.h"
 
@@ -54,7 +55,7 @@ TEST_F(CadreLentille, PuissanceEtCambrureAffichéesEtRetourAuxRayons)
 {
     for (const char separateur : {',', '.'})
     {
-        SeparateurDecimal = separateur;
+        EtatPlateforme.SeparateurDecimal = separateur;
         OuvreCadreLentille();
         EXPECT_TRUE(EtatSaisie.CadreLentille);
         EXPECT_TRUE(CadreLentilleModele.CasesVisibles);

@@ -6,6 +6,7 @@
 #include "editing/Nombres.h"
 #include "editing/CodesJournal.h"
 #include "optics/Initialisation.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Verres.h"
 
@@ -56,7 +57,7 @@ TEST_F(CadresTables, EpaisseursDuBordEtTotaleSurLesDeuxSeparateurs)
     };
     for (const char separateur : {',', '.'})
     {
-        SeparateurDecimal = separateur;
+        EtatPlateforme.SeparateurDecimal = separateur;
         for (const auto& c : cas)
         {
             LigneDispositif(1, c.R1, c.E, 40, BK7);

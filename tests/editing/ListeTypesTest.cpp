@@ -4,6 +4,7 @@
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
 #include "PortsEnregistres.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST(LignesOffertes, ParCanalSelonLesAutresRaies)
 
 TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     Controles.Grille = {true, 20, 300, 762, 49};
     Controles.TableauKlevtsov = {true, 20, 200, 762, 60};
     Controles.TableauSchmidt = {true, 10, 100, 762, 48};
@@ -174,7 +175,7 @@ TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
 
 TEST_F(ListeTypes, UneRaieTapeeEstPriseSiElleEstUneDes23)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     LongueursOnde = {8, 13, 15};
     EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
     ListeLongueursOnde.Texte = "1060";
@@ -369,7 +370,7 @@ namespace {
 TEST_F(ListeTypes, ToucheDeLaListeDesLongueursOnde)
 {
     ConstruitFormeValide(T::Newton);
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     LongueursOnde = {8, 13, 15};
     Edition.TableEditee = TTableEditee::Dispositif;
     struct TCas

@@ -5,7 +5,7 @@
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { Journal.push_back(e); };
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
         Journal.clear();
     }
 };

@@ -5,6 +5,7 @@
 #include "editing/CodesJournal.h"
 
 #include "doubles/BipCompteur.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
@@ -23,14 +24,14 @@ class NombresTypes : public ::testing::TestWithParam<char>
 protected:
     void SetUp() override
     {
-        SeparateurPrecedent = SeparateurDecimal;
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
         BipPrecedent = Services().Bip;
-        SeparateurDecimal = GetParam();
+        EtatPlateforme.SeparateurDecimal = GetParam();
         Services().Bip = &Bip;
     }
     void TearDown() override
     {
-        SeparateurDecimal = SeparateurPrecedent;
+        EtatPlateforme.SeparateurDecimal = SeparateurPrecedent;
         Services().Bip = BipPrecedent;
     }
 

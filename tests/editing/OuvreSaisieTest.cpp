@@ -3,7 +3,7 @@
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -25,7 +25,7 @@ void Ouvre()
 class Ouvreurs : public ::testing::Test
 {
 protected:
-    void SetUp() override { SeparateurDecimal = '.'; }
+    void SetUp() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     static void Forme(TTypeInstrument forme) { Instrument.TypeInstrument = forme; }
 };

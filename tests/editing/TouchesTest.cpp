@@ -6,7 +6,7 @@
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
 #include "editing/Touches.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -41,7 +41,7 @@ protected:
         PortsEdition.FermeCadresEtRafraichit = RafraichissementAvecOuverture;
         PortsEdition.FermeCadreDioptre = RafraichissementAvecOuverture;
         PortsEdition.ActiveCommande = [](TCommandeEdition c, bool a) { Commandes.emplace_back(c, a); };
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
         Commandes.clear();
         // Every value's box at its own place, so that a box opened for one field cannot pass for another's.
         for (int k = 0; k < NombreCasesValeur; ++k)

@@ -7,6 +7,7 @@
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "sections/CoupeMaksutov.h"
 #include "sections/CoupeMaksutovCassegrain.h"
@@ -158,7 +159,7 @@ TEST_F(CoupeMaksutov, LaDistanceDeLEtoileEtLaHauteurDeSonImageSurLesDeuxSeparate
         for (const TCas& c : cas)
         {
             SCOPED_TRACE(std::string(1, separateur) + " " + c.Point);
-            SeparateurDecimal = separateur;
+            EtatPlateforme.SeparateurDecimal = separateur;
             Construit(T::Maksutov);
             Reglages.DistanceAxeEtoile = c.Distance;
             Controles.BoxDistance.Width = 50;

@@ -4,6 +4,7 @@
 
 #include "doubles/CanevasEnregistreur.h"
 #include "optics/Notifications.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
@@ -24,10 +25,10 @@ protected:
         AssureApplicationGraphique();
         // The sheet shows what the model computes; the model's beeps and questions are its own tests' business.
         Notifications = NotificationsMuettes;
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         ImagesFiche = {&Fenetre, &Grille, &Ligne, &LigneMiroirActive, &LigneSchmidt, &TableauSchmidt, &CaseArl};
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     // The slots whose box holds a point: the ones the last full repaint recorded.
     static std::set<int> CasesEnregistrees()
