@@ -17,6 +17,7 @@
 #include "sections/Cadre.h"
 #include "sections/CoupeDispositif.h"
 #include "sheet/BlocSchmidt.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
 #include "stars/EtoileUnique.h"
@@ -41,13 +42,14 @@ void DimensionneControles(const QFontMetrics& mesure)
         if (controle.Height == 0)
             controle.Height = hauteur;
     };
-    taille(Controles.BoxDistance, 50, 17);
-    taille(Controles.BoutonRayons, 180, 17);
-    taille(Controles.LabelDistanceAxe, mesure.horizontalAdvance(QStringLiteral("Distance à l'axe = ")) + 2, 15);
-    taille(Controles.LabelUnites, 20, 15);
-    taille(Controles.LabelOcculte, 0, 15);
-    taille(Controles.BoutonLame, 260, 17);
-    taille(Controles.BoutonChampCourbe, 100, 21);
+    taille(EtatFiche.Controles.BoxDistance, 50, 17);
+    taille(EtatFiche.Controles.BoutonRayons, 180, 17);
+    taille(EtatFiche.Controles.LabelDistanceAxe, mesure.horizontalAdvance(QStringLiteral("Distance à l'axe = ")) + 2,
+           15);
+    taille(EtatFiche.Controles.LabelUnites, 20, 15);
+    taille(EtatFiche.Controles.LabelOcculte, 0, 15);
+    taille(EtatFiche.Controles.BoutonLame, 260, 17);
+    taille(EtatFiche.Controles.BoutonChampCourbe, 100, 21);
 }
 
 QFont PoliceControles(const QWidget* page)
@@ -138,7 +140,8 @@ TCablageVues::TCablageVues(QWidget* fiche, QWidget* ligne, QWidget* saisie, QSta
     LabelOcculte->setAutoFillBackground(true);
     DimensionneControles(QFontMetrics(police));
 
-    ImagesGroupe = {&TableauKlevtsov->Canevas(), &CaseZf->Canevas(), &LigneMiroir->Canevas(), &EpaisseurOff->Canevas()};
+    EtatFiche.ImagesGroupe = {&TableauKlevtsov->Canevas(), &CaseZf->Canevas(), &LigneMiroir->Canevas(),
+                              &EpaisseurOff->Canevas()};
     ImagesEtoiles.BoiteDistance = &BoxDistance->Canevas();
 
     connect(BoutonLame, &QPushButton::clicked, this, [] { FicheBoutonLameClick(); });
@@ -163,29 +166,29 @@ TCablageVues::TCablageVues(QWidget* fiche, QWidget* ligne, QWidget* saisie, QSta
 TCablageVues::~TCablageVues()
 {
     CablageVues = nullptr;
-    ImagesGroupe = TImagesGroupe{};
+    EtatFiche.ImagesGroupe = TImagesGroupe{};
     ImagesEtoiles = TImagesEtoiles{};
 }
 
 void TCablageVues::Applique()
 {
-    const std::pair<QWidget*, const TControle*> places[] = {{TableauKlevtsov, &Controles.TableauKlevtsov},
-                                                            {CaseZf, &Controles.CaseZf},
-                                                            {LigneMiroir, &Controles.LigneMiroir},
-                                                            {EpaisseurOff, &Controles.EpaisseurOff},
-                                                            {BoxDistance, &Controles.BoxDistance},
-                                                            {BoutonLame, &Controles.BoutonLame},
-                                                            {BoutonChampCourbe, &Controles.BoutonChampCourbe},
-                                                            {BoutonRayons, &Controles.BoutonRayons},
-                                                            {LabelDistanceAxe, &Controles.LabelDistanceAxe},
-                                                            {LabelUnites, &Controles.LabelUnites},
-                                                            {CheckBox1, &Controles.CheckBox1}};
+    const std::pair<QWidget*, const TControle*> places[] = {{TableauKlevtsov, &EtatFiche.Controles.TableauKlevtsov},
+                                                            {CaseZf, &EtatFiche.Controles.CaseZf},
+                                                            {LigneMiroir, &EtatFiche.Controles.LigneMiroir},
+                                                            {EpaisseurOff, &EtatFiche.Controles.EpaisseurOff},
+                                                            {BoxDistance, &EtatFiche.Controles.BoxDistance},
+                                                            {BoutonLame, &EtatFiche.Controles.BoutonLame},
+                                                            {BoutonChampCourbe, &EtatFiche.Controles.BoutonChampCourbe},
+                                                            {BoutonRayons, &EtatFiche.Controles.BoutonRayons},
+                                                            {LabelDistanceAxe, &EtatFiche.Controles.LabelDistanceAxe},
+                                                            {LabelUnites, &EtatFiche.Controles.LabelUnites},
+                                                            {CheckBox1, &EtatFiche.Controles.CheckBox1}};
     for (const auto& [widget, controle] : places)
         Place(widget, *controle);
 
-    CheckBox1->setEnabled(Controles.CheckBox1.Visible && Controles.CheckBox1Active);
+    CheckBox1->setEnabled(EtatFiche.Controles.CheckBox1.Visible && EtatFiche.Controles.CheckBox1Active);
     CheckBox1->setChecked(Instrument.SecondaireSurMenisque);
-    BoutonLame->setText(QString::fromStdString(LegendesBoutonsLame.BoutonLame));
+    BoutonLame->setText(QString::fromStdString(EtatFiche.LegendesBoutonsLame.BoutonLame));
     BoutonChampCourbe->setText(Instrument.ChampCourbe ? QStringLiteral("Champ courbe") : QStringLiteral("Champ plan"));
     BoutonRayons->setText(QString::fromStdString(LegendesDispositif.BoutonRayons));
     LabelUnites->setText(QString::fromStdString(LegendesDispositif.Unites));
@@ -196,7 +199,7 @@ void TCablageVues::Applique()
     palette.setColor(QPalette::Window, CouleurQt(BandeauOcculte.Couleur));
     palette.setColor(QPalette::WindowText, Qt::white);
     LabelOcculte->setPalette(palette);
-    TControle& bandeau = Controles.LabelOcculte;
+    TControle& bandeau = EtatFiche.Controles.LabelOcculte;
     bandeau.Width = LabelOcculte->sizeHint().width();
     bandeau.Left = PositionBandeau(bandeau.Width);
     Place(LabelOcculte, bandeau);

@@ -15,6 +15,7 @@
 #include "platform/Bip.h"
 #include "platform/Services.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <optional>
@@ -243,7 +244,7 @@ void CreeNouveauDocument()
     Etat.RetourEtoileMultiple = false;
     Etat.RetourChamp = false;
     Etat.RetourDispositif = false;
-    Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
     Etat.DocumentNomme = false;
     Etat.VueCourante = TVue::Instrument;
     Edition.InstrumentDeveloppe = false;

@@ -39,6 +39,7 @@
 #include "platform/Bip.h"
 #include "platform/Services.h"
 #include "sections/CoupeDispositif.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "stars/EtoileUnique.h"
 
@@ -222,8 +223,8 @@ void InstalleNotifications()
             [] {
                 OublieNomDocument();
                 // A new instrument has no mirror row to edit.
-                Controles.LigneMiroir.Visible = false;
-                Controles.LigneMiroirActive.Visible = false;
+                EtatFiche.Controles.LigneMiroir.Visible = false;
+                EtatFiche.Controles.LigneMiroirActive.Visible = false;
                 if (Principale != nullptr)
                     Principale->InstrumentReinitialise();
             },

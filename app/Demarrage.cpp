@@ -36,6 +36,7 @@
 #include "platform/Locale.h"
 #include "platform/ServicesQt.h"
 #include "platform/Version.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <QAction>
@@ -171,7 +172,7 @@ void FormCreate(TPrincipale& principale, const std::vector<std::string>& argumen
     Systeme.CalculEchoue = false;
     Edition.AMettreAJour = true;
     Etat.NumeroVersion = VersionProgramme();
-    DocumentFiche.DateDuJour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    EtatFiche.DocumentFiche.DateDuJour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     Etat.RetourEtoileMultiple = false;
     Etat.FermetureEnCours = false;
     Etat.DocumentNomme = false;
@@ -198,7 +199,7 @@ void FormCreate(TPrincipale& principale, const std::vector<std::string>& argumen
     fenetre.FillRect(0, 0, fenetre.Largeur(), fenetre.Hauteur());
     fenetre.Police().FixeHauteur(-20);
     fenetre.Police().Gras = true;
-    MiseEnPage.HauteurTitre = fenetre.TextHeight("Bp");
+    EtatFiche.MiseEnPage.HauteurTitre = fenetre.TextHeight("Bp");
     fenetre.Police().FixeHauteur(-11);
     fenetre.Police().Gras = false;
 

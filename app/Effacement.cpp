@@ -12,6 +12,7 @@
 #include "editing/OuvreSaisie.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -88,8 +89,8 @@ void EffaceIndices()
 
 void EffaceDispositif()
 {
-    Controles.Ligne.Visible = false;
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     EtatSaisie.Saisie.Visible = false;
     FenetreFichier.CacheSaisie();
     const std::string chemin = Etat.CheminDocument;

@@ -16,6 +16,7 @@
 #include "optics/Modele.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -53,14 +54,14 @@ void SupprimeSiPresent(const std::string& chemin)
 
 void EffaceTableauLame()
 {
-    if (ImagesFiche.TableauSchmidt != nullptr)
+    if (EtatFiche.ImagesFiche.TableauSchmidt != nullptr)
     {
-        ICanevas& canevas = *ImagesFiche.TableauSchmidt;
+        ICanevas& canevas = *EtatFiche.ImagesFiche.TableauSchmidt;
         canevas.Stylo().Style = TStyleStylo::Transparent;
         canevas.Pinceau() = TPinceau{clBtnFace, TStylePinceau::Plein};
         canevas.Rectangle(5, 21, 312, 41);
     }
-    Controles.TableauSchmidt.Visible = false;
+    EtatFiche.Controles.TableauSchmidt.Visible = false;
 }
 
 // How the base copy that the journal's read of a design replays from served the rebuilding.

@@ -35,6 +35,7 @@
 #include "optics/Validite.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -481,6 +482,6 @@ bool RejoueJournal()
     // the replay gave, or the box stays closed.
     EtatSaisie.Saisie.Visible = false;
     OuvreSaisieSuivante(EtatSaisie.CodeSaisie);
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     return true;
 }

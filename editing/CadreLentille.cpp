@@ -14,6 +14,7 @@
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -133,8 +134,8 @@ void Ouvre(const TControle& table)
     e.CadreDioptre = e.CadreEpaisseur = e.CadreDiametre = e.CadreMiroirPlan = false;
     e.CadreLentille = true;
     TCadreLentilleModele& m = CadreLentilleModele;
-    m.Haut = Controles.Ligne.Top + Controles.Ligne.Height - 1;
-    m.Gauche = table.Left - Controles.AppuiDeroule.Width + 121;
+    m.Haut = EtatFiche.Controles.Ligne.Top + EtatFiche.Controles.Ligne.Height - 1;
+    m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 121;
     RemplitCases();
 }
 
@@ -332,7 +333,7 @@ void OuvreCadreLentille()
     Edition.TableEditee = TTableEditee::Dispositif;
     if (Dispositif.NombreDioptres >= NombreMaxDioptres)
         return;
-    Ouvre(Controles.Grille);
+    Ouvre(EtatFiche.Controles.Grille);
 }
 
 void OuvreCadreLentilleGroupe()
@@ -340,7 +341,7 @@ void OuvreCadreLentilleGroupe()
     Edition.TableEditee = TTableEditee::Groupe;
     if (Edition.LigneCourante >= NombreMaxDioptresGroupe)
         return;
-    Ouvre(Controles.TableauKlevtsov);
+    Ouvre(EtatFiche.Controles.TableauKlevtsov);
 }
 
 bool CalculeRayonsDispositif()
@@ -408,7 +409,7 @@ void CadreLentilleChiffre(bool cambrure, int x)
 void CadreLentilleBtnOKRdcClick(const std::string& textePhi, const std::string& texteGamma)
 {
     EtatSaisie.CadreLentille = false;
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     if (ReconnaitNombre(textePhi) <= 0 || ReconnaitNombre(texteGamma) <= 0)
         return PortsEdition.RafraichitVue();
     TCadreLentilleModele& m = CadreLentilleModele;
@@ -432,7 +433,7 @@ void CadreLentilleBtnDioptrePlanClick()
         Modifie();
     }
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     PortsEdition.RafraichitVue();
 }
 
@@ -446,14 +447,14 @@ void CadreLentilleBtnDiaphragmeClick()
         Modifie();
     }
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     PortsEdition.RafraichitVue();
 }
 
 void FermeCadreLentille()
 {
     EtatSaisie.CadreLentille = false;
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
 }
 
 void OuvreCadreMiroirPlan()
@@ -462,15 +463,15 @@ void OuvreCadreMiroirPlan()
     TEtatSaisie& e = EtatSaisie;
     e.CadreDioptre = e.CadreLentille = e.CadreEpaisseur = e.CadreDiametre = false;
     e.CadreMiroirPlan = true;
-    const TControle& ligne = Controles.LigneMiroir;
+    const TControle& ligne = EtatFiche.Controles.LigneMiroir;
     CadreMiroirPlanModele.Haut = ligne.Top + ligne.Height - 1;
-    CadreMiroirPlanModele.Gauche = ligne.Left - Controles.AppuiDeroule.Width + 121;
+    CadreMiroirPlanModele.Gauche = ligne.Left - EtatFiche.Controles.AppuiDeroule.Width + 121;
 }
 
 void CadreMiroirPlanBtnMiroirPlanClick()
 {
     EtatSaisie.CadreMiroirPlan = false;
-    Controles.AppuiDeroulePlus.Visible = false;
+    EtatFiche.Controles.AppuiDeroulePlus.Visible = false;
     if (Instrument.RayonCourbureSecondaire != RayonPlan && StockeCellule(SaisieRayonLigneMiroir, 0, RayonPlan))
     {
         Journalise(SaisieRayonLigneMiroir, 0, RayonPlan);
@@ -482,5 +483,5 @@ void CadreMiroirPlanBtnMiroirPlanClick()
 void FermeCadreMiroirPlan()
 {
     EtatSaisie.CadreMiroirPlan = false;
-    Controles.AppuiDeroulePlus.Visible = false;
+    EtatFiche.Controles.AppuiDeroulePlus.Visible = false;
 }

@@ -7,6 +7,7 @@
 #include "editing/Ports.h"
 #include "editing/Regles.h"
 #include "optics/Initialisation.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 
@@ -435,7 +436,7 @@ void Rouvre(TCodeSaisie code)
 
 void MontreLigne()
 {
-    Controles.Ligne.Visible = true;
+    EtatFiche.Controles.Ligne.Visible = true;
 }
 
 void PasLigneDispositif()
@@ -620,7 +621,7 @@ void PrecedentTables(TCodeSaisie code)
             return;
         }
         Edition.TableEditee = TTableEditee::Groupe;
-        Controles.Ligne.Visible = false;
+        EtatFiche.Controles.Ligne.Visible = false;
         OuvreListeLongueurOndeBleue();
     }
     else if (code == SaisieRayonLigneMiroir)

@@ -2,6 +2,7 @@
 #include "sections/Cadre.h"
 
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ std::string TexteCoupeRefusee(bool blancs)
 
 void PrepareBandeEcran(ICanevas& dessin)
 {
-    Controles.Dessin.Visible = true;
-    Controles.Dessin.Top = Controles.Grille.Top + Controles.Grille.Height + 16;
+    EtatFiche.Controles.Dessin.Visible = true;
+    EtatFiche.Controles.Dessin.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height + 16;
     dessin.Pinceau().Couleur = clBtnFace;
     dessin.Pinceau().Style = TStylePinceau::Plein;
     dessin.Stylo().Couleur = clBlack;
@@ -38,26 +39,26 @@ void PrepareBandeEcran(ICanevas& dessin)
 
 void PrepareBandeImprimee(ICanevas& canevas)
 {
-    HauteurBandeImprimee = ImpressionEtat.HauteurBlocImprime;
+    HauteurBandeImprimee = EtatFiche.ImpressionEtat.HauteurBlocImprime;
     canevas.Pinceau().Couleur = clWhite;
     canevas.Pinceau().Style = TStylePinceau::Plein;
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Police().Couleur = clBlack;
-    canevas.Rectangle(MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante,
-                      canevas.Largeur() - ImpressionEtat.MargeImpression,
-                      MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
+    canevas.Rectangle(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante,
+                      canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression,
+                      EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
 }
 
 void TermineBandeImprimee()
 {
-    MiseEnPage.OrdonneeCourante += HauteurBandeImprimee + ImpressionEtat.PasLigneImpression;
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante += HauteurBandeImprimee + EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }
 
 int PositionBandeau(int largeur)
 {
-    const TControle& dessin = Controles.Dessin;
+    const TControle& dessin = EtatFiche.Controles.Dessin;
     const std::optional<int> gauche = BandeauOcculte.Place.Gauche;
     return gauche ? dessin.Left + *gauche : dessin.Left + dessin.Width - largeur;
 }
@@ -65,8 +66,8 @@ int PositionBandeau(int largeur)
 void MontreBandeau(const TBandeau& bandeau)
 {
     BandeauOcculte = bandeau;
-    TControle& label = Controles.LabelOcculte;
-    label.Top = Controles.Dessin.Top + bandeau.Place.Haut;
+    TControle& label = EtatFiche.Controles.LabelOcculte;
+    label.Top = EtatFiche.Controles.Dessin.Top + bandeau.Place.Haut;
     label.Left = PositionBandeau(label.Width);
     label.Visible = bandeau.Visible;
 }
@@ -142,10 +143,10 @@ void ImprimeBoiteTaille(ICanevas& canevas, const std::string& message, TColor fo
     const bool gras = canevas.Police().Gras;
     canevas.Police().Gras = place.Gras;
     const int texte = canevas.TextWidth(message);
-    const int gauche =
-        place.AGauche ? MiseEnPage.AbscisseCourante : canevas.Largeur() - ImpressionEtat.MargeImpression - texte;
-    const int y = MiseEnPage.OrdonneeCourante;
-    const int pas = ImpressionEtat.PasLigneImpression;
+    const int gauche = place.AGauche ? EtatFiche.MiseEnPage.AbscisseCourante
+                                     : canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression - texte;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
     // The hole's orange is printed as it is; the fuchsia of a too small mirror is lightened.
     const TColor couleur = fond == CouleurFuchsia ? EclaircitCouleur(fond) : fond;
     canevas.Pinceau().Couleur = couleur;
@@ -166,7 +167,7 @@ void DessineCarreFoyer(ICanevas& dessin, int x, int y)
 
 void ImprimeCarreFoyer(ICanevas& canevas, int x, int y)
 {
-    const int p = ImpressionEtat.PasLigneImpression / 16;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression / 16;
     canevas.Stylo().Couleur = clBlack;
     canevas.Pinceau().Couleur = clWhite;
     canevas.Rectangle(x - p, y - p, x + p, y + p);

@@ -15,6 +15,7 @@
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -163,7 +164,7 @@ bool CadreImprime(TVue& v, ICanevas& canevas)
     const int largeur = canevas.Largeur();
     const int bande = HauteurBandeImprimee;
     const int m = canevas.TextWidth("M");
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const double hauteurUtile = bande - 2 * m;
     const double largeurUtile = largeur - 2 * (marge + m);
     if (!(L > 0) || !(H > 0) || hauteurUtile <= 0 || largeur - 4 * (marge + m) <= 0)
@@ -171,7 +172,7 @@ bool CadreImprime(TVue& v, ICanevas& canevas)
     v.s = static_cast<float>(H / L > hauteurUtile / largeurUtile ? hauteurUtile / H : (largeur - 4 * (marge + m)) / L);
     if (!(v.s > 0) || !std::isfinite(v.s))
         return false;
-    v.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(H * v.s)) / 2 - Tronque(H / 2 * v.s);
+    v.Oa = EtatFiche.MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(H * v.s)) / 2 - Tronque(H / 2 * v.s);
     v.Ao = largeur - (largeur - Tronque(L * v.s)) / 2;
     DecaleAfocal(v);
     return true;
@@ -358,9 +359,9 @@ bool LegendeRayon(const TVue& v, TBandeau& bandeau)
 // A printed beam-cut message in a lightened box above the band's top right.
 void ImprimeMessage(ICanevas& canevas, const std::string& message)
 {
-    const int droite = canevas.Largeur() - ImpressionEtat.MargeImpression;
-    const int y = MiseEnPage.OrdonneeCourante;
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int droite = canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     PoliceImpression(canevas, 9, false);
     const int gauche = droite - canevas.TextWidth(message);
     canevas.Stylo().Couleur = clBlack;
@@ -617,7 +618,7 @@ void ImprimeMarques(TSupport& sup, const TVue& v)
     }
     const int x0 = XRegle(v);
     const int largeur = c.Largeur();
-    const bool millimetres = (largeur - 2 * ImpressionEtat.MargeImpression) / v.s < 100;
+    const bool millimetres = (largeur - 2 * EtatFiche.ImpressionEtat.MargeImpression) / v.s < 100;
     const double pasRegle = v.s * (millimetres ? 1 : 10);
     const int haut = sup.Haut();
     c.Stylo().Couleur = clBlack;
@@ -637,8 +638,8 @@ void ImprimeMarques(TSupport& sup, const TVue& v)
             c.LineTo(x, haut + LongueurGraduation(sup, n));
         }
     }
-    const int trait = 2 * ImpressionEtat.EpaisseurTraitImpression;
-    sup.Texte(ImpressionEtat.MargeImpression + trait, haut + trait, millimetres ? "mm" : "cm");
+    const int trait = 2 * EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
+    sup.Texte(EtatFiche.ImpressionEtat.MargeImpression + trait, haut + trait, millimetres ? "mm" : "cm");
 }
 
 bool RayonsDemandes()
@@ -649,15 +650,16 @@ bool RayonsDemandes()
 
 void CacheControles()
 {
-    for (TControle* controle : {&Controles.BoutonRayons, &Controles.LabelDistanceAxe, &Controles.LabelOcculte,
-                                &Controles.BoxDistance, &Controles.LabelUnites})
+    for (TControle* controle :
+         {&EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe, &EtatFiche.Controles.LabelOcculte,
+          &EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.LabelUnites})
         controle->Visible = false;
 }
 
 // The rays button, the distance box and its labels above the band; true when the rays are to be drawn.
 bool PlaceControles(const TVue& v, ICanevas* boiteDistance)
 {
-    TControlesFiche& c = Controles;
+    TControlesFiche& c = EtatFiche.Controles;
     if (!(Validite.InstrumentValide && Validite.DispositifPresent && Validite.DispositifValide))
     {
         CacheControles();
@@ -713,13 +715,13 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
 {
     const TContexteVue contexte;
     FixeContexteAide(TContexteAide::VueDispositif);
-    TControle& image = Controles.Dessin;
-    Controles.BoutonRayons.Visible = false;
+    TControle& image = EtatFiche.Controles.Dessin;
+    EtatFiche.Controles.BoutonRayons.Visible = false;
     image.Visible = true;
     BandeauOcculte = {};
-    Controles.LabelOcculte.Visible = false;
+    EtatFiche.Controles.LabelOcculte.Visible = false;
 
-    image.Top = Controles.Grille.Top + Controles.Grille.Height + 32;
+    image.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height + 32;
     image.Height = HauteurBande;
     const int largeur = dessin.Largeur();
     dessin.Stylo() = {clBlack, 1, TStyleStylo::Plein};
@@ -766,14 +768,14 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
     if (!Validite.DispositifValide)
         return;
     ICanevas& canevas = imprimante.Canevas();
-    const int pas = ImpressionEtat.PasLigneImpression;
-    ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
-    BlocImprime(imprimante, ImpressionEtat.HauteurBlocImprime);
-    MiseEnPage.OrdonneeCourante += pas;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
+    BlocImprime(imprimante, EtatFiche.ImpressionEtat.HauteurBlocImprime);
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
     PoliceImpression(canevas, 9, true);
-    canevas.TextOut(MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante, TitreVue);
-    MiseEnPage.OrdonneeCourante += pas;
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    canevas.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante, TitreVue);
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
     PoliceImpression(canevas, 9, false);
     PrepareBandeImprimee(canevas);
 
@@ -794,8 +796,8 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
                 const std::string texte =
                     "Distance à l'axe = " + FormateNombre(Reglages.DistanceAxeImage, "0.##") + (v.Afocal ? "°" : "mm");
                 PoliceImpression(canevas, 9, false);
-                sup.Texte(canevas.Largeur() - ImpressionEtat.MargeImpression - canevas.TextWidth(texte + " "),
-                          MiseEnPage.OrdonneeCourante + HauteurBandeImprimee - pas, texte);
+                sup.Texte(canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression - canevas.TextWidth(texte + " "),
+                          EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee - pas, texte);
                 TBandeau bandeau;
                 DessineFaisceau(sup, v, bandeau);
             }

@@ -16,6 +16,7 @@
 #include "sections/CoupeNewton.h"
 #include "sections/CoupeSchmidt.h"
 #include "sections/CoupeSchmidtNewton.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -62,15 +63,15 @@ void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
 {
     const TContexteVue contexte;
     BoiteDistance = boiteDistance;
-    Controles.BoxDistance.Visible = false;
-    Controles.BoutonRayons.Visible = false;
-    Controles.LabelDistanceAxe.Visible = false;
-    Controles.LabelUnites.Visible = false;
+    EtatFiche.Controles.BoxDistance.Visible = false;
+    EtatFiche.Controles.BoutonRayons.Visible = false;
+    EtatFiche.Controles.LabelDistanceAxe.Visible = false;
+    EtatFiche.Controles.LabelUnites.Visible = false;
     MontreBandeau({});
-    Controles.Dessin.Visible = Instrument.TypeInstrument != TTypeInstrument::Aucun;
+    EtatFiche.Controles.Dessin.Visible = Instrument.TypeInstrument != TTypeInstrument::Aucun;
     if (!Validite.InstrumentValide || Instrument.TypeInstrument == TTypeInstrument::Aucun)
     {
-        Controles.Dessin.Visible = false;
+        EtatFiche.Controles.Dessin.Visible = false;
         return;
     }
     FixeContexteAide(TContexteAide::VueInstrument);
@@ -78,26 +79,26 @@ void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
     if (const TCoupeForme coupe = CoupeDeLaForme(Instrument.TypeInstrument); coupe.Dessine)
         coupe.Dessine(dessin);
     else
-        Controles.Dessin.Visible = false;
+        EtatFiche.Controles.Dessin.Visible = false;
 }
 
 void ImprimeCoupeInstrument(IImprimante& imprimante)
 {
     const TContexteVue contexte;
     ICanevas& canevas = imprimante.Canevas();
-    const int pas = ImpressionEtat.PasLigneImpression;
-    ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
-    BlocImprime(imprimante, ImpressionEtat.HauteurBlocImprime);
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
+    BlocImprime(imprimante, EtatFiche.ImpressionEtat.HauteurBlocImprime);
 
     const bool ouverte = PorteCoupeOuverte();
-    MiseEnPage.OrdonneeCourante += pas;
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
     PoliceImpression(canevas, 9, true);
     // The title's cell takes the brush: white, whatever the block before left.
     canevas.Pinceau().Couleur = clWhite;
-    canevas.TextOut(MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante,
+    canevas.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante,
                     ouverte ? "Vue en coupe de l'instrument" : TexteCoupeRefusee(true));
-    MiseEnPage.OrdonneeCourante += pas;
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
     PoliceImpression(canevas, 9, false);
     if (!ouverte)
         return;

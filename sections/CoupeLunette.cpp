@@ -14,6 +14,7 @@
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -273,7 +274,7 @@ void ImprimeCoupeLunette(ICanevas& canevas)
     Resout();
     TLunette c = Mesure();
     const int largeur = canevas.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
     const int bande = HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
@@ -282,11 +283,12 @@ void ImprimeCoupeLunette(ICanevas& canevas)
         c.s = static_cast<float>(c.H / c.L > static_cast<double>(hauteurUtile) / (largeur - 2 * (marge + m))
                                      ? hauteurUtile / c.H
                                      : (largeur - 4 * (marge + m)) / c.L);
-        c.Oa = bande - (bande - Tronque(c.H * c.s)) / 2 - Tronque(c.H / 2 * c.s) + MiseEnPage.OrdonneeCourante;
+        c.Oa =
+            bande - (bande - Tronque(c.H * c.s)) / 2 - Tronque(c.H / 2 * c.s) + EtatFiche.MiseEnPage.OrdonneeCourante;
         const int longueur = Tronque(c.L * c.s);
         c.Ao = c.Objectif ? (largeur - longueur) / 2 : largeur - marge - m - longueur;
         TSupport sup = TSupport::SurPapier(canevas);
-        const int trait = ImpressionEtat.EpaisseurTraitImpression;
+        const int trait = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
         c.DiametreFaisceau = Instrument.DiametreObjectif;
         c.XFinAfocale = sup.Droite() - trait;
         c.XLumiere = marge + trait;

@@ -15,6 +15,7 @@
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -286,7 +287,7 @@ void DessineCoupeLurieHoughton(ICanevas& dessin)
 void ImprimeCoupeLurieHoughton(ICanevas& canevas)
 {
     const TInstrument& I = Instrument;
-    const int hbi = ImpressionEtat.HauteurBlocImprime;
+    const int hbi = EtatFiche.ImpressionEtat.HauteurBlocImprime;
     if (!Validite.InstrumentValide)
     {
         HauteurBandeImprimee = hbi;
@@ -316,7 +317,7 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     const bool coupe = r.ArretGroupe;
 
     const int largeur = canevas.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
     const int hauteurUtile = HauteurBandeImprimee - 3 * m;
     const int largeurUtile = largeur - 2 * (marge + m);
@@ -328,7 +329,7 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     c.s = static_cast<float>(c.H / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.H
                                                                                           : largeurUtile / c.L);
     const int bande = HauteurBandeImprimee;
-    const int oc = MiseEnPage.OrdonneeCourante;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
     c.Oa = oc + bande - (bande - Tronque(c.H * c.s) - (3 * m) / 2) / 2 - Tronque(c.D / 2 * c.s);
     c.XDos = largeur - (largeur - Tronque(c.L * c.s)) / 2;
     c.X0 = c.XDos - Tronque(c.L * c.s);
@@ -336,7 +337,7 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     TSupport sup = TSupport::SurPapier(canevas);
     const TFoyerPlie f = FoyerPlie(sup, c);
     const TColor teinteMiroirs = sup.Teinte(I.TeinteMiroirs);
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
 
     TFaisceauReflechi reflechi = FaisceauImprime(sup, c);
     DessineJusquAuPlan(sup, c, f, teinteMiroirs, teinteMiroirs, coupe, reflechi);

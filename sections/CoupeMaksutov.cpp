@@ -17,6 +17,7 @@
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -402,7 +403,7 @@ std::string TexteHauteur()
 
 void DessineLecture(ICanevas& dessin, ICanevas* boite, const TMaksutov& c)
 {
-    TControlesFiche& k = Controles;
+    TControlesFiche& k = EtatFiche.Controles;
     dessin.Police().Couleur = clBlack;
     dessin.Pinceau().Couleur = clWhite;
     dessin.Pinceau().Style = TStylePinceau::Plein;
@@ -451,9 +452,9 @@ void ImprimeMarques(TSupport& sup, const TMaksutov& c)
     const bool afocal = Validite.SystemeAfocal;
     const bool dispositif = Validite.DispositifPresent;
     const int y = Camera() ? c.Oa : c.yI;
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     sup.PoliceMarques();
-    if (c.xF + p / 2 > ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
+    if (c.xF + p / 2 > EtatFiche.ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
     {
         if (!dispositif)
             sup.Texte(c.xF + p / 2, c.yF - p, "F");
@@ -582,7 +583,7 @@ void ImprimeCoupeMaksutov(ICanevas& canevas)
     }
     Mesure(c);
     c.W = canevas.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
     const int bande = HauteurBandeImprimee;
     const int hauteurUtile = bande - 3 * m;
@@ -594,21 +595,21 @@ void ImprimeCoupeMaksutov(ICanevas& canevas)
     }
     c.s = static_cast<float>(c.H / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.H
                                                                                           : largeurUtile / c.L);
-    const int oc = MiseEnPage.OrdonneeCourante;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
     c.Oa = oc + bande - (bande - Tronque(c.H * c.s) - (3 * m) / 2) / 2 - Tronque(c.H / 2 * c.s);
     c.Ao = c.W - (c.W - Tronque(c.L * c.s)) / 2;
     c.RayonPrincipalVisible = true;
     c.Marques = ImprimeMarques;
     TSupport sup = TSupport::SurPapier(canevas);
     // The rays in the printer's line width, as its primitives draw.
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     Places(sup, c);
     if (!DessineAuRepere(sup, c))
     {
         TermineBandeImprimee();
         return;
     }
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     PoliceImpression(canevas, 9, false);
     if (const std::string message = MessageMenisque(); !message.empty())
     {

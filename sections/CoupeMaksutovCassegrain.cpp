@@ -17,6 +17,7 @@
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -271,9 +272,9 @@ void ImprimeAvertissements(TSupport& sup, const TMaksutovCassegrain& c)
 {
     const bool trou = TrouTropPetit(c);
     ICanevas& C = sup.C;
-    const int marge = ImpressionEtat.MargeImpression;
-    const int p = ImpressionEtat.PasLigneImpression;
-    const int oc = MiseEnPage.OrdonneeCourante;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int m = C.TextWidth("M");
     const int trait = C.Stylo().Epaisseur;
     PoliceImpression(C, 9, false);
@@ -342,7 +343,7 @@ bool ImprimeAuRepere(TSupport& sup, TMaksutovCassegrain& c)
     Places(sup, c);
     DessinePrimaireEtMenisque(sup, c);
     DessineSecondaire(sup, c);
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     if (c.xF1 + p / 2 > sup.Gauche() + sup.C.TextWidth("M"))
     {
         sup.Texte(c.xF1 + p / 2, c.Oa - p, "F");
@@ -350,7 +351,7 @@ bool ImprimeAuRepere(TSupport& sup, TMaksutovCassegrain& c)
     }
     DessineFaisceau(sup, c);
     int dernier = 0;
-    const int xAfocal = sup.Droite() - ImpressionEtat.EpaisseurTraitImpression / 2;
+    const int xAfocal = sup.Droite() - EtatFiche.ImpressionEtat.EpaisseurTraitImpression / 2;
     if (!DessineSuite(sup, c, manque, xAfocal, dernier))
         return false;
     DessinePrimaire(sup, c);
@@ -412,8 +413,8 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
     canevas.Stylo().Couleur = clBlack;
     PoliceImpression(canevas, 9, false);
     const int pageLargeur = canevas.Largeur();
-    ImpressionEtat.LargeurImprimable = pageLargeur - 2 * ImpressionEtat.MargeImpression;
-    ImpressionEtat.PasLigneImpression = ImpressionEtat.LargeurImprimable * 16 / 762;
+    EtatFiche.ImpressionEtat.LargeurImprimable = pageLargeur - 2 * EtatFiche.ImpressionEtat.MargeImpression;
+    EtatFiche.ImpressionEtat.PasLigneImpression = EtatFiche.ImpressionEtat.LargeurImprimable * 16 / 762;
     PrepareBandeImprimee(canevas);
     Systeme.CalculInterrompu = false;
     if (!PorteCoupeOuverte())
@@ -424,7 +425,7 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
     TMaksutovCassegrain c;
     TraceFaisceau(c);
     Mesure(c, true);
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
     const int bande = HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
@@ -437,11 +438,11 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
     c.W = pageLargeur;
     c.s = static_cast<float>(c.Hs / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.Hs
                                                                                            : largeurUtile / c.L);
-    c.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(c.Hs * c.s)) / 2 - Tronque(c.Hs / 2 * c.s);
+    c.Oa = EtatFiche.MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(c.Hs * c.s)) / 2 - Tronque(c.Hs / 2 * c.s);
     c.Ao = pageLargeur - (pageLargeur - Tronque(c.L * c.s)) / 2;
     TSupport sup = TSupport::SurPapier(canevas);
     // The rays in the printer's line width, as its primitives draw.
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     ImprimeAuRepere(sup, c);
     PoliceImpression(canevas, 9, false);
     TermineBandeImprimee();

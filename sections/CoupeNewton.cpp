@@ -13,6 +13,7 @@
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -272,7 +273,7 @@ bool ImprimePrimeFoyer(TSupport& sup, const TNewton& n)
     const bool afocal = Validite.SystemeAfocal;
     const bool dispositif = Validite.DispositifPresent;
     const int unite = Entier(Trunc(sup.C.Largeur() * 10 / 762.0));
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int xI = XImagePrimeFoyer(sup, n, marge + unite);
     LumierePrimeFoyer(sup, n, marge + unite / 2);
     if (!dispositif)
@@ -343,7 +344,7 @@ void ImprimeCoupeNewton(ICanevas& canevas)
     const int largeur = canevas.Largeur();
     const double unite = largeur * 10 / 762.0;
     const int u = Entier(n.Plan ? Round(unite) : Trunc(unite));
-    n.s = EchelleImprimee(n.L, n.H, HauteurBandeImprimee, largeur, ImpressionEtat.MargeImpression, u);
+    n.s = EchelleImprimee(n.L, n.H, HauteurBandeImprimee, largeur, EtatFiche.ImpressionEtat.MargeImpression, u);
     if (!(n.s > 0))
     {
         TermineBandeImprimee();
@@ -351,7 +352,7 @@ void ImprimeCoupeNewton(ICanevas& canevas)
     }
     auto arrondi = [&](double v) { return Entier(n.Plan ? Round(v) : Trunc(v)); };
     const int bande = HauteurBandeImprimee;
-    n.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - arrondi(n.H * n.s)) / 2 - arrondi(n.D / 2 * n.s);
+    n.Oa = EtatFiche.MiseEnPage.OrdonneeCourante + bande - (bande - arrondi(n.H * n.s)) / 2 - arrondi(n.D / 2 * n.s);
     n.Ao = largeur - (largeur - arrondi(n.L * n.s)) / 2;
     TSupport sup = TSupport::SurPapier(canevas);
     FixeRepere(n.s, n.Ao, n.Oa, n.L, n.H);

@@ -7,6 +7,7 @@
 #include "optics/Validite.h"
 #include "optics/Sentinelles.h"
 #include "sections/Pixels.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -172,8 +173,8 @@ void ImprimeAxe(ICanevas& canevas, int y, TColor couleur)
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    const int marge = ImpressionEtat.MargeImpression;
-    MotifImprime(marge, canevas.Largeur() - marge, ImpressionEtat.PasLigneImpression,
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    MotifImprime(marge, canevas.Largeur() - marge, EtatFiche.ImpressionEtat.PasLigneImpression,
                  [&](int a, int b) { Segment(canevas, a, y, b, y); });
 }
 
@@ -183,10 +184,10 @@ void ImprimeAxeCourt(ICanevas& canevas, int x, int y, TColor couleur)
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    const int demi = 100 * ImpressionEtat.PasLigneImpression / 16;
+    const int demi = 100 * EtatFiche.ImpressionEtat.PasLigneImpression / 16;
     const int debut = std::max(x - demi, canevas.Largeur() * 10 / 762);
     const int fin = x + demi;
-    const int pas = ImpressionEtat.PasLigneImpression;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int periode = 3 * pas;
     if (periode <= 0)
         return;
@@ -208,7 +209,7 @@ void ImprimePlanFocal(ICanevas& canevas, int x, int yFin, TColor couleur)
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    MotifImprime(MiseEnPage.OrdonneeCourante, yFin, ImpressionEtat.PasLigneImpression,
+    MotifImprime(EtatFiche.MiseEnPage.OrdonneeCourante, yFin, EtatFiche.ImpressionEtat.PasLigneImpression,
                  [&](int a, int b) { Segment(canevas, x, a, x, b); });
 }
 
@@ -218,10 +219,10 @@ void ImprimeVerticalePointillee(ICanevas& canevas, int x, int yFin, TColor coule
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    const int pas = ImpressionEtat.PasLigneImpression / 4;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression / 4;
     if (pas <= 0)
         return;
-    for (int c = MiseEnPage.OrdonneeCourante; c < yFin; c += 2 * pas)
+    for (int c = EtatFiche.MiseEnPage.OrdonneeCourante; c < yFin; c += 2 * pas)
         Segment(canevas, x, c, x, std::min(c + pas, yFin));
 }
 
@@ -499,7 +500,7 @@ void ImprimeElement(ICanevas& canevas, int x, int y, TColor remplissage, double 
     const double pente =
         PenteBord(Fleche(rayonA, diametreA / 2), Fleche(rayonB, diametreB / 2), epaisseur, diametreA, diametreB, 1);
     RangeesImprimees(canevas, x, y, remplissage, rayonB, rayonA, epaisseur, -1, echelle, pente, 2);
-    ContourImprime(canevas, y, ImpressionEtat.EpaisseurTraitImpression);
+    ContourImprime(canevas, y, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
 }
 
 void DessineMiroirPerce(ICanevas& canevas, int x, int y, TColor remplissage, double rayonB, double rayonA,
@@ -535,7 +536,7 @@ void ImprimeMiroirPerce(ICanevas& canevas, int x, int y, TColor remplissage, dou
     const double flecheB = Fleche(rayonB, diametreB / 2);
     const double w = flecheA + epaisseur - flecheB;
     const double pente = w == 0 ? 1.0 : (diametreA - diametreB) / 2 / w;
-    ContourImprime(canevas, y, ImpressionEtat.EpaisseurTraitImpression);
+    ContourImprime(canevas, y, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
     if (trou > 1)
     {
         const int ligne = Tronque(echelle * trou / 2);
@@ -546,7 +547,7 @@ void ImprimeMiroirPerce(ICanevas& canevas, int x, int y, TColor remplissage, dou
         Segment(canevas, cB, y + ligne, cA, y + ligne);
     }
     RangeesImprimees(canevas, x, y, remplissage, rayonB, rayonA, epaisseur, trou / 2, echelle, pente, 4);
-    ContourImprime(canevas, y, ImpressionEtat.EpaisseurTraitImpression);
+    ContourImprime(canevas, y, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
 }
 
 namespace {
@@ -677,7 +678,7 @@ void ImprimeElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
         }
     }
     canevas.Stylo().Couleur = clBlack;
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression / 2;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression / 2;
     ContourVertical(canevas, x);
 }
 
@@ -805,8 +806,8 @@ void ImprimeLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
 {
     TStyloSauve sauve(canevas);
     const int w0 = sauve.Stylo.Epaisseur;
-    const int l = ImpressionEtat.PasLigneImpression;
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    const int l = EtatFiche.ImpressionEtat.PasLigneImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
     const double m = epaisseur * echelle;
@@ -859,7 +860,7 @@ void ImprimeLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
         }
     }
     canevas.Stylo().Couleur = clBlack;
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     Segment(canevas, x1, y - n, x, y - n);
     Segment(canevas, x1, y + n, x, y + n);
 }
@@ -914,7 +915,7 @@ void DessineDiaphragme(ICanevas& canevas, int x, int b)
 void ImprimeDiaphragme(ICanevas& canevas, int x, int b)
 {
     const int axe = RepereDessin.OrdonneeAxe;
-    const int l = ImpressionEtat.PasLigneImpression;
+    const int l = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int q = l / 4;
     const int h1 = l / 2;
     const int h2 = l * 11 / 16;
@@ -927,6 +928,6 @@ void ImprimeDiaphragme(ICanevas& canevas, int x, int b)
     const TPointCanevas dessous[] = {{x, bas}, {x - q, bas + h2}, {x, bas + h1}, {x + q, bas + h2}};
     canevas.Polygon(dessus);
     canevas.Polygon(dessous);
-    Segment(canevas, x, haut, x, MiseEnPage.OrdonneeCourante);
-    Segment(canevas, x, bas, x, MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
+    Segment(canevas, x, haut, x, EtatFiche.MiseEnPage.OrdonneeCourante);
+    Segment(canevas, x, bas, x, EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
 }

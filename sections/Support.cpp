@@ -11,6 +11,7 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -136,13 +137,16 @@ class TRenduPapier final : public IRendu
 public:
     int Pos(double v) const override { return Tronque(v); }
     TColor Teinte(TColor couleur) const override { return EclaircitCouleur(couleur); }
-    int PasLigne() const override { return ImpressionEtat.PasLigneImpression; }
-    int Haut(const ICanevas&) const override { return MiseEnPage.OrdonneeCourante; }
-    int Bas(const ICanevas&) const override { return MiseEnPage.OrdonneeCourante + HauteurBandeImprimee; }
-    int Gauche(const ICanevas&) const override { return ImpressionEtat.MargeImpression; }
-    int Droite(const ICanevas& C) const override { return C.Largeur() - ImpressionEtat.MargeImpression; }
-    int RetraitBord() const override { return ImpressionEtat.EpaisseurTraitImpression; }
-    void StyloRayons(ICanevas& C) const override { C.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression; }
+    int PasLigne() const override { return EtatFiche.ImpressionEtat.PasLigneImpression; }
+    int Haut(const ICanevas&) const override { return EtatFiche.MiseEnPage.OrdonneeCourante; }
+    int Bas(const ICanevas&) const override { return EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee; }
+    int Gauche(const ICanevas&) const override { return EtatFiche.ImpressionEtat.MargeImpression; }
+    int Droite(const ICanevas& C) const override { return C.Largeur() - EtatFiche.ImpressionEtat.MargeImpression; }
+    int RetraitBord() const override { return EtatFiche.ImpressionEtat.EpaisseurTraitImpression; }
+    void StyloRayons(ICanevas& C) const override
+    {
+        C.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
+    }
     void PoliceMarques(ICanevas& C) const override { PoliceImpression(C, 9, false); }
     int HautFr(ICanevas& C, int oa) const override { return oa - C.TextHeight("Fr") - 15; }
 
@@ -189,7 +193,7 @@ public:
     }
     void Chevrons(ICanevas& C, int x, int y, TChevronsImprimes forme) const override
     {
-        const int p = ImpressionEtat.PasLigneImpression;
+        const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
         const int b = 5 * p / 16;
         ChevronsRouges(C);
         for (int j = 0; j < 3; ++j)
@@ -253,7 +257,7 @@ bool PrepareBandeSiValide(ICanevas& dessin)
 {
     if (!Validite.InstrumentValide)
     {
-        Controles.Dessin.Visible = false;
+        EtatFiche.Controles.Dessin.Visible = false;
         return false;
     }
     PrepareBandeEcran(dessin);
@@ -277,7 +281,7 @@ void ResoutDispositifFocal(bool toujours)
 bool OuvreBandeEcran(ICanevas& dessin)
 {
     PrepareBandeEcran(dessin);
-    Controles.Dessin.Height = 550;
+    EtatFiche.Controles.Dessin.Height = 550;
     if (PorteCoupeOuverte())
         return true;
     EcritRefus(dessin, TexteDonneesIncompletes);
@@ -293,7 +297,7 @@ void EcritRefus(ICanevas& dessin, const std::string& texte)
 
 bool OuvreBandeImprimee(ICanevas& canevas)
 {
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
     PrepareBandeImprimee(canevas);
     if (Validite.InstrumentValide)
         PrepareSysteme();
@@ -419,9 +423,9 @@ void MontreBandeauCorrecteur(bool coupe, int gauche)
 void ImprimeMessageCorrecteur(ICanevas& canevas)
 {
     const std::string message = " Faisceau interrompu par le bord du correcteur ";
-    const int marge = ImpressionEtat.MargeImpression;
-    const int oc = MiseEnPage.OrdonneeCourante;
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int w = canevas.TextWidth(message + "m");
     canevas.Pinceau().Couleur = EclaircitCouleur(CouleurFuchsia);
     canevas.Pinceau().Style = TStylePinceau::Plein;

@@ -15,6 +15,7 @@
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "stars/Champ.h"
@@ -259,16 +260,16 @@ void ImprimeAnalyseChamp(IImprimante& imprimante, bool courbeAffichee)
     ICanevas& c = imprimante.Canevas();
     TBande b;
     b.PW = imprimante.LargeurPage();
-    b.M = ImpressionEtat.MargeImpression;
-    b.PL = ImpressionEtat.PasLigneImpression > 0 ? ImpressionEtat.PasLigneImpression
-                                                 : std::max(1, (b.PW - 2 * b.M) * 16 / 762);
-    b.pw = std::max(1, ImpressionEtat.EpaisseurTraitImpression);
+    b.M = EtatFiche.ImpressionEtat.MargeImpression;
+    b.PL = EtatFiche.ImpressionEtat.PasLigneImpression > 0 ? EtatFiche.ImpressionEtat.PasLigneImpression
+                                                           : std::max(1, (b.PW - 2 * b.M) * 16 / 762);
+    b.pw = std::max(1, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
     const int hauteurBande = static_cast<int>(Round(b.PW * 0.45931758530183725 + b.PL));
-    ImpressionEtat.HauteurBlocImprime = hauteurBande;
+    EtatFiche.ImpressionEtat.HauteurBlocImprime = hauteurBande;
     BlocImprime(imprimante, hauteurBande);
-    MiseEnPage.OrdonneeCourante += b.PL;
-    MiseEnPage.AbscisseCourante = b.M;
-    b.Haut = MiseEnPage.OrdonneeCourante;
+    EtatFiche.MiseEnPage.OrdonneeCourante += b.PL;
+    EtatFiche.MiseEnPage.AbscisseCourante = b.M;
+    b.Haut = EtatFiche.MiseEnPage.OrdonneeCourante;
     b.XR = b.PW - b.M;
 
     PoliceImpression(c, 9, false);
@@ -279,6 +280,6 @@ void ImprimeAnalyseChamp(IImprimante& imprimante, bool courbeAffichee)
     ImprimeContenu(c, b, hauteurBande, courbeAffichee);
     c.Stylo().Style = TStyleStylo::Plein;
     c.Pinceau().Couleur = clWhite;
-    MiseEnPage.OrdonneeCourante = b.Haut + hauteurBande;
-    MiseEnPage.AbscisseCourante = b.M;
+    EtatFiche.MiseEnPage.OrdonneeCourante = b.Haut + hauteurBande;
+    EtatFiche.MiseEnPage.AbscisseCourante = b.M;
 }

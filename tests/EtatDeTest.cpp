@@ -10,10 +10,7 @@
 #include "platform/EtatPlateforme.h"
 #endif
 #ifdef QUIVANE_ETAT_FICHE
-#include "sheet/BlocSchmidt.h"
-#include "sheet/Fiche.h"
-#include "sheet/ImpressionTableau.h"
-#include "sheet/TableauGroupe.h"
+#include "sheet/EtatFiche.h"
 #endif
 #ifdef QUIVANE_ETAT_COUPES
 #include "sections/Cadre.h"
@@ -74,14 +71,7 @@ void ReinitialiseProgramme()
     ReinitialiseEtatPlateforme();
 #endif
 #ifdef QUIVANE_ETAT_FICHE
-    MiseEnPage = TMiseEnPage{};
-    Controles = TControlesFiche{};
-    ImagesFiche = TImagesFiche{};
-    DocumentFiche = TDocumentFiche{};
-    ContexteAide = TContexteAide::Aucun;
-    LegendesBoutonsLame = TLegendesBoutonsLame{};
-    ImagesGroupe = TImagesGroupe{};
-    ImpressionEtat = TImpressionEtat{};
+    ReinitialiseEtatFiche();
 #endif
 #ifdef QUIVANE_ETAT_COUPES
     BandeauOcculte = TBandeau{};

@@ -6,6 +6,7 @@
 #include "app/FichierEcriture.h"
 #include "dialogs/Interrogation.h"
 #include "editing/EtatEdition.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -286,7 +287,7 @@ TEST_F(CommandesFichier, NouveauApresNonViderTout)
 {
     // Views left by a double click on the single star, and the spectral-line list, belong to the old design.
     Etat.RetourEtoileMultiple = Etat.RetourChamp = Etat.RetourDispositif = true;
-    Controles.ComboBoxLambda.Visible = true;
+    EtatFiche.Controles.ComboBoxLambda.Visible = true;
     Edition.DocumentModifie = true;
     Services.Question.Repond(ReponseNon);
     CreeNouveauDocument();
@@ -299,7 +300,7 @@ TEST_F(CommandesFichier, NouveauApresNonViderTout)
     EXPECT_EQ(Octets(Etat.CheminJournal), "");
     EXPECT_EQ(TitreFenetre, "Quivane");
     EXPECT_FALSE(Etat.RetourEtoileMultiple || Etat.RetourChamp || Etat.RetourDispositif);
-    EXPECT_FALSE(Controles.ComboBoxLambda.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.ComboBoxLambda.Visible);
 }
 
 TEST_F(CommandesFichier, NouveauSArreteQuandLEnregistrementEchoue)

@@ -5,6 +5,7 @@
 #include "editing/ClicsFiche.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "stars/EtoileUnique.h"
 #include "support/Formes.h"
@@ -30,7 +31,7 @@ TEST(Crochets, LesRemisesAZeroLaissentLeDocumentSansNom)
         SCOPED_TRACE(instrument ? "instrument" : "dispositif");
         ConstruitFormeValide(TTypeInstrument::KlevtsovCassegrain);
         NommeDocument();
-        Controles.LigneMiroir.Visible = Controles.LigneMiroirActive.Visible = true;
+        EtatFiche.Controles.LigneMiroir.Visible = EtatFiche.Controles.LigneMiroirActive.Visible = true;
         if (instrument)
             InitialiseInstrument();
         else
@@ -40,8 +41,8 @@ TEST(Crochets, LesRemisesAZeroLaissentLeDocumentSansNom)
         EXPECT_FALSE(Etat.DocumentNomme);
         // The caption keeps the path shown; only a new instrument has no mirror row left to edit.
         EXPECT_EQ(Etat.CheminAffiche, "lunette.qvd");
-        EXPECT_EQ(Controles.LigneMiroir.Visible, !instrument);
-        EXPECT_EQ(Controles.LigneMiroirActive.Visible, !instrument);
+        EXPECT_EQ(EtatFiche.Controles.LigneMiroir.Visible, !instrument);
+        EXPECT_EQ(EtatFiche.Controles.LigneMiroirActive.Visible, !instrument);
     }
 }
 

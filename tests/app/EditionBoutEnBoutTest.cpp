@@ -21,6 +21,7 @@
 #include "platform/Canevas.h"
 #include "platform/EtatPlateforme.h"
 #include "platform/ImageVue.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -85,7 +86,7 @@ protected:
         Journal = TJournal{};
         Lecture = TLecture{};
         EtatSaisie = TEtatSaisie{};
-        Controles = TControlesFiche{};
+        EtatFiche.Controles = TControlesFiche{};
         // The window refreshes after each edit, as the program does.
         PortsEdition.RafraichitVue = [] { RafraichitVue(); };
     }
@@ -174,7 +175,7 @@ TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi
     ConstruitFormeValide(T::Newton);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     const std::vector<TColor> avant = Pixels(*p.Fenetre, caseDiametre);
     const std::int32_t records = Journal.NombreEnregistrementsJournal;
 
@@ -514,7 +515,8 @@ TEST_F(EditionBoutEnBout, LaCaseDuMaksutovCassegrainNeufChoisitSonSecondaireEtSe
     EXPECT_TRUE(caseSecondaire->isChecked());
     EXPECT_EQ(caseSecondaire->text().toStdString(), "Secondaire métallisé sur la lame");
     // Beside the type's name, on its line.
-    EXPECT_EQ(caseSecondaire->geometry().topLeft(), QPoint(Controles.CheckBox1.Left, Controles.CheckBox1.Top));
+    EXPECT_EQ(caseSecondaire->geometry().topLeft(),
+              QPoint(EtatFiche.Controles.CheckBox1.Left, EtatFiche.Controles.CheckBox1.Top));
     const std::int32_t avant = Journal.NombreEnregistrementsJournal;
 
     caseSecondaire->click();
@@ -677,7 +679,7 @@ TEST_F(EditionBoutEnBout, LaListeDesTypesMontreLeNomEntierDeChaqueForme)
         types->setCurrentIndex(k);
         EXPECT_LE(texte->fontMetrics().horizontalAdvance(types->itemText(k)) + 4, texte->width());
     }
-    EXPECT_EQ(types->width(), Controles.ComboBox.Width);
+    EXPECT_EQ(types->width(), EtatFiche.Controles.ComboBox.Width);
 }
 
 // The window's command shortcuts act on the design while a value is open: Ctrl+U shows the single star and leaves the
@@ -689,7 +691,7 @@ TEST_F(EditionBoutEnBout, LesRaccourcisDeLaFenetreAgissentPendantUneSaisie)
     Edition.AMettreAJour = true;
     RafraichitVue();
     QApplication::setActiveWindow(&p);
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     const QPoint centre((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2);
     Clic(p.Fenetre, centre);
     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
@@ -730,7 +732,7 @@ TEST_F(EditionBoutEnBout, LePremierClicSurUneValeurLuiDonneLeClavier)
     ASSERT_EQ(Instrument.TypeInstrument, T::Newton);
     ASSERT_FALSE(p.Saisie->isVisible());
 
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2));
     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
     EXPECT_TRUE(p.Saisie->hasFocus());
@@ -743,7 +745,7 @@ TEST_F(EditionBoutEnBout, UneFicheNouvelleNeGardeRienDeLaSaisieOuverte)
     ConstruitFormeValide(T::Newton);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2));
     ASSERT_FALSE(p.statusBar()->currentMessage().isEmpty());
     Edition.DocumentModifie = false;
@@ -830,7 +832,7 @@ TEST_F(EditionBoutEnBout, UneToucheAltSansCommandeNeTapeRien)
     OuvreBase(T::Newton, false);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase& c = MiseEnPage.CaseValeur[0];
+    const TCase& c = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
     ASSERT_TRUE(p.Saisie->isVisible());
     p.Saisie->setFocus();
@@ -901,7 +903,7 @@ TEST_F(EditionBoutEnBout, CtrlZDansUneFenetreModaleNeDefaitPasLaConception)
     OuvreBase(T::Newton, false);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase& c = MiseEnPage.CaseValeur[0];
+    const TCase& c = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
     p.Saisie->setFocus();
     Tape(p.Saisie, "250");

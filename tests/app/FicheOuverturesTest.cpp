@@ -20,6 +20,7 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -174,7 +175,7 @@ protected:
         OuvreDocument();
         if (etape.Plie)
         {
-            const TCase& bascule = MiseEnPage.CaseBasculeInstrument;
+            const TCase& bascule = EtatFiche.MiseEnPage.CaseBasculeInstrument;
             FicheFenetreMouseUp((bascule.Left + bascule.Right) / 2, (bascule.Top + bascule.Bottom) / 2);
         }
         QApplication::processEvents();

@@ -37,6 +37,7 @@
 #include "optics/DefautsTypes.h"
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "stars/PageEtoiles.h"
 
@@ -371,7 +372,7 @@ const std::vector<TCasRejeu>& CasRejeu()
         {"Maksutov-Cassegrain neuf a secondaire separe", T::Cassegrain,
          [] {
              ChoisitTypeInstrument("Télescope de Maksutov-Cassegrain");
-             Controles.CheckBox1Active = true;
+             EtatFiche.Controles.CheckBox1Active = true;
              CliqueBouton(TControleBloc::CheckBox1, [] { FicheCheckBox1Click(false); });
          }},
         {"depart de la mise au point et distance au premier dioptre", T::Cassegrain,
@@ -958,8 +959,8 @@ protected:
     void SetUp() override
     {
         JournalTest::SetUp();
-        ImagesFiche.Fenetre = &Fenetre;
-        ImagesFiche.Grille = &Grille;
+        EtatFiche.ImagesFiche.Fenetre = &Fenetre;
+        EtatFiche.ImagesFiche.Grille = &Grille;
         ImagesEtoiles.Dessin = &Dessin;
         ImagesEtoiles.BoiteDistance = &Boite;
     }

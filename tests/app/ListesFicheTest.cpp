@@ -16,6 +16,7 @@
 #include "editing/Ports.h"
 #include "optics/Modele.h"
 #include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -151,8 +152,8 @@ TEST_F(ListesFenetre, UnNewtonChoisiDansLaListePuisUneRaieRougeQuiSuitLeCatalogu
     QComboBox* types = ListesFiche->ComboBox;
     ASSERT_EQ(Instrument.TypeInstrument, T::Aucun);
     ASSERT_TRUE(types->isVisibleTo(p.Fiche));
-    EXPECT_EQ(types->x(), Controles.ComboBox.Left);
-    EXPECT_EQ(types->y(), Controles.ComboBox.Top);
+    EXPECT_EQ(types->x(), EtatFiche.Controles.ComboBox.Left);
+    EXPECT_EQ(types->y(), EtatFiche.Controles.ComboBox.Top);
     const std::int32_t recordsAvant = Journal.NombreEnregistrementsJournal;
 
     ChoisitType("Télescope de Newton");
@@ -176,8 +177,8 @@ TEST_F(ListesFenetre, UnNewtonChoisiDansLaListePuisUneRaieRougeQuiSuitLeCatalogu
     EXPECT_EQ(QApplication::focusWidget(), lambda);
     EXPECT_EQ(lambda->toolTip().toStdString(), "Valider après avoir choisi une longueur d'onde");
     const TCase& cellule = CasesLongueurOndeGrille[0];
-    EXPECT_EQ(lambda->x(), Controles.Grille.Left + cellule.Left);
-    EXPECT_EQ(lambda->y(), Controles.Grille.Top + cellule.Top);
+    EXPECT_EQ(lambda->x(), EtatFiche.Controles.Grille.Left + cellule.Left);
+    EXPECT_EQ(lambda->y(), EtatFiche.Controles.Grille.Top + cellule.Top);
     EXPECT_EQ(lambda->width(), cellule.Right - cellule.Left);
     EXPECT_EQ(lambda->currentText().toStdString(), Texte("656", "3"));
     // With the green line 13, red lines 1 to 12 are offered after the empty entry.
@@ -221,7 +222,7 @@ TEST_F(ListesFenetre, UneRaieTapeePuisEntreeOuvreLaListeVerteSurSesPropresRaies)
     EXPECT_EQ(Journal.NombreEnregistrementsJournal, recordsAvant + 1);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeVerte);
     ASSERT_TRUE(lambda->isVisibleTo(p.Fiche));
-    EXPECT_EQ(lambda->x(), Controles.Grille.Left + CasesLongueurOndeGrille[1].Left);
+    EXPECT_EQ(lambda->x(), EtatFiche.Controles.Grille.Left + CasesLongueurOndeGrille[1].Left);
     EXPECT_EQ(lambda->currentText().toStdString(), Texte("546", "1"));
     // Green from the line after red (8) up to the blue line 15.
     const std::vector<std::string> entrees = Entrees(lambda);
@@ -264,13 +265,13 @@ TEST_F(ListesFenetre, NouveauDonneLeFocusEtSonAideALaListeDesTypes)
     p.Nouveau->trigger();
     ASSERT_TRUE(types->isVisibleTo(p.Fiche));
     EXPECT_EQ(QApplication::focusWidget(), types);
-    EXPECT_EQ(ContexteAide, TContexteAide::NouveauDocument);
+    EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::NouveauDocument);
     // Coming back to the list from elsewhere gives its help again.
     p.Saisie->show();
     p.Saisie->setFocus(Qt::OtherFocusReason);
     FixeContexteAide(TContexteAide::Fiche);
     types->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(ContexteAide, TContexteAide::NouveauDocument);
+    EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::NouveauDocument);
 }
 
 TEST(ListeTypes, ChaqueEntreeDeLaListeDonneSaForme)

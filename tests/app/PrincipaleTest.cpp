@@ -6,6 +6,7 @@
 #include "app/Rafraichissement.h"
 #include "doubles/ApplicationQt.h"
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -45,8 +46,8 @@ TEST(Principale, LaBarreVerticaleSuitLaPage)
     principale.resize(820, 500);
     principale.show();
     // A views' drawing below the lens-device table makes the page 950 high, and a tool bar's height more.
-    const TControlesFiche avant = Controles;
-    Controles.Dessin = {true, 20, 400, 762, 550};
+    const TControlesFiche avant = EtatFiche.Controles;
+    EtatFiche.Controles.Dessin = {true, 20, 400, 762, 550};
     // No decision of a refresh on the bar (one without an instrument type hides it).
     EtatsPage = TEtatsPage{};
     principale.RedessinePage();
@@ -63,7 +64,7 @@ TEST(Principale, LaBarreVerticaleSuitLaPage)
     principale.RedessinePage();
     EXPECT_FALSE(principale.VerticalBar->isVisible());
     EXPECT_EQ(principale.Fiche->y(), 0);
-    Controles = avant;
+    EtatFiche.Controles = avant;
 }
 
 TEST(Principale, LeRafraichissementNActiveQueLesCommandesQuiOntLeurRoutine)

@@ -7,6 +7,7 @@
 #include "optics/Modele.h"
 #include "platform/EtatPlateforme.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -25,8 +26,8 @@ protected:
     {
         AssureApplicationGraphique();
         EtatPlateforme.SeparateurDecimal = ',';
-        ImagesFiche.Fenetre = &Fenetre;
-        ImagesFiche.Grille = &Grille;
+        EtatFiche.ImagesFiche.Fenetre = &Fenetre;
+        EtatFiche.ImagesFiche.Grille = &Grille;
         Etat.VueCourante = TVue::Tableau;
     }
     void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
@@ -271,8 +272,8 @@ TEST_F(Rafraichissement, UnNewtonRecalculeEtDessine)
     RafraichitVue();
     EXPECT_FALSE(Edition.AMettreAJour);
     EXPECT_EQ(Etat.VueCourante, TVue::Tableau);
-    EXPECT_EQ(Etat.HauteurPage, MiseEnPage.HauteurTitre + 32 + 64 + 96 + 2 * 16);
-    EXPECT_EQ(Controles.Grille.Height, 2 * 16 + 49);
+    EXPECT_EQ(Etat.HauteurPage, EtatFiche.MiseEnPage.HauteurTitre + 32 + 64 + 96 + 2 * 16);
+    EXPECT_EQ(EtatFiche.Controles.Grille.Height, 2 * 16 + 49);
     // A mirror alone focuses at its focal length.
     EXPECT_NEAR(Instrument.FocaleObjectif, 1000, 0.5);
     EXPECT_DOUBLE_EQ(Instrument.DiametreObstruction, 50);
@@ -286,7 +287,7 @@ TEST_F(Rafraichissement, UnNewtonRecalculeEtDessine)
     EXPECT_EQ(EtatsPage.EstVisible(TElementPage::Dessin), false);
     // With no value open, the refresh opens the entrance diameter, whose help follows it.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
-    EXPECT_EQ(ContexteAide, TContexteAide::ValeursInstrument);
+    EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::ValeursInstrument);
 }
 
 TEST_F(Rafraichissement, SansMiseAJourSeulsLesEtatsFinauxChangent)
@@ -331,8 +332,8 @@ TEST_F(Rafraichissement, LaVueSuitLesBoutonsEtLesRetours)
         Edition.AMettreAJour = true;
         RafraichitVue();
         EXPECT_EQ(Etat.VueCourante, c.Vue);
-        EXPECT_EQ(Controles.Dessin.Visible, c.Dessin);
-        EXPECT_EQ(Etat.HauteurPage, MiseEnPage.HauteurTitre + 32 + 64 + 96 + 16 + HauteurVue(c.Vue));
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Visible, c.Dessin);
+        EXPECT_EQ(Etat.HauteurPage, EtatFiche.MiseEnPage.HauteurTitre + 32 + 64 + 96 + 16 + HauteurVue(c.Vue));
     }
 }
 
@@ -422,7 +423,7 @@ TEST_F(Rafraichissement, ChaqueFormeSePrepareEtDonneSaHauteurDePage)
         RafraichitVue();
         EXPECT_FALSE(Edition.AMettreAJour);
         EXPECT_EQ(Etat.HauteurPage,
-                  MiseEnPage.HauteurTitre + 32 +
+                  EtatFiche.MiseEnPage.HauteurTitre + 32 +
                       HauteurBlocInstrument(forme, Instrument.SecondaireSurMenisque, Groupe.NombreDioptresGroupe) + 96 +
                       16 * Dispositif.NombreDioptres);
         std::string champ;

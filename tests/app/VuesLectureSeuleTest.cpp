@@ -4,6 +4,7 @@
 #include "app/Impression.h"
 #include "app/Vues.h"
 #include "optics/DefautsTypes.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/Tableau.h"
 #include "stars/PageEtoiles.h"
@@ -37,8 +38,8 @@ protected:
     void SetUp() override
     {
         JournalTest::SetUp();
-        ImagesFiche.Fenetre = &Fenetre;
-        ImagesFiche.Grille = &Grille;
+        EtatFiche.ImagesFiche.Fenetre = &Fenetre;
+        EtatFiche.ImagesFiche.Grille = &Grille;
         ImagesEtoiles.Dessin = &Dessin;
         ImagesEtoiles.BoiteDistance = &Boite;
     }

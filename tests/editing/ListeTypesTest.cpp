@@ -5,6 +5,7 @@
 #include "editing/OuvreSaisie.h"
 #include "PortsEnregistres.h"
 #include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         // No catalogue file: a line that changes finds no glass in it, and that is said.
         PortsCatalogue.Lit = [] { return TCatalogueLu{{}, true}; };
         PortsCatalogue.AfficheMessageDisque = [](const std::string&, const std::string&) {};
-        Controles.ComboBox.Visible = true;
+        EtatFiche.Controles.ComboBox.Visible = true;
     }
 };
 
@@ -50,7 +51,7 @@ TEST_F(ListeTypes, ChaqueEntreeDonneSaFormeSonNomEtSesValeursDeDepart)
         SCOPED_TRACE(c.Entree);
         ReinitialiseEtat();
         Appels = TAppelsPorts{};
-        Controles.ComboBox.Visible = true;
+        EtatFiche.Controles.ComboBox.Visible = true;
         LongueursOnde = {1, 2, 3};
         EXPECT_TRUE(ChoisitTypeInstrument(c.Entree));
         EXPECT_EQ(Instrument.TypeInstrument, c.Forme);
@@ -58,7 +59,7 @@ TEST_F(ListeTypes, ChaqueEntreeDonneSaFormeSonNomEtSesValeursDeDepart)
         EXPECT_EQ(LongueursOnde.LongueurOndeRouge, 8);
         EXPECT_EQ(LongueursOnde.LongueurOndeVerte, 13);
         EXPECT_EQ(LongueursOnde.LongueurOndeBleue, 15);
-        EXPECT_FALSE(Controles.ComboBox.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.ComboBox.Visible);
         ASSERT_EQ(Appels.Enregistrements.size(), 1u);
         EXPECT_EQ(Appels.Enregistrements[0].Code, CodeJournalType);
         EXPECT_EQ(Appels.Enregistrements[0].Valeur, c.Nom);
@@ -140,9 +141,9 @@ TEST(LignesOffertes, ParCanalSelonLesAutresRaies)
 TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
 {
     EtatPlateforme.SeparateurDecimal = ',';
-    Controles.Grille = {true, 20, 300, 762, 49};
-    Controles.TableauKlevtsov = {true, 20, 200, 762, 60};
-    Controles.TableauSchmidt = {true, 10, 100, 762, 48};
+    EtatFiche.Controles.Grille = {true, 20, 300, 762, 49};
+    EtatFiche.Controles.TableauKlevtsov = {true, 20, 200, 762, 60};
+    EtatFiche.Controles.TableauSchmidt = {true, 10, 100, 762, 48};
     LongueursOnde = {8, 13, 15};
     struct TCas
     {

@@ -7,6 +7,7 @@
 #include "editing/Ports.h"
 #include "editing/Touches.h"
 #include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -45,8 +46,9 @@ protected:
         Commandes.clear();
         // Every value's box at its own place, so that a box opened for one field cannot pass for another's.
         for (int k = 0; k < NombreCasesValeur; ++k)
-            MiseEnPage.CaseValeur[static_cast<std::size_t>(k)] = {100 + 10 * k, 20 * k, 150 + 10 * k, 20 * k + 18};
-        MiseEnPage.CaseTitreDispositif = {30, 500, 400, 518};
+            EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)] = {100 + 10 * k, 20 * k, 150 + 10 * k,
+                                                                            20 * k + 18};
+        EtatFiche.MiseEnPage.CaseTitreDispositif = {30, 500, 400, 518};
     }
 };
 
@@ -417,7 +419,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
     RemplitDispositif(3, 0);
     Edition.LigneCourante = 2;
     OuvreSaisieDiametreDioptre();
-    ASSERT_TRUE(Controles.Ligne.Visible);
+    ASSERT_TRUE(EtatFiche.Controles.Ligne.Visible);
     const std::vector<std::pair<int, int>> pas = {
         {ToucheHaut, 1}, {ToucheHaut, 1}, {ToucheBas, 2}, {ToucheBas, 3}, {ToucheBas, 3}};
     for (const auto& [touche, ligne] : pas)
@@ -426,7 +428,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
         FormKeyDown(touche);
         EXPECT_EQ(Edition.LigneCourante, ligne);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
-        EXPECT_EQ(Controles.Ligne.Top, Controles.Grille.Top + 32 + 16 * ligne);
+        EXPECT_EQ(EtatFiche.Controles.Ligne.Top, EtatFiche.Controles.Grille.Top + 32 + 16 * ligne);
         EXPECT_EQ(EtatSaisie.Saisie.Haut, 16 * ligne + 32);
     }
     FormKeyDown(ToucheGauche);
@@ -435,7 +437,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
 
     // Without the highlight the rows stay put.
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     FormKeyDown(ToucheHaut);
     EXPECT_EQ(Edition.LigneCourante, 3);
 }

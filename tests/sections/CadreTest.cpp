@@ -3,6 +3,7 @@
 #include "optics/Rayon.h"
 #include "sections/Cadre.h"
 #include "sections/RayonsBord.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -310,7 +311,7 @@ TEST_F(RayonsBord, SansRetraitDuSecondaireLesRayonsRestentRougesEtGardentLeurDep
     Regles.AvecBandeau = true;
     Regles.PlaceBandeau = {20, 0};
     Instrument.TypeInstrument = TTypeInstrument::Schmidt;
-    Controles.Dessin = {true, 5, 300, 762, 350};
+    EtatFiche.Controles.Dessin = {true, 5, 300, 762, 350};
     Script.Regle = [](TRayon& r) {
         r.HorsSecondaire = std::abs(r.XDepart) > 97.5;
         r.DansOmbreSecondaire = std::abs(r.XDepart) < 1;
@@ -331,7 +332,7 @@ TEST_F(RayonsBord, SansRetraitDuSecondaireLesRayonsRestentRougesEtGardentLeurDep
     EXPECT_DOUBLE_EQ(rayons.Rayons[0].HauteurPrimaire, -50);
     EXPECT_DOUBLE_EQ(rayons.Rayons[2].CotePrimaire, 1);
     EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du trou central ");
-    EXPECT_EQ(Controles.LabelOcculte.Left, 5 + 20);
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, 5 + 20);
 
     // The retreat of the usual rule records where the ray was moved to.
     Regles = TReglesRayonsBord{};
@@ -367,14 +368,14 @@ TEST_F(RayonsBord, LeDernierRayonCoupeDecideDuBandeau)
         r.ArretDispositif = r.XDepart > 99.95;
     };
     TraceRayonsBord(Regles);
-    EXPECT_TRUE(Controles.LabelOcculte.Visible);
+    EXPECT_TRUE(EtatFiche.Controles.LabelOcculte.Visible);
     EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du dispositif dioptrique ");
     EXPECT_EQ(BandeauOcculte.Couleur, CouleurFuchsia);
 
     MontreBandeau({});
     Regles.AvecBandeau = false;
     TraceRayonsBord(Regles);
-    EXPECT_FALSE(Controles.LabelOcculte.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "sections/CoupeCassegrain.h"
 #include "sections/CoupeSchmidt.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 
 #include <gtest/gtest.h>
 
@@ -196,12 +197,12 @@ TEST_F(CoupeDeuxMiroirs, UnSchmidtCassegrainSansSecondaireSeDessineEtSImprimeCom
         DessineCoupeSchmidt(parSchmidt);
         auto pageCassegrain = TCanevasEnregistreur::Page(4960, 7016, 600);
         auto pageSchmidt = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.HauteurBlocImprime = 2377;
-        MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.HauteurBlocImprime = 2377;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
         PrepareVues();
         ImprimeCoupeCassegrain(*pageCassegrain);
-        MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
         PrepareVues();
         ImprimeCoupeSchmidt(*pageSchmidt);
         for (const auto& [a, b] :

@@ -11,6 +11,7 @@
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeDispositif.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Conception.h"
@@ -73,11 +74,11 @@ protected:
     std::unique_ptr<TCanevasEnregistreur> Imprime()
     {
         auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.MargeImpression = 100;
-        ImpressionEtat.EpaisseurTraitImpression = 8;
-        MiseEnPage.OrdonneeCourante = 1000;
-        MiseEnPage.AbscisseCourante = 100;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.MargeImpression = 100;
+        EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.AbscisseCourante = 100;
         PrepareVues();
         ImprimeCoupeDispositif(*page);
         return page;
@@ -138,25 +139,26 @@ TEST_F(CoupeDispositif, SansRafraichissementOuAvecUnDispositifIncompletSeulLeMes
         Valide();
         Edition.AMettreAJour = cas.AMettreAJour;
         Reglages.RayonsLumineuxTraces = true;
-        Controles.BoxDistance.Visible = true;
-        Controles.Grille.Top = 300;
-        Controles.Grille.Height = 81;
+        EtatFiche.Controles.BoxDistance.Visible = true;
+        EtatFiche.Controles.Grille.Top = 300;
+        EtatFiche.Controles.Grille.Height = 81;
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
-        EXPECT_TRUE(Controles.Dessin.Visible);
-        EXPECT_EQ(Controles.Dessin.Top, 300 + 81 + 32);
-        EXPECT_EQ(Controles.Dessin.Height, 350);
+        EXPECT_TRUE(EtatFiche.Controles.Dessin.Visible);
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Top, 300 + 81 + 32);
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Height, 350);
         ASSERT_EQ(dessin.Textes().size(), 1u);
         EXPECT_TRUE(TexteDessine(dessin, {.Texte = "Les données sont incomplètes ou incohérentes", .X = 0, .Y = 0}));
-        for (const TControle* controle : {&Controles.BoutonRayons, &Controles.LabelDistanceAxe, &Controles.LabelOcculte,
-                                          &Controles.BoxDistance, &Controles.LabelUnites})
+        for (const TControle* controle :
+             {&EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe,
+              &EtatFiche.Controles.LabelOcculte, &EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.LabelUnites})
             EXPECT_FALSE(controle->Visible);
     }
     // An incomplete device prints nothing at all and keeps the print position.
     const auto page = Imprime();
     EXPECT_TRUE(page->Journal().empty());
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000);
 }
 
 TEST_F(CoupeDispositif, LaRegleCompteEnMillimetresAuDelaDeCinqPixelsParMillimetreSinonEnCentimetres)
@@ -230,7 +232,7 @@ TEST_F(CoupeDispositif, LesTroisRayonsPartentDuBordDeLaPupilleEtSeRejoignentALaD
         DessineCoupeDispositif(dessin, &boite);
         EXPECT_EQ(LegendesDispositif.BoutonRayons, "Effacer les rayons lumineux");
         EXPECT_EQ(LegendesDispositif.Unites, "mm");
-        EXPECT_TRUE(Controles.BoxDistance.Visible);
+        EXPECT_TRUE(EtatFiche.Controles.BoxDistance.Visible);
         EXPECT_FALSE(BandeauOcculte.Visible);
         EXPECT_TRUE(TexteDessine(boite, {.Texte = distance == 0 ? "0" : "2"}));
 
@@ -282,7 +284,7 @@ TEST_F(CoupeDispositif, UnDiaphragmeQuiArreteLesRayonsDeBordLesFinitSurLuiAvecSo
         PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
         EXPECT_EQ(BandeauOcculte.Visible, cas.Coupe);
-        EXPECT_EQ(Controles.LabelOcculte.Visible, cas.Coupe);
+        EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Visible, cas.Coupe);
         EXPECT_EQ(BandeauOcculte.Legende,
                   cas.Coupe ? " Faisceau interrompu par un diaphragme du dispositif dioptrique " : "");
 

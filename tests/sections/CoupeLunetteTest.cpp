@@ -4,6 +4,7 @@
 #include "CoupesDeTest.h"
 #include "optics/PrepareVues.h"
 #include "optics/Validite.h"
+#include "sheet/EtatFiche.h"
 
 #include <algorithm>
 #include <string>
@@ -43,7 +44,7 @@ TEST_F(CoupeLunette, SeDessineEtSImprimeDansLesDeuxModesSansToucherLaConception)
             ASSERT_TRUE(Validite.InstrumentValide);
             ASSERT_EQ(Validite.DispositifPresent, dispositif);
             DessineEtImprimeSansToucherLaConception(nom);
-            EXPECT_EQ(Controles.Dessin.Height, 550);
+            EXPECT_EQ(EtatFiche.Controles.Dessin.Height, 550);
         }
 }
 

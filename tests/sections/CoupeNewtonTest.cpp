@@ -12,6 +12,7 @@
 #include "sections/CoupeInstrument.h"
 #include "sections/CoupeNewton.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Conception.h"
@@ -66,7 +67,7 @@ TEST_F(CoupeNewton, LePlanRenvoieLeFoyerSurLeCoteEtSansPlanLeFoyerEstSurLAxe)
         TCanevasEnregistreur dessin(762, 350);
         PrepareVues();
         DessineCoupeNewton(dessin);
-        ASSERT_TRUE(Controles.Dessin.Visible);
+        ASSERT_TRUE(EtatFiche.Controles.Dessin.Visible);
         const float s = RepereDessin.EchelleDessin;
         const int ao = RepereDessin.AbscisseOrigine;
         const int oa = RepereDessin.OrdonneeAxe;
@@ -335,12 +336,12 @@ TEST_F(CoupeNewton, UnRayonQuiNePasseNullePartArreteLeDessinApresMillePas)
 
         // On paper the position still moves past the band.
         auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.HauteurBlocImprime = 2377;
-        MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.HauteurBlocImprime = 2377;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
         PrepareVues();
         ImprimeCoupeNewton(*page);
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2377 + 99);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2377 + 99);
     }
 }
 
@@ -352,9 +353,9 @@ TEST_F(CoupeNewton, LaCoupeLaisseLaConceptionCommeElleEtait)
     PrepareVues();
     DessineCoupeInstrument(dessin);
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat.PasLigneImpression = 99;
-    ImpressionEtat.MargeImpression = 100;
-    MiseEnPage.OrdonneeCourante = 1000;
+    EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+    EtatFiche.ImpressionEtat.MargeImpression = 100;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
     PrepareVues();
     ImprimeCoupeInstrument(*page);
     EXPECT_TRUE(MemeConception(avant, TConceptionSauvee::Lue()));
@@ -366,12 +367,12 @@ protected:
     void SetUp() override
     {
         CoupeNewton::SetUp();
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.MargeImpression = 100;
-        ImpressionEtat.EpaisseurTraitImpression = 8;
-        MiseEnPage.OrdonneeCourante = 1000;
-        MiseEnPage.AbscisseCourante = 100;
-        DocumentFiche.CheminDocument = "/home/essai/essai.qvd";
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.MargeImpression = 100;
+        EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.AbscisseCourante = 100;
+        EtatFiche.DocumentFiche.CheminDocument = "/home/essai/essai.qvd";
     }
 
     std::unique_ptr<TCanevasEnregistreur> Page = TCanevasEnregistreur::Page(4960, 7016, 600);
@@ -383,9 +384,9 @@ TEST_F(CoupeNewtonImprimee, LeBlocAvanceDuTitreDeLaBandeEtDUneLigne)
 {
     PrepareVues();
     ImprimeCoupeInstrument(*Page);
-    EXPECT_EQ(ImpressionEtat.HauteurBlocImprime, Bande);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
-    EXPECT_EQ(MiseEnPage.AbscisseCourante, 100);
+    EXPECT_EQ(EtatFiche.ImpressionEtat.HauteurBlocImprime, Bande);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, 100);
     EXPECT_TRUE(TexteDessine(*Page, {.Texte = "Vue en coupe de l'instrument", .X = 100, .Y = 1099, .Gras = true}));
     for (const TAppelCanevas& appel : Page->Journal())
         EXPECT_NE(appel.Operation, TOperationCanevas::NouvellePage);
@@ -393,13 +394,13 @@ TEST_F(CoupeNewtonImprimee, LeBlocAvanceDuTitreDeLaBandeEtDUneLigne)
 
 TEST_F(CoupeNewtonImprimee, UnePageTropCourteRepartSurUnePageTitreeDuDocument)
 {
-    MiseEnPage.OrdonneeCourante = 7016 - Bande + 1;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 7016 - Bande + 1;
     PrepareVues();
     ImprimeCoupeInstrument(*Page);
     ASSERT_FALSE(Page->Journal().empty());
     EXPECT_EQ(Page->Journal().front().Operation, TOperationCanevas::NouvellePage);
     EXPECT_TRUE(TexteDessine(*Page, {.Texte = "Suite de : essai.qvd", .X = 0, .Y = 0}));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 99 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 99 + 2 * 99 + Bande + 99);
 }
 
 TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
@@ -409,7 +410,7 @@ TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
     PrepareVues();
     ImprimeCoupeInstrument(*Page);
     EXPECT_TRUE(TexteDessine(*Page, {.Texte = " Les données sont incomplètes ou incohérentes ", .Gras = true}));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
     for (const TAppelCanevas& appel : Page->Journal())
         EXPECT_NE(appel.Operation, TOperationCanevas::Rectangle);
     // The twin alone prints nothing and keeps the position.
@@ -417,7 +418,7 @@ TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
     PrepareVues();
     ImprimeCoupeNewton(*Page);
     EXPECT_TRUE(Page->Journal().empty());
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
 }
 
 TEST_F(CoupeNewtonImprimee, LesMiroirsSontEclaircisMaisPasLesVerresDuDispositif)
@@ -443,7 +444,7 @@ TEST_F(CoupeNewtonImprimee, LesMiroirsSontEclaircisMaisPasLesVerresDuDispositif)
     EXPECT_FALSE(miroirPlein);
     EXPECT_TRUE(verre);
     EXPECT_FALSE(verreEclairci);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "optics/Validite.h"
 #include "sections/CoupeLurieHoughton.h"
 #include "sections/CoupeSchmidtNewton.h"
+#include "sheet/EtatFiche.h"
 
 #include <string>
 
@@ -192,15 +193,15 @@ TEST_F(CoupePlanDiagonal, UnCorrecteurTropEtroitColoreLeFaisceauEtSeSignaleSurEc
     Groupe.DiametreGroupe[3] = 190;
     RederiveForme();
     ASSERT_TRUE(Validite.InstrumentValide);
-    Controles.Dessin.Left = 12;
+    EtatFiche.Controles.Dessin.Left = 12;
     TCanevasEnregistreur dessin(762, 550);
     PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurBleuCiel).empty());
-    EXPECT_TRUE(Controles.LabelOcculte.Visible);
+    EXPECT_TRUE(EtatFiche.Controles.LabelOcculte.Visible);
     EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du correcteur ");
     EXPECT_EQ(BandeauOcculte.Couleur, CouleurFuchsia);
-    EXPECT_EQ(Controles.LabelOcculte.Left, 12 + 20);
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, 12 + 20);
 
     const auto page = Imprime();
     EXPECT_TRUE(TexteDessine(*page, {.Texte = " Faisceau interrompu par le bord du correcteur ", .Couleur = clWhite}));
@@ -211,12 +212,12 @@ TEST_F(CoupePlanDiagonal, UnCorrecteurTropEtroitColoreLeFaisceauEtSeSignaleSurEc
     // A corrector open over the beam: red all along, and no banner.
     ConstruitFormeDerivee(T::LurieHoughton);
     BandeauOcculte = TBandeau{};
-    Controles.LabelOcculte.Visible = false;
+    EtatFiche.Controles.LabelOcculte.Visible = false;
     TCanevasEnregistreur libre(762, 550);
     PrepareVues();
     DessineCoupeInstrument(libre);
     EXPECT_TRUE(PixelsEnCouleur(libre, CouleurBleuCiel).empty());
-    EXPECT_FALSE(Controles.LabelOcculte.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
 }
 
 TEST_F(CoupePlanDiagonal, LePlanSansEpaisseurNEstPasDessineMaisLeFaisceauSePlieToujours)
@@ -297,7 +298,7 @@ TEST_F(CoupePlanDiagonal, UnBordDuDispositifColoreLeRayonEnVertSansBandeau)
     PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurVertClair).empty());
-    EXPECT_FALSE(Controles.LabelOcculte.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
 }
 
 TEST_F(CoupePlanDiagonal, UnOculaireApresLePlanSortSesRayonsEnHautDeLaBandeSansMarqueDeFoyer)

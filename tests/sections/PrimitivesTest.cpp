@@ -5,6 +5,7 @@
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -313,10 +314,10 @@ TEST_F(Primitives, UneLentilleVerticaleAFaceAEnHautEtFaceBEnBas)
 TEST_F(Primitives, LesAxesImprimesRendentLEpaisseurDuStylo)
 {
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat = TImpressionEtat{};
-    ImpressionEtat.PasLigneImpression = 99;
-    ImpressionEtat.MargeImpression = 100;
-    MiseEnPage.OrdonneeCourante = 500;
+    EtatFiche.ImpressionEtat = TImpressionEtat{};
+    EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+    EtatFiche.ImpressionEtat.MargeImpression = 100;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 500;
     page->Stylo().Epaisseur = 8;
     ImprimeAxe(*page, 1000, clBlack);
     ImprimePlanFocal(*page, 2000, 3000, clBlack);
@@ -427,9 +428,9 @@ TEST_F(Primitives, LeDiaphragmeLaisseSonOuvertureLibreEtMonteJusquAuxBordsDeLaBa
 TEST_F(Primitives, LaLameEtLesElementsImprimesRendentStyloEtPinceau)
 {
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat = TImpressionEtat{};
-    ImpressionEtat.PasLigneImpression = 99;
-    ImpressionEtat.EpaisseurTraitImpression = 8;
+    EtatFiche.ImpressionEtat = TImpressionEtat{};
+    EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+    EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
     const TStylo stylo{0x123456, 3, TStyleStylo::Plein};
     for (const double profil : {0.0, 1.0, 3.0})
     {

@@ -6,6 +6,7 @@
 #include "optics/Notifications.h"
 #include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Formes.h"
@@ -26,7 +27,8 @@ protected:
         // The sheet shows what the model computes; the model's beeps and questions are its own tests' business.
         Notifications = NotificationsMuettes;
         EtatPlateforme.SeparateurDecimal = ',';
-        ImagesFiche = {&Fenetre, &Grille, &Ligne, &LigneMiroirActive, &LigneSchmidt, &TableauSchmidt, &CaseArl};
+        EtatFiche.ImagesFiche = {&Fenetre,      &Grille,         &Ligne,  &LigneMiroirActive,
+                                 &LigneSchmidt, &TableauSchmidt, &CaseArl};
     }
     void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
@@ -36,7 +38,7 @@ protected:
         std::set<int> cases;
         for (int k = 0; k < NombreCasesValeur; ++k)
         {
-            const TCase& c = MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
+            const TCase& c = EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
             if (EstDansCase(c, (c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2))
                 cases.insert(k);
         }
