@@ -16,6 +16,7 @@
 #include "platform/ImageVue.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeDispositif.h"
+#include "sections/EtatCoupes.h"
 #include "sheet/BlocSchmidt.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -190,13 +191,13 @@ void TCablageVues::Applique()
     CheckBox1->setChecked(Instrument.SecondaireSurMenisque);
     BoutonLame->setText(QString::fromStdString(EtatFiche.LegendesBoutonsLame.BoutonLame));
     BoutonChampCourbe->setText(Instrument.ChampCourbe ? QStringLiteral("Champ courbe") : QStringLiteral("Champ plan"));
-    BoutonRayons->setText(QString::fromStdString(LegendesDispositif.BoutonRayons));
-    LabelUnites->setText(QString::fromStdString(LegendesDispositif.Unites));
+    BoutonRayons->setText(QString::fromStdString(EtatCoupes.LegendesDispositif.BoutonRayons));
+    LabelUnites->setText(QString::fromStdString(EtatCoupes.LegendesDispositif.Unites));
 
     // The banner sizes itself to its caption and keeps to its place: the drawing's right edge, or a given left.
-    LabelOcculte->setText(QString::fromStdString(BandeauOcculte.Legende));
+    LabelOcculte->setText(QString::fromStdString(EtatCoupes.BandeauOcculte.Legende));
     QPalette palette = LabelOcculte->palette();
-    palette.setColor(QPalette::Window, CouleurQt(BandeauOcculte.Couleur));
+    palette.setColor(QPalette::Window, CouleurQt(EtatCoupes.BandeauOcculte.Couleur));
     palette.setColor(QPalette::WindowText, Qt::white);
     LabelOcculte->setPalette(palette);
     TControle& bandeau = EtatFiche.Controles.LabelOcculte;

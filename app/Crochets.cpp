@@ -39,6 +39,7 @@
 #include "platform/Bip.h"
 #include "platform/Services.h"
 #include "sections/CoupeDispositif.h"
+#include "sections/EtatCoupes.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "stars/EtoileUnique.h"
@@ -251,7 +252,7 @@ void InstalleCrochets()
     PortsClicsFiche = TPortsClicsFiche{
         .TexteListeTypes = TexteListeTypesFiche,
         .AfficheVueTableau = [] { Etat.VueCourante = TVue::Tableau; },
-        .PasDistanceDispositif = [] { return ::PasDistanceDispositif; },
+        .PasDistanceDispositif = [] { return EtatCoupes.PasDistanceDispositif; },
         .PrepareDistanceEtoile = PrepareDistanceEtoile,
     };
     PortsListes = TPortsListes{.CreeNouveauDocument = CreeNouveauDocument};

@@ -10,6 +10,7 @@
 #include "platform/CanevasImage.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
+#include "sections/EtatCoupes.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
@@ -149,7 +150,7 @@ void Dessine(benchmark::State& etat, const TFormeBanc& forme, int nombre, double
         etat.SkipWithError("the section was not drawn");
     else if (nombre > 0 && (Systeme.CalculInterrompu || Rayon.RayonPerdu))
         etat.SkipWithError("the edge rays were not traced");
-    else if (diametre < 10 && !Rayon.VignettageDispositif && !VignettageSecondaire)
+    else if (diametre < 10 && !Rayon.VignettageDispositif && !EtatCoupes.VignettageSecondaire)
         etat.SkipWithError("the edge rays did not retreat");
 }
 

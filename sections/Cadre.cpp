@@ -1,6 +1,7 @@
 // The shared frame of the instrument sections.
 #include "sections/Cadre.h"
 
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -39,7 +40,7 @@ void PrepareBandeEcran(ICanevas& dessin)
 
 void PrepareBandeImprimee(ICanevas& canevas)
 {
-    HauteurBandeImprimee = EtatFiche.ImpressionEtat.HauteurBlocImprime;
+    EtatCoupes.HauteurBandeImprimee = EtatFiche.ImpressionEtat.HauteurBlocImprime;
     canevas.Pinceau().Couleur = clWhite;
     canevas.Pinceau().Style = TStylePinceau::Plein;
     canevas.Stylo().Couleur = clBlack;
@@ -47,25 +48,26 @@ void PrepareBandeImprimee(ICanevas& canevas)
     canevas.Police().Couleur = clBlack;
     canevas.Rectangle(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante,
                       canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression,
-                      EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
+                      EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee);
 }
 
 void TermineBandeImprimee()
 {
-    EtatFiche.MiseEnPage.OrdonneeCourante += HauteurBandeImprimee + EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante +=
+        EtatCoupes.HauteurBandeImprimee + EtatFiche.ImpressionEtat.PasLigneImpression;
     EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }
 
 int PositionBandeau(int largeur)
 {
     const TControle& dessin = EtatFiche.Controles.Dessin;
-    const std::optional<int> gauche = BandeauOcculte.Place.Gauche;
+    const std::optional<int> gauche = EtatCoupes.BandeauOcculte.Place.Gauche;
     return gauche ? dessin.Left + *gauche : dessin.Left + dessin.Width - largeur;
 }
 
 void MontreBandeau(const TBandeau& bandeau)
 {
-    BandeauOcculte = bandeau;
+    EtatCoupes.BandeauOcculte = bandeau;
     TControle& label = EtatFiche.Controles.LabelOcculte;
     label.Top = EtatFiche.Controles.Dessin.Top + bandeau.Place.Haut;
     label.Left = PositionBandeau(label.Width);
@@ -97,8 +99,8 @@ void CalculeJoints(int i)
     const auto& R = Dispositif.RayonDioptre;
     const auto& n = Dispositif.IndiceVert;
     const float limite = Reglages.IndiceLimite;
-    JointPrecedent = i > 1 && n[i] >= limite && std::abs(R[i - 1] - R[i]) <= 0.01;
-    JointSuivant = i < NombreMaxDioptres && n[i + 2] >= limite && std::abs(R[i + 1] - R[i]) <= 0.01;
+    EtatCoupes.JointPrecedent = i > 1 && n[i] >= limite && std::abs(R[i - 1] - R[i]) <= 0.01;
+    EtatCoupes.JointSuivant = i < NombreMaxDioptres && n[i + 2] >= limite && std::abs(R[i + 1] - R[i]) <= 0.01;
 }
 
 TBandeau LegendeBandeau(bool vignettageDispositif, bool dansTrouCentral, bool vignettageSecondaire,

@@ -10,6 +10,7 @@
 #include "optics/Rayon.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeSchmidt.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
@@ -488,10 +489,10 @@ void ImprimeCoupeCassegrain(ICanevas& canevas)
     Mesure(c);
     c.W = canevas.Largeur();
     const int m = canevas.TextWidth("M");
-    c.s = EchelleImprimee(c.L, c.D, HauteurBandeImprimee, c.W, EtatFiche.ImpressionEtat.MargeImpression, m);
+    c.s = EchelleImprimee(c.L, c.D, EtatCoupes.HauteurBandeImprimee, c.W, EtatFiche.ImpressionEtat.MargeImpression, m);
     if (c.s > 0)
     {
-        const int bande = HauteurBandeImprimee;
+        const int bande = EtatCoupes.HauteurBandeImprimee;
         c.Oa =
             bande - (bande - Tronque(c.D * c.s)) / 2 - Tronque(c.D / 2 * c.s) + EtatFiche.MiseEnPage.OrdonneeCourante;
         c.Ao = c.W - (c.W - Tronque(c.L * c.s)) / 2;

@@ -12,6 +12,7 @@
 #include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
@@ -117,21 +118,21 @@ void Etendues(TVue& v, double marge, TNewtonProvisoire& provisoire)
     double plusGrand = 0;
     for (int i = 1; i <= v.N; ++i)
         plusGrand = std::max(plusGrand, D[i]);
-    HauteurSchema = marge * plusGrand;
+    EtatCoupes.HauteurSchema = marge * plusGrand;
     const double fleche1 = R[1] < 0 ? -FlecheSphere(R[1], D[1]) : 0;
-    LongueurSchema = fleche1 + v.T + fleche1;
+    EtatCoupes.LongueurSchema = fleche1 + v.T + fleche1;
     if (R[v.N] > 0)
-        LongueurSchema += FlecheSphere(R[v.N], D[v.N]);
+        EtatCoupes.LongueurSchema += FlecheSphere(R[v.N], D[v.N]);
     if (!v.Afocal)
         return;
-    LongueurSchema += 6;
+    EtatCoupes.LongueurSchema += 6;
     if (!Validite.InstrumentValide)
         provisoire.Pose();
     if (Validite.DispositifPresent && Validite.DispositifValide)
     {
         ResoutEnVert();
         if (!Systeme.CalculInterrompu && Dispositif.SommetDioptre[1] > Systeme.PositionFoyer)
-            LongueurSchema += Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
+            EtatCoupes.LongueurSchema += Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
     }
 }
 
@@ -144,8 +145,8 @@ void DecaleAfocal(TVue& v)
 
 bool CadreEcran(TVue& v, int largeur)
 {
-    const double L = LongueurSchema;
-    const double H = HauteurSchema;
+    const double L = EtatCoupes.LongueurSchema;
+    const double H = EtatCoupes.HauteurSchema;
     if (!(L > 0) || !(H > 0) || largeur <= 40)
         return false;
     v.s = static_cast<float>(H / L > 330.0 / (largeur - 20) ? 330 / H : (largeur - 40) / L);
@@ -159,10 +160,10 @@ bool CadreEcran(TVue& v, int largeur)
 
 bool CadreImprime(TVue& v, ICanevas& canevas)
 {
-    const double L = LongueurSchema;
-    const double H = HauteurSchema;
+    const double L = EtatCoupes.LongueurSchema;
+    const double H = EtatCoupes.HauteurSchema;
     const int largeur = canevas.Largeur();
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int m = canevas.TextWidth("M");
     const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const double hauteurUtile = bande - 2 * m;
@@ -199,8 +200,8 @@ void DessineLentilles(TSupport& sup, const TVue& v)
         const TColor teinte =
             Reglages.TeinteVerre[static_cast<std::size_t>(std::clamp(Dispositif.TeinteDioptre[i], 0, 9))];
         sup.C.Stylo().Couleur = clBlack;
-        sup.Element(x, v.Oa, sup.Teinte(teinte), R[i], rayonA, E[i], D[i], diametreA, v.s, JointPrecedent,
-                    JointSuivant);
+        sup.Element(x, v.Oa, sup.Teinte(teinte), R[i], rayonA, E[i], D[i], diametreA, v.s, EtatCoupes.JointPrecedent,
+                    EtatCoupes.JointSuivant);
     };
     for (int i = 1; i <= v.N; ++i)
     {
@@ -218,7 +219,7 @@ void DessineLentilles(TSupport& sup, const TVue& v)
     if (EstVerre(v.N + 1) && !v.Afocal)
     {
         CalculeJoints(v.N);
-        JointSuivant = false;
+        EtatCoupes.JointSuivant = false;
         element(v.N, v.Ao, RayonPlan, D[v.N]);
     }
 }
@@ -345,7 +346,7 @@ bool LegendeRayon(const TVue& v, TBandeau& bandeau)
     const TTypeInstrument type = Instrument.TypeInstrument;
     if (r.DansTrouCentral)
         bandeau.Legende = TexteTrou;
-    else if (type != TTypeInstrument::Lunette && VignettageSecondaire)
+    else if (type != TTypeInstrument::Lunette && EtatCoupes.VignettageSecondaire)
     {
         const bool champ = type == TTypeInstrument::Schmidt || type == TTypeInstrument::Maksutov;
         bandeau.Legende = champ ? v.TexteChamp : TexteSecondaire;
@@ -472,7 +473,7 @@ void DessineRayons(TSupport& sup, const TVue& v, TBandeau& bandeau)
         r.YDepart = 0;
         Trace(v.N);
         r.RayonOcculte = r.HorsSecondaire || r.ArretDispositif || r.DioptreArret <= v.N;
-        VignettageSecondaire = r.HorsSecondaire;
+        EtatCoupes.VignettageSecondaire = r.HorsSecondaire;
 
         TColor couleur = CouleurRouge;
         if (r.HorsSecondaire)
@@ -665,7 +666,7 @@ bool PlaceControles(const TVue& v, ICanevas* boiteDistance)
         CacheControles();
         return false;
     }
-    PasDistanceDispositif = std::max(1, Tronque(Instrument.FocalePrimaire / 1000));
+    EtatCoupes.PasDistanceDispositif = std::max(1, Tronque(Instrument.FocalePrimaire / 1000));
     const int top = c.Dessin.Top;
     c.BoutonRayons = {true, c.Dessin.Left, top - 16, c.BoutonRayons.Width, c.BoutonRayons.Height};
     c.LabelDistanceAxe.Left = c.BoutonRayons.Left + 190;
@@ -677,13 +678,13 @@ bool PlaceControles(const TVue& v, ICanevas* boiteDistance)
     c.LabelUnites.Top = top - 16;
     if (!Reglages.RayonsLumineuxTraces)
     {
-        LegendesDispositif.BoutonRayons = "Tracer les rayons lumineux";
+        EtatCoupes.LegendesDispositif.BoutonRayons = "Tracer les rayons lumineux";
         for (TControle* controle : {&c.LabelDistanceAxe, &c.LabelOcculte, &c.BoxDistance, &c.LabelUnites})
             controle->Visible = false;
         return false;
     }
-    LegendesDispositif.BoutonRayons = "Effacer les rayons lumineux";
-    LegendesDispositif.Unites = v.Afocal ? "°" : "mm";
+    EtatCoupes.LegendesDispositif.BoutonRayons = "Effacer les rayons lumineux";
+    EtatCoupes.LegendesDispositif.Unites = v.Afocal ? "°" : "mm";
     for (TControle* controle : {&c.LabelDistanceAxe, &c.BoxDistance, &c.LabelUnites})
         controle->Visible = true;
     if (boiteDistance != nullptr)
@@ -718,7 +719,7 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
     TControle& image = EtatFiche.Controles.Dessin;
     EtatFiche.Controles.BoutonRayons.Visible = false;
     image.Visible = true;
-    BandeauOcculte = {};
+    EtatCoupes.BandeauOcculte = {};
     EtatFiche.Controles.LabelOcculte.Visible = false;
 
     image.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height + 32;
@@ -746,7 +747,7 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
         CacheControles();
         return;
     }
-    RepereDessin = {v.s, v.Ao, v.Oa};
+    EtatCoupes.RepereDessin = {v.s, v.Ao, v.Oa};
     dessin.Pinceau().Couleur = clWhite;
     dessin.Stylo().Couleur = clBlack;
     dessin.Rectangle(0, 0, largeur, HauteurBande);
@@ -788,7 +789,7 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
         Etendues(v, 1.05, provisoire);
         if (CadreImprime(v, canevas))
         {
-            RepereDessin = {v.s, v.Ao, v.Oa};
+            EtatCoupes.RepereDessin = {v.s, v.Ao, v.Oa};
             TSupport sup = TSupport::SurPapier(canevas);
             DessineCorps(sup, v);
             if (RayonsDemandes())
@@ -797,7 +798,7 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
                     "Distance à l'axe = " + FormateNombre(Reglages.DistanceAxeImage, "0.##") + (v.Afocal ? "°" : "mm");
                 PoliceImpression(canevas, 9, false);
                 sup.Texte(canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression - canevas.TextWidth(texte + " "),
-                          EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee - pas, texte);
+                          EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee - pas, texte);
                 TBandeau bandeau;
                 DessineFaisceau(sup, v, bandeau);
             }

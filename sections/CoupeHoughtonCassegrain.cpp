@@ -10,6 +10,7 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
@@ -412,7 +413,7 @@ void ImprimeCoupeHoughtonCassegrain(ICanevas& canevas)
 
     c.W = canevas.Largeur();
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
     const int largeurUtile = c.W - 3 * (EtatFiche.ImpressionEtat.MargeImpression + m);
     if (c.L > 0 && c.Hs > 0 && hauteurUtile > 0 && largeurUtile > 0)

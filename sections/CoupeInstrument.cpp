@@ -16,14 +16,12 @@
 #include "sections/CoupeNewton.h"
 #include "sections/CoupeSchmidt.h"
 #include "sections/CoupeSchmidtNewton.h"
+#include "sections/EtatCoupes.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
 namespace {
-
-// The distance box's image for the call being drawn; a drawer that shows the box paints its face.
-ICanevas* BoiteDistance = nullptr;
 
 struct TCoupeForme
 {
@@ -48,7 +46,7 @@ TCoupeForme CoupeDeLaForme(TTypeInstrument type)
     case TTypeInstrument::HoughtonCassegrain: return {DessineCoupeHoughtonCassegrain, ImprimeCoupeHoughtonCassegrain};
     case TTypeInstrument::Maksutov:
     case TTypeInstrument::MaksutovNewton:
-        return {[](ICanevas& dessin) { DessineCoupeMaksutov(dessin, BoiteDistance); }, ImprimeCoupeMaksutov};
+        return {[](ICanevas& dessin) { DessineCoupeMaksutov(dessin, EtatCoupes.BoiteDistance); }, ImprimeCoupeMaksutov};
     case TTypeInstrument::MaksutovCassegrain: return {DessineCoupeMaksutovCassegrain, ImprimeCoupeMaksutovCassegrain};
     case TTypeInstrument::Lunette: return {DessineCoupeLunette, ImprimeCoupeLunette};
     case TTypeInstrument::KlevtsovCassegrain: return {DessineCoupeKlevtsov, ImprimeCoupeKlevtsov};
@@ -62,7 +60,7 @@ TCoupeForme CoupeDeLaForme(TTypeInstrument type)
 void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
 {
     const TContexteVue contexte;
-    BoiteDistance = boiteDistance;
+    EtatCoupes.BoiteDistance = boiteDistance;
     EtatFiche.Controles.BoxDistance.Visible = false;
     EtatFiche.Controles.BoutonRayons.Visible = false;
     EtatFiche.Controles.LabelDistanceAxe.Visible = false;

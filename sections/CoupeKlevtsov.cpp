@@ -13,6 +13,7 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
@@ -462,7 +463,7 @@ void ImprimeCoupeKlevtsov(ICanevas& canevas)
     const int largeur = canevas.Largeur();
     const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
     const int largeurUtile = largeur - 2 * (marge + m);
     if (c.L > 0 && c.D > 0 && hauteurUtile > 0 && largeurUtile - m > 0)

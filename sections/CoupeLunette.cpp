@@ -11,6 +11,7 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
@@ -117,7 +118,7 @@ int DessineLentilles(TSupport& sup, const TLunette& c, int xImage)
             const int x = fin ? xImage : c.Ao + sup.Pos(Sommet[i + 1] * c.s);
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(x, c.Oa, TeinteLigne(i), R[i], fin ? RayonPlan : R[i + 1], E[i], Dia[i],
-                        fin ? Dia[i] : Dia[i + 1], c.s, JointPrecedent, JointSuivant);
+                        fin ? Dia[i] : Dia[i + 1], c.s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
             dernier = x;
         },
         [&](int i) {
@@ -276,7 +277,7 @@ void ImprimeCoupeLunette(ICanevas& canevas)
     const int largeur = canevas.Largeur();
     const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
     if (c.L > 0 && c.H > 0 && hauteurUtile > 0 && largeur - 4 * (marge + m) > 0)
     {

@@ -14,6 +14,7 @@
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeMaksutov.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
@@ -99,11 +100,13 @@ void TraceFaisceau(TMaksutovCassegrain& c)
     r.XDepart = -Instrument.DiametreEntree / 2;
     r.EstRayonReference = false;
     Trace();
-    TrajetBordNegatif[0] = {static_cast<float>(r.XDepart), Instrument.DistanceDiaphragmeMiroir};
-    TrajetBordNegatif[1] = {static_cast<float>(r.HauteurImpactGroupe[1]), static_cast<float>(r.CoteImpactGroupe[1])};
-    TrajetBordNegatif[2] = {static_cast<float>(r.HauteurImpactGroupe[2]), static_cast<float>(r.CoteImpactGroupe[2])};
-    TrajetBordNegatif[3] = {static_cast<float>(Instrument.ImpactPrimaire[0]),
-                            static_cast<float>(Instrument.ImpactPrimaire[2])};
+    EtatCoupes.TrajetBordNegatif[0] = {static_cast<float>(r.XDepart), Instrument.DistanceDiaphragmeMiroir};
+    EtatCoupes.TrajetBordNegatif[1] = {static_cast<float>(r.HauteurImpactGroupe[1]),
+                                       static_cast<float>(r.CoteImpactGroupe[1])};
+    EtatCoupes.TrajetBordNegatif[2] = {static_cast<float>(r.HauteurImpactGroupe[2]),
+                                       static_cast<float>(r.CoteImpactGroupe[2])};
+    EtatCoupes.TrajetBordNegatif[3] = {static_cast<float>(Instrument.ImpactPrimaire[0]),
+                                       static_cast<float>(Instrument.ImpactPrimaire[2])};
     c.HauteurS = r.HauteurImpactSecondaire;
     c.CoteS = r.CoteImpactSecondaire;
 }
@@ -161,7 +164,7 @@ void DessineSecondaire(TSupport& sup, const TMaksutovCassegrain& c)
 // The marginal beam from the band's left edge through the meniscus to the primary and the secondary, both sides.
 void DessineFaisceau(TSupport& sup, const TMaksutovCassegrain& c)
 {
-    const TTrajetRayon& t = TrajetBordNegatif;
+    const TTrajetRayon& t = EtatCoupes.TrajetBordNegatif;
     for (const int signe : {1, -1})
     {
         TPointCanevas avant{sup.Gauche(), c.Oa + signe * sup.Pos(t[0].X * c.s)};
@@ -427,7 +430,7 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
     Mesure(c, true);
     const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
     const int largeurUtile = pageLargeur - 2 * (marge + m);
     if (!Validite.InstrumentValide || !(c.L > 0) || !(c.Hs > 0) || hauteurUtile <= 0 || largeurUtile <= 0)

@@ -9,6 +9,7 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
@@ -261,10 +262,10 @@ void ImprimeCoupeSchmidt(ICanevas& canevas)
     Mesure(c);
     c.W = canevas.Largeur();
     const int m = Arrondi(c.W * 10 / 762.0);
-    c.s = EchelleImprimee(c.L, c.H, HauteurBandeImprimee, c.W, EtatFiche.ImpressionEtat.MargeImpression, m);
+    c.s = EchelleImprimee(c.L, c.H, EtatCoupes.HauteurBandeImprimee, c.W, EtatFiche.ImpressionEtat.MargeImpression, m);
     if (c.s > 0)
     {
-        const int bande = HauteurBandeImprimee;
+        const int bande = EtatCoupes.HauteurBandeImprimee;
         c.Oa =
             bande - (bande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.H / 2 * c.s) + EtatFiche.MiseEnPage.OrdonneeCourante;
         c.Ao = c.W - (c.W - Arrondi(c.L * c.s)) / 2;

@@ -6,6 +6,7 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "optics/Sentinelles.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Pixels.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -107,14 +108,14 @@ TColor EclaircitCouleur(TColor couleur)
 void CalculeDegradeNoir(TColor couleur)
 {
     for (int i = 0; i < 10; ++i)
-        DegradeNoir[i] = CouleurRVB(i * ComposanteRouge(couleur) / 9, i * ComposanteVerte(couleur) / 9,
-                                    i * ComposanteBleue(couleur) / 9);
+        EtatCoupes.DegradeNoir[i] = CouleurRVB(i * ComposanteRouge(couleur) / 9, i * ComposanteVerte(couleur) / 9,
+                                               i * ComposanteBleue(couleur) / 9);
 }
 
 void CalculeDegradeBlanc(TColor couleur)
 {
     for (int i = 0; i < 10; ++i)
-        DegradeBlanc[i] =
+        EtatCoupes.DegradeBlanc[i] =
             CouleurRVB(255 - i * (255 - ComposanteRouge(couleur)) / 10, 255 - i * (255 - ComposanteVerte(couleur)) / 10,
                        255 - i * (255 - ComposanteBleue(couleur)) / 10);
 }
@@ -253,8 +254,8 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
                 continue;
             const int k = Indice(Trunc(Frac(t) * 10));
             const int r = Tronque(t);
-            canevas.Pixels(c, r, DegradeBlanc[9 - k]);
-            canevas.Pixels(c, r + 1, DegradeBlanc[k]);
+            canevas.Pixels(c, r, EtatCoupes.DegradeBlanc[9 - k]);
+            canevas.Pixels(c, r + 1, EtatCoupes.DegradeBlanc[k]);
         }
         return;
     }
@@ -267,7 +268,7 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
     canevas.Pixels(xb, yb, couleurEntree);
     if (xa == xb)
     {
-        canevas.Stylo().Couleur = DegradeBlanc[9];
+        canevas.Stylo().Couleur = EtatCoupes.DegradeBlanc[9];
         Segment(canevas, xa, ya, xb, yb);
         canevas.Stylo().Couleur = couleurEntree;
         return;
@@ -279,8 +280,8 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
             continue;
         const int k = Indice(Trunc(Frac(t) * 10));
         const int c = Tronque(t);
-        canevas.Pixels(c, r, DegradeBlanc[9 - k]);
-        canevas.Pixels(c + 1, r, DegradeBlanc[k]);
+        canevas.Pixels(c, r, EtatCoupes.DegradeBlanc[9 - k]);
+        canevas.Pixels(c + 1, r, EtatCoupes.DegradeBlanc[k]);
     }
 }
 
@@ -299,7 +300,7 @@ TTrouLaisse RangeesElement(ICanevas& canevas, int x, int y, TColor remplissage, 
                            double epaisseur, double diametreB, double diametreA, double demiTrou, float echelle,
                            bool jointB, bool jointA, double pente)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     constexpr int SurMax = 6;
     const int sur = (std::abs(rayonB) < diametreB || std::abs(rayonA) < diametreA) ? SurMax : 1;
     const int lignes = std::max(b.YBordFace1, b.YBordFace2);
@@ -354,10 +355,10 @@ TTrouLaisse RangeesElement(ICanevas& canevas, int x, int y, TColor remplissage, 
         const auto faceB = [&](const TSousLigne& s, int ligne) {
             if (!jointB)
                 canevas.Pixels(s.CB - 1, ligne, DegradeGris[s.JB]);
-            canevas.Pixels(s.CB, ligne, DegradeNoir[s.JB]);
+            canevas.Pixels(s.CB, ligne, EtatCoupes.DegradeNoir[s.JB]);
         };
         const auto faceA = [&](const TSousLigne& s, int ligne) {
-            canevas.Pixels(s.CA - 1, ligne, DegradeNoir[s.JA]);
+            canevas.Pixels(s.CA - 1, ligne, EtatCoupes.DegradeNoir[s.JA]);
             if (!jointA)
                 canevas.Pixels(s.CA, ligne, DegradeGris[s.JA]);
         };
@@ -397,13 +398,13 @@ bool BordsElement(ICanevas& canevas, int x, int y, double rayonB, double rayonA,
         return false;
     const double flecheB = Fleche(rayonB, diametreB / 2);
     const double flecheA = Fleche(rayonA, diametreA / 2);
-    BordsFaces.XBordFace1 = x - Arrondi((epaisseur - flecheB) * echelle);
-    BordsFaces.XBordFace2 = Arrondi(x + flecheA * echelle);
-    BordsFaces.YBordFace1 = Arrondi(diametreB / 2 * echelle);
-    BordsFaces.YBordFace2 = Arrondi(diametreA / 2 * echelle);
+    EtatCoupes.BordsFaces.XBordFace1 = x - Arrondi((epaisseur - flecheB) * echelle);
+    EtatCoupes.BordsFaces.XBordFace2 = Arrondi(x + flecheA * echelle);
+    EtatCoupes.BordsFaces.YBordFace1 = Arrondi(diametreB / 2 * echelle);
+    EtatCoupes.BordsFaces.YBordFace2 = Arrondi(diametreA / 2 * echelle);
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     Segment(canevas, b.XBordFace1, y - b.YBordFace1, b.XBordFace2, y - b.YBordFace2);
     Segment(canevas, b.XBordFace1, y + b.YBordFace1, b.XBordFace2, y + b.YBordFace2);
     return true;
@@ -411,7 +412,7 @@ bool BordsElement(ICanevas& canevas, int x, int y, double rayonB, double rayonA,
 
 void BordsLisses(ICanevas& canevas, int y)
 {
-    const TBordsFaces b = BordsFaces;
+    const TBordsFaces b = EtatCoupes.BordsFaces;
     if (b.YBordFace1 == b.YBordFace2)
         return;
     DessineLigneLissee(canevas, b.XBordFace1, y - b.YBordFace1, b.XBordFace2, y - b.YBordFace2, clBlack);
@@ -423,7 +424,7 @@ void BordsLisses(ICanevas& canevas, int y)
 void RangeesImprimees(ICanevas& canevas, int x, int y, TColor remplissage, double rayonB, double rayonA,
                       double epaisseur, double demiTrou, float echelle, double pente, int rayonDisque)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     const int fin = std::max(b.YBordFace1, b.YBordFace2);
     for (int r = 0; r < fin; ++r)
     {
@@ -460,16 +461,16 @@ bool BordsImprimes(int x, double rayonB, double rayonA, double epaisseur, double
 {
     if (std::abs(rayonB) <= SeuilRayonNul || std::abs(rayonA) <= SeuilRayonNul)
         return false;
-    BordsFaces.XBordFace1 = x - Arrondi((epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
-    BordsFaces.XBordFace2 = Tronque(x + Fleche(rayonA, diametreA / 2) * echelle);
-    BordsFaces.YBordFace1 = Tronque(diametreB / 2 * echelle);
-    BordsFaces.YBordFace2 = Tronque(diametreA / 2 * echelle);
+    EtatCoupes.BordsFaces.XBordFace1 = x - Arrondi((epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
+    EtatCoupes.BordsFaces.XBordFace2 = Tronque(x + Fleche(rayonA, diametreA / 2) * echelle);
+    EtatCoupes.BordsFaces.YBordFace1 = Tronque(diametreB / 2 * echelle);
+    EtatCoupes.BordsFaces.YBordFace2 = Tronque(diametreA / 2 * echelle);
     return true;
 }
 
 void ContourImprime(ICanevas& canevas, int y, int epaisseur)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Epaisseur = epaisseur;
     Segment(canevas, b.XBordFace1, y - b.YBordFace1, b.XBordFace2, y - b.YBordFace2);
@@ -565,7 +566,7 @@ struct TColonneVerticale
 TColonneVerticale ColonneVerticale(int i, int y, double rayonB, double rayonA, double epaisseur, float echelle,
                                    double pente)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     TColonneVerticale col;
     const double hB = std::min(i, b.XBordFace1) / static_cast<double>(echelle);
     if (i < b.XBordFace1 && (hB / rayonB) * (hB / rayonB) <= 1)
@@ -599,16 +600,16 @@ bool BordsVerticaux(int y, double rayonB, double rayonA, double epaisseur, doubl
     if (std::abs(rayonB) <= SeuilRayonNul || std::abs(rayonA) <= SeuilRayonNul)
         return false;
     auto arrondi = imprime ? Tronque : Arrondi;
-    BordsFaces.YBordFace1 = arrondi(y + (epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
-    BordsFaces.YBordFace2 = arrondi(y - Fleche(rayonA, diametreA / 2) * echelle);
-    BordsFaces.XBordFace1 = arrondi(diametreB / 2 * echelle);
-    BordsFaces.XBordFace2 = arrondi(diametreA / 2 * echelle);
+    EtatCoupes.BordsFaces.YBordFace1 = arrondi(y + (epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
+    EtatCoupes.BordsFaces.YBordFace2 = arrondi(y - Fleche(rayonA, diametreA / 2) * echelle);
+    EtatCoupes.BordsFaces.XBordFace1 = arrondi(diametreB / 2 * echelle);
+    EtatCoupes.BordsFaces.XBordFace2 = arrondi(diametreA / 2 * echelle);
     return true;
 }
 
 void ContourVertical(ICanevas& canevas, int x)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     Segment(canevas, x - b.XBordFace1, b.YBordFace1, x - b.XBordFace2, b.YBordFace2);
     Segment(canevas, x + b.XBordFace1, b.YBordFace1, x + b.XBordFace2, b.YBordFace2);
 }
@@ -628,7 +629,7 @@ void DessineElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
     ContourVertical(canevas, x);
     CalculeDegradeNoir(remplissage);
     CalculeDegradeBlanc(remplissage);
-    const TBordsFaces b = BordsFaces;
+    const TBordsFaces b = EtatCoupes.BordsFaces;
     const int fin = std::max(b.XBordFace1, b.XBordFace2);
     for (int i = 0; i < fin; ++i)
     {
@@ -638,10 +639,10 @@ void DessineElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
         {
             if (!jointB)
                 canevas.Pixels(colonne, col.YB + 1, DegradeGris[col.KB]);
-            canevas.Pixels(colonne, col.YB, DegradeNoir[col.KB]);
+            canevas.Pixels(colonne, col.YB, EtatCoupes.DegradeNoir[col.KB]);
             canevas.Stylo().Couleur = remplissage;
             Segment(canevas, colonne, col.YB - 1, colonne, col.YA);
-            canevas.Pixels(colonne, col.YA + 1, DegradeNoir[kA]);
+            canevas.Pixels(colonne, col.YA + 1, EtatCoupes.DegradeNoir[kA]);
             if (!jointA)
                 canevas.Pixels(colonne, col.YA, DegradeGris[kA]);
         }
@@ -661,7 +662,7 @@ void ImprimeElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
     TStyloSauve sauve(canevas);
     const double pente =
         PenteBord(Fleche(rayonA, diametreA / 2), Fleche(rayonB, diametreB / 2), epaisseur, diametreA, diametreB, 1);
-    const TBordsFaces b = BordsFaces;
+    const TBordsFaces b = EtatCoupes.BordsFaces;
     const int fin = std::max(b.XBordFace1, b.XBordFace2);
     for (int i = 0; i < fin; ++i)
     {
@@ -716,12 +717,12 @@ TNuances NuancesLame(double a)
     if (a < 0)
     {
         const int k = Indice(Trunc(Frac(a + 1) * 5));
-        return {DegradeNoir[k], DegradeGris[k], DegradeGris[0]};
+        return {EtatCoupes.DegradeNoir[k], DegradeGris[k], DegradeGris[0]};
     }
     const int k = std::min(Indice(Trunc(Frac(a) * 5)), 4);
     if (a < 1)
-        return {DegradeNoir[k + 5], DegradeNoir[k], DegradeGris[k]};
-    return {DegradeNoir[9], DegradeNoir[k + 5], DegradeGris[k + 5]};
+        return {EtatCoupes.DegradeNoir[k + 5], EtatCoupes.DegradeNoir[k], DegradeGris[k]};
+    return {EtatCoupes.DegradeNoir[9], EtatCoupes.DegradeNoir[k + 5], DegradeGris[k + 5]};
 }
 
 } // namespace
@@ -732,7 +733,7 @@ void DessineLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
     const int m = Arrondi(epaisseur * echelle);
     const int n = Arrondi(diametre / 2 * echelle);
     const int code = static_cast<int>(Round(profil));
-    BordsFaces.XBordFace2 = x;
+    EtatCoupes.BordsFaces.XBordFace2 = x;
     canevas.Stylo().Style = TStyleStylo::Plein;
     if (code == ProfilAucun)
     {
@@ -811,11 +812,11 @@ void ImprimeLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
     const double m = epaisseur * echelle;
-    BordsFaces.XBordFace1 = Tronque(x - m);
-    BordsFaces.XBordFace2 = x;
+    EtatCoupes.BordsFaces.XBordFace1 = Tronque(x - m);
+    EtatCoupes.BordsFaces.XBordFace2 = x;
     const int n = Tronque(diametre / 2 * echelle);
-    BordsFaces.YBordFace1 = n;
-    const int x1 = BordsFaces.XBordFace1;
+    EtatCoupes.BordsFaces.YBordFace1 = n;
+    const int x1 = EtatCoupes.BordsFaces.XBordFace1;
     const int code = static_cast<int>(Round(profil));
     if (code == ProfilAucun)
     {
@@ -892,7 +893,7 @@ constexpr std::array<TTraitsCouleur, 4> TraitsDiaphragme = {{
 
 void DessineDiaphragme(ICanevas& canevas, int x, int b)
 {
-    const int axe = RepereDessin.OrdonneeAxe;
+    const int axe = EtatCoupes.RepereDessin.OrdonneeAxe;
     canevas.Stylo().Style = TStyleStylo::Plein;
     for (const TTraitsCouleur& groupe : TraitsDiaphragme)
     {
@@ -914,7 +915,7 @@ void DessineDiaphragme(ICanevas& canevas, int x, int b)
 
 void ImprimeDiaphragme(ICanevas& canevas, int x, int b)
 {
-    const int axe = RepereDessin.OrdonneeAxe;
+    const int axe = EtatCoupes.RepereDessin.OrdonneeAxe;
     const int l = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int q = l / 4;
     const int h1 = l / 2;
@@ -929,5 +930,5 @@ void ImprimeDiaphragme(ICanevas& canevas, int x, int b)
     canevas.Polygon(dessus);
     canevas.Polygon(dessous);
     Segment(canevas, x, haut, x, EtatFiche.MiseEnPage.OrdonneeCourante);
-    Segment(canevas, x, bas, x, EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
+    Segment(canevas, x, bas, x, EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee);
 }

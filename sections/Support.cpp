@@ -10,6 +10,7 @@
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -139,7 +140,10 @@ public:
     TColor Teinte(TColor couleur) const override { return EclaircitCouleur(couleur); }
     int PasLigne() const override { return EtatFiche.ImpressionEtat.PasLigneImpression; }
     int Haut(const ICanevas&) const override { return EtatFiche.MiseEnPage.OrdonneeCourante; }
-    int Bas(const ICanevas&) const override { return EtatFiche.MiseEnPage.OrdonneeCourante + HauteurBandeImprimee; }
+    int Bas(const ICanevas&) const override
+    {
+        return EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee;
+    }
     int Gauche(const ICanevas&) const override { return EtatFiche.ImpressionEtat.MargeImpression; }
     int Droite(const ICanevas& C) const override { return C.Largeur() - EtatFiche.ImpressionEtat.MargeImpression; }
     int RetraitBord() const override { return EtatFiche.ImpressionEtat.EpaisseurTraitImpression; }
@@ -453,7 +457,7 @@ int DessineDispositifDroit(TSupport& sup, const TDispositifDroit& place)
             const int xe = (finale ? place.Fin : place.Droite) - sup.Pos(reste(i) * s);
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(xe, oa, teinte, R[i], finale ? RayonPlan : R[i + 1], E[i], Dia[i], finale ? Dia[i] : Dia[i + 1],
-                        s, JointPrecedent, JointSuivant);
+                        s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
             dernier = xe;
         },
         [&](int i) {
@@ -517,7 +521,7 @@ void DessineDispositifDebout(TSupport& sup, const TDispositifDebout& d)
         [&](int i, bool dernier) {
             const int y = dernier ? d.YImage - sup.Pos(d.Recul * d.s) : d.YSommet(sup, i + 1, 0);
             sup.ElementVertical(d.X, y, TeinteLigne(i), R[i], dernier ? RayonPlan : R[i + 1], E[i], Dia[i],
-                                dernier ? Dia[i] : Dia[i + 1], d.s, JointPrecedent, JointSuivant);
+                                dernier ? Dia[i] : Dia[i + 1], d.s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
         },
         [&](int i) {
             const double maximal = Instrument.DiametreMaximalDispositif;
@@ -579,7 +583,7 @@ void DessineDispositifRenverse(TSupport& sup, const TDispositifRenverse& d)
             const TColor teinte = sup.Teinte(TeinteLigne(i));
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(x(i), d.Oa, teinte, dernier ? RayonPlan : -R[i + 1], -R[i], E[i], dernier ? Dia[i] : Dia[i + 1],
-                        Dia[i], d.s, JointPrecedent, JointSuivant);
+                        Dia[i], d.s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
         },
         [&](int i) { sup.Diaphragme(x(i), Arrondi(Dia[i] / 2 * d.s)); });
 }

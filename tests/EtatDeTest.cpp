@@ -13,12 +13,8 @@
 #include "sheet/EtatFiche.h"
 #endif
 #ifdef QUIVANE_ETAT_COUPES
-#include "sections/Cadre.h"
-#include "sections/CoupeDispositif.h"
 #include "sections/CoupeMaksutov.h"
-#include "sections/Primitives.h"
-#include "sections/Repere.h"
-#include "sections/Support.h"
+#include "sections/EtatCoupes.h"
 #endif
 #ifdef QUIVANE_ETAT_ETOILES
 #include "stars/Champ.h"
@@ -74,23 +70,8 @@ void ReinitialiseProgramme()
     ReinitialiseEtatFiche();
 #endif
 #ifdef QUIVANE_ETAT_COUPES
-    BandeauOcculte = TBandeau{};
-    JointPrecedent = false;
-    JointSuivant = false;
-    VignettageSecondaire = false;
-    TrajetRayonPrincipal = TTrajetRayon{};
-    TrajetBordNegatif = TTrajetRayon{};
-    TrajetBordPositif = TTrajetRayon{};
-    TraceursMaksutov = TTraceursMaksutov{};
-    DegradeNoir = TDegrade{};
-    DegradeBlanc = TDegrade{};
-    BordsFaces = TBordsFaces{};
-    RepereDessin = TRepereDessin{};
-    LongueurSchema = 0;
-    HauteurSchema = 0;
-    HauteurBandeImprimee = 0;
-    LegendesDispositif = TLegendesDispositif{};
-    PasDistanceDispositif = 1;
+    ReinitialiseEtatCoupes();
+    ReinitialiseTraceursMaksutov();
 #endif
 #ifdef QUIVANE_ETAT_ETOILES
     EtatEtoileUnique = TEtatEtoileUnique{};

@@ -16,6 +16,7 @@
 #include "optics/Validite.h"
 #include "platform/ImageVue.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
@@ -259,18 +260,18 @@ TEST_F(CablageVuesFenetre, LEtoileUniqueDitSaDensiteDansLaBarreDEtat)
 TEST_F(CablageVuesFenetre, LeBandeauSuitSaLegendeEtSaCouleur)
 {
     Montre(T::Newton, TBoutonVue::Instrument, TVue::Instrument);
-    BandeauOcculte = {" Le faisceau est interrompu par le bord du trou central ", CouleurRouge, true};
+    EtatCoupes.BandeauOcculte = {" Le faisceau est interrompu par le bord du trou central ", CouleurRouge, true};
     EtatFiche.Controles.LabelOcculte.Visible = true;
     EtatFiche.Controles.LabelOcculte.Top = EtatFiche.Controles.Dessin.Top;
     AppliqueCablageVues();
     QLabel& bandeau = *CablageVues->LabelOcculte;
     ASSERT_TRUE(bandeau.isVisibleTo(Principale_->Fiche));
-    EXPECT_EQ(bandeau.text().toStdString(), BandeauOcculte.Legende);
+    EXPECT_EQ(bandeau.text().toStdString(), EtatCoupes.BandeauOcculte.Legende);
     EXPECT_EQ(bandeau.palette().color(QPalette::Window), QColor(255, 0, 0));
     // Its right edge stays on the drawing's, whatever its caption's width.
     EXPECT_EQ(bandeau.x() + bandeau.width(), EtatFiche.Controles.Dessin.Left + EtatFiche.Controles.Dessin.Width);
     // A form that places it at a given left keeps it there.
-    BandeauOcculte.Place.Gauche = 20;
+    EtatCoupes.BandeauOcculte.Place.Gauche = 20;
     AppliqueCablageVues();
     EXPECT_EQ(bandeau.x(), EtatFiche.Controles.Dessin.Left + 20);
 }

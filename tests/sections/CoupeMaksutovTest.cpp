@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "sections/CoupeMaksutov.h"
 #include "sections/CoupeMaksutovCassegrain.h"
+#include "sections/EtatCoupes.h"
 #include "sheet/EtatFiche.h"
 
 #include <algorithm>
@@ -104,13 +105,14 @@ TEST_F(CoupeMaksutov, LeMessageDuMenisqueEtDuMiroirSuitLesDrapeauxDuDernierRayon
             EXPECT_TRUE(EtatFiche.Controles.LabelOcculte.Visible);
             if (c.Texte)
             {
-                EXPECT_EQ(BandeauOcculte.Legende, c.Texte);
-                EXPECT_EQ(BandeauOcculte.Couleur, CouleurFuchsia);
+                EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende, c.Texte);
+                EXPECT_EQ(EtatCoupes.BandeauOcculte.Couleur, CouleurFuchsia);
                 EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, EtatFiche.Controles.Dessin.Left + 1);
                 EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Top, EtatFiche.Controles.Dessin.Top + 1);
             }
             else
-                EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du dispositif dioptrique ");
+                EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende,
+                          " Le faisceau est interrompu par le bord du dispositif dioptrique ");
 
             // On paper the message stands at the band's top left.
             const auto page = Imprime();

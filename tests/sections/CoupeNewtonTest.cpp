@@ -11,6 +11,7 @@
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
 #include "sections/CoupeNewton.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -68,9 +69,9 @@ TEST_F(CoupeNewton, LePlanRenvoieLeFoyerSurLeCoteEtSansPlanLeFoyerEstSurLAxe)
         PrepareVues();
         DessineCoupeNewton(dessin);
         ASSERT_TRUE(EtatFiche.Controles.Dessin.Visible);
-        const float s = RepereDessin.EchelleDessin;
-        const int ao = RepereDessin.AbscisseOrigine;
-        const int oa = RepereDessin.OrdonneeAxe;
+        const float s = EtatCoupes.RepereDessin.EchelleDessin;
+        const int ao = EtatCoupes.RepereDessin.AbscisseOrigine;
+        const int oa = EtatCoupes.RepereDessin.OrdonneeAxe;
         ASSERT_GT(s, 0);
         const std::optional<TPointCanevas> foyer = CarreFoyer(dessin);
         ASSERT_TRUE(foyer);
@@ -89,7 +90,7 @@ TEST_F(CoupeNewton, LePlanRenvoieLeFoyerSurLeCoteEtSansPlanLeFoyerEstSurLAxe)
         if (d > 0)
         {
             // Centred in the band.
-            const int longueur = static_cast<int>(std::lround(LongueurSchema * s));
+            const int longueur = static_cast<int>(std::lround(EtatCoupes.LongueurSchema * s));
             EXPECT_NEAR(ao, 762 - (762 - longueur) / 2, 1);
         }
         else
@@ -201,7 +202,7 @@ TEST_F(CoupeNewton, ApresLePlanLeDispositifMonteVersLeFoyerPremiereSurfaceEnBas)
     ASSERT_GT(f2, 0);
     // The light climbs from the flat: the first lens met is the lower one.
     EXPECT_GT(bk7, f2);
-    EXPECT_LT(f2, RepereDessin.OrdonneeAxe);
+    EXPECT_LT(f2, EtatCoupes.RepereDessin.OrdonneeAxe);
 }
 
 TEST_F(CoupeNewton, AuFoyerPrimaireUnDiaphragmeEstDeuxTraitsEtLeDernierVerreVaJusquAuPlanImage)
@@ -222,8 +223,8 @@ TEST_F(CoupeNewton, AuFoyerPrimaireUnDiaphragmeEstDeuxTraitsEtLeDernierVerreVaJu
     ASSERT_TRUE(PorteCoupeOuverte());
     const std::optional<TPointCanevas> image = CarreFoyer(dessin);
     ASSERT_TRUE(image);
-    const float s = RepereDessin.EchelleDessin;
-    const int oa = RepereDessin.OrdonneeAxe;
+    const float s = EtatCoupes.RepereDessin.EchelleDessin;
+    const int oa = EtatCoupes.RepereDessin.OrdonneeAxe;
     EXPECT_EQ(image->Y, oa);
     // The stop lies 18 mm before the image, open over 12 mm, its lines reaching the largest diameter, 30 mm.
     const int xArret = image->X + static_cast<int>(std::lround(18 * s));
@@ -286,14 +287,14 @@ TEST_F(CoupeNewton, UnMiroirMinceALaFlecheEstUnMenisqueDEpaisseurConstante)
     TCanevasEnregistreur dessin(762, 350);
     PrepareVues();
     DessineCoupeNewton(dessin);
-    ASSERT_GT(RepereDessin.EchelleDessin, 0);
-    EXPECT_EQ(BordsFaces.XBordFace2, RepereDessin.AbscisseOrigine);
+    ASSERT_GT(EtatCoupes.RepereDessin.EchelleDessin, 0);
+    EXPECT_EQ(EtatCoupes.BordsFaces.XBordFace2, EtatCoupes.RepereDessin.AbscisseOrigine);
     // Unset, the primary is drawn a tenth of its diameter thick: the drawing grows by 20 mm.
-    const double epais = LongueurSchema;
+    const double epais = EtatCoupes.LongueurSchema;
     Instrument.EpaisseurPrimaire = 0;
     PrepareVues();
     DessineCoupeNewton(dessin);
-    EXPECT_NEAR(LongueurSchema - epais, 20 - 2, 1e-9);
+    EXPECT_NEAR(EtatCoupes.LongueurSchema - epais, 20 - 2, 1e-9);
 }
 
 // Whether the optical axis (dot 0-3, dash from 8, grey) was drawn across the band at the axis height.
@@ -332,7 +333,7 @@ TEST_F(CoupeNewton, UnRayonQuiNePasseNullePartArreteLeDessinApresMillePas)
         PrepareVues();
         DessineCoupeNewton(dessin);
         ASSERT_TRUE(PorteCoupeOuverte());
-        EXPECT_EQ(AxeDessine(dessin, RepereDessin.OrdonneeAxe), cas.Axe);
+        EXPECT_EQ(AxeDessine(dessin, EtatCoupes.RepereDessin.OrdonneeAxe), cas.Axe);
 
         // On paper the position still moves past the band.
         auto page = TCanevasEnregistreur::Page(4960, 7016, 600);

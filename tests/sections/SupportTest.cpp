@@ -2,6 +2,7 @@
 // place, and the marginal ray's hit on a secondary's sphere.
 #include "doubles/CanevasEnregistreur.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/Support.h"
 #include "sheet/EtatFiche.h"
@@ -26,7 +27,7 @@ protected:
         EtatFiche.ImpressionEtat.MargeImpression = 100;
         EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
         EtatFiche.MiseEnPage.AbscisseCourante = 100;
-        HauteurBandeImprimee = 2000;
+        EtatCoupes.HauteurBandeImprimee = 2000;
     }
 };
 
