@@ -21,6 +21,7 @@
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileUnique.h"
 #include "stars/PageEtoiles.h"
 
@@ -143,7 +144,7 @@ TCablageVues::TCablageVues(QWidget* fiche, QWidget* ligne, QWidget* saisie, QSta
 
     EtatFiche.ImagesGroupe = {&TableauKlevtsov->Canevas(), &CaseZf->Canevas(), &LigneMiroir->Canevas(),
                               &EpaisseurOff->Canevas()};
-    ImagesEtoiles.BoiteDistance = &BoxDistance->Canevas();
+    EtatEtoiles.ImagesEtoiles.BoiteDistance = &BoxDistance->Canevas();
 
     connect(BoutonLame, &QPushButton::clicked, this, [] { FicheBoutonLameClick(); });
     connect(BoutonChampCourbe, &QPushButton::clicked, this, [] { FicheBoutonChampCourbeClick(); });
@@ -168,7 +169,7 @@ TCablageVues::~TCablageVues()
 {
     CablageVues = nullptr;
     EtatFiche.ImagesGroupe = TImagesGroupe{};
-    ImagesEtoiles = TImagesEtoiles{};
+    EtatEtoiles.ImagesEtoiles = TImagesEtoiles{};
 }
 
 void TCablageVues::Applique()

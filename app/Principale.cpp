@@ -50,6 +50,7 @@
 #include "sheet/Fiche.h"
 #include "stars/Champ.h"
 #include "stars/ChampPage.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 #include "stars/SourisDessin.h"
 
@@ -167,7 +168,7 @@ TPrincipale::TPrincipale(QWidget* parent) : QMainWindow(parent)
 TPrincipale::~TPrincipale()
 {
     EtatFiche.ImagesFiche = TImagesFiche{};
-    ImagesEtoiles = TImagesEtoiles{};
+    EtatEtoiles.ImagesEtoiles = TImagesEtoiles{};
     Principale = nullptr;
 }
 
@@ -518,7 +519,7 @@ void TPrincipale::RelieDessin()
 {
     // The views draw on the image under the sheet; its mouse chooses a star panel or a field point, holds a
     // cross-hair on the field graph, and switches to the single star and back by a double click.
-    ImagesEtoiles.Dessin = &Dessin->Canevas();
+    EtatEtoiles.ImagesEtoiles.Dessin = &Dessin->Canevas();
     connect(Dessin, &TImageVue::SourisEnfoncee, this,
             [this](Qt::MouseButton bouton, Qt::KeyboardModifiers, bool, int x, int y) {
                 if (bouton == Qt::LeftButton && Etat.VueCourante == TVue::Champ &&
@@ -557,14 +558,14 @@ void TPrincipale::RelieDessin()
     Relie(
         Copiercourbe, +[] {
             CopieCourbeMemorisee(Validite.SystemeAfocal);
-            MarquesCourbe = {CourbeMemorisee[0].Position, CourbeMemorisee[0].TailleVert};
+            MarquesCourbe = {EtatEtoiles.CourbeMemorisee[0].Position, EtatEtoiles.CourbeMemorisee[0].TailleVert};
             Principale->AfficheCourbeMemorisee->setEnabled(true);
             Edition.AMettreAJour = true;
             RafraichitVue();
         });
     Relie(
         AfficheCourbeMemorisee, +[] {
-            CourbeMemoriseeAffichee = Principale->AfficheCourbeMemorisee->isChecked();
+            EtatEtoiles.CourbeMemoriseeAffichee = Principale->AfficheCourbeMemorisee->isChecked();
             Edition.AMettreAJour = true;
             RafraichitVue();
         });
@@ -572,7 +573,7 @@ void TPrincipale::RelieDessin()
         EffaceCourbeMemorisee, +[] {
             ::EffaceCourbeMemorisee();
             MarquesCourbe = {};
-            CourbeMemoriseeAffichee = false;
+            EtatEtoiles.CourbeMemoriseeAffichee = false;
             Principale->AfficheCourbeMemorisee->setChecked(false);
             Principale->AfficheCourbeMemorisee->setEnabled(false);
             Edition.AMettreAJour = true;

@@ -23,6 +23,7 @@
 #include "sheet/Tableau.h"
 #include "stars/ChampPage.h"
 #include "stars/ChampTextes.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 
 #include <algorithm>
@@ -598,15 +599,15 @@ void DessineVueChamp()
 // the distance box's own image.
 void DessineVueInstrument()
 {
-    if (ImagesEtoiles.Dessin != nullptr)
-        DessineCoupeInstrument(*ImagesEtoiles.Dessin, ImagesEtoiles.BoiteDistance);
+    if (EtatEtoiles.ImagesEtoiles.Dessin != nullptr)
+        DessineCoupeInstrument(*EtatEtoiles.ImagesEtoiles.Dessin, EtatEtoiles.ImagesEtoiles.BoiteDistance);
 }
 
 // The lens device's section, on the same drawing image, with the distance box's own image.
 void DessineVueDispositif()
 {
-    if (ImagesEtoiles.Dessin != nullptr)
-        DessineCoupeDispositif(*ImagesEtoiles.Dessin, ImagesEtoiles.BoiteDistance);
+    if (EtatEtoiles.ImagesEtoiles.Dessin != nullptr)
+        DessineCoupeDispositif(*EtatEtoiles.ImagesEtoiles.Dessin, EtatEtoiles.ImagesEtoiles.BoiteDistance);
 }
 
 } // namespace

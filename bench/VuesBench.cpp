@@ -13,6 +13,7 @@
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 #include "support/Formes.h"
 
@@ -56,7 +57,7 @@ struct TImagesPage
                                  Image(449, 17),  Image(762, 48),
                                  Image(55, 17)};
         EtatFiche.ImagesGroupe = {Image(762, 284), Image(75, 17), Image(762, 17), Image(47, 17)};
-        ImagesEtoiles = {Image(762, 550), Image(50, 17)};
+        EtatEtoiles.ImagesEtoiles = {Image(762, 550), Image(50, 17)};
     }
 };
 

@@ -4,20 +4,21 @@
 #include "optics/ContexteVue.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/ImpressionChamp.h"
 #include "stars/PageEtoiles.h"
 
 void DessineChampPage(TFenetreChamp& fenetre)
 {
     const TContexteVue contexte;
-    if (ImagesEtoiles.Dessin == nullptr)
+    if (EtatEtoiles.ImagesEtoiles.Dessin == nullptr)
         return;
     for (TControle* controle :
          {&EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe,
           &EtatFiche.Controles.LabelOcculte, &EtatFiche.Controles.LabelUnites})
         controle->Visible = false;
-    fenetre.Dessin = ImagesEtoiles.Dessin;
-    fenetre.CourbeAffichee = CourbeMemoriseeAffichee;
+    fenetre.Dessin = EtatEtoiles.ImagesEtoiles.Dessin;
+    fenetre.CourbeAffichee = EtatEtoiles.CourbeMemoriseeAffichee;
     DessineAnalyseChamp(fenetre);
     if (fenetre.Depart)
         return;
@@ -28,5 +29,5 @@ void DessineChampPage(TFenetreChamp& fenetre)
 void ImprimeChampPage(IImprimante& imprimante)
 {
     const TContexteVue contexte;
-    ImprimeAnalyseChamp(imprimante, CourbeMemoriseeAffichee);
+    ImprimeAnalyseChamp(imprimante, EtatEtoiles.CourbeMemoriseeAffichee);
 }

@@ -21,6 +21,7 @@
 #include "stars/Champ.h"
 #include "stars/ChampDessin.h"
 #include "stars/ChampTextes.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/GrapheChamp.h"
 #include "stars/MecaniqueEtoiles.h"
 
@@ -112,7 +113,7 @@ void Legende(ICanevas& c, const TBande& b, bool courbeAffichee)
 
 void Figures(ICanevas& c, const TBande& b)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const int y1 = g.OrdonneeAxe + b.Fraction(20);
     const int y2 = y1 + b.PL;
@@ -140,7 +141,7 @@ void Figures(ICanevas& c, const TBande& b)
 
 void Axes(ICanevas& c, const TBande& b)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const int oa = g.OrdonneeAxe;
     const int oc = b.Haut;
@@ -162,7 +163,7 @@ void Axes(ICanevas& c, const TBande& b)
 // Everything after the band's frame; returns early where the screen would stop.
 void ImprimeContenu(ICanevas& c, const TBande& b, int hauteurBande, bool courbeAffichee)
 {
-    TGrapheChamp& g = GrapheChamp;
+    TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const bool afocal = Validite.SystemeAfocal;
     PoliceImpression(c, 13, true);
     const std::string titre = "Plus grande dimension des images stellaires";

@@ -5,6 +5,7 @@
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileMultiple.h"
 #include "stars/EtoileUnique.h"
 
@@ -28,10 +29,10 @@ void RendPosition(const TPositionImpression& position)
 void DessineEtoilesPage(bool unique, TFenetreEtoiles& fenetre)
 {
     const TContexteVue contexte;
-    if (ImagesEtoiles.Dessin == nullptr)
+    if (EtatEtoiles.ImagesEtoiles.Dessin == nullptr)
         return;
-    fenetre.Dessin = ImagesEtoiles.Dessin;
-    fenetre.BoiteDistance = ImagesEtoiles.BoiteDistance;
+    fenetre.Dessin = EtatEtoiles.ImagesEtoiles.Dessin;
+    fenetre.BoiteDistance = EtatEtoiles.ImagesEtoiles.BoiteDistance;
     if (EtatFiche.Controles.BoxDistance.Width > 0)
         fenetre.LargeurBoiteDistance = EtatFiche.Controles.BoxDistance.Width;
     for (TControle* controle :

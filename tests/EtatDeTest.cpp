@@ -17,13 +17,7 @@
 #include "sections/EtatCoupes.h"
 #endif
 #ifdef QUIVANE_ETAT_ETOILES
-#include "stars/Champ.h"
-#include "stars/ChampPage.h"
-#include "stars/EtoileUnique.h"
-#include "stars/GrapheChamp.h"
-#include "stars/MecaniqueEtoiles.h"
-#include "stars/PageEtoiles.h"
-#include "stars/SourisDessin.h"
+#include "stars/EtatEtoiles.h"
 #endif
 #ifdef QUIVANE_ETAT_EDITION
 #include "editing/ChoixVerre.h"
@@ -74,16 +68,7 @@ void ReinitialiseProgramme()
     ReinitialiseTraceursMaksutov();
 #endif
 #ifdef QUIVANE_ETAT_ETOILES
-    EtatEtoileUnique = TEtatEtoileUnique{};
-    ChoixSouris = TChoixSouris{};
-    ResultatsChamp = {};
-    EchecRayonPrincipal = {};
-    RayonsEmergentsChamp = TRayonsEmergentsChamp{};
-    CourbeMemorisee = {};
-    GrapheChamp = TGrapheChamp{};
-    Etoiles = TEtoiles{};
-    CourbeMemoriseeAffichee = false;
-    ImagesEtoiles = TImagesEtoiles{};
+    ReinitialiseEtatEtoiles();
 #endif
 #ifdef QUIVANE_ETAT_EDITION
     EtatSaisie = TEtatSaisie{};

@@ -7,6 +7,7 @@
 #include "optics/Modele.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileUnique.h"
 #include "support/Formes.h"
 
@@ -78,10 +79,10 @@ TEST(Crochets, UnDoubleClicPasseALEtoileUniqueEtRevient)
 
 TEST(Crochets, LaBoiteDeDistancePrepareLEtoileUnique)
 {
-    EtatEtoileUnique.MessageRayonPrincipalAffiche = true;
-    EtatEtoileUnique.DistanceAxeEtoileValide = 3;
+    EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche = true;
+    EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = 3;
     Reglages.DistanceAxeEtoile = 12;
     PortsClicsFiche.PrepareDistanceEtoile();
-    EXPECT_FALSE(EtatEtoileUnique.MessageRayonPrincipalAffiche);
-    EXPECT_EQ(EtatEtoileUnique.DistanceAxeEtoileValide, 12);
+    EXPECT_FALSE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
+    EXPECT_EQ(EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide, 12);
 }

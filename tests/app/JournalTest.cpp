@@ -39,6 +39,7 @@
 #include "optics/Validite.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 
 #include <algorithm>
@@ -961,8 +962,8 @@ protected:
         JournalTest::SetUp();
         EtatFiche.ImagesFiche.Fenetre = &Fenetre;
         EtatFiche.ImagesFiche.Grille = &Grille;
-        ImagesEtoiles.Dessin = &Dessin;
-        ImagesEtoiles.BoiteDistance = &Boite;
+        EtatEtoiles.ImagesEtoiles.Dessin = &Dessin;
+        EtatEtoiles.ImagesEtoiles.BoiteDistance = &Boite;
     }
 
     static void Montre(TBoutonVue bouton)

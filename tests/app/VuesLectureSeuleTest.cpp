@@ -7,6 +7,7 @@
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/Tableau.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 #include "support/Enregistrements.h"
 
@@ -40,8 +41,8 @@ protected:
         JournalTest::SetUp();
         EtatFiche.ImagesFiche.Fenetre = &Fenetre;
         EtatFiche.ImagesFiche.Grille = &Grille;
-        ImagesEtoiles.Dessin = &Dessin;
-        ImagesEtoiles.BoiteDistance = &Boite;
+        EtatEtoiles.ImagesEtoiles.Dessin = &Dessin;
+        EtatEtoiles.ImagesEtoiles.BoiteDistance = &Boite;
     }
 
     // The picture of one view: the calls it made on its canvases.

@@ -9,6 +9,7 @@
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
+#include "stars/EtatEtoiles.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(PageEtoiles, LaVuePlaceLImageEtLaBoiteDeDistance)
 
     TCanevasEnregistreur image(762, 550);
     TCanevasEnregistreur boite(50, 17);
-    ImagesEtoiles = {&image, &boite};
+    EtatEtoiles.ImagesEtoiles = {&image, &boite};
     EtatFiche.Controles.LabelOcculte.Visible = true;
     DessineEtoilesPage(true, fenetre);
     EXPECT_TRUE(EtatFiche.Controles.Dessin.Visible);
