@@ -115,7 +115,7 @@ void TCadreDioptre::Applique()
         hide();
         return;
     }
-    const TCadreDioptreModele& m = CadreDioptreModele;
+    const TCadreDioptreModele& m = EtatSaisie.CadreDioptreModele;
     move(m.Gauche, m.Haut);
     BtnCopierLigne->setEnabled(m.CopierActif);
     BtnCollerLigne->setEnabled(m.CollerActif);

@@ -273,7 +273,7 @@ bool FermeProgramme(bool requeteFermeture, const TGeometrieFenetre& fenetre)
         }
     }
     Edition.DocumentModifie = false;
-    ErreurLecture = false;
+    EtatSaisie.ErreurLecture = false;
     EcritConfiguration(fenetre);
 
     SupprimeSiPresent(Etat.CheminCopieDeBase);

@@ -5,6 +5,7 @@
 #include "app/FichierFormat.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/GardeCalcul.h"
 #include "platform/Bip.h"
@@ -195,14 +196,14 @@ bool EcritFichierConception(const std::string& cheminSecours, bool exact)
         AfficheErreurEcriture("Erreur d'écriture d'un fichier");
         return false;
     }
-    if (FichierIncorrect)
+    if (EtatSaisie.FichierIncorrect)
     {
         AfficheErreurEcriture("Fichier incorrect");
         Etat.VueCourante = TVue::Tableau;
     }
     if (Edition.PositionJournal != PositionRecuperation)
         RafraichitVue();
-    if (!FichierIncorrect)
+    if (!EtatSaisie.FichierIncorrect)
     {
         Edition.AMettreAJour = false;
         Edition.DocumentModifie = false;

@@ -8,6 +8,7 @@
 #include "app/Messages.h"
 #include "app/Texte.h"
 #include "editing/Bornes.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/FormulesCatadioptriques.h"
 #include "optics/FormulesDeuxMiroirs.h"
@@ -88,7 +89,7 @@ public:
         if (Arrete())
             return 0;
         const std::int32_t valeur = LitEntier(ligne);
-        if (ErreurLecture || valeur > maximum)
+        if (EtatSaisie.ErreurLecture || valeur > maximum)
             return static_cast<std::int32_t>(Refuse());
         return valeur;
     }
@@ -720,7 +721,7 @@ TIssue Issue(const TLecteur& lecteur, const TLectureConception& lu)
 {
     if (lecteur.Manquante)
         return TIssue::Manquante;
-    if (lecteur.Illisible || FichierIncorrect)
+    if (lecteur.Illisible || EtatSaisie.FichierIncorrect)
         return TIssue::Incorrecte;
     if (lu.Incompatible)
         return TIssue::Incompatible;
@@ -759,7 +760,7 @@ TErreurFichier Parcourt(const TCopieConception& avant, const TModeLecture& mode,
         return fichier->Erreur();
     TLecteur lecteur(*fichier);
     TLectureConception lu(lecteur, avant, mode, derive);
-    FichierIncorrect = false;
+    EtatSaisie.FichierIncorrect = false;
     Lecture.LigneEntete = lecteur.Brute();
     if (EstVersion3(Lecture.LigneEntete))
         lu.LitVersion3();
@@ -783,7 +784,7 @@ TCopieConception CopieConception()
             Edition,
             Validite,
             Systeme,
-            FichierIncorrect,
+            EtatSaisie.FichierIncorrect,
             Etat.CheminDocument,
             Etat.CheminAffiche,
             Etat.NomEnregistrement,
@@ -801,7 +802,7 @@ void RestaureConception(const TCopieConception& copie)
     Edition = copie.Edition;
     Validite = copie.Validite;
     Systeme = copie.Systeme;
-    FichierIncorrect = copie.FichierIncorrect;
+    EtatSaisie.FichierIncorrect = copie.FichierIncorrect;
     Etat.CheminDocument = copie.CheminDocument;
     Etat.CheminAffiche = copie.CheminAffiche;
     Etat.NomEnregistrement = copie.NomEnregistrement;

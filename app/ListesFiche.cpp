@@ -93,10 +93,10 @@ TListesFiche::TListesFiche(QWidget* fiche, QWidget* saisie) : QObject(fiche)
 
     connect(ComboBoxLambda, &QComboBox::editTextChanged, this, [this](const QString& texte) {
         if (!EnCours_)
-            ListeLongueursOnde.Texte = texte.toStdString();
+            EtatSaisie.ListeLongueursOnde.Texte = texte.toStdString();
     });
     connect(ComboBoxLambda, &QComboBox::activated, this, [this](int index) {
-        ListeLongueursOnde.Texte = ComboBoxLambda->itemText(index).toStdString();
+        EtatSaisie.ListeLongueursOnde.Texte = ComboBoxLambda->itemText(index).toStdString();
         ChoisitLongueurOnde();
         MontreEditionPage();
         Applique();
@@ -133,7 +133,7 @@ void TListesFiche::Applique()
     {
         CodeLambda_ = EtatSaisie.CodeSaisie;
         PrepareListeLongueurOnde();
-        const TListeLongueursOnde& liste = ListeLongueursOnde;
+        const TListeLongueursOnde& liste = EtatSaisie.ListeLongueursOnde;
         ComboBoxLambda->clear();
         for (const std::string& entree : liste.Entrees)
             ComboBoxLambda->addItem(QString::fromStdString(entree));
@@ -190,7 +190,7 @@ bool TListesFiche::eventFilter(QObject* objet, QEvent* evenement)
         else
         {
             FicheComboBoxLambdaEnter();
-            ComboBoxLambda->setToolTip(QString::fromStdString(ListeLongueursOnde.Conseil));
+            ComboBoxLambda->setToolTip(QString::fromStdString(EtatSaisie.ListeLongueursOnde.Conseil));
         }
         break;
     case QEvent::FocusOut:

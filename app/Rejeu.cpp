@@ -159,13 +159,13 @@ void VerreCatalogue(std::int32_t index, const std::string& valeur)
     const auto colonne = [&valeur](std::size_t debut, std::size_t longueur) {
         return debut < valeur.size() ? SupprimeBlancsAutour(valeur.substr(debut, longueur)) : std::string();
     };
-    const std::array<std::string, 4> reponse = MatiereChoisie;
-    const bool selectionnee = MatiereSelectionnee;
-    MatiereChoisie = {colonne(30, std::string::npos), colonne(0, 10), colonne(10, 10), colonne(20, 10)};
-    MatiereSelectionnee = true;
+    const std::array<std::string, 4> reponse = EtatSaisie.MatiereChoisie;
+    const bool selectionnee = EtatSaisie.MatiereSelectionnee;
+    EtatSaisie.MatiereChoisie = {colonne(30, std::string::npos), colonne(0, 10), colonne(10, 10), colonne(20, 10)};
+    EtatSaisie.MatiereSelectionnee = true;
     AppliqueChoixVerre(groupe ? TTableVerre::Groupe : TTableVerre::Dispositif, ligne);
-    MatiereChoisie = reponse;
-    MatiereSelectionnee = selectionnee;
+    EtatSaisie.MatiereChoisie = reponse;
+    EtatSaisie.MatiereSelectionnee = selectionnee;
 }
 
 // Reads another file into the design as a journaled read did.

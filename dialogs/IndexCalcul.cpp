@@ -1,6 +1,7 @@
 // The glass catalogue file "Indices.idr" and the computations of its list and edit pages.
 #include "dialogs/IndexCalcul.h"
 
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EtatPlateforme.h"
@@ -383,13 +384,13 @@ TValeurIndice ValeurIndiceMatiere(const std::string& texte, float& valeur)
 
 void SelectionneMatiere(const TMatiereCatalogue& matiere)
 {
-    MatiereChoisie[0] = matiere.Lignes[0];
+    EtatSaisie.MatiereChoisie[0] = matiere.Lignes[0];
     const std::array<TLongueurOnde, 3> lignes = {LongueursOnde.LongueurOndeRouge, LongueursOnde.LongueurOndeVerte,
                                                  LongueursOnde.LongueurOndeBleue};
     for (std::size_t couleur = 0; couleur < 3; ++couleur)
-        MatiereChoisie[couleur + 1] = lignes[couleur] < 1 || lignes[couleur] > NombreLongueursOnde
-                                          ? std::string()
-                                          : matiere.Lignes[static_cast<std::size_t>(lignes[couleur])];
-    MatiereSelectionnee = true;
+        EtatSaisie.MatiereChoisie[couleur + 1] = lignes[couleur] < 1 || lignes[couleur] > NombreLongueursOnde
+                                                     ? std::string()
+                                                     : matiere.Lignes[static_cast<std::size_t>(lignes[couleur])];
+    EtatSaisie.MatiereSelectionnee = true;
     Edition.DocumentModifie = true;
 }

@@ -101,7 +101,7 @@ double Arrondi4(double valeur)
 // The frame's boxes from the current lens, as its opening shows them.
 void RemplitCases()
 {
-    TCadreLentilleModele& m = CadreLentilleModele;
+    TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     const int i = Edition.LigneCourante;
     const double n = IndiceApres(i);
     m.TextePhi.clear();
@@ -133,7 +133,7 @@ void Ouvre(const TControle& table)
     TEtatSaisie& e = EtatSaisie;
     e.CadreDioptre = e.CadreEpaisseur = e.CadreDiametre = e.CadreMiroirPlan = false;
     e.CadreLentille = true;
-    TCadreLentilleModele& m = CadreLentilleModele;
+    TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     m.Haut = EtatFiche.Controles.Ligne.Top + EtatFiche.Controles.Ligne.Height - 1;
     m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 121;
     RemplitCases();
@@ -144,24 +144,25 @@ float ValeurDesRayons(bool cambrure)
 {
     const int i = Edition.LigneCourante;
     const double n = IndiceApres(i);
-    CadreLentilleModele.IndiceLentille = static_cast<float>(n);
+    EtatSaisie.CadreLentilleModele.IndiceLentille = static_cast<float>(n);
     const TFormeLentille f = FormeLentille(RayonLigne(i), RayonLigne(i + 1), EpaisseurLigne(i), n);
     return static_cast<float>(cambrure ? f.Cambrure : f.Puissance);
 }
 
 float& Valeur(bool cambrure)
 {
-    return cambrure ? CadreLentilleModele.CambrureLentille : CadreLentilleModele.PuissanceLentille;
+    return cambrure ? EtatSaisie.CadreLentilleModele.CambrureLentille
+                    : EtatSaisie.CadreLentilleModele.PuissanceLentille;
 }
 
 std::string& Texte(bool cambrure)
 {
-    return cambrure ? CadreLentilleModele.TexteGamma : CadreLentilleModele.TextePhi;
+    return cambrure ? EtatSaisie.CadreLentilleModele.TexteGamma : EtatSaisie.CadreLentilleModele.TextePhi;
 }
 
 bool CalculeRayons()
 {
-    const TCadreLentilleModele& m = CadreLentilleModele;
+    const TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     const double puissance = m.PuissanceLentille;
     const double cambrure = m.CambrureLentille;
     if (!(puissance < 1e19 && cambrure < 1e19))
@@ -177,7 +178,7 @@ bool CalculeRayons()
     // Air behind the surface: no lens to shape.
     if (!(n > Reglages.IndiceLimite))
         return false;
-    CadreLentilleModele.IndiceLentille = static_cast<float>(n);
+    EtatSaisie.CadreLentilleModele.IndiceLentille = static_cast<float>(n);
     double t = std::max(EpaisseurLigne(i), 0.0) / 1000;
     std::optional<TRayonsLentille> rayons = RayonsLentille(puissance, cambrure, t, n);
     if (!rayons)
@@ -412,7 +413,7 @@ void CadreLentilleBtnOKRdcClick(const std::string& textePhi, const std::string& 
     EtatFiche.Controles.AppuiDeroule.Visible = false;
     if (ReconnaitNombre(textePhi) <= 0 || ReconnaitNombre(texteGamma) <= 0)
         return PortsEdition.RafraichitVue();
-    TCadreLentilleModele& m = CadreLentilleModele;
+    TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     m.PuissanceLentille = static_cast<float>(LitNombre(textePhi));
     m.CambrureLentille = static_cast<float>(LitNombre(texteGamma));
     if (std::abs(m.PuissanceLentille - m.PuissanceAffichee) > 0.0001f ||
@@ -464,8 +465,8 @@ void OuvreCadreMiroirPlan()
     e.CadreDioptre = e.CadreLentille = e.CadreEpaisseur = e.CadreDiametre = false;
     e.CadreMiroirPlan = true;
     const TControle& ligne = EtatFiche.Controles.LigneMiroir;
-    CadreMiroirPlanModele.Haut = ligne.Top + ligne.Height - 1;
-    CadreMiroirPlanModele.Gauche = ligne.Left - EtatFiche.Controles.AppuiDeroule.Width + 121;
+    EtatSaisie.CadreMiroirPlanModele.Haut = ligne.Top + ligne.Height - 1;
+    EtatSaisie.CadreMiroirPlanModele.Gauche = ligne.Left - EtatFiche.Controles.AppuiDeroule.Width + 121;
 }
 
 void CadreMiroirPlanBtnMiroirPlanClick()

@@ -110,7 +110,7 @@ bool StockeEtJournalise(TCodeJournal code, int ligne, double valeur)
 
 void RemplitLabels(const TLentilleLignes& l)
 {
-    TCadreEpaisseurModele& m = CadreEpaisseurModele;
+    TCadreEpaisseurModele& m = EtatSaisie.CadreEpaisseurModele;
     if (!(std::abs(l.R1) > 0.01 && std::abs(l.R2) > 0.01 && l.D1 > 1 && l.D2 > 1))
         return;
     m.Focus = TFocusCadre::EpaisseurMinimale;
@@ -126,7 +126,7 @@ void OuvreEpaisseur(const TControle& table, bool groupe)
     CommenceOuverture();
     Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
     EtatSaisie.CadreEpaisseur = true;
-    TCadreEpaisseurModele& m = CadreEpaisseurModele;
+    TCadreEpaisseurModele& m = EtatSaisie.CadreEpaisseurModele;
     const TControle& ligne = EtatFiche.Controles.Ligne;
     m.Haut = ligne.Top + ligne.Height - 1;
     m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 196;
@@ -153,7 +153,7 @@ void OuvreDiametre(const TControle& table, const TControle& ligne, bool groupe)
     CommenceOuverture();
     Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
     EtatSaisie.CadreDiametre = true;
-    TCadreDiametreModele& m = CadreDiametreModele;
+    TCadreDiametreModele& m = EtatSaisie.CadreDiametreModele;
     m.Haut = ligne.Top + ligne.Height - 1;
     m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 259;
     m.OptimumVisible = !groupe;

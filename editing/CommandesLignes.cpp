@@ -298,7 +298,7 @@ namespace {
 void OuvreCadre(const TControle& table, int haut)
 {
     EtatSaisie.CadreDioptre = true;
-    TCadreDioptreModele& c = CadreDioptreModele;
+    TCadreDioptreModele& c = EtatSaisie.CadreDioptreModele;
     c.CopierActif = !LigneVideTable(Edition.LigneCourante);
     c.CollerActif = PressePapiersPlein();
     c.InsererActif = NombreLignesTableEditee() < NombreMaxLignesTableEditee();

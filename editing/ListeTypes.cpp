@@ -269,7 +269,7 @@ void PrepareListeLongueurOnde()
     if (canal == 0)
         return;
     const auto cellule = static_cast<std::size_t>(canal - 1);
-    TListeLongueursOnde& liste = ListeLongueursOnde;
+    TListeLongueursOnde& liste = EtatSaisie.ListeLongueursOnde;
     if (EstListeLame(code))
     {
         const TCase& c = CasesLongueurOndeLame[cellule];
@@ -306,7 +306,7 @@ void AppliqueLongueurOnde()
     const int canal = CanalCode(EtatSaisie.CodeSaisie);
     if (canal == 0)
         return;
-    if (const std::optional<TLongueurOnde> ligne = LigneDuTexte(ListeLongueursOnde.Texte))
+    if (const std::optional<TLongueurOnde> ligne = LigneDuTexte(EtatSaisie.ListeLongueursOnde.Texte))
         ChangeLigneCanal(canal, *ligne, TableDeLaListe(EtatSaisie.CodeSaisie), false);
 }
 
@@ -316,15 +316,15 @@ void ChoisitLongueurOnde()
     if (canal < 1 || canal > 3)
         return;
     // The empty entry chooses no line: a channel left without one would make the design's file unreadable.
-    if (const auto ligne = LigneDuTexte(ListeLongueursOnde.Texte))
+    if (const auto ligne = LigneDuTexte(EtatSaisie.ListeLongueursOnde.Texte))
         ChangeLigneCanal(canal, *ligne, TableDeLaListe(EtatSaisie.CodeSaisie), true);
     ValideSaisie();
 }
 
 void FicheComboBoxLambdaEnter()
 {
-    ListeLongueursOnde.Conseil = "Valider après avoir choisi une longueur d'onde";
-    PortsEdition.AfficheStatut(ListeLongueursOnde.Conseil);
+    EtatSaisie.ListeLongueursOnde.Conseil = "Valider après avoir choisi une longueur d'onde";
+    PortsEdition.AfficheStatut(EtatSaisie.ListeLongueursOnde.Conseil);
 }
 
 bool FicheComboBoxLambdaKeyPress(char caractere)

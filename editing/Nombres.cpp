@@ -2,6 +2,7 @@
 // then convert it by one fixed grammar, independent of the locale.
 #include "editing/Nombres.h"
 
+#include "editing/EtatEdition.h"
 #include "optics/Arrondis.h"
 #include "platform/Bip.h"
 
@@ -111,7 +112,7 @@ std::int32_t EnEntier(std::string_view travail)
     const double arrondi = valeur ? std::nearbyint(*valeur) : 0.0;
     if (!valeur || arrondi < -2147483648.0 || arrondi > 2147483647.0)
     {
-        ErreurLecture = true;
+        EtatSaisie.ErreurLecture = true;
         return 0;
     }
     return static_cast<std::int32_t>(Round(arrondi));
@@ -126,7 +127,7 @@ std::optional<double> Lit(std::string_view texte, TPolitiqueNombre politique)
     {
     case TCaractereEtranger::SignaleFichier:
         if (filtre.Etrangers > 0)
-            FichierIncorrect = true;
+            EtatSaisie.FichierIncorrect = true;
         break;
     case TCaractereEtranger::Ignore: break;
     case TCaractereEtranger::BipParCaractere:
@@ -216,11 +217,11 @@ std::optional<double> NombreLisible(std::string_view texte, TPolitiqueNombre pol
 
 std::int32_t LitEntier(std::string_view texte)
 {
-    ErreurLecture = false;
+    EtatSaisie.ErreurLecture = false;
     const TTexteFiltre filtre = Filtre(texte);
     if (filtre.Etrangers > 0 || filtre.Separateurs > 0 || filtre.Signes > 0)
     {
-        ErreurLecture = true;
+        EtatSaisie.ErreurLecture = true;
         return 0;
     }
     return EnEntier(filtre.Travail);
@@ -228,13 +229,13 @@ std::int32_t LitEntier(std::string_view texte)
 
 std::int32_t LitEntierSigne(std::string_view texte)
 {
-    ErreurLecture = false;
+    EtatSaisie.ErreurLecture = false;
     const TTexteFiltre filtre = Filtre(texte);
     if (filtre.Separateurs > 0 || filtre.Signes > 1)
     {
-        ErreurLecture = true;
+        EtatSaisie.ErreurLecture = true;
         return 0;
     }
-    ErreurLecture = filtre.Etrangers > 0;
+    EtatSaisie.ErreurLecture = filtre.Etrangers > 0;
     return EnEntier(filtre.Travail);
 }

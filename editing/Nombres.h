@@ -10,7 +10,7 @@
 // What a reader does with a character it does not know (anything but digits, signs, marks, "E"/"e" and blanks).
 enum class TCaractereEtranger
 {
-    SignaleFichier, // dropped, and FichierIncorrect := true (the main window's reader, used for files)
+    SignaleFichier, // dropped, and EtatSaisie.FichierIncorrect := true (the main window's reader, used for files)
     Ignore, // dropped silently (the dialogs)
     BipParCaractere // dropped with one default beep each (the glass catalogue)
 };
@@ -30,11 +30,6 @@ inline constexpr TPolitiqueNombre PolitiqueCatalogue{false, TCaractereEtranger::
 constexpr int PasUnNombre = 0;
 constexpr int NombreEntier = 1;
 constexpr int NombreDecimal = 2;
-
-// Set by LitNombre under PolitiquePrincipale when it drops a stray character; never cleared here.
-inline bool FichierIncorrect = false;
-// Cleared on entry to LitEntier and LitEntierSigne, set when they refuse the text.
-inline bool ErreurLecture = false;
 
 // 0 not a number (empty, an exponent, a second mark, a sign that is not the one leading sign, a sign followed by
 // blanks only), 1 whole (digits and blanks), 2 decimal (one mark). Never converts.

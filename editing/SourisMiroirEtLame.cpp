@@ -228,7 +228,7 @@ void ChoixVerreLame()
     ChoixVerreLigne();
     Edition.TableEditee = table;
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
-    if (MatiereSelectionnee && code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame)
+    if (EtatSaisie.MatiereSelectionnee && code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame)
         OuvreCellule(code);
 }
 

@@ -286,7 +286,7 @@ void RelacheTable(TTableEditee table, int x, int y, bool traite)
         EtatSaisie.Saisie.Visible = false;
         ValideSaisie();
     }
-    if (MatiereSelectionnee)
+    if (EtatSaisie.MatiereSelectionnee)
         Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
     DessineLigneEditee();
@@ -391,7 +391,7 @@ void FicheLigneMouseUp(int x, int)
             DessineLigneEditee();
         }
         RelacheZone(table, zone);
-        if (MatiereSelectionnee)
+        if (EtatSaisie.MatiereSelectionnee)
             Edition.AMettreAJour = true;
     }
     PortsEdition.RafraichitVue();

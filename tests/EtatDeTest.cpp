@@ -24,7 +24,6 @@
 #include "editing/ClicsFiche.h"
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
-#include "editing/Nombres.h"
 #include "editing/Ports.h"
 #include "editing/PortsEnregistres.h"
 #include "editing/CadresTables.h"
@@ -71,19 +70,14 @@ void ReinitialiseProgramme()
     ReinitialiseEtatEtoiles();
 #endif
 #ifdef QUIVANE_ETAT_EDITION
-    EtatSaisie = TEtatSaisie{};
-    PortsEdition = TPortsEdition{};
-    PortsClicsFiche = TPortsClicsFiche{};
-    PortsCatalogue = TPortsCatalogue{};
-    PortsListes = TPortsListes{};
-    ListeLongueursOnde = TListeLongueursOnde{};
-    MatiereChoisie = {};
-    MatiereSelectionnee = false;
-    PortsCadresTables = TPortsCadresTables{};
-    PortsCadres = TPortsCadres{};
-    ChoixVerreClavier = [] { CrochetAbsent("ChoixVerreClavier"); };
-    FichierIncorrect = false;
-    ErreurLecture = false;
+    ReinitialiseEtatSaisie();
+    ReinitialisePortsEdition();
+    ReinitialisePortsClicsFiche();
+    ReinitialisePortsCatalogue();
+    ReinitialisePortsListes();
+    ReinitialisePortsCadresTables();
+    ReinitialisePortsCadres();
+    ReinitialiseChoixVerreClavier();
 #endif
 #ifdef QUIVANE_ETAT_DIALOGUES
     PortsOculaire = TPortsOculaire{};

@@ -6,6 +6,7 @@
 #include "app/FichierFormat.h"
 #include "doubles/FichiersDefaillants.h"
 #include "editing/CodesJournal.h"
+#include "editing/EtatEdition.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareForme.h"
 #include "optics/PrepareSysteme.h"
@@ -732,7 +733,7 @@ TEST_F(FichierRefuse, ChaqueFauteEstSignaleeUneFoisEtLaisseLaConception)
         EXPECT_FALSE(Ouvre(Chemin("faux.qvd")));
         EXPECT_EQ(Boites(), std::vector<std::string>{c.Boite});
         EXPECT_EQ(LignesFichierConception(), Courant);
-        EXPECT_FALSE(FichierIncorrect);
+        EXPECT_FALSE(EtatSaisie.FichierIncorrect);
     }
 }
 

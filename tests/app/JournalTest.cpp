@@ -29,6 +29,7 @@
 #include "editing/CadresTables.h"
 #include "editing/ChoixVerre.h"
 #include "editing/ClicsFiche.h"
+#include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
@@ -165,8 +166,8 @@ std::function<void()> Valeur(std::int32_t code, double valeur)
 // A glass chosen in the catalogue window for a table row.
 void ChoisitVerre(TTableVerre table, int ligne, const std::array<std::string, 4>& matiere)
 {
-    MatiereChoisie = matiere;
-    MatiereSelectionnee = true;
+    EtatSaisie.MatiereChoisie = matiere;
+    EtatSaisie.MatiereSelectionnee = true;
     AppliqueChoixVerre(table, ligne);
 }
 

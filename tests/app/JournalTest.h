@@ -50,7 +50,7 @@ inline void ChoisitLigne(TTableEditee table, TCodeSaisie code, TLongueurOnde lig
     EtatSaisie.CanalLongueurOnde = code == SaisieLongueurOndeRouge || code == SaisieLongueurOndeRougeLame   ? 1
                                    : code == SaisieLongueurOndeVerte || code == SaisieLongueurOndeVerteLame ? 2
                                                                                                             : 3;
-    ListeLongueursOnde.Texte = TexteLongueurOnde(ligne);
+    EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(ligne);
     ChoisitLongueurOnde();
 }
 

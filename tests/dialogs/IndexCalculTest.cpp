@@ -5,6 +5,7 @@
 #include <cmath>
 #include "doubles/FichiersDefaillants.h"
 #include "doubles/ServicesDeTest.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/Initialisation.h"
 #include "platform/Codage.h"
@@ -327,11 +328,11 @@ TEST(SelectionneMatiere, UneRaieNonChoisieRendUnTexteVide)
     m.Lignes[0] = "BK7";
     m.Lignes[8] = "1,514320";
     m.Lignes[13] = "1,518720";
-    MatiereChoisie = {};
-    MatiereSelectionnee = false;
+    EtatSaisie.MatiereChoisie = {};
+    EtatSaisie.MatiereSelectionnee = false;
     SelectionneMatiere(m);
-    EXPECT_EQ(MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", ""}));
-    EXPECT_TRUE(MatiereSelectionnee);
+    EXPECT_EQ(EtatSaisie.MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", ""}));
+    EXPECT_TRUE(EtatSaisie.MatiereSelectionnee);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dialogs/Index.h"
 #include "doubles/ApplicationQt.h"
 #include "doubles/ServicesDeTest.h"
+#include "editing/EtatEdition.h"
 #include "optics/Initialisation.h"
 #include "platform/EtatPlateforme.h"
 
@@ -26,7 +27,7 @@ protected:
         SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
         EtatPlateforme.SeparateurDecimal = ',';
         InitialiseLongueursOnde();
-        MatiereChoisie = {};
+        EtatSaisie.MatiereChoisie = {};
     }
     void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
@@ -83,8 +84,8 @@ TEST_F(FenetreCatalogue, UneLigneChoisieRendLaMatiere)
     EXPECT_EQ(f->LigneSelectionneeCatalogue, 5);
     EXPECT_TRUE(f->Bouton_Selectionner->isVisibleTo(f.get()));
     f->Bouton_Selectionner->click();
-    EXPECT_TRUE(MatiereSelectionnee);
-    EXPECT_EQ(MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", "1,522830"}));
+    EXPECT_TRUE(EtatSaisie.MatiereSelectionnee);
+    EXPECT_EQ(EtatSaisie.MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", "1,522830"}));
 
     // Shown again, a click below the last material clears the selection.
     f->AfficheListeMatieres();

@@ -126,8 +126,8 @@ TEST_F(DialogueRoss, LeVerreVientDuCatalogue)
         lignesVues = LongueursOnde;
         if (!reponse[0].empty())
         {
-            MatiereChoisie = reponse;
-            MatiereSelectionnee = true;
+            EtatSaisie.MatiereChoisie = reponse;
+            EtatSaisie.MatiereSelectionnee = true;
             Edition.DocumentModifie = true;
         }
     };

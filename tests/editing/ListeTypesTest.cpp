@@ -1,6 +1,7 @@
 // The instrument-type list (a new design from a typed name) and the wavelength list (lines offered per channel, a
 // typed line, a chosen line rewriting only the edited channel of the edited table from the catalogue).
 #include "editing/ChoixVerre.h"
+#include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
 #include "PortsEnregistres.h"
@@ -164,12 +165,12 @@ TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
         EtatSaisie.CanalLongueurOnde = c.Canal;
         Edition.TableEditee = c.Table;
         PrepareListeLongueurOnde();
-        EXPECT_EQ(ListeLongueursOnde.Gauche, c.Gauche);
-        EXPECT_EQ(ListeLongueursOnde.Haut, c.Haut);
-        EXPECT_EQ(ListeLongueursOnde.Largeur, c.Largeur);
-        EXPECT_EQ(ListeLongueursOnde.Hauteur, 12);
-        EXPECT_EQ(ListeLongueursOnde.Texte, c.Texte);
-        EXPECT_EQ(ListeLongueursOnde.Entrees.front(), "");
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Gauche, c.Gauche);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Haut, c.Haut);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Largeur, c.Largeur);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Hauteur, 12);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Texte, c.Texte);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Entrees.front(), "");
     }
     EXPECT_EQ(TexteLongueurOnde(4), "1060");
 }
@@ -179,14 +180,14 @@ TEST_F(ListeTypes, UneRaieTapeeEstPriseSiElleEstUneDes23)
     EtatPlateforme.SeparateurDecimal = ',';
     LongueursOnde = {8, 13, 15};
     EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
-    ListeLongueursOnde.Texte = "1060";
+    EtatSaisie.ListeLongueursOnde.Texte = "1060";
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeVerte, 4) << "any line can be typed";
-    ListeLongueursOnde.Texte = "1061";
+    EtatSaisie.ListeLongueursOnde.Texte = "1061";
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeVerte, 4);
     EtatSaisie.CodeSaisie = SaisieLongueurOndeRougeLame;
-    ListeLongueursOnde.Texte = "248,3";
+    EtatSaisie.ListeLongueursOnde.Texte = "248,3";
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeRouge, 23);
     ASSERT_EQ(Appels.Enregistrements.size(), 2u) << "the refused text journals nothing";
@@ -252,7 +253,7 @@ protected:
     {
         EtatSaisie.CodeSaisie = code;
         EtatSaisie.CanalLongueurOnde = canal;
-        ListeLongueursOnde.Texte = texte;
+        EtatSaisie.ListeLongueursOnde.Texte = texte;
         ChoisitLongueurOnde();
     }
 };
@@ -344,7 +345,7 @@ TEST_F(ListeLongueurs, UneRaieTapeeQuiChangeEstJournaliseeCommeUneRaieChoisie)
 {
     Edition.DocumentModifie = false;
     EtatSaisie.CodeSaisie = SaisieLongueurOndeRouge;
-    ListeLongueursOnde.Texte = TexteLongueurOnde(5);
+    EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(5);
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeRouge, 5);
     ASSERT_EQ(Appels.Enregistrements.size(), 1u);
@@ -386,7 +387,7 @@ TEST_F(ListeTypes, ToucheDeLaListeDesLongueursOnde)
         LongueursOnde.LongueurOndeVerte = 13;
         EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
         EtatSaisie.CanalLongueurOnde = 2;
-        ListeLongueursOnde.Texte = "589,3";
+        EtatSaisie.ListeLongueursOnde.Texte = "589,3";
         const std::size_t enregistres = Appels.Enregistrements.size();
         EXPECT_EQ(FicheComboBoxLambdaKeyPress(c.Caractere), c.Traite);
         EXPECT_EQ(LongueursOnde.LongueurOndeVerte, c.Traite ? 11 : 13);

@@ -5,6 +5,7 @@
 #include "editing/ChoixVerre.h"
 #include "editing/ClicsFiche.h"
 #include "editing/CommandesLignes.h"
+#include "editing/EtatEdition.h"
 #include "editing/OuvreCellules.h"
 #include "editing/SourisTableaux.h"
 #include "optics/Initialisation.h"
@@ -349,10 +350,10 @@ TEST_F(SourisTableaux, CadreDeLaLigne)
     Edition.LigneCourante = 2;
     FicheGrilleMouseUp(30, 16 * 2 + 40);
     EXPECT_TRUE(EtatSaisie.CadreDioptre);
-    EXPECT_EQ(CadreDioptreModele.Haut, 16 * 2 + 32 + 16);
-    EXPECT_TRUE(CadreDioptreModele.CopierActif);
-    EXPECT_FALSE(CadreDioptreModele.CollerActif);
-    EXPECT_TRUE(CadreDioptreModele.InsererActif);
+    EXPECT_EQ(EtatSaisie.CadreDioptreModele.Haut, 16 * 2 + 32 + 16);
+    EXPECT_TRUE(EtatSaisie.CadreDioptreModele.CopierActif);
+    EXPECT_FALSE(EtatSaisie.CadreDioptreModele.CollerActif);
+    EXPECT_TRUE(EtatSaisie.CadreDioptreModele.InsererActif);
 }
 
 // ---- Mirror row and plate-glass row ------------------------------------------------------------------------------
@@ -423,8 +424,8 @@ TEST_F(SourisTableaux, LigneDeLaLame)
     Edition.TableEditee = TTableEditee::Dispositif;
     Edition.LigneCourante = 5;
     PortsCatalogue.Montre = [] {
-        MatiereChoisie = {"F2", "1,61503", "1,62408", "1,63310"};
-        MatiereSelectionnee = true;
+        EtatSaisie.MatiereChoisie = {"F2", "1,61503", "1,62408", "1,63310"};
+        EtatSaisie.MatiereSelectionnee = true;
     };
     FicheTableauSchmidtMouseUp(400, 40);
     PortsCatalogue = TPortsCatalogue{};
@@ -459,7 +460,7 @@ TEST_F(SourisTableaux, LesZonesDeLaLigneDuVerreDeLaLame)
         EXPECT_TRUE(EtatFiche.Controles.Spinup.Visible);
         EXPECT_EQ(EtatFiche.Controles.Spinup.Left, place.Left + 66);
     }
-    PortsCatalogue.Montre = [] { MatiereSelectionnee = false; };
+    PortsCatalogue.Montre = [] { EtatSaisie.MatiereSelectionnee = false; };
     for (const int x : {80, 94})
     {
         SCOPED_TRACE(x);
