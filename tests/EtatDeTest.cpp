@@ -80,10 +80,10 @@ void ReinitialiseProgramme()
     ReinitialiseChoixVerreClavier();
 #endif
 #ifdef QUIVANE_ETAT_DIALOGUES
-    PortsOculaire = TPortsOculaire{};
-    PortsRoss = TPortsRoss{};
-    PortsHomothetie = TPortsHomothetie{};
-    PortsOptimisation = TPortsOptimisation{};
+    ReinitialisePortsOculaire();
+    ReinitialisePortsRoss();
+    ReinitialisePortsHomothetie();
+    ReinitialisePortsOptimisation();
 #endif
 #if defined(QUIVANE_ETAT_EDITION) && !defined(QUIVANE_ETAT_APPLICATION)
     // Below the shell, the editors' ports are recorded for every test to look at.
