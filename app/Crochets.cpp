@@ -113,18 +113,19 @@ void InstallePortsEdition()
                     Etat.Reponse = Services().Question->Pose(q);
             },
         .AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); },
-        .NombreEnregistrementsJournal = [] { return Journal.NombreEnregistrementsJournal; },
+        .NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; },
         .DernierEnregistrement =
             [] {
                 // An emptied journal, or undone records still ahead of the design shown: its last record is not this
                 // design's.
                 const std::int32_t position = Edition.PositionJournal;
-                const std::int32_t nombre = Journal.NombreEnregistrementsJournal;
+                const std::int32_t nombre = Etat.Journal.NombreEnregistrementsJournal;
                 if (nombre == 0 || (position > 0 && position < nombre))
                     return TEnregistrementJournal{};
-                return TEnregistrementJournal{Journal.CodeJournal, Journal.IndexJournal, Journal.ValeurJournal};
+                return TEnregistrementJournal{Etat.Journal.CodeJournal, Etat.Journal.IndexJournal,
+                                              Etat.Journal.ValeurJournal};
             },
-        .RejeuEnCours = [] { return Journal.RejeuEnCours; },
+        .RejeuEnCours = [] { return Etat.Journal.RejeuEnCours; },
         .RafraichitVue = [] { RafraichitVue(); },
         .FermeCadresEtRafraichit = [] { FermeCadresEtRafraichit(); },
         .FermeCadreDioptre = [] { FermeCadreDioptre(); },

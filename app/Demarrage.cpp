@@ -100,10 +100,10 @@ bool OuvreLigneDeCommande(TPrincipale& principale, const std::string& chemin)
     Etat.CheminDocument = chemin;
     Etat.CheminAffiche = CheminAfficheDe(chemin);
     principale.setWindowTitle(QString::fromStdString(Etat.CheminDocument));
-    Lecture.ModeLecture = ModeOuvreFichier;
-    Lecture.LectureInstrumentSeul = false;
-    Lecture.LectureDispositifSeul = false;
-    Lecture.NouveauJournal = true;
+    Etat.Lecture.ModeLecture = ModeOuvreFichier;
+    Etat.Lecture.LectureInstrumentSeul = false;
+    Etat.Lecture.LectureDispositifSeul = false;
+    Etat.Lecture.NouveauJournal = true;
     // Trailing blanks of the joined arguments are not part of the file's name.
     Etat.CheminDocument = SupprimeBlancsFin(chemin);
     if (!LitFichierConception())
@@ -266,7 +266,7 @@ bool FermeProgramme(bool requeteFermeture, const TGeometrieFenetre& fenetre)
     {
         // Saved under a name chosen now, even when the design already has one.
         EnregistreDocumentSous();
-        if (!OperationFichierReussie)
+        if (!Etat.OperationFichierReussie)
         {
             Etat.FermetureEnCours = false;
             return false;

@@ -209,8 +209,8 @@ bool EcritFichierConception(const std::string& cheminSecours, bool exact)
         Edition.DocumentModifie = false;
         // Undo and redo back to these records give the design saved here.
         if (Edition.PositionJournal != PositionRecuperation)
-            Journal.PositionEnregistree =
-                Edition.PositionJournal > 0 ? Edition.PositionJournal : Journal.NombreEnregistrementsJournal;
+            Etat.Journal.PositionEnregistree =
+                Edition.PositionJournal > 0 ? Edition.PositionJournal : Etat.Journal.NombreEnregistrementsJournal;
     }
     return true;
 }

@@ -558,7 +558,7 @@ void TPrincipale::RelieDessin()
     Relie(
         Copiercourbe, +[] {
             CopieCourbeMemorisee(Validite.SystemeAfocal);
-            MarquesCourbe = {EtatEtoiles.CourbeMemorisee[0].Position, EtatEtoiles.CourbeMemorisee[0].TailleVert};
+            Etat.MarquesCourbe = {EtatEtoiles.CourbeMemorisee[0].Position, EtatEtoiles.CourbeMemorisee[0].TailleVert};
             Principale->AfficheCourbeMemorisee->setEnabled(true);
             Edition.AMettreAJour = true;
             RafraichitVue();
@@ -572,7 +572,7 @@ void TPrincipale::RelieDessin()
     Relie(
         EffaceCourbeMemorisee, +[] {
             ::EffaceCourbeMemorisee();
-            MarquesCourbe = {};
+            Etat.MarquesCourbe = {};
             EtatEtoiles.CourbeMemoriseeAffichee = false;
             Principale->AfficheCourbeMemorisee->setChecked(false);
             Principale->AfficheCourbeMemorisee->setEnabled(false);
@@ -697,7 +697,7 @@ void TPrincipale::RedessinePage()
             hauteurPage = std::max(hauteurPage, cadre->y() + cadre->height() + 4);
     Fiche->resize(Fenetre->width(), hauteurPage);
     DisposeBarres();
-    if (EtatsPage.EstVisible(TElementPage::VerticalBar) == false)
+    if (Etat.EtatsPage.EstVisible(TElementPage::VerticalBar) == false)
         VerticalBar->hide();
 }
 
@@ -751,9 +751,9 @@ QAction* TPrincipale::ActionCommande(TCommande commande) const
 
 void TPrincipale::AppliqueEtatsPage()
 {
-    for (std::size_t k = 0; k < EtatsPage.Actives.size(); ++k)
+    for (std::size_t k = 0; k < Etat.EtatsPage.Actives.size(); ++k)
     {
-        const std::optional<bool> active = EtatsPage.Actives[k];
+        const std::optional<bool> active = Etat.EtatsPage.Actives[k];
         if (!active)
             continue;
         const auto commande = static_cast<TCommande>(k);
@@ -776,13 +776,13 @@ void TPrincipale::AppliqueEtatsPage()
             for (QAction* element : elements)
                 element->setVisible(*visible);
     };
-    montre(EtatsPage.EstVisible(TElementPage::ToolButton9), {ToolButton9});
-    montre(EtatsPage.EstVisible(TElementPage::CommandesCourbe),
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ToolButton9), {ToolButton9});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::CommandesCourbe),
            {Copiercourbe, AfficheCourbeMemorisee, EffaceCourbeMemorisee});
-    montre(EtatsPage.EstVisible(TElementPage::Transversales), {Transversales});
-    montre(EtatsPage.EstVisible(TElementPage::ZoomsChamp), {ZoomPlus, ZoomMoins});
-    montre(EtatsPage.EstVisible(TElementPage::ZoomsEtoiles), {ZoomAvant, ZoomArriere});
-    montre(EtatsPage.EstVisible(TElementPage::ToolButton20), {ToolButton20});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::Transversales), {Transversales});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ZoomsChamp), {ZoomPlus, ZoomMoins});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ZoomsEtoiles), {ZoomAvant, ZoomArriere});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ToolButton20), {ToolButton20});
 }
 
 void TPrincipale::PlaceImagesPage()

@@ -1,6 +1,7 @@
 // The central refresh: recomputes the design, redraws the current view and decides the states of the commands.
 #include "app/Rafraichissement.h"
 
+#include "app/Etat.h"
 #include "app/Impression.h"
 #include "app/Journal.h"
 #include "app/Recuperation.h"
@@ -380,8 +381,8 @@ bool MontreFiche(TVue vue)
 
 void DessineVue(TVue vue)
 {
-    const TEtatsPage elements = ElementsVue(vue, MarquesCourbe, Validite.SystemeAfocal);
-    EtatsPage.Fusionne(elements);
+    const TEtatsPage elements = ElementsVue(vue, Etat.MarquesCourbe, Validite.SystemeAfocal);
+    Etat.EtatsPage.Fusionne(elements);
     if (const auto dessin = elements.EstVisible(TElementPage::Dessin))
         EtatFiche.Controles.Dessin.Visible = *dessin;
     if (!Relais.SaisieVisible() && ContexteAideVue(vue) != TContexteAide::Aucun)
@@ -395,7 +396,7 @@ void DessineVue(TVue vue)
     DessineSousFiche(vue);
     // A drawn sheet can always be printed, whatever the results decided before.
     if (fiche)
-        EtatsPage.Active(TCommande::Imprimer, true);
+        Etat.EtatsPage.Active(TCommande::Imprimer, true);
 }
 
 // The row clipboard of the table being edited: the row commands paste from it.
@@ -448,7 +449,7 @@ void RecalculeEtDessine()
     const int lignesGrille = std::max(Dispositif.NombreDioptres, 1);
     EtatFiche.Controles.Grille.Height = Edition.DispositifDeveloppe ? 16 * lignesGrille + 49 : 49;
 
-    EtatsPage.Fusionne(CommandesResultats(Validite, LigneVide(Edition.TableEditee, 1)));
+    Etat.EtatsPage.Fusionne(CommandesResultats(Validite, LigneVide(Edition.TableEditee, 1)));
 
     DessineVue(Etat.VueCourante);
     EcritLongueurInstrument();
@@ -458,7 +459,7 @@ void RecalculeEtDessine()
 
 void Rafraichit()
 {
-    EtatsPage = TEtatsPage{};
+    Etat.EtatsPage = TEtatsPage{};
     if (Systeme.CalculInterrompu)
         Etat.VueCourante = TVue::Tableau;
     EtatFiche.Controles.AppuiDeroule.Visible = false;
@@ -469,7 +470,7 @@ void Rafraichit()
 
     const TTypeInstrument forme = Instrument.TypeInstrument;
     const TEtatsPage formules = CommandesFormules(forme, Validite.SansSecondaire);
-    EtatsPage.Fusionne(formules);
+    Etat.EtatsPage.Fusionne(formules);
     // The page's records are what the keys and clicks consult: a mirror row the form has not must be hidden there.
     if (formules.EstVisible(TElementPage::LigneMiroir) == false)
         EtatFiche.Controles.LigneMiroir.Visible = false;
@@ -490,13 +491,13 @@ void Rafraichit()
     }
     // The row commands follow the highlight, which a click may hide or move without a recompute.
     const bool ligneVisible = EtatFiche.Controles.Ligne.Visible;
-    EtatsPage.Fusionne(CommandesValidite(Instrument.TypeInstrument, Validite, ligneVisible,
-                                         ligneVisible && LigneVide(Edition.TableEditee, Edition.LigneCourante),
-                                         PressePapiersLigne()[0] > 1e-6f));
+    Etat.EtatsPage.Fusionne(CommandesValidite(Instrument.TypeInstrument, Validite, ligneVisible,
+                                              ligneVisible && LigneVide(Edition.TableEditee, Edition.LigneCourante),
+                                              PressePapiersLigne()[0] > 1e-6f));
 
-    EtatsPage.Fusionne(CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie, Etat.CheminAffiche,
-                                               Etat.CheminDocument, Edition.PositionJournal,
-                                               Journal.NombreEnregistrementsJournal));
+    Etat.EtatsPage.Fusionne(CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie,
+                                                    Etat.CheminAffiche, Etat.CheminDocument, Edition.PositionJournal,
+                                                    Etat.Journal.NombreEnregistrementsJournal));
     Relais.CurseurAttente(false);
     RedessinePage();
     ImprimeSiDemande();
@@ -570,10 +571,10 @@ std::string DessineEtoiles(bool unique)
     DessineEtoilesPage(unique, fenetre);
     Etat.ZoomAvantActif = fenetre.ZoomAvantActif;
     Etat.ZoomArriereActif = fenetre.ZoomArriereActif;
-    EtatsPage.Active(TCommande::ZoomAvant, fenetre.ZoomAvantActif);
-    EtatsPage.Active(TCommande::ZoomArriere, fenetre.ZoomArriereActif);
+    Etat.EtatsPage.Active(TCommande::ZoomAvant, fenetre.ZoomAvantActif);
+    Etat.EtatsPage.Active(TCommande::ZoomArriere, fenetre.ZoomArriereActif);
     if (unique)
-        EtatsPage.Active(TCommande::Transversales, fenetre.TransversalesVisible);
+        Etat.EtatsPage.Active(TCommande::Transversales, fenetre.TransversalesVisible);
     return fenetre.TexteStatut;
 }
 
@@ -586,12 +587,12 @@ void DessineVueChamp()
     TFenetreChamp fenetre;
     fenetre.Depart = Etat.VueCourante == TVue::Depart;
     DessineChampPage(fenetre);
-    EtatsPage.Active(TCommande::Copiercourbe, fenetre.CopieActive);
+    Etat.EtatsPage.Active(TCommande::Copiercourbe, fenetre.CopieActive);
     if (fenetre.CopieActive)
     {
-        EtatsPage.Active(TCommande::AfficheCourbeMemorisee, fenetre.CourbeActive);
-        EtatsPage.Active(TCommande::ZoomPlus, fenetre.ZoomPlusActif);
-        EtatsPage.Active(TCommande::ZoomMoins, fenetre.ZoomMoinsActif);
+        Etat.EtatsPage.Active(TCommande::AfficheCourbeMemorisee, fenetre.CourbeActive);
+        Etat.EtatsPage.Active(TCommande::ZoomPlus, fenetre.ZoomPlusActif);
+        Etat.EtatsPage.Active(TCommande::ZoomMoins, fenetre.ZoomMoinsActif);
     }
 }
 

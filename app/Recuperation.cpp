@@ -115,7 +115,7 @@ TCopieDeBase Reconstruit()
     Edition.AMettreAJour = true;
     Edition.DocumentModifie = true;
     RejoueJournal();
-    if (Journal.LectureBaseEchouee)
+    if (Etat.Journal.LectureBaseEchouee)
         return TCopieDeBase::Illisible;
     // The base copy is written before any refresh: it gets the values the refresh after the last change gave.
     RecalculeConception();
@@ -231,7 +231,8 @@ bool RecupereSession()
         Etat.CheminAffiche = TexteFichierRecupere;
     Etat.CheminDocument = Etat.CheminAffiche == TexteFichierRecupere ? std::string() : Etat.CheminAffiche;
     // The heading names the file the journal started from; a design that never had one is headed as recovered.
-    Etat.NomEnregistrement = Journal.NomFichierOrigine.empty() ? Etat.CheminCopieDeBase : Journal.NomFichierOrigine;
+    Etat.NomEnregistrement =
+        Etat.Journal.NomFichierOrigine.empty() ? Etat.CheminCopieDeBase : Etat.Journal.NomFichierOrigine;
     Etat.DocumentNomme = false;
     MontreTitreDocument();
     Edition.AMettreAJour = true;

@@ -38,12 +38,8 @@
 #endif
 #ifdef QUIVANE_ETAT_APPLICATION
 #include "app/Crochets.h"
-#include "app/Enregistrement.h"
 #include "app/Etat.h"
 #include "app/FichierFenetre.h"
-#include "app/FichierLecture.h"
-#include "app/Historique.h"
-#include "app/Journal.h"
 #include "app/Rafraichissement.h"
 #endif
 
@@ -90,14 +86,9 @@ void ReinitialiseProgramme()
     InstallePortsEnregistres();
 #endif
 #ifdef QUIVANE_ETAT_APPLICATION
-    Etat = TEtatApplication{};
-    Journal = TJournal{};
-    Lecture = TLecture{};
-    EtatsPage = TEtatsPage{};
-    MarquesCourbe = TMarquesCourbe{};
-    Relais = TRelaisRafraichissement{};
-    FenetreFichier = TFenetreFichier{};
-    OperationFichierReussie = false;
+    ReinitialiseEtatApplication();
+    ReinitialiseRelais();
+    ReinitialiseFenetreFichier();
     // The shell's tests run the program's own wiring, as its start-up installs it, except the focus searches'
     // questions: abandoned unless a test asks them through the program's dialogs.
     InstalleCrochets();

@@ -590,8 +590,8 @@ TEST_F(CablageVuesFenetre, LesFichiersQuiFigeaientSOuvrentEtSeDessinentSansAtten
         const std::string chemin = (dossier / "fige.qvd").string();
         std::ofstream(chemin, std::ios::binary) << c.Octets;
         Etat.CheminDocument = chemin;
-        Lecture = TLecture{};
-        Lecture.LectureInstrumentSeul = c.InstrumentSeul;
+        Etat.Lecture = TLecture{};
+        Etat.Lecture.LectureInstrumentSeul = c.InstrumentSeul;
         services.Question.Posees.clear();
         if (!c.Lu)
             services.Question.Repond(ReponseOk);

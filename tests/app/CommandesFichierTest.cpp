@@ -3,6 +3,7 @@
 #include "FichierTest.h"
 
 #include "app/CommandesFichier.h"
+#include "app/Etat.h"
 #include "app/FichierEcriture.h"
 #include "dialogs/Interrogation.h"
 #include "editing/EtatEdition.h"
@@ -37,7 +38,7 @@ protected:
         EXPECT_TRUE(EcritFichierConception());
         Etat.CheminAffiche = Etat.CheminDocument;
         EcritFichier(Etat.CheminJournal, {"-2", "0", Etat.CheminDocument});
-        Journal.NombreEnregistrementsJournal = 1;
+        Etat.Journal.NombreEnregistrementsJournal = 1;
     }
 
     // Another document: a Newton whose device is titled "B".
@@ -296,7 +297,7 @@ TEST_F(CommandesFichier, NouveauApresNonViderTout)
     EXPECT_TRUE(Etat.CheminDocument.empty());
     EXPECT_TRUE(Etat.CheminAffiche.empty());
     EXPECT_FALSE(Edition.DocumentModifie);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 0);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 0);
     EXPECT_EQ(Octets(Etat.CheminJournal), "");
     EXPECT_EQ(TitreFenetre, "Quivane");
     EXPECT_FALSE(Etat.RetourEtoileMultiple || Etat.RetourChamp || Etat.RetourDispositif);

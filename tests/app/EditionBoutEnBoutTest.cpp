@@ -8,6 +8,7 @@
 #include "app/CablageVues.h"
 #include "app/CadreDioptre.h"
 #include "app/CadresTables.h"
+#include "app/Etat.h"
 #include "dialogs/PositionCalcul.h"
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
@@ -83,8 +84,8 @@ protected:
     {
         ReinitialiseEtat();
         Etat = TEtatApplication{};
-        Journal = TJournal{};
-        Lecture = TLecture{};
+        Etat.Journal = TJournal{};
+        Etat.Lecture = TLecture{};
         EtatSaisie = TEtatSaisie{};
         EtatFiche.Controles = TControlesFiche{};
         // The window refreshes after each edit, as the program does.
@@ -177,7 +178,7 @@ TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi
     RafraichitVue();
     const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     const std::vector<TColor> avant = Pixels(*p.Fenetre, caseDiametre);
-    const std::int32_t records = Journal.NombreEnregistrementsJournal;
+    const std::int32_t records = Etat.Journal.NombreEnregistrementsJournal;
 
     const QPoint centre((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2);
 
@@ -220,7 +221,7 @@ TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi
         Services.Question.Posees.clear();
         // Nothing is stored nor journaled.
         EXPECT_EQ(Instrument.DiametreEntree, 200);
-        EXPECT_EQ(Journal.NombreEnregistrementsJournal, records);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, records);
     }
 
     // Six characters do not fit the box by typing; pasted they do, and the commit rounds them to 0.1 mm.
@@ -232,7 +233,7 @@ TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi
     Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(Services.Question.Posees.empty());
     EXPECT_EQ(Instrument.DiametreEntree, 254.6);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, records + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, records + 1);
     const std::vector<std::string> journal = LignesJournal();
     ASSERT_GE(journal.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(journal.end() - 3, journal.end()),
@@ -257,7 +258,7 @@ TEST_F(EditionBoutEnBout, UnCassegrainTapeAuClavierSurvitALArretBrutalEtSeDefait
     Touche(types, Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(Instrument.TypeInstrument, T::Cassegrain);
     // The form chosen first is the journal's starting design.
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1);
 
     // The values in the order the keys move through the form; Enter and the right arrow both commit and move on.
     const std::map<TCodeSaisie, std::string> valeurs = {{11, "200"}, {12, "1000"}, {13, "4000"}, {15, "200"},
@@ -283,7 +284,7 @@ TEST_F(EditionBoutEnBout, UnCassegrainTapeAuClavierSurvitALArretBrutalEtSeDefait
     EXPECT_EQ(parcourus, (std::vector<TCodeSaisie>{11, 12, 13, 15, 18, 14, 16, 17}));
     EXPECT_TRUE(Services.Question.Posees.empty());
     // One record a typed value, on disk as soon as it is typed.
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1 + static_cast<std::int32_t>(parcourus.size()));
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1 + static_cast<std::int32_t>(parcourus.size()));
     EXPECT_EQ(LignesJournal().size(), 3 * (1 + parcourus.size()));
     const std::vector<std::string> tapee = Conception();
     EXPECT_EQ(Instrument.DiametreEntree, 200);
@@ -327,7 +328,7 @@ TEST_F(EditionBoutEnBout, UnCorrecteurTapeAuClavierSEnregistreSeRelitEtSeDefait)
     Edition.AMettreAJour = true;
     RafraichitVue();
     const std::vector<std::string> vide = Conception();
-    const std::int32_t base = Journal.NombreEnregistrementsJournal;
+    const std::int32_t base = Etat.Journal.NombreEnregistrementsJournal;
 
     // From the entrance diameter the right arrow walks the sheet to the device title.
     for (int pas = 0; pas < 40 && EtatSaisie.CodeSaisie != SaisieTitreDispositif; ++pas)
@@ -380,7 +381,7 @@ TEST_F(EditionBoutEnBout, UnCorrecteurTapeAuClavierSEnregistreSeRelitEtSeDefait)
 
     const std::vector<std::string> fichierTape = LignesFichierConception();
     // Undo steps back to the empty device the file gave, redo to the corrector.
-    const std::int32_t enregistrements = Journal.NombreEnregistrementsJournal - base;
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal - base;
     ASSERT_GT(enregistrements, 0);
     for (std::int32_t k = 0; k < enregistrements; ++k)
         p.Annuler->trigger();
@@ -424,7 +425,7 @@ void EditionBoutEnBout::CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument form
     Edition.AMettreAJour = true;
     RafraichitVue();
     const std::vector<std::string> base = ConceptionRafraichie();
-    const std::int32_t debut = Journal.NombreEnregistrementsJournal;
+    const std::int32_t debut = Etat.Journal.NombreEnregistrementsJournal;
     TImageVue* tableau = CablageVues->TableauKlevtsov;
     ASSERT_TRUE(tableau->isVisibleTo(p.Fiche));
     const auto rangee = [](int r) { return 16 * r + 43 + 8; };
@@ -462,7 +463,7 @@ void EditionBoutEnBout::CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument form
     for (QAction* commande : commandes)
         EXPECT_FALSE(commande->isEnabled()) << commande->text().toStdString();
 
-    const std::int32_t enregistrements = Journal.NombreEnregistrementsJournal - debut;
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal - debut;
     ASSERT_GT(enregistrements, 0);
     for (std::int32_t k = 0; k < enregistrements; ++k)
         p.Annuler->trigger();
@@ -490,13 +491,13 @@ TEST_F(EditionBoutEnBout, LesFlechesDuCoefficientDeLaLameLeFontPasser)
     Edition.AMettreAJour = true;
     RafraichitVue();
     ASSERT_TRUE(p.CaseArl->isVisibleTo(p.Fiche));
-    const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+    const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
     Clic(p.CaseArl, QPoint(48, 3));
     EXPECT_DOUBLE_EQ(Instrument.CoefficientDeformationLame, 1.201);
     Clic(p.CaseArl, QPoint(48, 13));
     Clic(p.CaseArl, QPoint(48, 13));
     EXPECT_DOUBLE_EQ(Instrument.CoefficientDeformationLame, 1.199);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, avant + 3);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, avant + 3);
     // The entry box stays on the coefficient, showing it.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDeformationLame);
     EXPECT_EQ(p.Saisie->text().toStdString(), Nombre("1", "199"));
@@ -517,12 +518,12 @@ TEST_F(EditionBoutEnBout, LaCaseDuMaksutovCassegrainNeufChoisitSonSecondaireEtSe
     // Beside the type's name, on its line.
     EXPECT_EQ(caseSecondaire->geometry().topLeft(),
               QPoint(EtatFiche.Controles.CheckBox1.Left, EtatFiche.Controles.CheckBox1.Top));
-    const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+    const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
 
     caseSecondaire->click();
     EXPECT_FALSE(Instrument.SecondaireSurMenisque);
     EXPECT_FALSE(caseSecondaire->isChecked());
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, avant + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, avant + 1);
     // The entry box kept the keyboard.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeSchmidtCassegrain);
     p.Annuler->trigger();
@@ -548,7 +549,7 @@ TEST_F(EditionBoutEnBout, LaPositionDuDispositifSeDonneParSonMenuEtSeDefait)
     Edition.AMettreAJour = true;
     RafraichitVue();
     ASSERT_TRUE(p.Positiondudispositif->isEnabled());
-    const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+    const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
     QTimer::singleShot(0, PositionForm, [this] {
         EXPECT_EQ(PositionForm->windowTitle().toStdString(), "Quivane - Position du système dioptrique");
         Tape(PositionForm->SaisieDeltaf, "2" + std::string(1, EtatPlateforme.SeparateurDecimal) + "5");
@@ -558,7 +559,7 @@ TEST_F(EditionBoutEnBout, LaPositionDuDispositifSeDonneParSonMenuEtSeDefait)
     });
     p.Positiondudispositif->trigger();
     EXPECT_EQ(Systeme.DecalageFoyerInitial, 2.5);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, avant + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, avant + 1);
     EXPECT_TRUE(Edition.DocumentModifie);
     p.Annuler->trigger();
     EXPECT_EQ(Systeme.DecalageFoyerInitial, 0);
@@ -608,7 +609,7 @@ TEST_F(EditionBoutEnBout, EntreeDansUnCadreOuvertPresseSonBouton)
         Clic(tableau, QPoint(60, y));
         ASSERT_TRUE(p.Saisie->isVisible());
         p.Saisie->setFocus();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
 
         Clic(tableau, QPoint(c.Bouton, y));
         ASSERT_TRUE(c.Cadre()->isVisibleTo(p.Fiche));
@@ -617,7 +618,7 @@ TEST_F(EditionBoutEnBout, EntreeDansUnCadreOuvertPresseSonBouton)
         ToucheClavier(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier);
         EXPECT_TRUE(c.Fait());
         EXPECT_FALSE(c.Cadre()->isVisibleTo(p.Fiche));
-        EXPECT_GT(Journal.NombreEnregistrementsJournal, avant);
+        EXPECT_GT(Etat.Journal.NombreEnregistrementsJournal, avant);
     }
 }
 

@@ -368,10 +368,10 @@ TEST_F(FicheOuvertures, UnControleQueLaFormeNAPasNeChangeRien)
             Execute({indice(c.Avant), false});
             Execute({indice(c.Forme), c.Plie});
             const std::vector<std::string> avant = LignesFichierConception();
-            const int enregistrements = Journal.NombreEnregistrementsJournal;
+            const int enregistrements = Etat.Journal.NombreEnregistrementsJournal;
             clic.Clic();
             EXPECT_EQ(LignesFichierConception(), avant);
-            EXPECT_EQ(Journal.NombreEnregistrementsJournal, enregistrements);
+            EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements);
             EXPECT_FALSE(Edition.DocumentModifie);
         }
 }

@@ -67,9 +67,9 @@ protected:
     bool Ouvre(const std::string& chemin)
     {
         Etat.CheminDocument = chemin;
-        Lecture.ModeLecture = ModeOuvreFichier;
-        Lecture.LectureInstrumentSeul = false;
-        Lecture.LectureDispositifSeul = false;
+        Etat.Lecture.ModeLecture = ModeOuvreFichier;
+        Etat.Lecture.LectureInstrumentSeul = false;
+        Etat.Lecture.LectureDispositifSeul = false;
         return LitFichierConception();
     }
 

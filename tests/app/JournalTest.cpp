@@ -12,6 +12,7 @@
 #include "app/AnnulerRefaire.h"
 #include "app/CommandesFichier.h"
 #include "app/Effacement.h"
+#include "app/Etat.h"
 #include "app/Formules.h"
 #include "app/Outils.h"
 #include "app/Recuperation.h"
@@ -67,9 +68,9 @@ protected:
 // The commands' undo and redo states as the refresh decides them now.
 std::pair<bool, bool> AnnulerRetablir()
 {
-    const TEtatsPage etats =
-        CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie, Etat.CheminAffiche,
-                                Etat.CheminDocument, Edition.PositionJournal, Journal.NombreEnregistrementsJournal);
+    const TEtatsPage etats = CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie,
+                                                     Etat.CheminAffiche, Etat.CheminDocument, Edition.PositionJournal,
+                                                     Etat.Journal.NombreEnregistrementsJournal);
     return {etats.EstActive(TCommande::Annuler).value_or(false), etats.EstActive(TCommande::Retablir).value_or(false)};
 }
 
@@ -88,7 +89,7 @@ TEST_F(Journal_, UneModificationApresUneAnnulationRemplaceLaSuiteDuJournal)
 
     EXPECT_EQ(LignesJournal(),
               (std::vector<std::string>{"-2", "0", Chemin("base.qvd"), "1", "0", "210", "14", "0", "70"}));
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 3);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 3);
     EXPECT_EQ(Edition.PositionJournal, 3);
     EXPECT_FALSE(std::filesystem::exists(Etat.CheminJournalProvisoire));
     EXPECT_EQ(AnnulerRetablir(), std::make_pair(true, false));
@@ -128,7 +129,7 @@ TEST_F(Journal_, AnnulerAuDebutEtRetablirALaFinNeChangentRien)
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
         EXPECT_EQ(Instrument.FocalePrimaire, 1300);
     }
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
 }
 
 TEST_F(Journal_, UneSpectraleBleueRevientAvecRetablir)
@@ -544,13 +545,13 @@ TEST_F(Journal_, RejouerUnEnregistrementRedonneLaConceptionDeSaModification)
         OuvreBase(cas.Forme, cas.AvecDispositif);
         // A design read is shown before it is changed.
         const auto base = ConceptionRafraichie();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
         cas.Change();
-        EXPECT_GT(Journal.NombreEnregistrementsJournal, avant);
+        EXPECT_GT(Etat.Journal.NombreEnregistrementsJournal, avant);
         const auto modifiee = ConceptionRafraichie();
         EXPECT_NE(modifiee, base);
 
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
         Edition.PositionJournal = 0;
@@ -571,13 +572,13 @@ TEST_F(Journal_, ChaqueModificationSeDefaitEtSeRefait)
         SCOPED_TRACE(cas.Nom);
         OuvreBase(cas.Forme, cas.AvecDispositif);
         const auto base = ConceptionRafraichie();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
         cas.Change();
         Edition.DocumentModifie = true;
         const auto modifiee = ConceptionRafraichie();
         const TVue vue = Etat.VueCourante;
         const auto boutons = Etat.BoutonsVue;
-        const std::int32_t apres = Journal.NombreEnregistrementsJournal;
+        const std::int32_t apres = Etat.Journal.NombreEnregistrementsJournal;
         for (int tour = 0; tour < 2; ++tour)
         {
             SCOPED_TRACE(tour);
@@ -618,11 +619,11 @@ TEST_F(Journal_, UneAnnulationEtUnRetablissementSeRecuperentCommeIlsOntEteVus)
         const auto change = [&] {
             OuvreBase(cas.Forme, cas.AvecDispositif);
             base = ConceptionRafraichie();
-            avant = Journal.NombreEnregistrementsJournal;
+            avant = Etat.Journal.NombreEnregistrementsJournal;
             cas.Change();
             Edition.DocumentModifie = true;
             modifiee = ConceptionRafraichie();
-            apres = Journal.NombreEnregistrementsJournal;
+            apres = Etat.Journal.NombreEnregistrementsJournal;
         };
         // Back at the design before the change, through as many undos as its records.
         const auto annuleTout = [&] {
@@ -693,12 +694,12 @@ TEST_F(Journal_, UneCommandeDesCadresSeDefaitEtSeRefaitEnUnPas)
         // No value left open by the case before.
         EtatSaisie = TEtatSaisie{};
         const auto base = ConceptionRafraichie();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
         c->Change();
         const auto commande = ConceptionRafraichie();
         // Two cells at least, and the record that closes them.
-        ASSERT_GE(Journal.NombreEnregistrementsJournal, avant + 3);
-        EXPECT_EQ(Journal.Enregistrements.back().Code, CodeJournalFinCommande);
+        ASSERT_GE(Etat.Journal.NombreEnregistrementsJournal, avant + 3);
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalFinCommande);
         Modifie(SaisieDiametreEntreeNewton, 230);
         const auto saisie = ConceptionRafraichie();
 
@@ -740,7 +741,7 @@ TEST_F(Journal_, UnReglageSeDefaitSeRefaitEtSeRecupereSurLesDeuxMarques)
             OuvreBase(cas.Forme, cas.AvecDispositif);
             const auto base = ConceptionRafraichie();
             cas.Change();
-            ASSERT_EQ(Journal.NombreEnregistrementsJournal, 2);
+            ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
             const auto modifiee = ConceptionRafraichie();
             EXPECT_NE(modifiee, base);
 
@@ -748,7 +749,7 @@ TEST_F(Journal_, UnReglageSeDefaitSeRefaitEtSeRecupereSurLesDeuxMarques)
             EXPECT_EQ(Ecarts(ConceptionRafraichie(), base), "");
             RetablirExecute();
             EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
-            Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+            Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
             RejoueJournal();
             EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
             Edition.PositionJournal = 0;
@@ -783,10 +784,10 @@ TEST_F(Journal_, LesLecturesDUnAutreFichierSeRejouentCommeLeursCommandes)
         OuvreBase(TTypeInstrument::Cassegrain);
         Services.DialoguesFichier.RepondOuvre(Chemin("autre.qvd"));
         c.Execute();
-        ASSERT_EQ(Journal.NombreEnregistrementsJournal, 2);
+        ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
         const auto lue = ConceptionRafraichie();
 
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), lue), "");
         Edition.PositionJournal = 0;
@@ -827,7 +828,7 @@ TEST_F(Journal_, LesCodesSansRoutineSontGardesEtNeChangentRien)
     const auto attendue = ConceptionRafraichie();
     for (const TEnregistrementJournal& enregistrement : autres)
         AjouteEnregistrement(enregistrement);
-    Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+    Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
     RejoueJournal();
     EXPECT_EQ(Ecarts(ConceptionRafraichie(), attendue), "");
     EXPECT_EQ(LignesJournal().size(), 3 * (2 + autres.size()));
@@ -844,7 +845,7 @@ TEST_F(Journal_, UneValeurValideeSAjouteAuJournalSansLeRecrire)
         OuvreSaisieDiametreEntree();
         EtatSaisie.Saisie.Texte = texte;
         ValideSaisie();
-        EXPECT_EQ(Edition.PositionJournal, Journal.NombreEnregistrementsJournal);
+        EXPECT_EQ(Edition.PositionJournal, Etat.Journal.NombreEnregistrementsJournal);
     }
     struct stat etat
     {};
@@ -861,11 +862,11 @@ TEST_F(Journal_, UneEcritureQuiEchoueNeLaissePasDeTrouDansLeJournal)
     const auto verifiePrefixe = [] {
         std::vector<TEnregistrementJournal> surDisque;
         ASSERT_TRUE(LitJournal(PositionRecuperation, surDisque));
-        ASSERT_LE(surDisque.size(), Journal.Enregistrements.size());
+        ASSERT_LE(surDisque.size(), Etat.Journal.Enregistrements.size());
         for (std::size_t i = 0; i < surDisque.size(); ++i)
         {
-            EXPECT_EQ(surDisque[i].Code, Journal.Enregistrements[i].Code) << i;
-            EXPECT_EQ(surDisque[i].Valeur, Journal.Enregistrements[i].Valeur) << i;
+            EXPECT_EQ(surDisque[i].Code, Etat.Journal.Enregistrements[i].Code) << i;
+            EXPECT_EQ(surDisque[i].Valeur, Etat.Journal.Enregistrements[i].Valeur) << i;
         }
     };
     const std::vector<std::pair<const char*, int>> cas = {
@@ -892,7 +893,7 @@ TEST_F(Journal_, UneEcritureQuiEchoueNeLaissePasDeTrouDansLeJournal)
                                                              "3000", "14", "0", "70", "15", "0", "150"}));
         EXPECT_EQ(Services.Question.Posees.size(), 1u);
         Services.Question.Posees.clear();
-        Journal.EchecSignale = false;
+        Etat.Journal.EchecSignale = false;
     }
 }
 
@@ -906,7 +907,7 @@ TEST_F(Journal_, UnJournalQuOnNePeutEcrireEstSignaleUneFois)
     EXPECT_EQ(Boites(), (std::vector<std::string>{"Quivane - Journal / Le journal des modifications ne peut pas être "
                                                   "écrit : annuler, rétablir et la récupération d'une session "
                                                   "interrompue seront incomplets."}));
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 3);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 3);
 }
 
 TEST_F(Journal_, SansDossierAnnulerLaisseLaConception)
@@ -984,7 +985,7 @@ protected:
         Etat.CheminDocument = Chemin("schmidt.qvd");
         ASSERT_TRUE(EcritFichierConception());
         ReinitialiseEtat();
-        Lecture.NouveauJournal = true;
+        Etat.Lecture.NouveauJournal = true;
         ASSERT_TRUE(Ouvre(Chemin("schmidt.qvd")));
         Edition.DocumentModifie = false;
         ASSERT_EQ(Reglages.PasBoiteDistance, 0.0f);
@@ -1013,7 +1014,7 @@ TEST_F(JournalVues, LesReglagesQueLesVuesEcriventSeRecuperent)
 
     // The run stops; the next one recovers the journal in a fresh state.
     ReinitialiseEtat();
-    Journal = TJournal{};
+    Etat.Journal = TJournal{};
     NommeFichiersSession(Dossier + "/", 0);
     ASSERT_TRUE(SessionInterrompue());
     Services.Question.Repond(ReponseOui);
@@ -1046,7 +1047,7 @@ TEST_F(JournalVues, LesReglagesQueLesVuesEcriventReviennentAvecRetablir)
 std::vector<std::string> RecupereDansUnEtatNeuf(const std::string& dossier)
 {
     ReinitialiseEtat();
-    Journal = TJournal{};
+    Etat.Journal = TJournal{};
     Etat.VueCourante = TVue::Tableau;
     NommeFichiersSession(dossier + "/", 0);
     Etat.DossierUtilisable = true;
@@ -1176,7 +1177,7 @@ TEST_F(Journal_, UneDistanceDUnJournalAncienSuitLaVueAffichee)
         OuvreBase(TTypeInstrument::Cassegrain);
         AjouteEnregistrement({CodeJournalDistanceHorsAxe, c.Index, "7"});
         Etat.VueCourante = c.Vue;
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Reglages.DistanceAxeEtoile, c.Etoile);
         EXPECT_EQ(Reglages.DistanceAxeImage, c.Image);
@@ -1203,7 +1204,7 @@ TEST_F(Journal_, UnEnregistrementQueLaSaisieAuraitRefuseNeChangeRien)
     for (const TEnregistrementJournal& e : horsSaisie)
         AjouteEnregistrement(e);
 
-    Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+    Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
     RejoueJournal();
 
     EXPECT_EQ(Ecarts(ConceptionRafraichie(), base), "");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FichierTest.h"
+#include "app/Etat.h"
 #include "doubles/CanevasEnregistreur.h"
 #include "app/Demarrage.h"
 #include "app/FichierEcriture.h"
@@ -249,9 +250,9 @@ protected:
         ASSERT_TRUE(EcritFichierConception());
         ReinitialiseEtat();
         Etat.CheminDocument.clear();
-        Lecture.NouveauJournal = true;
+        Etat.Lecture.NouveauJournal = true;
         ASSERT_TRUE(Ouvre(chemin));
-        ASSERT_EQ(Journal.NombreEnregistrementsJournal, 1);
+        ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1);
         Edition.DocumentModifie = false;
     }
 

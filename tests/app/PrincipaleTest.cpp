@@ -49,7 +49,7 @@ TEST(Principale, LaBarreVerticaleSuitLaPage)
     const TControlesFiche avant = EtatFiche.Controles;
     EtatFiche.Controles.Dessin = {true, 20, 400, 762, 550};
     // No decision of a refresh on the bar (one without an instrument type hides it).
-    EtatsPage = TEtatsPage{};
+    Etat.EtatsPage = TEtatsPage{};
     principale.RedessinePage();
     EXPECT_EQ(principale.Fiche->height(), 950 + principale.ToolBar1->height());
     const int visible = Etat.HauteurVisible;
@@ -60,7 +60,7 @@ TEST(Principale, LaBarreVerticaleSuitLaPage)
     principale.VerticalBar->setValue(10);
     EXPECT_EQ(principale.Fiche->y(), -(principale.Fiche->height() * 10 / 100));
     principale.resize(820, 1200);
-    EtatsPage = TEtatsPage{};
+    Etat.EtatsPage = TEtatsPage{};
     principale.RedessinePage();
     EXPECT_FALSE(principale.VerticalBar->isVisible());
     EXPECT_EQ(principale.Fiche->y(), 0);
@@ -71,12 +71,12 @@ TEST(Principale, LeRafraichissementNActiveQueLesCommandesQuiOntLeurRoutine)
 {
     AssureApplicationQt();
     TPrincipale principale;
-    const TEtatsPage avant = EtatsPage;
-    EtatsPage = TEtatsPage{};
+    const TEtatsPage avant = Etat.EtatsPage;
+    Etat.EtatsPage = TEtatsPage{};
     for (TCommande commande : {TCommande::Imprimer, TCommande::Analyseduchamp, TCommande::Wynne,
                                TCommande::CorrecteurdeRossdeuxlentilles1, TCommande::Homothetie})
-        EtatsPage.Active(commande, true);
-    EtatsPage.Montre(TElementPage::ZoomsChamp, false);
+        Etat.EtatsPage.Active(commande, true);
+    Etat.EtatsPage.Montre(TElementPage::ZoomsChamp, false);
     principale.RedessinePage();
     EXPECT_TRUE(principale.Imprimer->isEnabled());
     EXPECT_TRUE(principale.Analyseduchamp->isEnabled());
@@ -86,10 +86,10 @@ TEST(Principale, LeRafraichissementNActiveQueLesCommandesQuiOntLeurRoutine)
     EXPECT_TRUE(principale.CorrecteurdeRossdeuxlentilles1->isEnabled());
     EXPECT_TRUE(principale.Homothetie->isEnabled());
     EXPECT_FALSE(principale.ZoomPlus->isVisible());
-    EtatsPage.Active(TCommande::Analyseduchamp, false);
+    Etat.EtatsPage.Active(TCommande::Analyseduchamp, false);
     principale.RedessinePage();
     EXPECT_FALSE(principale.ToolChamp->isEnabled());
-    EtatsPage = avant;
+    Etat.EtatsPage = avant;
 }
 
 TEST(Principale, LesCommandesDePlacementSuiventLeDispositif)

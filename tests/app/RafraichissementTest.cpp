@@ -279,12 +279,12 @@ TEST_F(Rafraichissement, UnNewtonRecalculeEtDessine)
     EXPECT_DOUBLE_EQ(Instrument.DiametreObstruction, 50);
     EXPECT_GT(Instrument.TacheDiffractionMicrons, 0);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Télescope de Newton", .Gras = true}));
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Barlow), true);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::AfficheInstrument), true);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::EnregistrerSous), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Barlow), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::AfficheInstrument), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::EnregistrerSous), true);
     // No device row is filled in, yet the drawn sheet can be printed.
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Imprimer), true);
-    EXPECT_EQ(EtatsPage.EstVisible(TElementPage::Dessin), false);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Imprimer), true);
+    EXPECT_EQ(Etat.EtatsPage.EstVisible(TElementPage::Dessin), false);
     // With no value open, the refresh opens the entrance diameter, whose help follows it.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
     EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::ValeursInstrument);
@@ -293,13 +293,13 @@ TEST_F(Rafraichissement, UnNewtonRecalculeEtDessine)
 TEST_F(Rafraichissement, SansMiseAJourSeulsLesEtatsFinauxChangent)
 {
     ConstruitFormeValide(T::Newton);
-    Journal.NombreEnregistrementsJournal = 1;
+    Etat.Journal.NombreEnregistrementsJournal = 1;
     RafraichitVue();
     EXPECT_TRUE(Fenetre.Journal().empty());
     EXPECT_TRUE(Grille.Journal().empty());
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Barlow), true);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Annuler), false);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::AfficheInstrument), std::nullopt);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Barlow), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Annuler), false);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::AfficheInstrument), std::nullopt);
 }
 
 TEST_F(Rafraichissement, LaVueSuitLesBoutonsEtLesRetours)
