@@ -1,6 +1,7 @@
 // Undo and redo move the undo position through the journal and rebuild the design there.
 #include "app/AnnulerRefaire.h"
 
+#include "app/Etat.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
 #include "app/Rejeu.h"
@@ -28,7 +29,7 @@ void RejoueA(std::int32_t position)
 void AnnulerExecute()
 {
     const std::int32_t position =
-        Edition.PositionJournal == 0 ? Journal.NombreEnregistrementsJournal : Edition.PositionJournal;
+        Edition.PositionJournal == 0 ? Etat.Journal.NombreEnregistrementsJournal : Edition.PositionJournal;
     // The first record, the design the journal starts from, stays.
     if (Edition.PositionJournal == 0 && position <= 1)
         return;
@@ -44,7 +45,7 @@ void RetablirExecute()
     // At the end of the journal there is nothing to redo.
     if (Edition.PositionJournal == 0)
         return;
-    const std::int32_t nombre = Journal.NombreEnregistrementsJournal;
+    const std::int32_t nombre = Etat.Journal.NombreEnregistrementsJournal;
     std::int32_t suivante = std::min(Edition.PositionJournal + 1, nombre);
     while (suivante < nombre && !PositionEntreCommandes(suivante))
         ++suivante;

@@ -16,9 +16,12 @@
 #include "platform/ImageVue.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeDispositif.h"
+#include "sections/EtatCoupes.h"
 #include "sheet/BlocSchmidt.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileUnique.h"
 #include "stars/PageEtoiles.h"
 
@@ -41,13 +44,14 @@ void DimensionneControles(const QFontMetrics& mesure)
         if (controle.Height == 0)
             controle.Height = hauteur;
     };
-    taille(Controles.BoxDistance, 50, 17);
-    taille(Controles.BoutonRayons, 180, 17);
-    taille(Controles.LabelDistanceAxe, mesure.horizontalAdvance(QStringLiteral("Distance à l'axe = ")) + 2, 15);
-    taille(Controles.LabelUnites, 20, 15);
-    taille(Controles.LabelOcculte, 0, 15);
-    taille(Controles.BoutonLame, 260, 17);
-    taille(Controles.BoutonChampCourbe, 100, 21);
+    taille(EtatFiche.Controles.BoxDistance, 50, 17);
+    taille(EtatFiche.Controles.BoutonRayons, 180, 17);
+    taille(EtatFiche.Controles.LabelDistanceAxe, mesure.horizontalAdvance(QStringLiteral("Distance à l'axe = ")) + 2,
+           15);
+    taille(EtatFiche.Controles.LabelUnites, 20, 15);
+    taille(EtatFiche.Controles.LabelOcculte, 0, 15);
+    taille(EtatFiche.Controles.BoutonLame, 260, 17);
+    taille(EtatFiche.Controles.BoutonChampCourbe, 100, 21);
 }
 
 QFont PoliceControles(const QWidget* page)
@@ -138,8 +142,9 @@ TCablageVues::TCablageVues(QWidget* fiche, QWidget* ligne, QWidget* saisie, QSta
     LabelOcculte->setAutoFillBackground(true);
     DimensionneControles(QFontMetrics(police));
 
-    ImagesGroupe = {&TableauKlevtsov->Canevas(), &CaseZf->Canevas(), &LigneMiroir->Canevas(), &EpaisseurOff->Canevas()};
-    ImagesEtoiles.BoiteDistance = &BoxDistance->Canevas();
+    EtatFiche.ImagesGroupe = {&TableauKlevtsov->Canevas(), &CaseZf->Canevas(), &LigneMiroir->Canevas(),
+                              &EpaisseurOff->Canevas()};
+    EtatEtoiles.ImagesEtoiles.BoiteDistance = &BoxDistance->Canevas();
 
     connect(BoutonLame, &QPushButton::clicked, this, [] { FicheBoutonLameClick(); });
     connect(BoutonChampCourbe, &QPushButton::clicked, this, [] { FicheBoutonChampCourbeClick(); });
@@ -163,40 +168,40 @@ TCablageVues::TCablageVues(QWidget* fiche, QWidget* ligne, QWidget* saisie, QSta
 TCablageVues::~TCablageVues()
 {
     CablageVues = nullptr;
-    ImagesGroupe = TImagesGroupe{};
-    ImagesEtoiles = TImagesEtoiles{};
+    EtatFiche.ImagesGroupe = TImagesGroupe{};
+    EtatEtoiles.ImagesEtoiles = TImagesEtoiles{};
 }
 
 void TCablageVues::Applique()
 {
-    const std::pair<QWidget*, const TControle*> places[] = {{TableauKlevtsov, &Controles.TableauKlevtsov},
-                                                            {CaseZf, &Controles.CaseZf},
-                                                            {LigneMiroir, &Controles.LigneMiroir},
-                                                            {EpaisseurOff, &Controles.EpaisseurOff},
-                                                            {BoxDistance, &Controles.BoxDistance},
-                                                            {BoutonLame, &Controles.BoutonLame},
-                                                            {BoutonChampCourbe, &Controles.BoutonChampCourbe},
-                                                            {BoutonRayons, &Controles.BoutonRayons},
-                                                            {LabelDistanceAxe, &Controles.LabelDistanceAxe},
-                                                            {LabelUnites, &Controles.LabelUnites},
-                                                            {CheckBox1, &Controles.CheckBox1}};
+    const std::pair<QWidget*, const TControle*> places[] = {{TableauKlevtsov, &EtatFiche.Controles.TableauKlevtsov},
+                                                            {CaseZf, &EtatFiche.Controles.CaseZf},
+                                                            {LigneMiroir, &EtatFiche.Controles.LigneMiroir},
+                                                            {EpaisseurOff, &EtatFiche.Controles.EpaisseurOff},
+                                                            {BoxDistance, &EtatFiche.Controles.BoxDistance},
+                                                            {BoutonLame, &EtatFiche.Controles.BoutonLame},
+                                                            {BoutonChampCourbe, &EtatFiche.Controles.BoutonChampCourbe},
+                                                            {BoutonRayons, &EtatFiche.Controles.BoutonRayons},
+                                                            {LabelDistanceAxe, &EtatFiche.Controles.LabelDistanceAxe},
+                                                            {LabelUnites, &EtatFiche.Controles.LabelUnites},
+                                                            {CheckBox1, &EtatFiche.Controles.CheckBox1}};
     for (const auto& [widget, controle] : places)
         Place(widget, *controle);
 
-    CheckBox1->setEnabled(Controles.CheckBox1.Visible && Controles.CheckBox1Active);
+    CheckBox1->setEnabled(EtatFiche.Controles.CheckBox1.Visible && EtatFiche.Controles.CheckBox1Active);
     CheckBox1->setChecked(Instrument.SecondaireSurMenisque);
-    BoutonLame->setText(QString::fromStdString(LegendesBoutonsLame.BoutonLame));
+    BoutonLame->setText(QString::fromStdString(EtatFiche.LegendesBoutonsLame.BoutonLame));
     BoutonChampCourbe->setText(Instrument.ChampCourbe ? QStringLiteral("Champ courbe") : QStringLiteral("Champ plan"));
-    BoutonRayons->setText(QString::fromStdString(LegendesDispositif.BoutonRayons));
-    LabelUnites->setText(QString::fromStdString(LegendesDispositif.Unites));
+    BoutonRayons->setText(QString::fromStdString(EtatCoupes.LegendesDispositif.BoutonRayons));
+    LabelUnites->setText(QString::fromStdString(EtatCoupes.LegendesDispositif.Unites));
 
     // The banner sizes itself to its caption and keeps to its place: the drawing's right edge, or a given left.
-    LabelOcculte->setText(QString::fromStdString(BandeauOcculte.Legende));
+    LabelOcculte->setText(QString::fromStdString(EtatCoupes.BandeauOcculte.Legende));
     QPalette palette = LabelOcculte->palette();
-    palette.setColor(QPalette::Window, CouleurQt(BandeauOcculte.Couleur));
+    palette.setColor(QPalette::Window, CouleurQt(EtatCoupes.BandeauOcculte.Couleur));
     palette.setColor(QPalette::WindowText, Qt::white);
     LabelOcculte->setPalette(palette);
-    TControle& bandeau = Controles.LabelOcculte;
+    TControle& bandeau = EtatFiche.Controles.LabelOcculte;
     bandeau.Width = LabelOcculte->sizeHint().width();
     bandeau.Left = PositionBandeau(bandeau.Width);
     Place(LabelOcculte, bandeau);

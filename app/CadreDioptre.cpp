@@ -8,6 +8,7 @@
 #include "platform/Aide.h"
 #include "platform/Couleurs.h"
 #include "platform/ImageVue.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <QAction>
@@ -114,7 +115,7 @@ void TCadreDioptre::Applique()
         hide();
         return;
     }
-    const TCadreDioptreModele& m = CadreDioptreModele;
+    const TCadreDioptreModele& m = EtatSaisie.CadreDioptreModele;
     move(m.Gauche, m.Haut);
     BtnCopierLigne->setEnabled(m.CopierActif);
     BtnCollerLigne->setEnabled(m.CollerActif);
@@ -147,10 +148,10 @@ void TCadreDioptre::keyPressEvent(QKeyEvent* evenement)
 
 TImagesAppui CreeImagesAppui(QWidget* fiche)
 {
-    TImagesAppui images{ImageAppui(fiche, Controles.AppuiDeroule, false, false),
-                        ImageAppui(fiche, Controles.AppuiDeroulePlus, false, false),
-                        ImageAppui(fiche, Controles.Spinup, true, true),
-                        ImageAppui(fiche, Controles.SpinDown, false, true)};
+    TImagesAppui images{ImageAppui(fiche, EtatFiche.Controles.AppuiDeroule, false, false),
+                        ImageAppui(fiche, EtatFiche.Controles.AppuiDeroulePlus, false, false),
+                        ImageAppui(fiche, EtatFiche.Controles.Spinup, true, true),
+                        ImageAppui(fiche, EtatFiche.Controles.SpinDown, false, true)};
     QObject::connect(images.AppuiDeroule, &TImageVue::SourisEnfoncee, images.AppuiDeroule,
                      [](Qt::MouseButton, Qt::KeyboardModifiers, bool, int, int) { FicheAppuiDerouleMouseDown(); });
     QObject::connect(images.AppuiDeroule, &TImageVue::SourisRelachee, images.AppuiDeroule,
@@ -160,10 +161,11 @@ TImagesAppui CreeImagesAppui(QWidget* fiche)
 
 void AppliqueImagesAppui(const TImagesAppui& images)
 {
-    const std::pair<TImageVue*, const TControle*> places[] = {{images.AppuiDeroule, &Controles.AppuiDeroule},
-                                                              {images.AppuiDeroulePlus, &Controles.AppuiDeroulePlus},
-                                                              {images.Spinup, &Controles.Spinup},
-                                                              {images.SpinDown, &Controles.SpinDown}};
+    const std::pair<TImageVue*, const TControle*> places[] = {
+        {images.AppuiDeroule, &EtatFiche.Controles.AppuiDeroule},
+        {images.AppuiDeroulePlus, &EtatFiche.Controles.AppuiDeroulePlus},
+        {images.Spinup, &EtatFiche.Controles.Spinup},
+        {images.SpinDown, &EtatFiche.Controles.SpinDown}};
     for (const auto& [image, controle] : places)
     {
         image->move(controle->Left, controle->Top);

@@ -139,7 +139,8 @@ TCadreLentille::TCadreLentille(QWidget* fiche) : QFrame(fiche)
     BtnAideRdc = Bouton(this, "?", QRect(width() - 40, 135, 36, 22));
     connect(BtnAideRdc, &QPushButton::clicked, this, [] { DemandeAide(TDemandeAide::Sommaire); });
     const QFontMetrics mesure(BoxPhi->Case->font());
-    CadreLentilleModele.LargeurChiffre = std::max(1, mesure.horizontalAdvance(QStringLiteral("-123.1234")) / 9);
+    EtatSaisie.CadreLentilleModele.LargeurChiffre =
+        std::max(1, mesure.horizontalAdvance(QStringLiteral("-123.1234")) / 9);
     for (QLineEdit* boite : {BoxPhi->Case, BoxGamma->Case})
         boite->installEventFilter(this);
     for (QPushButton* bouton : {BtnDioptrePlan, BtnDiaphragme, BtnOKRdc})
@@ -165,8 +166,8 @@ TCadreLentille::TCadreLentille(QWidget* fiche) : QFrame(fiche)
 
 void TCadreLentille::MontreTextes()
 {
-    BoxPhi->Case->setText(QString::fromStdString(CadreLentilleModele.TextePhi));
-    BoxGamma->Case->setText(QString::fromStdString(CadreLentilleModele.TexteGamma));
+    BoxPhi->Case->setText(QString::fromStdString(EtatSaisie.CadreLentilleModele.TextePhi));
+    BoxGamma->Case->setText(QString::fromStdString(EtatSaisie.CadreLentilleModele.TexteGamma));
 }
 
 void TCadreLentille::Applique()
@@ -177,7 +178,7 @@ void TCadreLentille::Applique()
         hide();
         return;
     }
-    const TCadreLentilleModele& m = CadreLentilleModele;
+    const TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     move(m.Gauche, m.Haut);
     for (QWidget* w : std::initializer_list<QWidget*>{BoxPhi, BoxGamma, BoxPhi->Repere, BoxGamma->Repere, LabelPhi,
                                                       LabelGamma, UnitePhi, UniteGamma})
@@ -272,7 +273,7 @@ void TCadreMiroirPlan::Applique()
         hide();
         return;
     }
-    move(CadreMiroirPlanModele.Gauche, CadreMiroirPlanModele.Haut);
+    move(EtatSaisie.CadreMiroirPlanModele.Gauche, EtatSaisie.CadreMiroirPlanModele.Haut);
     show();
     raise();
     if (Ouvert_)

@@ -86,7 +86,7 @@ void TCadreEpaisseur::Applique()
         hide();
         return;
     }
-    const TCadreEpaisseurModele& m = CadreEpaisseurModele;
+    const TCadreEpaisseurModele& m = EtatSaisie.CadreEpaisseurModele;
     move(m.Gauche, m.Haut);
     BtnInfini->setVisible(m.InfiniVisible);
     BtnPosition->setVisible(m.InfiniVisible);
@@ -152,7 +152,7 @@ void TCadreDiametre::Applique()
         hide();
         return;
     }
-    const TCadreDiametreModele& m = CadreDiametreModele;
+    const TCadreDiametreModele& m = EtatSaisie.CadreDiametreModele;
     move(m.Gauche, m.Haut);
     BtnDiaMax->setEnabled(m.MaximalActif);
     BtnDiaprec->setEnabled(m.PrecedentActif);

@@ -15,6 +15,7 @@
 #include "platform/Bip.h"
 #include "platform/Services.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <optional>
@@ -30,7 +31,7 @@ bool EnregistreSiDemande()
         EnregistreDocumentSous();
     else
         EnregistreDocument();
-    return OperationFichierReussie;
+    return Etat.OperationFichierReussie;
 }
 
 void MontreTitreDocument()
@@ -55,7 +56,7 @@ std::optional<std::string> DemandeFichierALire()
 // leave that to their caller. On failure the design as it was before the command (`avant`) comes back.
 bool LitFichierChoisi(const std::string& chemin, const TCopieConception& avant)
 {
-    const bool ouverture = !Lecture.LectureDispositifSeul && !Lecture.LectureInstrumentSeul;
+    const bool ouverture = !Etat.Lecture.LectureDispositifSeul && !Etat.Lecture.LectureInstrumentSeul;
     Etat.CheminDocument = chemin;
     if (ouverture)
     {
@@ -95,17 +96,17 @@ bool CombineAvecFichier(const std::string& chemin, const TCopieConception& avant
 
 void DebutLectureDispositif(const TModeLecture& mode)
 {
-    Lecture.ModeLecture = mode;
-    Lecture.LectureInstrumentSeul = false;
-    Lecture.LectureDispositifSeul = true;
-    Lecture.NouveauJournal = false;
+    Etat.Lecture.ModeLecture = mode;
+    Etat.Lecture.LectureInstrumentSeul = false;
+    Etat.Lecture.LectureDispositifSeul = true;
+    Etat.Lecture.NouveauJournal = false;
 }
 
 // The three lens-device commands once their mode is set.
 void LitDispositif(bool reinitialise)
 {
     // The read itself may change the mode (a device too long for the table).
-    const TModeLecture mode = Lecture.ModeLecture;
+    const TModeLecture mode = Etat.Lecture.ModeLecture;
     if (!EnregistreSiDemande())
         return;
     const auto chemin = DemandeFichierALire();
@@ -116,7 +117,7 @@ void LitDispositif(bool reinitialise)
         InitialiseDispositif();
     if (CombineAvecFichier(*chemin, avant))
         Dispositif.TitreDispositif =
-            TitreDispositifCombine(mode, avant.Dispositif.TitreDispositif, Lecture.TitreDispositifLu);
+            TitreDispositifCombine(mode, avant.Dispositif.TitreDispositif, Etat.Lecture.TitreDispositifLu);
 }
 
 void FinLectureDispositif(bool vueTableau)
@@ -148,15 +149,15 @@ bool OuvreFichier(const std::string& chemin)
     InitialiseDispositif();
     Etat.CheminDocumentMemorise.clear();
     InitialiseLongueursOnde();
-    Lecture.NouveauJournal = true;
+    Etat.Lecture.NouveauJournal = true;
     return LitFichierChoisi(chemin, avant);
 }
 
 void DebutOuverture()
 {
-    Lecture.ModeLecture = ModeOuvreFichier;
-    Lecture.LectureInstrumentSeul = false;
-    Lecture.LectureDispositifSeul = false;
+    Etat.Lecture.ModeLecture = ModeOuvreFichier;
+    Etat.Lecture.LectureInstrumentSeul = false;
+    Etat.Lecture.LectureDispositifSeul = false;
     FermeCadresEtRafraichit();
 }
 
@@ -221,7 +222,7 @@ void CreeNouveauDocument()
         else
             EnregistreDocumentSous();
         // A save that did not write keeps the design.
-        if (!OperationFichierReussie)
+        if (!Etat.OperationFichierReussie)
             return;
     }
     if (Etat.Reponse == ReponseAnnuler)
@@ -237,13 +238,13 @@ void CreeNouveauDocument()
     Etat.NomEnregistrement.clear();
     Etat.CheminDocumentMemorise.clear();
     Edition.DocumentModifie = false;
-    Lecture.LectureInstrumentSeul = false;
-    Lecture.LectureDispositifSeul = false;
+    Etat.Lecture.LectureInstrumentSeul = false;
+    Etat.Lecture.LectureDispositifSeul = false;
     Etat.FermetureEnCours = false;
     Etat.RetourEtoileMultiple = false;
     Etat.RetourChamp = false;
     Etat.RetourDispositif = false;
-    Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
     Etat.DocumentNomme = false;
     Etat.VueCourante = TVue::Instrument;
     Edition.InstrumentDeveloppe = false;
@@ -282,9 +283,9 @@ void OuvreHistorique(int k)
 
 void LitInstrument()
 {
-    Lecture.LectureInstrumentSeul = true;
-    Lecture.LectureDispositifSeul = false;
-    Lecture.NouveauJournal = false;
+    Etat.Lecture.LectureInstrumentSeul = true;
+    Etat.Lecture.LectureDispositifSeul = false;
+    Etat.Lecture.NouveauJournal = false;
     if (EnregistreSiDemande())
         if (const auto chemin = DemandeFichierALire())
         {

@@ -4,6 +4,7 @@
 #include "app/Etat.h"
 #include "app/Messages.h"
 #include "app/Texte.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/Modele.h"
 #include "platform/Services.h"
@@ -20,7 +21,7 @@ constexpr int HauteurParDefaut = 1050;
 std::optional<int> LitEntierConfiguration(const std::string& texte)
 {
     const int valeur = LitEntier(texte);
-    if (ErreurLecture)
+    if (EtatSaisie.ErreurLecture)
         return std::nullopt;
     return valeur;
 }

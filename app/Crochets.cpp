@@ -39,6 +39,8 @@
 #include "platform/Bip.h"
 #include "platform/Services.h"
 #include "sections/CoupeDispositif.h"
+#include "sections/EtatCoupes.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "stars/EtoileUnique.h"
 
@@ -111,18 +113,19 @@ void InstallePortsEdition()
                     Etat.Reponse = Services().Question->Pose(q);
             },
         .AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); },
-        .NombreEnregistrementsJournal = [] { return Journal.NombreEnregistrementsJournal; },
+        .NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; },
         .DernierEnregistrement =
             [] {
                 // An emptied journal, or undone records still ahead of the design shown: its last record is not this
                 // design's.
                 const std::int32_t position = Edition.PositionJournal;
-                const std::int32_t nombre = Journal.NombreEnregistrementsJournal;
+                const std::int32_t nombre = Etat.Journal.NombreEnregistrementsJournal;
                 if (nombre == 0 || (position > 0 && position < nombre))
                     return TEnregistrementJournal{};
-                return TEnregistrementJournal{Journal.CodeJournal, Journal.IndexJournal, Journal.ValeurJournal};
+                return TEnregistrementJournal{Etat.Journal.CodeJournal, Etat.Journal.IndexJournal,
+                                              Etat.Journal.ValeurJournal};
             },
-        .RejeuEnCours = [] { return Journal.RejeuEnCours; },
+        .RejeuEnCours = [] { return Etat.Journal.RejeuEnCours; },
         .RafraichitVue = [] { RafraichitVue(); },
         .FermeCadresEtRafraichit = [] { FermeCadresEtRafraichit(); },
         .FermeCadreDioptre = [] { FermeCadreDioptre(); },
@@ -222,8 +225,8 @@ void InstalleNotifications()
             [] {
                 OublieNomDocument();
                 // A new instrument has no mirror row to edit.
-                Controles.LigneMiroir.Visible = false;
-                Controles.LigneMiroirActive.Visible = false;
+                EtatFiche.Controles.LigneMiroir.Visible = false;
+                EtatFiche.Controles.LigneMiroirActive.Visible = false;
                 if (Principale != nullptr)
                     Principale->InstrumentReinitialise();
             },
@@ -250,7 +253,7 @@ void InstalleCrochets()
     PortsClicsFiche = TPortsClicsFiche{
         .TexteListeTypes = TexteListeTypesFiche,
         .AfficheVueTableau = [] { Etat.VueCourante = TVue::Tableau; },
-        .PasDistanceDispositif = [] { return ::PasDistanceDispositif; },
+        .PasDistanceDispositif = [] { return EtatCoupes.PasDistanceDispositif; },
         .PrepareDistanceEtoile = PrepareDistanceEtoile,
     };
     PortsListes = TPortsListes{.CreeNouveauDocument = CreeNouveauDocument};

@@ -27,15 +27,16 @@
 #include "editing/Ports.h"
 #include "platform/Aide.h"
 #include "platform/Bip.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Services.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "platform/DossierProgramme.h"
-#include "platform/Format.h"
 #include "platform/ImageVue.h"
 #include "platform/Locale.h"
 #include "platform/ServicesQt.h"
 #include "platform/Version.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <QAction>
@@ -99,10 +100,10 @@ bool OuvreLigneDeCommande(TPrincipale& principale, const std::string& chemin)
     Etat.CheminDocument = chemin;
     Etat.CheminAffiche = CheminAfficheDe(chemin);
     principale.setWindowTitle(QString::fromStdString(Etat.CheminDocument));
-    Lecture.ModeLecture = ModeOuvreFichier;
-    Lecture.LectureInstrumentSeul = false;
-    Lecture.LectureDispositifSeul = false;
-    Lecture.NouveauJournal = true;
+    Etat.Lecture.ModeLecture = ModeOuvreFichier;
+    Etat.Lecture.LectureInstrumentSeul = false;
+    Etat.Lecture.LectureDispositifSeul = false;
+    Etat.Lecture.NouveauJournal = true;
     // Trailing blanks of the joined arguments are not part of the file's name.
     Etat.CheminDocument = SupprimeBlancsFin(chemin);
     if (!LitFichierConception())
@@ -164,14 +165,14 @@ void FormCreate(TPrincipale& principale, const std::vector<std::string>& argumen
 {
     if (Services().Aide != nullptr && !Services().Aide->FichierPresent())
         SignaleAideIntrouvable();
-    SeparateurDecimal = SeparateurDecimalDuSysteme();
+    EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
     Etat.Reponse = ReponseOui;
     // The first opening of the entrance diameter leaves the focus where the user has it.
     EtatSaisie.SaisieSansFocus = true;
     Systeme.CalculEchoue = false;
     Edition.AMettreAJour = true;
     Etat.NumeroVersion = VersionProgramme();
-    DocumentFiche.DateDuJour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    EtatFiche.DocumentFiche.DateDuJour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     Etat.RetourEtoileMultiple = false;
     Etat.FermetureEnCours = false;
     Etat.DocumentNomme = false;
@@ -198,7 +199,7 @@ void FormCreate(TPrincipale& principale, const std::vector<std::string>& argumen
     fenetre.FillRect(0, 0, fenetre.Largeur(), fenetre.Hauteur());
     fenetre.Police().FixeHauteur(-20);
     fenetre.Police().Gras = true;
-    MiseEnPage.HauteurTitre = fenetre.TextHeight("Bp");
+    EtatFiche.MiseEnPage.HauteurTitre = fenetre.TextHeight("Bp");
     fenetre.Police().FixeHauteur(-11);
     fenetre.Police().Gras = false;
 
@@ -265,14 +266,14 @@ bool FermeProgramme(bool requeteFermeture, const TGeometrieFenetre& fenetre)
     {
         // Saved under a name chosen now, even when the design already has one.
         EnregistreDocumentSous();
-        if (!OperationFichierReussie)
+        if (!Etat.OperationFichierReussie)
         {
             Etat.FermetureEnCours = false;
             return false;
         }
     }
     Edition.DocumentModifie = false;
-    ErreurLecture = false;
+    EtatSaisie.ErreurLecture = false;
     EcritConfiguration(fenetre);
 
     SupprimeSiPresent(Etat.CheminCopieDeBase);

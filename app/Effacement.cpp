@@ -12,6 +12,7 @@
 #include "editing/OuvreSaisie.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -31,11 +32,11 @@ bool DispositifAVerres()
 
 void Journalise(std::int32_t code)
 {
-    if (Journal.RejeuEnCours)
+    if (Etat.Journal.RejeuEnCours)
         return;
-    Journal.CodeJournal = code;
-    Journal.IndexJournal = 0;
-    Journal.ValeurJournal = "0";
+    Etat.Journal.CodeJournal = code;
+    Etat.Journal.IndexJournal = 0;
+    Etat.Journal.ValeurJournal = "0";
     AjouteAuJournal();
 }
 
@@ -55,7 +56,7 @@ void EffaceInstrument()
     const bool memes[] = {lignes.LongueurOndeRouge == LongueursOnde.LongueurOndeRouge,
                           lignes.LongueurOndeVerte == LongueursOnde.LongueurOndeVerte,
                           lignes.LongueurOndeBleue == LongueursOnde.LongueurOndeBleue};
-    bool signale = !Journal.RejeuEnCours;
+    bool signale = !Etat.Journal.RejeuEnCours;
     for (int canal = 1; canal <= 3; ++canal)
         if (!memes[canal - 1] && DispositifAVerres())
         {
@@ -88,8 +89,8 @@ void EffaceIndices()
 
 void EffaceDispositif()
 {
-    Controles.Ligne.Visible = false;
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     EtatSaisie.Saisie.Visible = false;
     FenetreFichier.CacheSaisie();
     const std::string chemin = Etat.CheminDocument;

@@ -35,7 +35,7 @@ std::string NomPropose()
 {
     if (Etat.CheminAffiche != TexteFichierRecupere)
         return SansExtension(Etat.CheminAffiche);
-    const std::string& origine = Journal.NomFichierOrigine;
+    const std::string& origine = Etat.Journal.NomFichierOrigine;
     return origine.starts_with("QuivaneFile") ? std::string() : SansExtension(origine);
 }
 
@@ -93,9 +93,9 @@ void EnregistreDocument()
         EnregistreDocumentSous();
         return;
     }
-    OperationFichierReussie =
+    Etat.OperationFichierReussie =
         EcritFichierConception(Etat.CopieSauvegarde ? CheminSecours(Etat.CheminDocument) : std::string());
-    if (!OperationFichierReussie)
+    if (!Etat.OperationFichierReussie)
         return;
     Edition.DocumentModifie = false;
     FenetreFichier.ActionEnregistrer(false);
@@ -113,7 +113,7 @@ void EnregistreDocumentSous()
         demande.Nom = NomPropose();
         demande.ExtensionParDefaut = "qvd";
         const auto choisi = Services().DialoguesFichier->EnregistreSous(demande);
-        OperationFichierReussie = false;
+        Etat.OperationFichierReussie = false;
         if (!choisi || choisi->empty())
         {
             Etat.Reponse = ReponseAnnuler;
@@ -140,7 +140,7 @@ void EnregistreDocumentSous()
             Etat.Reponse = ReponseAnnuler;
             return;
         }
-        OperationFichierReussie = true;
+        Etat.OperationFichierReussie = true;
         Etat.DocumentNomme = true;
         Edition.DocumentModifie = false;
         Etat.CheminAffiche = Etat.CheminDocument;

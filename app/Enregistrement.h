@@ -4,9 +4,6 @@
 
 #include <string>
 
-// The last file step succeeded: Save as wrote the design (callers going on after a save question test it).
-inline bool OperationFichierReussie = false;
-
 // The name without a final ".qvd", ".bak" or ".tmp" (exact case); a shorter name or another ending is unchanged.
 std::string RetireExtension(const std::string& nom);
 
@@ -17,9 +14,9 @@ void ForceExtension();
 std::string CheminSecours(const std::string& chemin);
 
 // Save: writes the design to Etat.CheminDocument, the previous file becoming its backup when the option asks for
-// it; a document without a path is saved as. Sets OperationFichierReussie.
+// it; a document without a path is saved as. Sets Etat.OperationFichierReussie.
 void EnregistreDocument();
 
 // Save as: asks for a path (again after "Non" to the overwrite question) and writes there, an overwritten file
-// becoming the backup. Leaves Etat.Reponse 2 when the user gave up and OperationFichierReussie for the caller.
+// becoming the backup. Leaves Etat.Reponse 2 when the user gave up and Etat.OperationFichierReussie for the caller.
 void EnregistreDocumentSous();

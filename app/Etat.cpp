@@ -3,6 +3,11 @@
 
 TEtatApplication Etat;
 
+void ReinitialiseEtatApplication()
+{
+    Etat = TEtatApplication{};
+}
+
 TNomsDocument NomsDocument()
 {
     return {Etat.CheminDocument, Etat.CheminAffiche, Etat.NomEnregistrement, Etat.DocumentNomme};

@@ -1,7 +1,12 @@
-// The shell's shared state: the document's names, the recent files, the question window's answer, the current view,
-// the window's remembered geometry and the files of this running instance.
+// The shell's shared state, the app folder's one record of program-wide state: the document's names, the recent files,
+// the question window's answer, the current view, the window's remembered geometry, the files of this running
+// instance, the edit journal, the design file reader's request and outcome, the states the last refresh decided and
+// the memorised curve's marks.
 #pragma once
 
+#include "app/FichierLecture.h"
+#include "app/Journal.h"
+#include "app/Rafraichissement.h"
 #include "platform/Question.h"
 #include "sheet/Vue.h"
 
@@ -73,9 +78,20 @@ struct TEtatApplication
     std::string CheminCopieDeBaseProvisoire;
     std::string CheminConfiguration; // "Quivane.ini"
     std::string NumeroVersion; // "3.3.0"
+
+    TJournal Journal;
+    TLecture Lecture;
+    // The states decided by the last refresh, for the main window to apply; each refresh starts them empty.
+    TEtatsPage EtatsPage;
+    TMarquesCourbe MarquesCourbe;
+    // The last file step succeeded: Save as wrote the design (callers going on after a save question test it).
+    bool OperationFichierReussie = false;
 };
 
 extern TEtatApplication Etat;
+
+// Every member back to the value a new run starts with.
+void ReinitialiseEtatApplication();
 
 // Which file the design is. The resets of the design leave the document unnamed; a change that rebuilds the design
 // or its lens device without making it another file (a replay, a formula) puts these back after it.

@@ -5,6 +5,7 @@
 #include "app/FichierFormat.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/GardeCalcul.h"
 #include "platform/Bip.h"
@@ -195,21 +196,21 @@ bool EcritFichierConception(const std::string& cheminSecours, bool exact)
         AfficheErreurEcriture("Erreur d'écriture d'un fichier");
         return false;
     }
-    if (FichierIncorrect)
+    if (EtatSaisie.FichierIncorrect)
     {
         AfficheErreurEcriture("Fichier incorrect");
         Etat.VueCourante = TVue::Tableau;
     }
     if (Edition.PositionJournal != PositionRecuperation)
         RafraichitVue();
-    if (!FichierIncorrect)
+    if (!EtatSaisie.FichierIncorrect)
     {
         Edition.AMettreAJour = false;
         Edition.DocumentModifie = false;
         // Undo and redo back to these records give the design saved here.
         if (Edition.PositionJournal != PositionRecuperation)
-            Journal.PositionEnregistree =
-                Edition.PositionJournal > 0 ? Edition.PositionJournal : Journal.NombreEnregistrementsJournal;
+            Etat.Journal.PositionEnregistree =
+                Edition.PositionJournal > 0 ? Edition.PositionJournal : Etat.Journal.NombreEnregistrementsJournal;
     }
     return true;
 }

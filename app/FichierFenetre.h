@@ -22,3 +22,8 @@ struct TFenetreFichier
 };
 
 inline TFenetreFichier FenetreFichier;
+// Every hook back to missing, as before the program's start-up installs them.
+inline void ReinitialiseFenetreFichier()
+{
+    FenetreFichier = TFenetreFichier{};
+}

@@ -2,12 +2,14 @@
 // fails, so a file that is not a design never leaves half of itself behind.
 #include "app/FichierLecture.h"
 
+#include "app/Etat.h"
 #include "app/FichierFenetre.h"
 #include "app/FichierFormat.h"
 #include "app/Journal.h"
 #include "app/Messages.h"
 #include "app/Texte.h"
 #include "editing/Bornes.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/FormulesCatadioptriques.h"
 #include "optics/FormulesDeuxMiroirs.h"
@@ -88,7 +90,7 @@ public:
         if (Arrete())
             return 0;
         const std::int32_t valeur = LitEntier(ligne);
-        if (ErreurLecture || valeur > maximum)
+        if (EtatSaisie.ErreurLecture || valeur > maximum)
             return static_cast<std::int32_t>(Refuse());
         return valeur;
     }
@@ -299,7 +301,7 @@ public:
             if (L.Arrete())
                 return;
             PrendInstrument(type);
-            if (Lecture.LectureInstrumentSeul)
+            if (Etat.Lecture.LectureInstrumentSeul)
                 return;
             ligne = L.Brute();
             if (L.Arrete())
@@ -307,7 +309,7 @@ public:
             if (ligne != TitreSectionDispositif)
                 return L.Refuser();
         }
-        if (Lecture.LectureInstrumentSeul)
+        if (Etat.Lecture.LectureInstrumentSeul)
             return;
         const std::string titre = L.Brute();
         TLongueursOnde lignes;
@@ -319,8 +321,8 @@ public:
         // A file without chosen lines predates their choice.
         if (lignes.LongueurOndeRouge + lignes.LongueurOndeVerte + lignes.LongueurOndeBleue == 0)
             lignes = LignesSansChoix;
-        Lecture.TitreDispositifLu = titre;
-        const bool verifie = Lecture.LectureDispositifSeul && !DispositifCourantVide();
+        Etat.Lecture.TitreDispositifLu = titre;
+        const bool verifie = Etat.Lecture.LectureDispositifSeul && !DispositifCourantVide();
         if (verifie && !MemesLignes(lignes) && EstModePlacement(Mode))
         {
             Incompatible = true;
@@ -345,7 +347,7 @@ public:
         const double s = L.Reel(TBorne::Longueur);
         if (L.Arrete())
             return;
-        if (!Lecture.LectureDispositifSeul)
+        if (!Etat.Lecture.LectureDispositifSeul)
         {
             Instrument.DiametreEntree = d;
             Instrument.FocalePrimaire = f1;
@@ -354,7 +356,7 @@ public:
             Instrument.DistanceSecondaireFoyer = s;
             PrendInstrument(TTypeInstrument::Newton);
         }
-        if (Lecture.LectureInstrumentSeul)
+        if (Etat.Lecture.LectureInstrumentSeul)
             return;
         const std::string titre = L.Brute();
         // A wavelength that is none of the table's lines gives its channel the line of a file without chosen lines:
@@ -365,7 +367,7 @@ public:
         lignes.LongueurOndeBleue = LigneDeLongueurOnde(L.Reel(), LignesSansChoix.LongueurOndeBleue);
         if (L.Arrete())
             return;
-        Lecture.TitreDispositifLu = titre;
+        Etat.Lecture.TitreDispositifLu = titre;
         const bool courantVide = DispositifCourantVide();
         if (!courantVide && !MemesLignes(lignes) && EstModePlacement(Mode))
         {
@@ -487,7 +489,7 @@ private:
 
     void PrendInstrument(TTypeInstrument type)
     {
-        if (Lecture.LectureDispositifSeul)
+        if (Etat.Lecture.LectureDispositifSeul)
         {
             Instrument = Avant.Instrument;
             Groupe = Avant.Groupe;
@@ -565,7 +567,7 @@ private:
             return;
         }
         LongueursOnde = lignes;
-        Dispositif.TitreDispositif = Lecture.TitreDispositifLu;
+        Dispositif.TitreDispositif = Etat.Lecture.TitreDispositifLu;
         Dispositif.NombreDioptres = n;
         for (int r = 1; r <= n && !L.Arrete(); ++r)
             LitRangee(r);
@@ -632,7 +634,7 @@ bool CopieFichier(const std::string& source, const std::string& destination)
 
 std::int32_t CodeJournalLecture(const TModeLecture& mode)
 {
-    if (Lecture.LectureInstrumentSeul)
+    if (Etat.Lecture.LectureInstrumentSeul)
         return CodeJournalLectureInstrument;
     if (mode == ModeRemplaceDispo)
         return CodeJournalRemplaceDispositif;
@@ -651,7 +653,7 @@ void ArreteJournal()
     if (Services().Fichiers->Existe(Etat.CheminCopieDeBase))
         Services().Fichiers->Supprime(Etat.CheminCopieDeBase);
     VideJournal();
-    Journal.Arrete = true;
+    Etat.Journal.Arrete = true;
     SignaleEchecJournal();
 }
 
@@ -659,16 +661,16 @@ void ArreteJournal()
 // from.
 void JournaliseLecture(const TModeLecture& mode)
 {
-    if (Journal.Arrete && !Lecture.NouveauJournal)
+    if (Etat.Journal.Arrete && !Etat.Lecture.NouveauJournal)
         return;
-    const bool journalVide = Lecture.NouveauJournal || Journal.NombreEnregistrementsJournal == 0;
+    const bool journalVide = Etat.Lecture.NouveauJournal || Etat.Journal.NombreEnregistrementsJournal == 0;
     const bool estCopieDeBase =
         !Etat.NomCopieDeBase.empty() &&
         FinTexte(Etat.CheminDocument, NombreCaracteres(Etat.NomCopieDeBase)) == Etat.NomCopieDeBase;
     if (journalVide && !estCopieDeBase && Etat.DossierUtilisable && !Etat.CheminCopieDeBase.empty() &&
         !CopieFichier(Etat.CheminDocument, Etat.CheminCopieDeBase))
         return ArreteJournal();
-    if (Lecture.NouveauJournal)
+    if (Etat.Lecture.NouveauJournal)
         VideJournal();
     if (journalVide)
     {
@@ -676,9 +678,9 @@ void JournaliseLecture(const TModeLecture& mode)
         if (estCopieDeBase)
             return;
     }
-    Journal.CodeJournal = CodeJournalLecture(mode);
-    Journal.IndexJournal = 0;
-    Journal.ValeurJournal = Etat.CheminDocument;
+    Etat.Journal.CodeJournal = CodeJournalLecture(mode);
+    Etat.Journal.IndexJournal = 0;
+    Etat.Journal.ValeurJournal = Etat.CheminDocument;
     AjouteAuJournal();
 }
 
@@ -720,7 +722,7 @@ TIssue Issue(const TLecteur& lecteur, const TLectureConception& lu)
 {
     if (lecteur.Manquante)
         return TIssue::Manquante;
-    if (lecteur.Illisible || FichierIncorrect)
+    if (lecteur.Illisible || EtatSaisie.FichierIncorrect)
         return TIssue::Incorrecte;
     if (lu.Incompatible)
         return TIssue::Incompatible;
@@ -737,7 +739,7 @@ void Signale(TIssue issue)
     case TIssue::Manquante: AfficheMessageDisque(TitreLecture, "Erreur de lecture d'un fichier"); return;
     case TIssue::Incorrecte: AfficheMessageDisque(TitreLecture, "Fichier incorrect"); return;
     case TIssue::Incompatible:
-        if (!Journal.RejeuEnCours)
+        if (!Etat.Journal.RejeuEnCours)
             AfficheMessageDisque("Quivane - Longueur d'ondes incompatibles",
                                  "Les longueurs d'ondes de ce fichier ne correspondent pas avec les longueurs "
                                  "d'ondes du tableau en-cours");
@@ -759,11 +761,11 @@ TErreurFichier Parcourt(const TCopieConception& avant, const TModeLecture& mode,
         return fichier->Erreur();
     TLecteur lecteur(*fichier);
     TLectureConception lu(lecteur, avant, mode, derive);
-    FichierIncorrect = false;
-    Lecture.LigneEntete = lecteur.Brute();
-    if (EstVersion3(Lecture.LigneEntete))
+    EtatSaisie.FichierIncorrect = false;
+    Etat.Lecture.LigneEntete = lecteur.Brute();
+    if (EstVersion3(Etat.Lecture.LigneEntete))
         lu.LitVersion3();
-    else if (EstAncienneVersion(Lecture.LigneEntete))
+    else if (EstAncienneVersion(Etat.Lecture.LigneEntete))
         lu.LitAncienneVersion();
     else if (!lecteur.Arrete())
         lecteur.Refuser();
@@ -783,7 +785,7 @@ TCopieConception CopieConception()
             Edition,
             Validite,
             Systeme,
-            FichierIncorrect,
+            EtatSaisie.FichierIncorrect,
             Etat.CheminDocument,
             Etat.CheminAffiche,
             Etat.NomEnregistrement,
@@ -801,7 +803,7 @@ void RestaureConception(const TCopieConception& copie)
     Edition = copie.Edition;
     Validite = copie.Validite;
     Systeme = copie.Systeme;
-    FichierIncorrect = copie.FichierIncorrect;
+    EtatSaisie.FichierIncorrect = copie.FichierIncorrect;
     Etat.CheminDocument = copie.CheminDocument;
     Etat.CheminAffiche = copie.CheminAffiche;
     Etat.NomEnregistrement = copie.NomEnregistrement;
@@ -812,13 +814,13 @@ void RestaureConception(const TCopieConception& copie)
 bool LitFichierConception()
 {
     const TCopieConception avant = CopieConception();
-    const TModeLecture mode = Lecture.ModeLecture;
-    Lecture.LectureReussie = false;
+    const TModeLecture mode = Etat.Lecture.ModeLecture;
+    Etat.Lecture.LectureReussie = false;
     // A first pass only judges the file: the set-ups, which may solve the system and even ask the user, run on the
     // second pass alone, for a file that reads through.
     TIssue issue = TIssue::Incorrecte;
     TErreurFichier erreur = Parcourt(avant, mode, false, issue);
-    const bool lectureEntiere = !Lecture.LectureDispositifSeul && !Lecture.LectureInstrumentSeul;
+    const bool lectureEntiere = !Etat.Lecture.LectureDispositifSeul && !Etat.Lecture.LectureInstrumentSeul;
     const bool accepte = issue == TIssue::Reussie || (issue == TIssue::Exces && lectureEntiere);
     if (erreur == TErreurFichier::Aucune && accepte)
     {
@@ -828,7 +830,7 @@ bool LitFichierConception()
     if (erreur != TErreurFichier::Aucune)
     {
         RestaureConception(avant);
-        Lecture.NouveauJournal = false;
+        Etat.Lecture.NouveauJournal = false;
         AfficheMessageDisque(TitreLecture, TexteErreurOuverture(erreur));
         FinDeLecture();
         return false;
@@ -836,16 +838,16 @@ bool LitFichierConception()
     // A device too long for the table still lets an open take the file's instrument.
     const bool instrumentSansDispositif = issue == TIssue::Exces && accepte;
     if (issue == TIssue::Exces)
-        Lecture.ModeLecture = ModeExces;
+        Etat.Lecture.ModeLecture = ModeExces;
     if (issue == TIssue::Reussie || instrumentSansDispositif)
         JournaliseLecture(mode);
     Signale(issue);
-    Lecture.LectureReussie = issue == TIssue::Reussie || (issue == TIssue::Exces && instrumentSansDispositif);
-    if (!Lecture.LectureReussie)
+    Etat.Lecture.LectureReussie = issue == TIssue::Reussie || (issue == TIssue::Exces && instrumentSansDispositif);
+    if (!Etat.Lecture.LectureReussie)
         RestaureConception(avant);
     else
         Etat.NomEnregistrement = Etat.CheminDocument;
-    Lecture.NouveauJournal = false;
+    Etat.Lecture.NouveauJournal = false;
     FinDeLecture();
-    return Lecture.LectureReussie;
+    return Etat.Lecture.LectureReussie;
 }

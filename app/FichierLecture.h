@@ -2,7 +2,6 @@
 // current one or placed before or behind it.
 #pragma once
 
-#include "app/Etat.h"
 #include "optics/Modele.h"
 
 #include <string>
@@ -30,12 +29,10 @@ struct TLecture
     std::string TitreDispositifLu; // the device title of the file, for the placing commands
 };
 
-inline TLecture Lecture;
-
-// Reads Etat.CheminDocument into the design as Lecture asks. A file that cannot be opened, ends early or is not a
+// Reads Etat.CheminDocument into the design as Etat.Lecture asks. A file that cannot be opened, ends early or is not a
 // design is reported once and leaves the design, the document's names and the journal as they were. A success
 // records the read in the journal (and keeps the first file read since the journal was emptied as its base copy).
-// Returns Lecture.LectureReussie.
+// Returns Etat.Lecture.LectureReussie.
 bool LitFichierConception();
 
 // The whole design and the document's names, put back when a command's read fails.

@@ -14,6 +14,7 @@
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Validite.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <optional>
@@ -25,8 +26,8 @@ void FermeEditeurs()
 {
     if (EtatSaisie.Saisie.Visible)
         ValideSaisie();
-    Controles.Ligne.Visible = false;
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     FermeCadresEtRafraichit();
 }
 

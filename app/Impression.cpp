@@ -7,6 +7,7 @@
 #include "optics/Validite.h"
 #include "platform/CanevasImprimante.h"
 #include "platform/Services.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -47,13 +48,13 @@ void ImprimerToutExecute()
 void ImprimeTravail(IImprimante& imprimante, bool tout)
 {
     const TTableEditee tableEditee = Edition.TableEditee;
-    ImpressionEtat.ResolutionImprimante = imprimante.Resolution();
-    ImpressionEtat.EpaisseurTraitImpression = std::max(1, ImpressionEtat.ResolutionImprimante / 72);
+    EtatFiche.ImpressionEtat.ResolutionImprimante = imprimante.Resolution();
+    EtatFiche.ImpressionEtat.EpaisseurTraitImpression = std::max(1, EtatFiche.ImpressionEtat.ResolutionImprimante / 72);
     ICanevas& canevas = imprimante.Canevas();
-    canevas.Stylo() = {clBlack, ImpressionEtat.EpaisseurTraitImpression, TStyleStylo::Plein};
-    DocumentFiche.NomEnregistrement = Etat.NomEnregistrement;
-    DocumentFiche.CheminDocument = Etat.CheminDocument;
-    MiseEnPage.OrdonneeCourante = 0;
+    canevas.Stylo() = {clBlack, EtatFiche.ImpressionEtat.EpaisseurTraitImpression, TStyleStylo::Plein};
+    EtatFiche.DocumentFiche.NomEnregistrement = Etat.NomEnregistrement;
+    EtatFiche.DocumentFiche.CheminDocument = Etat.CheminDocument;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 0;
     ImprimeTableau(imprimante);
     VerifieInstrument();
     VerifieDispositif();

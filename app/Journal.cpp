@@ -22,7 +22,7 @@ bool EcritEnregistrement(IEcritureTexte& fichier, const TEnregistrementJournal& 
 bool AjouteAuFichier(const TEnregistrementJournal& enregistrement)
 {
     // A journal file gone behind the run's back would start again at this record: it is rewritten whole instead.
-    if (Journal.Enregistrements.size() > 1 && !Services().Fichiers->Existe(Etat.CheminJournal))
+    if (Etat.Journal.Enregistrements.size() > 1 && !Services().Fichiers->Existe(Etat.CheminJournal))
         return false;
     auto ecriture = Services().Fichiers->OuvreEcriture(Etat.CheminJournal, TCodage::Utf8, TModeEcriture::Ajoute);
     const bool ecrit = EcritEnregistrement(*ecriture, enregistrement);
@@ -40,9 +40,9 @@ bool LitLigneEntiere(ILectureTexte& fichier, std::string& ligne)
 // A journal that can no longer be written makes undo, redo and recovery incomplete: the user hears of it once.
 void SignaleEchecJournal()
 {
-    if (Journal.EchecSignale)
+    if (Etat.Journal.EchecSignale)
         return;
-    Journal.EchecSignale = true;
+    Etat.Journal.EchecSignale = true;
     AfficheAvertissementLarge("Quivane - Journal",
                               "Le journal des modifications ne peut pas être écrit : annuler, rétablir et la "
                               "récupération d'une session interrompue seront incomplets.");
@@ -100,9 +100,9 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
 
 void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour)
 {
-    Journal.Enregistrements = std::move(enregistrements);
-    Journal.NombreEnregistrementsJournal = static_cast<std::int32_t>(Journal.Enregistrements.size());
-    Journal.FichierAJour = fichierAJour;
+    Etat.Journal.Enregistrements = std::move(enregistrements);
+    Etat.Journal.NombreEnregistrementsJournal = static_cast<std::int32_t>(Etat.Journal.Enregistrements.size());
+    Etat.Journal.FichierAJour = fichierAJour;
 }
 
 bool EcritJournalProvisoire(const std::vector<TEnregistrementJournal>& enregistrements)
@@ -135,12 +135,12 @@ bool RemplaceJournal(const std::vector<TEnregistrementJournal>& enregistrements)
 // record that can be written.
 void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std::vector<TEnregistrementJournal>& apres)
 {
-    if (Journal.FichierAJour && AjouteAuFichier(enregistrement))
+    if (Etat.Journal.FichierAJour && AjouteAuFichier(enregistrement))
         return;
-    std::vector<TEnregistrementJournal> contenu = Journal.Enregistrements;
+    std::vector<TEnregistrementJournal> contenu = Etat.Journal.Enregistrements;
     contenu.insert(contenu.end(), apres.begin(), apres.end());
-    Journal.FichierAJour = RemplaceJournal(contenu);
-    if (!Journal.FichierAJour)
+    Etat.Journal.FichierAJour = RemplaceJournal(contenu);
+    if (!Etat.Journal.FichierAJour)
         SignaleEchecJournal();
 }
 
@@ -148,12 +148,12 @@ void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std:
 
 void AjouteAuJournal()
 {
-    if (Journal.RejeuEnCours || Journal.Arrete)
+    if (Etat.Journal.RejeuEnCours || Etat.Journal.Arrete)
         return;
-    if (Journal.CodeJournal == CodeJournalLectureConception)
-        Journal.ValeurJournal = Etat.CheminDocument;
+    if (Etat.Journal.CodeJournal == CodeJournalLectureConception)
+        Etat.Journal.ValeurJournal = Etat.CheminDocument;
     std::int32_t& position = Edition.PositionJournal;
-    std::int32_t& nombre = Journal.NombreEnregistrementsJournal;
+    std::int32_t& nombre = Etat.Journal.NombreEnregistrementsJournal;
     // After an undo the records past the position go; a position at the end (a commit leaves it there) cuts nothing.
     const bool coupe = position > 0 && position < nombre;
     if (Etat.CheminJournal.empty())
@@ -167,14 +167,15 @@ void AjouteAuJournal()
     {
         if (coupe)
         {
-            if (Journal.PositionEnregistree > position)
-                Journal.PositionEnregistree = -1;
-            Journal.Enregistrements.resize(static_cast<std::size_t>(position));
-            Journal.FichierAJour = false;
+            if (Etat.Journal.PositionEnregistree > position)
+                Etat.Journal.PositionEnregistree = -1;
+            Etat.Journal.Enregistrements.resize(static_cast<std::size_t>(position));
+            Etat.Journal.FichierAJour = false;
         }
-        const TEnregistrementJournal enregistrement{Journal.CodeJournal, Journal.IndexJournal, Journal.ValeurJournal};
-        Journal.Enregistrements.push_back(enregistrement);
-        nombre = static_cast<std::int32_t>(Journal.Enregistrements.size());
+        const TEnregistrementJournal enregistrement{Etat.Journal.CodeJournal, Etat.Journal.IndexJournal,
+                                                    Etat.Journal.ValeurJournal};
+        Etat.Journal.Enregistrements.push_back(enregistrement);
+        nombre = static_cast<std::int32_t>(Etat.Journal.Enregistrements.size());
         EcritDansLeFichier(enregistrement, {});
     }
     if (position > 0)
@@ -183,7 +184,7 @@ void AjouteAuJournal()
 
 void JournalisePosition(std::int32_t position)
 {
-    if (Journal.RejeuEnCours || Journal.Arrete || Etat.CheminJournal.empty())
+    if (Etat.Journal.RejeuEnCours || Etat.Journal.Arrete || Etat.CheminJournal.empty())
         return;
     // Appended, never cutting: the records past the position are the redo list's.
     const TEnregistrementJournal enregistrement{CodeJournalPositionAnnulation, position, "0"};
@@ -192,11 +193,11 @@ void JournalisePosition(std::int32_t position)
 
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement)
 {
-    if (Journal.RejeuEnCours)
+    if (Etat.Journal.RejeuEnCours)
         return;
-    Journal.CodeJournal = enregistrement.Code;
-    Journal.IndexJournal = enregistrement.Index;
-    Journal.ValeurJournal = enregistrement.Valeur;
+    Etat.Journal.CodeJournal = enregistrement.Code;
+    Etat.Journal.IndexJournal = enregistrement.Index;
+    Etat.Journal.ValeurJournal = enregistrement.Valeur;
     AjouteAuJournal();
 }
 
@@ -231,25 +232,25 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
 
 bool PositionEntreCommandes(std::int32_t position)
 {
-    const std::vector<bool> entre = PositionsEntreCommandes(Journal.Enregistrements);
+    const std::vector<bool> entre = PositionsEntreCommandes(Etat.Journal.Enregistrements);
     return position <= 0 || static_cast<std::size_t>(position) >= entre.size() ||
            entre[static_cast<std::size_t>(position)];
 }
 
 void VideJournal()
 {
-    Journal.Arrete = false;
-    Journal.Enregistrements.clear();
-    Journal.FichierAJour = true;
+    Etat.Journal.Arrete = false;
+    Etat.Journal.Enregistrements.clear();
+    Etat.Journal.FichierAJour = true;
     if (!Etat.CheminJournal.empty())
     {
         if (Services().Fichiers->Existe(Etat.CheminJournal))
             Services().Fichiers->Supprime(Etat.CheminJournal);
-        Journal.FichierAJour = Services().Fichiers->OuvreEcriture(Etat.CheminJournal, TCodage::Utf8)->Termine();
-        if (!Journal.FichierAJour)
+        Etat.Journal.FichierAJour = Services().Fichiers->OuvreEcriture(Etat.CheminJournal, TCodage::Utf8)->Termine();
+        if (!Etat.Journal.FichierAJour)
             SignaleEchecJournal();
     }
-    Journal.NombreEnregistrementsJournal = 0;
-    Journal.PositionEnregistree = 1;
+    Etat.Journal.NombreEnregistrementsJournal = 0;
+    Etat.Journal.PositionEnregistree = 1;
     Edition.PositionJournal = 0;
 }

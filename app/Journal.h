@@ -38,8 +38,6 @@ struct TJournal
     bool LectureBaseEchouee = false;
 };
 
-inline TJournal Journal;
-
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always
 // records the document's path). Nothing while a replay runs. After an undo the undone records are dropped first, so
 // the design is again the whole journal. A write that fails is reported once.

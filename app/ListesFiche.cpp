@@ -8,6 +8,7 @@
 #include "editing/ListeTypes.h"
 #include "editing/Ports.h"
 #include "editing/Touches.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <QAbstractItemView>
@@ -83,7 +84,7 @@ TListesFiche::TListesFiche(QWidget* fiche, QWidget* saisie) : QObject(fiche)
     ComboBox->setEditText(QString());
     // The box shows a chosen form's whole name: the sheet places its words after the box as wide as that makes it.
     ComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Controles.ComboBox.Width = std::max(Controles.ComboBox.Width, ComboBox->sizeHint().width());
+    EtatFiche.Controles.ComboBox.Width = std::max(EtatFiche.Controles.ComboBox.Width, ComboBox->sizeHint().width());
     ComboBox->view()->setMinimumWidth(ComboBox->view()->sizeHintForColumn(0) + 8);
     ComboBox->setToolTip(QStringLiteral("Type de l'instrument d'observation"));
     ComboBoxLambda = Liste(fiche, saisie);
@@ -92,10 +93,10 @@ TListesFiche::TListesFiche(QWidget* fiche, QWidget* saisie) : QObject(fiche)
 
     connect(ComboBoxLambda, &QComboBox::editTextChanged, this, [this](const QString& texte) {
         if (!EnCours_)
-            ListeLongueursOnde.Texte = texte.toStdString();
+            EtatSaisie.ListeLongueursOnde.Texte = texte.toStdString();
     });
     connect(ComboBoxLambda, &QComboBox::activated, this, [this](int index) {
-        ListeLongueursOnde.Texte = ComboBoxLambda->itemText(index).toStdString();
+        EtatSaisie.ListeLongueursOnde.Texte = ComboBoxLambda->itemText(index).toStdString();
         ChoisitLongueurOnde();
         MontreEditionPage();
         Applique();
@@ -110,7 +111,7 @@ TListesFiche::~TListesFiche()
 
 void TListesFiche::Applique()
 {
-    const TControle& type = Controles.ComboBox;
+    const TControle& type = EtatFiche.Controles.ComboBox;
     ComboBox->setGeometry(type.Left, type.Top, type.Width, std::max(type.Height, ComboBox->sizeHint().height()));
     EnCours_ = true;
     // A new design starts from a blank list: a form left in it from the last design would be made by the first
@@ -120,7 +121,7 @@ void TListesFiche::Applique()
     TypeMontre_ = type.Visible;
     ComboBox->setVisible(type.Visible);
     ComboBox->setEnabled(type.Visible);
-    if (!Controles.ComboBoxLambda.Visible)
+    if (!EtatFiche.Controles.ComboBoxLambda.Visible)
     {
         ComboBoxLambda->hide();
         CodeLambda_ = 0;
@@ -132,7 +133,7 @@ void TListesFiche::Applique()
     {
         CodeLambda_ = EtatSaisie.CodeSaisie;
         PrepareListeLongueurOnde();
-        const TListeLongueursOnde& liste = ListeLongueursOnde;
+        const TListeLongueursOnde& liste = EtatSaisie.ListeLongueursOnde;
         ComboBoxLambda->clear();
         for (const std::string& entree : liste.Entrees)
             ComboBoxLambda->addItem(QString::fromStdString(entree));
@@ -189,7 +190,7 @@ bool TListesFiche::eventFilter(QObject* objet, QEvent* evenement)
         else
         {
             FicheComboBoxLambdaEnter();
-            ComboBoxLambda->setToolTip(QString::fromStdString(ListeLongueursOnde.Conseil));
+            ComboBoxLambda->setToolTip(QString::fromStdString(EtatSaisie.ListeLongueursOnde.Conseil));
         }
         break;
     case QEvent::FocusOut:

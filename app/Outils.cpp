@@ -1,6 +1,7 @@
 // The commands of the menu "Ou&tils".
 #include "app/Outils.h"
 
+#include "app/Etat.h"
 #include "app/Journal.h"
 #include "app/Messages.h"
 #include "app/Rafraichissement.h"
@@ -46,7 +47,7 @@ void Termine()
 
 void MontreRefus(TRefusOptimisation refus)
 {
-    if (Journal.RejeuEnCours)
+    if (Etat.Journal.RejeuEnCours)
         return;
     switch (refus)
     {

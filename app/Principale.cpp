@@ -46,9 +46,11 @@
 #include "optics/Notifications.h"
 #include "platform/ImageVue.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "stars/Champ.h"
 #include "stars/ChampPage.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 #include "stars/SourisDessin.h"
 
@@ -165,8 +167,8 @@ TPrincipale::TPrincipale(QWidget* parent) : QMainWindow(parent)
 // The hooks stay installed: once the window is gone they find no window and change nothing.
 TPrincipale::~TPrincipale()
 {
-    ImagesFiche = TImagesFiche{};
-    ImagesEtoiles = TImagesEtoiles{};
+    EtatFiche.ImagesFiche = TImagesFiche{};
+    EtatEtoiles.ImagesEtoiles = TImagesEtoiles{};
     Principale = nullptr;
 }
 
@@ -473,13 +475,16 @@ void TPrincipale::CreePage()
     Fenetre = new TImageVue(LargeurFenetre, HauteurPageMaximale, Fiche);
     Fenetre->move(0, 0);
     // The sheet paints each image whole; the page shows the part its control's size gives.
-    Dessin = new TImageVue(Controles.Dessin.Width, Controles.Dessin.Height, Fiche);
-    Grille = new TImageVue(Controles.Grille.Width, 16 * NombreMaxDioptres + 49, Fiche);
-    Ligne = new TImageVue(Controles.Ligne.Width, Controles.Ligne.Height, Fiche);
-    LigneMiroirActive = new TImageVue(Controles.LigneMiroirActive.Width, Controles.LigneMiroirActive.Height, Fiche);
-    LigneSchmidt = new TImageVue(Controles.LigneSchmidt.Width, Controles.LigneSchmidt.Height, Fiche);
-    TableauSchmidt = new TImageVue(Controles.TableauSchmidt.Width, Controles.TableauSchmidt.Height, Fiche);
-    CaseArl = new TImageVue(Controles.CaseArl.Width, Controles.CaseArl.Height, Fiche);
+    Dessin = new TImageVue(EtatFiche.Controles.Dessin.Width, EtatFiche.Controles.Dessin.Height, Fiche);
+    Grille = new TImageVue(EtatFiche.Controles.Grille.Width, 16 * NombreMaxDioptres + 49, Fiche);
+    Ligne = new TImageVue(EtatFiche.Controles.Ligne.Width, EtatFiche.Controles.Ligne.Height, Fiche);
+    LigneMiroirActive =
+        new TImageVue(EtatFiche.Controles.LigneMiroirActive.Width, EtatFiche.Controles.LigneMiroirActive.Height, Fiche);
+    LigneSchmidt =
+        new TImageVue(EtatFiche.Controles.LigneSchmidt.Width, EtatFiche.Controles.LigneSchmidt.Height, Fiche);
+    TableauSchmidt =
+        new TImageVue(EtatFiche.Controles.TableauSchmidt.Width, EtatFiche.Controles.TableauSchmidt.Height, Fiche);
+    CaseArl = new TImageVue(EtatFiche.Controles.CaseArl.Width, EtatFiche.Controles.CaseArl.Height, Fiche);
     for (TImageVue* image : {Dessin, Ligne, LigneMiroirActive, LigneSchmidt, TableauSchmidt, CaseArl})
         image->hide();
     ImagesAppui = CreeImagesAppui(Fiche);
@@ -514,7 +519,7 @@ void TPrincipale::RelieDessin()
 {
     // The views draw on the image under the sheet; its mouse chooses a star panel or a field point, holds a
     // cross-hair on the field graph, and switches to the single star and back by a double click.
-    ImagesEtoiles.Dessin = &Dessin->Canevas();
+    EtatEtoiles.ImagesEtoiles.Dessin = &Dessin->Canevas();
     connect(Dessin, &TImageVue::SourisEnfoncee, this,
             [this](Qt::MouseButton bouton, Qt::KeyboardModifiers, bool, int x, int y) {
                 if (bouton == Qt::LeftButton && Etat.VueCourante == TVue::Champ &&
@@ -553,34 +558,34 @@ void TPrincipale::RelieDessin()
     Relie(
         Copiercourbe, +[] {
             CopieCourbeMemorisee(Validite.SystemeAfocal);
-            MarquesCourbe = {CourbeMemorisee[0].Position, CourbeMemorisee[0].TailleVert};
+            Etat.MarquesCourbe = {EtatEtoiles.CourbeMemorisee[0].Position, EtatEtoiles.CourbeMemorisee[0].TailleVert};
             Principale->AfficheCourbeMemorisee->setEnabled(true);
             Edition.AMettreAJour = true;
             RafraichitVue();
         });
     Relie(
         AfficheCourbeMemorisee, +[] {
-            CourbeMemoriseeAffichee = Principale->AfficheCourbeMemorisee->isChecked();
+            EtatEtoiles.CourbeMemoriseeAffichee = Principale->AfficheCourbeMemorisee->isChecked();
             Edition.AMettreAJour = true;
             RafraichitVue();
         });
     Relie(
         EffaceCourbeMemorisee, +[] {
             ::EffaceCourbeMemorisee();
-            MarquesCourbe = {};
-            CourbeMemoriseeAffichee = false;
+            Etat.MarquesCourbe = {};
+            EtatEtoiles.CourbeMemoriseeAffichee = false;
             Principale->AfficheCourbeMemorisee->setChecked(false);
             Principale->AfficheCourbeMemorisee->setEnabled(false);
             Edition.AMettreAJour = true;
             RafraichitVue();
         });
-    ImagesFiche.Fenetre = &Fenetre->Canevas();
-    ImagesFiche.Grille = &Grille->Canevas();
-    ImagesFiche.Ligne = &Ligne->Canevas();
-    ImagesFiche.LigneMiroirActive = &LigneMiroirActive->Canevas();
-    ImagesFiche.LigneSchmidt = &LigneSchmidt->Canevas();
-    ImagesFiche.TableauSchmidt = &TableauSchmidt->Canevas();
-    ImagesFiche.CaseArl = &CaseArl->Canevas();
+    EtatFiche.ImagesFiche.Fenetre = &Fenetre->Canevas();
+    EtatFiche.ImagesFiche.Grille = &Grille->Canevas();
+    EtatFiche.ImagesFiche.Ligne = &Ligne->Canevas();
+    EtatFiche.ImagesFiche.LigneMiroirActive = &LigneMiroirActive->Canevas();
+    EtatFiche.ImagesFiche.LigneSchmidt = &LigneSchmidt->Canevas();
+    EtatFiche.ImagesFiche.TableauSchmidt = &TableauSchmidt->Canevas();
+    EtatFiche.ImagesFiche.CaseArl = &CaseArl->Canevas();
 }
 
 TMargesCadre TPrincipale::MargesCadre() const
@@ -681,8 +686,9 @@ void TPrincipale::RedessinePage()
     AppliqueListesFiche();
     // The page ends below the views' drawing, or below the lens-device table, with a tool bar's height to spare; the
     // white sheet under it is as tall as the page, never shorter than what lies on it.
-    const TControle& dessin = Controles.Dessin;
-    const int bas = dessin.Visible ? dessin.Top + dessin.Height : Controles.Grille.Top + Controles.Grille.Height;
+    const TControle& dessin = EtatFiche.Controles.Dessin;
+    const int bas = dessin.Visible ? dessin.Top + dessin.Height
+                                   : EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height;
     int hauteurPage = bas + ToolBar1->height();
     // A frame dropped under a table's last rows stays whole on the page.
     for (const QWidget* cadre : std::initializer_list<const QWidget*>{CadreDioptre, CadreEpaisseur, CadreDiametre,
@@ -691,7 +697,7 @@ void TPrincipale::RedessinePage()
             hauteurPage = std::max(hauteurPage, cadre->y() + cadre->height() + 4);
     Fiche->resize(Fenetre->width(), hauteurPage);
     DisposeBarres();
-    if (EtatsPage.EstVisible(TElementPage::VerticalBar) == false)
+    if (Etat.EtatsPage.EstVisible(TElementPage::VerticalBar) == false)
         VerticalBar->hide();
 }
 
@@ -745,9 +751,9 @@ QAction* TPrincipale::ActionCommande(TCommande commande) const
 
 void TPrincipale::AppliqueEtatsPage()
 {
-    for (std::size_t k = 0; k < EtatsPage.Actives.size(); ++k)
+    for (std::size_t k = 0; k < Etat.EtatsPage.Actives.size(); ++k)
     {
-        const std::optional<bool> active = EtatsPage.Actives[k];
+        const std::optional<bool> active = Etat.EtatsPage.Actives[k];
         if (!active)
             continue;
         const auto commande = static_cast<TCommande>(k);
@@ -770,24 +776,25 @@ void TPrincipale::AppliqueEtatsPage()
             for (QAction* element : elements)
                 element->setVisible(*visible);
     };
-    montre(EtatsPage.EstVisible(TElementPage::ToolButton9), {ToolButton9});
-    montre(EtatsPage.EstVisible(TElementPage::CommandesCourbe),
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ToolButton9), {ToolButton9});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::CommandesCourbe),
            {Copiercourbe, AfficheCourbeMemorisee, EffaceCourbeMemorisee});
-    montre(EtatsPage.EstVisible(TElementPage::Transversales), {Transversales});
-    montre(EtatsPage.EstVisible(TElementPage::ZoomsChamp), {ZoomPlus, ZoomMoins});
-    montre(EtatsPage.EstVisible(TElementPage::ZoomsEtoiles), {ZoomAvant, ZoomArriere});
-    montre(EtatsPage.EstVisible(TElementPage::ToolButton20), {ToolButton20});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::Transversales), {Transversales});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ZoomsChamp), {ZoomPlus, ZoomMoins});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ZoomsEtoiles), {ZoomAvant, ZoomArriere});
+    montre(Etat.EtatsPage.EstVisible(TElementPage::ToolButton20), {ToolButton20});
 }
 
 void TPrincipale::PlaceImagesPage()
 {
-    const std::pair<TImageVue*, const TControle*> images[] = {{Dessin, &Controles.Dessin},
-                                                              {Grille, &Controles.Grille},
-                                                              {Ligne, &Controles.Ligne},
-                                                              {LigneMiroirActive, &Controles.LigneMiroirActive},
-                                                              {LigneSchmidt, &Controles.LigneSchmidt},
-                                                              {TableauSchmidt, &Controles.TableauSchmidt},
-                                                              {CaseArl, &Controles.CaseArl}};
+    const std::pair<TImageVue*, const TControle*> images[] = {
+        {Dessin, &EtatFiche.Controles.Dessin},
+        {Grille, &EtatFiche.Controles.Grille},
+        {Ligne, &EtatFiche.Controles.Ligne},
+        {LigneMiroirActive, &EtatFiche.Controles.LigneMiroirActive},
+        {LigneSchmidt, &EtatFiche.Controles.LigneSchmidt},
+        {TableauSchmidt, &EtatFiche.Controles.TableauSchmidt},
+        {CaseArl, &EtatFiche.Controles.CaseArl}};
     for (const auto& [image, controle] : images)
     {
         image->setGeometry(controle->Left, controle->Top, controle->Width, controle->Height);

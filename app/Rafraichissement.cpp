@@ -1,6 +1,7 @@
 // The central refresh: recomputes the design, redraws the current view and decides the states of the commands.
 #include "app/Rafraichissement.h"
 
+#include "app/Etat.h"
 #include "app/Impression.h"
 #include "app/Journal.h"
 #include "app/Recuperation.h"
@@ -17,11 +18,13 @@
 #include "sections/CoupeDispositif.h"
 #include "sections/CoupeInstrument.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 #include "sheet/Tableau.h"
 #include "stars/ChampPage.h"
 #include "stars/ChampTextes.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 
 #include <algorithm>
@@ -318,21 +321,22 @@ void EcritLongueurInstrument()
 {
     const TTypeInstrument forme = Instrument.TypeInstrument;
     const double longueur = Instrument.LongueurInstrument;
-    if (ImagesFiche.Fenetre == nullptr || !(longueur > 1) || forme == TTypeInstrument::Lunette ||
+    if (EtatFiche.ImagesFiche.Fenetre == nullptr || !(longueur > 1) || forme == TTypeInstrument::Lunette ||
         !Validite.InstrumentValide || !Edition.InstrumentDeveloppe || !(Instrument.EpaisseurPrimaire > 1e-6))
         return;
-    ICanevas& c = *ImagesFiche.Fenetre;
+    ICanevas& c = *EtatFiche.ImagesFiche.Fenetre;
     c.Police().Nom = "Arial";
     c.Police().FixeHauteur(-11);
     c.Police().Gras = false;
     c.Police().Couleur = clBlack;
     c.Pinceau() = TPinceau{};
-    MiseEnPage.OrdonneeCourante = MiseEnPage.OrdonneePremiereLigne;
-    MiseEnPage.TexteCourant = TexteLongueurInstrument(longueur);
-    MiseEnPage.AbscisseCourante = c.Largeur() - c.TextWidth(MiseEnPage.TexteCourant) - 20;
-    c.TextOut(MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante, MiseEnPage.TexteCourant);
+    EtatFiche.MiseEnPage.OrdonneeCourante = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    EtatFiche.MiseEnPage.TexteCourant = TexteLongueurInstrument(longueur);
+    EtatFiche.MiseEnPage.AbscisseCourante = c.Largeur() - c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) - 20;
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante,
+              EtatFiche.MiseEnPage.TexteCourant);
     if (forme == TTypeInstrument::LurieHoughton || forme == TTypeInstrument::MaksutovNewton)
-        c.TextOut(MiseEnPage.AbscisseCourante / 2, MiseEnPage.OrdonneeCourante,
+        c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante / 2, EtatFiche.MiseEnPage.OrdonneeCourante,
                   "Distance miroir principal - foyer = " + FormateNombre(Systeme.PositionFoyer, "###0.0") + " mm");
 }
 
@@ -377,10 +381,10 @@ bool MontreFiche(TVue vue)
 
 void DessineVue(TVue vue)
 {
-    const TEtatsPage elements = ElementsVue(vue, MarquesCourbe, Validite.SystemeAfocal);
-    EtatsPage.Fusionne(elements);
+    const TEtatsPage elements = ElementsVue(vue, Etat.MarquesCourbe, Validite.SystemeAfocal);
+    Etat.EtatsPage.Fusionne(elements);
     if (const auto dessin = elements.EstVisible(TElementPage::Dessin))
-        Controles.Dessin.Visible = *dessin;
+        EtatFiche.Controles.Dessin.Visible = *dessin;
     if (!Relais.SaisieVisible() && ContexteAideVue(vue) != TContexteAide::Aucun)
         FixeContexteAide(ContexteAideVue(vue));
     // Every view draws the sheet first, then its own drawing below it.
@@ -388,11 +392,11 @@ void DessineVue(TVue vue)
     if (fiche)
         DessineTableau();
     // The drawing goes right below the lens-device table; a view may move it.
-    Controles.Dessin.Top = Controles.Grille.Top + Controles.Grille.Height;
+    EtatFiche.Controles.Dessin.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height;
     DessineSousFiche(vue);
     // A drawn sheet can always be printed, whatever the results decided before.
     if (fiche)
-        EtatsPage.Active(TCommande::Imprimer, true);
+        Etat.EtatsPage.Active(TCommande::Imprimer, true);
 }
 
 // The row clipboard of the table being edited: the row commands paste from it.
@@ -410,17 +414,18 @@ void CalculeCarres()
 
 void RecalculeEtDessine()
 {
-    for (TControle* controle : {&Controles.Dessin, &Controles.BoxDistance, &Controles.Spinup, &Controles.SpinDown})
+    for (TControle* controle : {&EtatFiche.Controles.Dessin, &EtatFiche.Controles.BoxDistance,
+                                &EtatFiche.Controles.Spinup, &EtatFiche.Controles.SpinDown})
         controle->Visible = false;
     Etat.VueCourante = VueDesBoutons(Etat.VueCourante);
     RecalculeConception();
 
     const TTypeInstrument forme = Instrument.TypeInstrument;
-    if (Controles.Ligne.Visible)
+    if (EtatFiche.Controles.Ligne.Visible)
         DessineLigneEditee();
 
     MesureHauteurTitre();
-    int hauteur = MiseEnPage.HauteurTitre + 32;
+    int hauteur = EtatFiche.MiseEnPage.HauteurTitre + 32;
     if (Edition.InstrumentDeveloppe)
         hauteur += HauteurBlocInstrument(forme, Instrument.SecondaireSurMenisque, Groupe.NombreDioptresGroupe);
     hauteur += 96;
@@ -430,20 +435,21 @@ void RecalculeEtDessine()
     }
     else
     {
-        Controles.Ligne.Visible = false;
-        Controles.LigneSchmidt.Visible = false;
+        EtatFiche.Controles.Ligne.Visible = false;
+        EtatFiche.Controles.LigneSchmidt.Visible = false;
     }
-    Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe && (forme == TTypeInstrument::Lunette ||
-                                                                        forme == TTypeInstrument::KlevtsovCassegrain);
-    Controles.Dessin.Width = Controles.Grille.Width;
-    Controles.Dessin.Height = 550;
-    Controles.Dessin.Left = Controles.Grille.Left;
+    EtatFiche.Controles.TableauKlevtsov.Visible =
+        Edition.InstrumentDeveloppe &&
+        (forme == TTypeInstrument::Lunette || forme == TTypeInstrument::KlevtsovCassegrain);
+    EtatFiche.Controles.Dessin.Width = EtatFiche.Controles.Grille.Width;
+    EtatFiche.Controles.Dessin.Height = 550;
+    EtatFiche.Controles.Dessin.Left = EtatFiche.Controles.Grille.Left;
     hauteur += HauteurVue(Etat.VueCourante);
     Etat.HauteurPage = hauteur;
     const int lignesGrille = std::max(Dispositif.NombreDioptres, 1);
-    Controles.Grille.Height = Edition.DispositifDeveloppe ? 16 * lignesGrille + 49 : 49;
+    EtatFiche.Controles.Grille.Height = Edition.DispositifDeveloppe ? 16 * lignesGrille + 49 : 49;
 
-    EtatsPage.Fusionne(CommandesResultats(Validite, LigneVide(Edition.TableEditee, 1)));
+    Etat.EtatsPage.Fusionne(CommandesResultats(Validite, LigneVide(Edition.TableEditee, 1)));
 
     DessineVue(Etat.VueCourante);
     EcritLongueurInstrument();
@@ -453,45 +459,45 @@ void RecalculeEtDessine()
 
 void Rafraichit()
 {
-    EtatsPage = TEtatsPage{};
+    Etat.EtatsPage = TEtatsPage{};
     if (Systeme.CalculInterrompu)
         Etat.VueCourante = TVue::Tableau;
-    Controles.AppuiDeroule.Visible = false;
-    Controles.AppuiDeroulePlus.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroulePlus.Visible = false;
     if (Etat.VueCourante == TVue::Depart)
         Etat.BoutonsVue[static_cast<std::size_t>(TBoutonVue::Instrument)] = true;
     Relais.CurseurAttente(true);
 
     const TTypeInstrument forme = Instrument.TypeInstrument;
     const TEtatsPage formules = CommandesFormules(forme, Validite.SansSecondaire);
-    EtatsPage.Fusionne(formules);
+    Etat.EtatsPage.Fusionne(formules);
     // The page's records are what the keys and clicks consult: a mirror row the form has not must be hidden there.
     if (formules.EstVisible(TElementPage::LigneMiroir) == false)
-        Controles.LigneMiroir.Visible = false;
+        EtatFiche.Controles.LigneMiroir.Visible = false;
     if (formules.EstVisible(TElementPage::LigneMiroirActive) == false)
-        Controles.LigneMiroirActive.Visible = false;
+        EtatFiche.Controles.LigneMiroirActive.Visible = false;
     if (forme == TTypeInstrument::Schmidt)
         CalculeFocaleSchmidt();
     if (!Relais.SaisieVisible() && ContexteAideVue(Etat.VueCourante) != TContexteAide::Aucun)
         FixeContexteAide(ContexteAideVue(Etat.VueCourante));
 
-    DocumentFiche.NomEnregistrement = Etat.NomEnregistrement;
-    DocumentFiche.CheminDocument = Etat.CheminDocument;
-    DocumentFiche.LargeurVisible = Etat.LargeurVisible;
+    EtatFiche.DocumentFiche.NomEnregistrement = Etat.NomEnregistrement;
+    EtatFiche.DocumentFiche.CheminDocument = Etat.CheminDocument;
+    EtatFiche.DocumentFiche.LargeurVisible = Etat.LargeurVisible;
     if (Edition.AMettreAJour && Etat.VueCourante != TVue::Depart)
     {
         RecalculeEtDessine();
-        Etat.NomEnregistrement = DocumentFiche.NomEnregistrement;
+        Etat.NomEnregistrement = EtatFiche.DocumentFiche.NomEnregistrement;
     }
     // The row commands follow the highlight, which a click may hide or move without a recompute.
-    const bool ligneVisible = Controles.Ligne.Visible;
-    EtatsPage.Fusionne(CommandesValidite(Instrument.TypeInstrument, Validite, ligneVisible,
-                                         ligneVisible && LigneVide(Edition.TableEditee, Edition.LigneCourante),
-                                         PressePapiersLigne()[0] > 1e-6f));
+    const bool ligneVisible = EtatFiche.Controles.Ligne.Visible;
+    Etat.EtatsPage.Fusionne(CommandesValidite(Instrument.TypeInstrument, Validite, ligneVisible,
+                                              ligneVisible && LigneVide(Edition.TableEditee, Edition.LigneCourante),
+                                              PressePapiersLigne()[0] > 1e-6f));
 
-    EtatsPage.Fusionne(CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie, Etat.CheminAffiche,
-                                               Etat.CheminDocument, Edition.PositionJournal,
-                                               Journal.NombreEnregistrementsJournal));
+    Etat.EtatsPage.Fusionne(CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie,
+                                                    Etat.CheminAffiche, Etat.CheminDocument, Edition.PositionJournal,
+                                                    Etat.Journal.NombreEnregistrementsJournal));
     Relais.CurseurAttente(false);
     RedessinePage();
     ImprimeSiDemande();
@@ -541,14 +547,15 @@ void RafraichitVue()
 
 void FermeCadresEtRafraichit()
 {
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     Relais.FermeCadres();
     RafraichitVue();
 }
 
 void FermeCadreDioptre()
 {
-    for (TControle* controle : {&Controles.AppuiDeroule, &Controles.Spinup, &Controles.SpinDown})
+    for (TControle* controle :
+         {&EtatFiche.Controles.AppuiDeroule, &EtatFiche.Controles.Spinup, &EtatFiche.Controles.SpinDown})
         controle->Visible = false;
     Relais.FermeCadreDioptre();
     RafraichitVue();
@@ -564,10 +571,10 @@ std::string DessineEtoiles(bool unique)
     DessineEtoilesPage(unique, fenetre);
     Etat.ZoomAvantActif = fenetre.ZoomAvantActif;
     Etat.ZoomArriereActif = fenetre.ZoomArriereActif;
-    EtatsPage.Active(TCommande::ZoomAvant, fenetre.ZoomAvantActif);
-    EtatsPage.Active(TCommande::ZoomArriere, fenetre.ZoomArriereActif);
+    Etat.EtatsPage.Active(TCommande::ZoomAvant, fenetre.ZoomAvantActif);
+    Etat.EtatsPage.Active(TCommande::ZoomArriere, fenetre.ZoomArriereActif);
     if (unique)
-        EtatsPage.Active(TCommande::Transversales, fenetre.TransversalesVisible);
+        Etat.EtatsPage.Active(TCommande::Transversales, fenetre.TransversalesVisible);
     return fenetre.TexteStatut;
 }
 
@@ -580,12 +587,12 @@ void DessineVueChamp()
     TFenetreChamp fenetre;
     fenetre.Depart = Etat.VueCourante == TVue::Depart;
     DessineChampPage(fenetre);
-    EtatsPage.Active(TCommande::Copiercourbe, fenetre.CopieActive);
+    Etat.EtatsPage.Active(TCommande::Copiercourbe, fenetre.CopieActive);
     if (fenetre.CopieActive)
     {
-        EtatsPage.Active(TCommande::AfficheCourbeMemorisee, fenetre.CourbeActive);
-        EtatsPage.Active(TCommande::ZoomPlus, fenetre.ZoomPlusActif);
-        EtatsPage.Active(TCommande::ZoomMoins, fenetre.ZoomMoinsActif);
+        Etat.EtatsPage.Active(TCommande::AfficheCourbeMemorisee, fenetre.CourbeActive);
+        Etat.EtatsPage.Active(TCommande::ZoomPlus, fenetre.ZoomPlusActif);
+        Etat.EtatsPage.Active(TCommande::ZoomMoins, fenetre.ZoomMoinsActif);
     }
 }
 
@@ -593,15 +600,15 @@ void DessineVueChamp()
 // the distance box's own image.
 void DessineVueInstrument()
 {
-    if (ImagesEtoiles.Dessin != nullptr)
-        DessineCoupeInstrument(*ImagesEtoiles.Dessin, ImagesEtoiles.BoiteDistance);
+    if (EtatEtoiles.ImagesEtoiles.Dessin != nullptr)
+        DessineCoupeInstrument(*EtatEtoiles.ImagesEtoiles.Dessin, EtatEtoiles.ImagesEtoiles.BoiteDistance);
 }
 
 // The lens device's section, on the same drawing image, with the distance box's own image.
 void DessineVueDispositif()
 {
-    if (ImagesEtoiles.Dessin != nullptr)
-        DessineCoupeDispositif(*ImagesEtoiles.Dessin, ImagesEtoiles.BoiteDistance);
+    if (EtatEtoiles.ImagesEtoiles.Dessin != nullptr)
+        DessineCoupeDispositif(*EtatEtoiles.ImagesEtoiles.Dessin, EtatEtoiles.ImagesEtoiles.BoiteDistance);
 }
 
 } // namespace

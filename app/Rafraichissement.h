@@ -3,11 +3,11 @@
 // the main window then applies.
 #pragma once
 
-#include "app/Etat.h"
 #include "optics/Crochets.h"
 #include "optics/Modele.h"
 #include "platform/Canevas.h"
 #include "platform/ContextesAide.h"
+#include "sheet/Vue.h"
 
 #include <array>
 #include <cstddef>
@@ -88,16 +88,12 @@ struct TEtatsPage
     void Fusionne(const TEtatsPage& autre);
 };
 
-// The states decided by the last refresh, for the main window to apply; each refresh starts them empty.
-inline TEtatsPage EtatsPage;
-
 // The two marks of the memorised field-analysis curve: a curve is memorised, it was computed for an afocal system.
 struct TMarquesCourbe
 {
     double Memorisee = 0;
     double Afocale = 0;
 };
-inline TMarquesCourbe MarquesCourbe;
 
 // What the refresh asks of in-place editing and of the main window; installed at start-up, one called before that
 // fails loudly (optics/Crochets.h).
@@ -127,6 +123,11 @@ struct TRelaisRafraichissement
     void (*MontreStatut)(const std::string& texte) = [](const std::string&) { CrochetAbsent("Relais.MontreStatut"); };
 };
 inline TRelaisRafraichissement Relais;
+// Every relay back to missing, as before the program's start-up installs them.
+inline void ReinitialiseRelais()
+{
+    Relais = TRelaisRafraichissement{};
+}
 
 // The formula commands by instrument form, with the parts the form hides.
 TEtatsPage CommandesFormules(TTypeInstrument forme, bool sansSecondaire);
@@ -152,6 +153,9 @@ TContexteAide ContexteAideVue(TVue vue);
 void DessineSousFiche(TVue vue);
 // Its printed twin, after the report's first page.
 void ImprimeSousFiche(IImprimante& imprimante, TVue vue);
+
+// The view buttons of the tool bar, defined beside the shell's record (app/Etat.h), which holds the refresh's states.
+enum class TBoutonVue;
 
 // The view of a name, or nothing for "Tableau", "Départ" and any other text.
 std::optional<TBoutonVue> BoutonDeVue(TVue vue);

@@ -16,6 +16,7 @@
 #include "optics/Modele.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -53,14 +54,14 @@ void SupprimeSiPresent(const std::string& chemin)
 
 void EffaceTableauLame()
 {
-    if (ImagesFiche.TableauSchmidt != nullptr)
+    if (EtatFiche.ImagesFiche.TableauSchmidt != nullptr)
     {
-        ICanevas& canevas = *ImagesFiche.TableauSchmidt;
+        ICanevas& canevas = *EtatFiche.ImagesFiche.TableauSchmidt;
         canevas.Stylo().Style = TStyleStylo::Transparent;
         canevas.Pinceau() = TPinceau{clBtnFace, TStylePinceau::Plein};
         canevas.Rectangle(5, 21, 312, 41);
     }
-    Controles.TableauSchmidt.Visible = false;
+    EtatFiche.Controles.TableauSchmidt.Visible = false;
 }
 
 // How the base copy that the journal's read of a design replays from served the rebuilding.
@@ -114,7 +115,7 @@ TCopieDeBase Reconstruit()
     Edition.AMettreAJour = true;
     Edition.DocumentModifie = true;
     RejoueJournal();
-    if (Journal.LectureBaseEchouee)
+    if (Etat.Journal.LectureBaseEchouee)
         return TCopieDeBase::Illisible;
     // The base copy is written before any refresh: it gets the values the refresh after the last change gave.
     RecalculeConception();
@@ -230,7 +231,8 @@ bool RecupereSession()
         Etat.CheminAffiche = TexteFichierRecupere;
     Etat.CheminDocument = Etat.CheminAffiche == TexteFichierRecupere ? std::string() : Etat.CheminAffiche;
     // The heading names the file the journal started from; a design that never had one is headed as recovered.
-    Etat.NomEnregistrement = Journal.NomFichierOrigine.empty() ? Etat.CheminCopieDeBase : Journal.NomFichierOrigine;
+    Etat.NomEnregistrement =
+        Etat.Journal.NomFichierOrigine.empty() ? Etat.CheminCopieDeBase : Etat.Journal.NomFichierOrigine;
     Etat.DocumentNomme = false;
     MontreTitreDocument();
     Edition.AMettreAJour = true;

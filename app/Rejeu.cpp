@@ -35,6 +35,7 @@
 #include "optics/Validite.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -142,22 +143,22 @@ void VerreCatalogue(std::int32_t index, const std::string& valeur)
     const auto colonne = [&valeur](std::size_t debut, std::size_t longueur) {
         return debut < valeur.size() ? SupprimeBlancsAutour(valeur.substr(debut, longueur)) : std::string();
     };
-    const std::array<std::string, 4> reponse = MatiereChoisie;
-    const bool selectionnee = MatiereSelectionnee;
-    MatiereChoisie = {colonne(30, std::string::npos), colonne(0, 10), colonne(10, 10), colonne(20, 10)};
-    MatiereSelectionnee = true;
+    const std::array<std::string, 4> reponse = EtatSaisie.MatiereChoisie;
+    const bool selectionnee = EtatSaisie.MatiereSelectionnee;
+    EtatSaisie.MatiereChoisie = {colonne(30, std::string::npos), colonne(0, 10), colonne(10, 10), colonne(20, 10)};
+    EtatSaisie.MatiereSelectionnee = true;
     AppliqueChoixVerre(groupe ? TTableVerre::Groupe : TTableVerre::Dispositif, ligne);
-    MatiereChoisie = reponse;
-    MatiereSelectionnee = selectionnee;
+    EtatSaisie.MatiereChoisie = reponse;
+    EtatSaisie.MatiereSelectionnee = selectionnee;
 }
 
 // Reads another file into the design as a journaled read did.
 bool RelitFichier(const std::string& chemin, const TModeLecture& mode, bool instrumentSeul, bool dispositifSeul)
 {
-    Lecture.LectureInstrumentSeul = instrumentSeul;
-    Lecture.LectureDispositifSeul = dispositifSeul;
-    Lecture.NouveauJournal = false;
-    Lecture.ModeLecture = mode;
+    Etat.Lecture.LectureInstrumentSeul = instrumentSeul;
+    Etat.Lecture.LectureDispositifSeul = dispositifSeul;
+    Etat.Lecture.NouveauJournal = false;
+    Etat.Lecture.ModeLecture = mode;
     Etat.CheminDocument = chemin;
     return LitFichierConception();
 }
@@ -167,7 +168,7 @@ void RelitDispositif(const std::string& chemin, const TModeLecture& mode)
 {
     const std::string ancien = Dispositif.TitreDispositif;
     if (RelitFichier(chemin, mode, false, true))
-        Dispositif.TitreDispositif = TitreDispositifCombine(mode, ancien, Lecture.TitreDispositifLu);
+        Dispositif.TitreDispositif = TitreDispositifCombine(mode, ancien, Etat.Lecture.TitreDispositifLu);
 }
 
 // The values of the instrument that an exact copy of a design carries after its tints, put back all together once
@@ -204,12 +205,12 @@ void AppliqueLectureBase(const std::string& valeur)
 {
     // The base copy a recovery wrote stands for the document its journal started from: a name known for that
     // document stays.
-    if (valeur != Etat.CheminCopieDeBase || Journal.NomFichierOrigine.empty())
-        Journal.NomFichierOrigine = ExtraitNomFichier(valeur);
+    if (valeur != Etat.CheminCopieDeBase || Etat.Journal.NomFichierOrigine.empty())
+        Etat.Journal.NomFichierOrigine = ExtraitNomFichier(valeur);
     if (RelitFichier(Etat.CheminCopieDeBase, ModeRemplaceDispo, false, false))
         RemetValeursExactes(Etat.CheminCopieDeBase);
     else
-        Journal.LectureBaseEchouee = true;
+        Etat.Journal.LectureBaseEchouee = true;
     if (Instrument.TypeInstrument == TTypeInstrument::Lunette)
         Edition.TableEditee = TTableEditee::Groupe;
 }
@@ -353,7 +354,7 @@ void AppliqueCode(const TEnregistrementJournal& e)
     case CodeJournalDispositifAvant: RelitDispositif(e.Valeur, ModeAvantDispo); return;
     case CodeJournalLectureInstrument:
         ReinitialiseAvantLectureInstrument();
-        RelitFichier(e.Valeur, Lecture.ModeLecture, true, false);
+        RelitFichier(e.Valeur, Etat.Lecture.ModeLecture, true, false);
         return;
     case CodeJournalEffaceInstrument: EffaceInstrument(); return;
     case CodeJournalEffaceIndices: EffaceIndices(); return;
@@ -432,12 +433,12 @@ bool RejoueJournal()
         // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
         Edition.LigneCopieeGroupe.fill(0.0f);
         Edition.MatiereCopieeGroupe.clear();
-        Journal.RejeuEnCours = true;
-        Journal.LectureBaseEchouee = false;
+        Etat.Journal.RejeuEnCours = true;
+        Etat.Journal.LectureBaseEchouee = false;
         // A copy: a record may start a new journal (a type that names no form starts a new document).
-        const auto debut = Journal.Enregistrements.begin();
+        const auto debut = Etat.Journal.Enregistrements.begin();
         const std::vector<TEnregistrementJournal> enregistrements(
-            debut, debut + static_cast<std::ptrdiff_t>(std::min(Journal.Enregistrements.size(),
+            debut, debut + static_cast<std::ptrdiff_t>(std::min(Etat.Journal.Enregistrements.size(),
                                                                 static_cast<std::size_t>(Edition.PositionJournal))));
         // The view is the user's, not part of the design: a read replayed does not press "Instrument".
         const auto boutons = Etat.BoutonsVue;
@@ -455,17 +456,18 @@ bool RejoueJournal()
         MontreTitreDocument();
         // The design is its file's again at the position it was last read or saved; a recovered design is saved
         // nowhere yet, its first record included.
-        Edition.DocumentModifie = static_cast<std::int32_t>(enregistrements.size()) != Journal.PositionEnregistree ||
-                                  Etat.CheminAffiche == TexteFichierRecupere;
+        Edition.DocumentModifie =
+            static_cast<std::int32_t>(enregistrements.size()) != Etat.Journal.PositionEnregistree ||
+            Etat.CheminAffiche == TexteFichierRecupere;
     }
     Edition.AMettreAJour = true;
     EtatSaisie.CodeSaisieRefusee = EtatSaisie.CodeSaisie;
-    Journal.RejeuEnCours = false;
+    Etat.Journal.RejeuEnCours = false;
     AppliqueIndices();
     // The open box's text is the replaced design's: a later click would commit it. The field reopens on the value
     // the replay gave, or the box stays closed.
     EtatSaisie.Saisie.Visible = false;
     OuvreSaisieSuivante(EtatSaisie.CodeSaisie);
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "editing/Valide.h"
 #include "optics/Modele.h"
 #include "platform/Services.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "stars/SourisDessin.h"
 
@@ -44,8 +45,8 @@ void FermeEditeursDessin()
     if (EtatSaisie.Saisie.Visible)
         ValideSaisie();
     FermeCadresEtRafraichit();
-    Controles.ComboBoxLambda.Visible = false;
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     CacheBoiteSaisie();
 }
 

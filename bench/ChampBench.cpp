@@ -9,6 +9,7 @@
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
 #include "stars/Champ.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/GrapheChamp.h"
 #include "support/Formes.h"
 
@@ -58,7 +59,7 @@ void AnalyseDuChamp(benchmark::State& etat)
     fenetre.CourbeAffichee = true;
     for (auto _ : etat)
         DessineAnalyseChamp(fenetre);
-    if (!fenetre.CopieActive || Systeme.NombreCouleurs != 3 || !(ResultatsChamp[20].Luminosite > 0.1))
+    if (!fenetre.CopieActive || Systeme.NombreCouleurs != 3 || !(EtatEtoiles.ResultatsChamp[20].Luminosite > 0.1))
         etat.SkipWithError("the field analysis was not drawn in three colours");
     etat.counters["rayons"] = NombrePositionsChamp * (1.0 + 3.0 * RayonsEventailChamp);
 }
@@ -82,7 +83,7 @@ void AnalyseSeule(benchmark::State& etat)
     ChampPret(image);
     for (auto _ : etat)
         benchmark::DoNotOptimize(CalculeAnalyseChamp());
-    if (Systeme.NombreCouleurs != 3 || !(ResultatsChamp[20].Luminosite > 0.1))
+    if (Systeme.NombreCouleurs != 3 || !(EtatEtoiles.ResultatsChamp[20].Luminosite > 0.1))
         etat.SkipWithError("the field analysis was not computed in three colours");
 }
 BENCHMARK(AnalyseSeule)->Unit(benchmark::kMillisecond);
@@ -106,7 +107,7 @@ void AnalyseApresDessin(benchmark::State& etat)
         etat.ResumeTiming();
         benchmark::DoNotOptimize(CalculeAnalyseChamp());
     }
-    if (Systeme.NombreCouleurs != 3 || !(ResultatsChamp[20].Luminosite > 0.1))
+    if (Systeme.NombreCouleurs != 3 || !(EtatEtoiles.ResultatsChamp[20].Luminosite > 0.1))
         etat.SkipWithError("the field analysis was not computed in three colours");
 }
 BENCHMARK(AnalyseApresDessin)->Unit(benchmark::kMillisecond);
@@ -127,7 +128,7 @@ void AnalyseApresVue(benchmark::State& etat)
         etat.ResumeTiming();
         benchmark::DoNotOptimize(CalculeAnalyseChamp());
     }
-    if (Systeme.NombreCouleurs != 3 || !(ResultatsChamp[20].Luminosite > 0.1))
+    if (Systeme.NombreCouleurs != 3 || !(EtatEtoiles.ResultatsChamp[20].Luminosite > 0.1))
         etat.SkipWithError("the field analysis was not computed in three colours");
 }
 BENCHMARK(AnalyseApresVue)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,8 @@
 #include "platform/CanevasImage.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
+#include "sections/EtatCoupes.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -128,8 +130,8 @@ void Prepare(const TFormeBanc& forme, int nombre, double diametre, double tirage
         Dispositif.EpaisseurDioptre[nombre] = tirage;
     AppliqueIndices();
     RederiveForme();
-    Controles = TControlesFiche{};
-    Controles.Dessin.Width = 762;
+    EtatFiche.Controles = TControlesFiche{};
+    EtatFiche.Controles.Dessin.Width = 762;
     Edition.AMettreAJour = true;
 }
 
@@ -144,11 +146,11 @@ void Dessine(benchmark::State& etat, const TFormeBanc& forme, int nombre, double
     TCanevasImage image(762, 550);
     for (auto _ : etat)
         DessineCoupeInstrument(image);
-    if (!Controles.Dessin.Visible || !Validite.InstrumentValide)
+    if (!EtatFiche.Controles.Dessin.Visible || !Validite.InstrumentValide)
         etat.SkipWithError("the section was not drawn");
     else if (nombre > 0 && (Systeme.CalculInterrompu || Rayon.RayonPerdu))
         etat.SkipWithError("the edge rays were not traced");
-    else if (diametre < 10 && !Rayon.VignettageDispositif && !VignettageSecondaire)
+    else if (diametre < 10 && !Rayon.VignettageDispositif && !EtatCoupes.VignettageSecondaire)
         etat.SkipWithError("the edge rays did not retreat");
 }
 
@@ -182,15 +184,15 @@ void CoupeMaksutovHorsAxe(benchmark::State& etat)
     Instrument.ChampCourbe = true;
     RederiveForme();
     Reglages.DistanceAxeEtoile = 20;
-    Controles = TControlesFiche{};
-    Controles.Dessin.Width = 762;
-    Controles.BoxDistance.Width = 50;
+    EtatFiche.Controles = TControlesFiche{};
+    EtatFiche.Controles.Dessin.Width = 762;
+    EtatFiche.Controles.BoxDistance.Width = 50;
     Edition.AMettreAJour = true;
     TCanevasImage image(762, 550);
     TCanevasImage boite(50, 17);
     for (auto _ : etat)
         DessineCoupeInstrument(image, &boite);
-    if (!Controles.BoxDistance.Visible || Systeme.HauteurImagePrincipale == 0)
+    if (!EtatFiche.Controles.BoxDistance.Visible || Systeme.HauteurImagePrincipale == 0)
         etat.SkipWithError("the star's image was not read out");
 }
 BENCHMARK(CoupeMaksutovHorsAxe)->Unit(benchmark::kMillisecond);

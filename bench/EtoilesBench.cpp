@@ -8,6 +8,7 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileMultiple.h"
 #include "stars/EtoileUnique.h"
 #include "stars/MecaniqueEtoiles.h"
@@ -60,9 +61,9 @@ void EtoileUnique(benchmark::State& etat)
     Reglages.DistanceAxeEtoile = 10;
     Reglages.DensiteEtoileUnique = static_cast<int>(etat.range(0));
     // A third argument of 1 keeps the tracing on one thread; by default it takes the machine's threads.
-    const int filsMachine = FilsEtoiles;
+    const int filsMachine = EtatEtoiles.FilsEtoiles;
     if (etat.range(2) > 0)
-        FilsEtoiles = static_cast<int>(etat.range(2));
+        EtatEtoiles.FilsEtoiles = static_cast<int>(etat.range(2));
     TCanevasImage image(762, 550);
     TCanevasImage boite(50, 17);
     TFenetreEtoiles fenetre;
@@ -71,7 +72,7 @@ void EtoileUnique(benchmark::State& etat)
     fenetre.Transversales = true;
     for (auto _ : etat)
         DessineEtoileUnique(fenetre);
-    FilsEtoiles = filsMachine;
+    EtatEtoiles.FilsEtoiles = filsMachine;
     etat.counters["rayons"] = Systeme.NombreRayonsTraces;
     if (!fenetre.DessinVisible || Systeme.NombreCouleurs != 3)
         etat.SkipWithError("the single star was not drawn in three colours");

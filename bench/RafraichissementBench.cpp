@@ -9,6 +9,7 @@
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "platform/CanevasImage.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
 #include "support/Formes.h"
@@ -71,20 +72,20 @@ void Rafraichit(benchmark::State& etat, TTypeInstrument forme)
         images.push_back(std::make_unique<TCanevasImage>(largeur, hauteur));
         return images.back().get();
     };
-    ImagesFiche = {image(800, 800), image(762, 16 * NombreMaxDioptres + 49),
-                   image(762, 17),  image(762, 17),
-                   image(449, 17),  image(762, 48),
-                   image(55, 17)};
-    ImagesGroupe = {image(762, 284), image(75, 17), image(762, 17), image(47, 17)};
-    Controles = TControlesFiche{};
+    EtatFiche.ImagesFiche = {image(800, 800), image(762, 16 * NombreMaxDioptres + 49),
+                             image(762, 17),  image(762, 17),
+                             image(449, 17),  image(762, 48),
+                             image(55, 17)};
+    EtatFiche.ImagesGroupe = {image(762, 284), image(75, 17), image(762, 17), image(47, 17)};
+    EtatFiche.Controles = TControlesFiche{};
     Etat.VueCourante = TVue::Tableau;
     for (auto _ : etat)
     {
         Edition.AMettreAJour = true;
         RafraichitVue();
     }
-    ImagesFiche = TImagesFiche{};
-    ImagesGroupe = TImagesGroupe{};
+    EtatFiche.ImagesFiche = TImagesFiche{};
+    EtatFiche.ImagesGroupe = TImagesGroupe{};
 }
 
 BENCHMARK_CAPTURE(Rafraichit, Newton, TTypeInstrument::Newton)->Unit(benchmark::kMillisecond);

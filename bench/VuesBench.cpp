@@ -10,8 +10,10 @@
 #include "optics/DefautsTypes.h"
 #include "optics/Modele.h"
 #include "platform/CanevasImage.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 #include "support/Formes.h"
 
@@ -50,12 +52,12 @@ struct TImagesPage
     }
     TImagesPage()
     {
-        ImagesFiche = {Image(800, 800), Image(762, 16 * NombreMaxDioptres + 49),
-                       Image(762, 17),  Image(762, 17),
-                       Image(449, 17),  Image(762, 48),
-                       Image(55, 17)};
-        ImagesGroupe = {Image(762, 284), Image(75, 17), Image(762, 17), Image(47, 17)};
-        ImagesEtoiles = {Image(762, 550), Image(50, 17)};
+        EtatFiche.ImagesFiche = {Image(800, 800), Image(762, 16 * NombreMaxDioptres + 49),
+                                 Image(762, 17),  Image(762, 17),
+                                 Image(449, 17),  Image(762, 48),
+                                 Image(55, 17)};
+        EtatFiche.ImagesGroupe = {Image(762, 284), Image(75, 17), Image(762, 17), Image(47, 17)};
+        EtatEtoiles.ImagesEtoiles = {Image(762, 550), Image(50, 17)};
     }
 };
 
@@ -67,7 +69,7 @@ void PremierDessin(benchmark::State& etat, TTypeInstrument forme, const TVueBanc
     {
         etat.PauseTiming();
         ConstruitFormeValide(forme);
-        Controles = TControlesFiche{};
+        EtatFiche.Controles = TControlesFiche{};
         Etat.BoutonsVue.fill(false);
         if (vue.Bouton)
             EnfonceSeul(*vue.Bouton);
@@ -77,7 +79,7 @@ void PremierDessin(benchmark::State& etat, TTypeInstrument forme, const TVueBanc
         etat.ResumeTiming();
         RafraichitVue();
     }
-    if (vue.Vue != TVue::Tableau && !Controles.Dessin.Visible)
+    if (vue.Vue != TVue::Tableau && !EtatFiche.Controles.Dessin.Visible)
         etat.SkipWithError("the view was not drawn");
 }
 

@@ -47,3 +47,8 @@ struct TPortsHomothetie
 };
 
 inline TPortsHomothetie PortsHomothetie;
+// The port back to missing, as before the program's start-up installs it.
+inline void ReinitialisePortsHomothetie()
+{
+    PortsHomothetie = TPortsHomothetie{};
+}

@@ -1,8 +1,10 @@
 // The glass catalogue file "Indices.idr" and the computations of its list and edit pages.
 #include "dialogs/IndexCalcul.h"
 
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "platform/DossierProgramme.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/Version.h"
@@ -176,7 +178,7 @@ float IndiceVerreIntegre(std::string_view nom, TLongueurOnde ligne)
 std::string FormateIndice(float indice)
 {
     std::string texte = FormateNombre(indice, "#0.000000");
-    std::replace(texte.begin(), texte.end(), SeparateurDecimal, ',');
+    std::replace(texte.begin(), texte.end(), EtatPlateforme.SeparateurDecimal, ',');
     return texte;
 }
 
@@ -382,13 +384,13 @@ TValeurIndice ValeurIndiceMatiere(const std::string& texte, float& valeur)
 
 void SelectionneMatiere(const TMatiereCatalogue& matiere)
 {
-    MatiereChoisie[0] = matiere.Lignes[0];
+    EtatSaisie.MatiereChoisie[0] = matiere.Lignes[0];
     const std::array<TLongueurOnde, 3> lignes = {LongueursOnde.LongueurOndeRouge, LongueursOnde.LongueurOndeVerte,
                                                  LongueursOnde.LongueurOndeBleue};
     for (std::size_t couleur = 0; couleur < 3; ++couleur)
-        MatiereChoisie[couleur + 1] = lignes[couleur] < 1 || lignes[couleur] > NombreLongueursOnde
-                                          ? std::string()
-                                          : matiere.Lignes[static_cast<std::size_t>(lignes[couleur])];
-    MatiereSelectionnee = true;
+        EtatSaisie.MatiereChoisie[couleur + 1] = lignes[couleur] < 1 || lignes[couleur] > NombreLongueursOnde
+                                                     ? std::string()
+                                                     : matiere.Lignes[static_cast<std::size_t>(lignes[couleur])];
+    EtatSaisie.MatiereSelectionnee = true;
     Edition.DocumentModifie = true;
 }

@@ -95,3 +95,8 @@ struct TPortsOculaire
 };
 
 inline TPortsOculaire PortsOculaire;
+// The port back to missing, as before the program's start-up installs it.
+inline void ReinitialisePortsOculaire()
+{
+    PortsOculaire = TPortsOculaire{};
+}

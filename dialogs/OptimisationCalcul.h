@@ -27,3 +27,8 @@ struct TPortsOptimisation
 };
 
 inline TPortsOptimisation PortsOptimisation;
+// The port back to missing, as before the program's start-up installs it.
+inline void ReinitialisePortsOptimisation()
+{
+    PortsOptimisation = TPortsOptimisation{};
+}

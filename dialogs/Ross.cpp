@@ -206,8 +206,8 @@ void TRossForm::SaisieTouche(TChampRoss champ, int touche)
 
 void TRossForm::BoutonVerreClick()
 {
-    MatiereChoisie = {};
-    MatiereSelectionnee = false;
+    EtatSaisie.MatiereChoisie = {};
+    EtatSaisie.MatiereSelectionnee = false;
     // The catalogue lists and hands back the indices at the corrector's lines; the design's own lines and its
     // modified flag are the design's until the corrector is written.
     const TLongueursOnde lignes = LongueursOnde;
@@ -216,8 +216,8 @@ void TRossForm::BoutonVerreClick()
     PortsCatalogue.MontreTable();
     LongueursOnde = lignes;
     Edition.DocumentModifie = modifie;
-    if (MatiereSelectionnee && !MatiereChoisie[0].empty())
-        Saisie_.Verre = VerreRossChoisi(MatiereChoisie);
+    if (EtatSaisie.MatiereSelectionnee && !EtatSaisie.MatiereChoisie[0].empty())
+        Saisie_.Verre = VerreRossChoisi(EtatSaisie.MatiereChoisie);
     LabelVerre->setText(QString::fromStdString("= " + Saisie_.Verre.Nom));
 }
 

@@ -118,3 +118,8 @@ struct TPortsRoss
 };
 
 inline TPortsRoss PortsRoss;
+// The port back to missing, as before the program's start-up installs it.
+inline void ReinitialisePortsRoss()
+{
+    PortsRoss = TPortsRoss{};
+}

@@ -4,6 +4,7 @@
 #include "editing/Ports.h"
 #include "editing/Touches.h"
 #include "platform/Clavier.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <QFocusEvent>
@@ -26,12 +27,12 @@ TPointPage OrigineImage(TImageSaisie image)
     switch (image)
     {
     case TImageSaisie::Fenetre: return {};
-    case TImageSaisie::TableauSchmidt: return Origine(Controles.TableauSchmidt);
-    case TImageSaisie::Grille: return Origine(Controles.Grille);
-    case TImageSaisie::TableauKlevtsov: return Origine(Controles.TableauKlevtsov);
-    case TImageSaisie::LigneMiroir: return Origine(Controles.LigneMiroir);
-    case TImageSaisie::LigneSchmidt: return Origine(Controles.LigneSchmidt);
-    case TImageSaisie::BoxDistance: return Origine(Controles.BoxDistance);
+    case TImageSaisie::TableauSchmidt: return Origine(EtatFiche.Controles.TableauSchmidt);
+    case TImageSaisie::Grille: return Origine(EtatFiche.Controles.Grille);
+    case TImageSaisie::TableauKlevtsov: return Origine(EtatFiche.Controles.TableauKlevtsov);
+    case TImageSaisie::LigneMiroir: return Origine(EtatFiche.Controles.LigneMiroir);
+    case TImageSaisie::LigneSchmidt: return Origine(EtatFiche.Controles.LigneSchmidt);
+    case TImageSaisie::BoxDistance: return Origine(EtatFiche.Controles.BoxDistance);
     }
     return {};
 }

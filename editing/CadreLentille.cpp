@@ -14,6 +14,7 @@
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ double Arrondi4(double valeur)
 // The frame's boxes from the current lens, as its opening shows them.
 void RemplitCases()
 {
-    TCadreLentilleModele& m = CadreLentilleModele;
+    TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     const int i = Edition.LigneCourante;
     const double n = IndiceApres(i);
     m.TextePhi.clear();
@@ -132,9 +133,9 @@ void Ouvre(const TControle& table)
     TEtatSaisie& e = EtatSaisie;
     e.CadreDioptre = e.CadreEpaisseur = e.CadreDiametre = e.CadreMiroirPlan = false;
     e.CadreLentille = true;
-    TCadreLentilleModele& m = CadreLentilleModele;
-    m.Haut = Controles.Ligne.Top + Controles.Ligne.Height - 1;
-    m.Gauche = table.Left - Controles.AppuiDeroule.Width + 121;
+    TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
+    m.Haut = EtatFiche.Controles.Ligne.Top + EtatFiche.Controles.Ligne.Height - 1;
+    m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 121;
     RemplitCases();
 }
 
@@ -143,24 +144,25 @@ float ValeurDesRayons(bool cambrure)
 {
     const int i = Edition.LigneCourante;
     const double n = IndiceApres(i);
-    CadreLentilleModele.IndiceLentille = static_cast<float>(n);
+    EtatSaisie.CadreLentilleModele.IndiceLentille = static_cast<float>(n);
     const TFormeLentille f = FormeLentille(RayonLigne(i), RayonLigne(i + 1), EpaisseurLigne(i), n);
     return static_cast<float>(cambrure ? f.Cambrure : f.Puissance);
 }
 
 float& Valeur(bool cambrure)
 {
-    return cambrure ? CadreLentilleModele.CambrureLentille : CadreLentilleModele.PuissanceLentille;
+    return cambrure ? EtatSaisie.CadreLentilleModele.CambrureLentille
+                    : EtatSaisie.CadreLentilleModele.PuissanceLentille;
 }
 
 std::string& Texte(bool cambrure)
 {
-    return cambrure ? CadreLentilleModele.TexteGamma : CadreLentilleModele.TextePhi;
+    return cambrure ? EtatSaisie.CadreLentilleModele.TexteGamma : EtatSaisie.CadreLentilleModele.TextePhi;
 }
 
 bool CalculeRayons()
 {
-    const TCadreLentilleModele& m = CadreLentilleModele;
+    const TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     const double puissance = m.PuissanceLentille;
     const double cambrure = m.CambrureLentille;
     if (!(puissance < 1e19 && cambrure < 1e19))
@@ -176,7 +178,7 @@ bool CalculeRayons()
     // Air behind the surface: no lens to shape.
     if (!(n > Reglages.IndiceLimite))
         return false;
-    CadreLentilleModele.IndiceLentille = static_cast<float>(n);
+    EtatSaisie.CadreLentilleModele.IndiceLentille = static_cast<float>(n);
     double t = std::max(EpaisseurLigne(i), 0.0) / 1000;
     std::optional<TRayonsLentille> rayons = RayonsLentille(puissance, cambrure, t, n);
     if (!rayons)
@@ -332,7 +334,7 @@ void OuvreCadreLentille()
     Edition.TableEditee = TTableEditee::Dispositif;
     if (Dispositif.NombreDioptres >= NombreMaxDioptres)
         return;
-    Ouvre(Controles.Grille);
+    Ouvre(EtatFiche.Controles.Grille);
 }
 
 void OuvreCadreLentilleGroupe()
@@ -340,7 +342,7 @@ void OuvreCadreLentilleGroupe()
     Edition.TableEditee = TTableEditee::Groupe;
     if (Edition.LigneCourante >= NombreMaxDioptresGroupe)
         return;
-    Ouvre(Controles.TableauKlevtsov);
+    Ouvre(EtatFiche.Controles.TableauKlevtsov);
 }
 
 bool CalculeRayonsDispositif()
@@ -408,10 +410,10 @@ void CadreLentilleChiffre(bool cambrure, int x)
 void CadreLentilleBtnOKRdcClick(const std::string& textePhi, const std::string& texteGamma)
 {
     EtatSaisie.CadreLentille = false;
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     if (ReconnaitNombre(textePhi) <= 0 || ReconnaitNombre(texteGamma) <= 0)
         return PortsEdition.RafraichitVue();
-    TCadreLentilleModele& m = CadreLentilleModele;
+    TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     m.PuissanceLentille = static_cast<float>(LitNombre(textePhi));
     m.CambrureLentille = static_cast<float>(LitNombre(texteGamma));
     if (std::abs(m.PuissanceLentille - m.PuissanceAffichee) > 0.0001f ||
@@ -432,7 +434,7 @@ void CadreLentilleBtnDioptrePlanClick()
         Modifie();
     }
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     PortsEdition.RafraichitVue();
 }
 
@@ -446,14 +448,14 @@ void CadreLentilleBtnDiaphragmeClick()
         Modifie();
     }
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     PortsEdition.RafraichitVue();
 }
 
 void FermeCadreLentille()
 {
     EtatSaisie.CadreLentille = false;
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
 }
 
 void OuvreCadreMiroirPlan()
@@ -462,15 +464,15 @@ void OuvreCadreMiroirPlan()
     TEtatSaisie& e = EtatSaisie;
     e.CadreDioptre = e.CadreLentille = e.CadreEpaisseur = e.CadreDiametre = false;
     e.CadreMiroirPlan = true;
-    const TControle& ligne = Controles.LigneMiroir;
-    CadreMiroirPlanModele.Haut = ligne.Top + ligne.Height - 1;
-    CadreMiroirPlanModele.Gauche = ligne.Left - Controles.AppuiDeroule.Width + 121;
+    const TControle& ligne = EtatFiche.Controles.LigneMiroir;
+    EtatSaisie.CadreMiroirPlanModele.Haut = ligne.Top + ligne.Height - 1;
+    EtatSaisie.CadreMiroirPlanModele.Gauche = ligne.Left - EtatFiche.Controles.AppuiDeroule.Width + 121;
 }
 
 void CadreMiroirPlanBtnMiroirPlanClick()
 {
     EtatSaisie.CadreMiroirPlan = false;
-    Controles.AppuiDeroulePlus.Visible = false;
+    EtatFiche.Controles.AppuiDeroulePlus.Visible = false;
     if (Instrument.RayonCourbureSecondaire != RayonPlan && StockeCellule(SaisieRayonLigneMiroir, 0, RayonPlan))
     {
         Journalise(SaisieRayonLigneMiroir, 0, RayonPlan);
@@ -482,5 +484,5 @@ void CadreMiroirPlanBtnMiroirPlanClick()
 void FermeCadreMiroirPlan()
 {
     EtatSaisie.CadreMiroirPlan = false;
-    Controles.AppuiDeroulePlus.Visible = false;
+    EtatFiche.Controles.AppuiDeroulePlus.Visible = false;
 }

@@ -56,14 +56,12 @@ struct TCadreLentilleModele
     float CambrureAffichee = 0;
     float IndiceLentille = 0;
 };
-inline TCadreLentilleModele CadreLentilleModele;
 
 struct TCadreMiroirPlanModele
 {
     int Gauche = 0;
     int Haut = 0;
 };
-inline TCadreMiroirPlanModele CadreMiroirPlanModele;
 
 // The openers, on `Edition.LigneCourante`: the open entry committed; the device's frame does not open on a table of
 // 30 rows, nor the group's on its 13th row, whose lens would need a row the table cannot hold.

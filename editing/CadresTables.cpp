@@ -14,6 +14,7 @@
 #include "optics/Initialisation.h"
 #include "optics/Sentinelles.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void CommenceOuverture()
 void TermineCommande()
 {
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     PortsEdition.RafraichitVue();
 }
 
@@ -109,7 +110,7 @@ bool StockeEtJournalise(TCodeJournal code, int ligne, double valeur)
 
 void RemplitLabels(const TLentilleLignes& l)
 {
-    TCadreEpaisseurModele& m = CadreEpaisseurModele;
+    TCadreEpaisseurModele& m = EtatSaisie.CadreEpaisseurModele;
     if (!(std::abs(l.R1) > 0.01 && std::abs(l.R2) > 0.01 && l.D1 > 1 && l.D2 > 1))
         return;
     m.Focus = TFocusCadre::EpaisseurMinimale;
@@ -125,10 +126,10 @@ void OuvreEpaisseur(const TControle& table, bool groupe)
     CommenceOuverture();
     Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
     EtatSaisie.CadreEpaisseur = true;
-    TCadreEpaisseurModele& m = CadreEpaisseurModele;
-    const TControle& ligne = Controles.Ligne;
+    TCadreEpaisseurModele& m = EtatSaisie.CadreEpaisseurModele;
+    const TControle& ligne = EtatFiche.Controles.Ligne;
     m.Haut = ligne.Top + ligne.Height - 1;
-    m.Gauche = table.Left - Controles.AppuiDeroule.Width + 196;
+    m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 196;
     m.InfiniVisible = !groupe;
     const int i = Edition.LigneCourante;
     const TLentilleLignes l = Lentille(i);
@@ -152,9 +153,9 @@ void OuvreDiametre(const TControle& table, const TControle& ligne, bool groupe)
     CommenceOuverture();
     Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
     EtatSaisie.CadreDiametre = true;
-    TCadreDiametreModele& m = CadreDiametreModele;
+    TCadreDiametreModele& m = EtatSaisie.CadreDiametreModele;
     m.Haut = ligne.Top + ligne.Height - 1;
-    m.Gauche = table.Left - Controles.AppuiDeroule.Width + 259;
+    m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 259;
     m.OptimumVisible = !groupe;
     const int i = Edition.LigneCourante;
     m.PrecedentActif =
@@ -194,23 +195,24 @@ double DiametreMaximal(const TLentilleLignes& l, bool air)
 
 void OuvreCadreEpaisseur()
 {
-    OuvreEpaisseur(Controles.Grille, false);
+    OuvreEpaisseur(EtatFiche.Controles.Grille, false);
 }
 
 void OuvreCadreEpaisseurGroupe()
 {
-    OuvreEpaisseur(Controles.TableauKlevtsov, true);
+    OuvreEpaisseur(EtatFiche.Controles.TableauKlevtsov, true);
 }
 
 void OuvreCadreDiametre()
 {
-    OuvreDiametre(Controles.Grille, Controles.Ligne, false);
+    OuvreDiametre(EtatFiche.Controles.Grille, EtatFiche.Controles.Ligne, false);
 }
 
 void OuvreCadreDiametreGroupe()
 {
-    const TControle& ligne = Controles.LigneMiroirActive.Visible ? Controles.LigneMiroirActive : Controles.Ligne;
-    OuvreDiametre(Controles.TableauKlevtsov, ligne, true);
+    const TControle& ligne = EtatFiche.Controles.LigneMiroirActive.Visible ? EtatFiche.Controles.LigneMiroirActive
+                                                                           : EtatFiche.Controles.Ligne;
+    OuvreDiametre(EtatFiche.Controles.TableauKlevtsov, ligne, true);
 }
 
 void CadreEpaisseurBtnEpMiniClick()
@@ -249,7 +251,7 @@ void CadreEpaisseurBtnPositionClick()
 void FermeCadreEpaisseur()
 {
     EtatSaisie.CadreEpaisseur = false;
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
 }
 
 void CadreDiametreBtnDiaMaxClick()
@@ -288,7 +290,7 @@ void CadreDiametreBtnDiaprecClick()
     if (i < 2)
         return TermineCommande();
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     if (TableEditeeGroupe() && i > Groupe.NombreDioptresGroupe)
     {
         // The Klevtsov's mirror row: the secondary takes the last lens's diameter, by its own rule and record.
@@ -319,5 +321,5 @@ void CadreDiametreBtnDiaprecClick()
 void FermeCadreDiametre()
 {
     EtatSaisie.CadreDiametre = false;
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
 }

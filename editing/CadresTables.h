@@ -60,7 +60,6 @@ struct TCadreEpaisseurModele
     std::string LabelTotale;
     TFocusCadre Focus = TFocusCadre::Ok;
 };
-inline TCadreEpaisseurModele CadreEpaisseurModele;
 
 struct TCadreDiametreModele
 {
@@ -71,7 +70,6 @@ struct TCadreDiametreModele
     bool PrecedentActif = false;
     TFocusCadre Focus = TFocusCadre::Ok;
 };
-inline TCadreDiametreModele CadreDiametreModele;
 
 // What the frames ask of the shell: the position window, and the device's diameters optimised for the view's
 // distance without a record (the refusal's message shown; nothing when it refuses).
@@ -84,6 +82,11 @@ struct TPortsCadres
     };
 };
 inline TPortsCadres PortsCadres;
+// Every port back to missing, as before the program's start-up installs them.
+inline void ReinitialisePortsCadres()
+{
+    PortsCadres = TPortsCadres{};
+}
 
 // The openers, on `Edition.LigneCourante`: the open entry committed, the frame placed under the highlighted row (or
 // the Klevtsov's mirror row) and its buttons set.

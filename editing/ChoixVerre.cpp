@@ -20,8 +20,8 @@ std::string ColonneIndice(const std::string& texte)
 
 void VideReponse()
 {
-    MatiereChoisie = {};
-    MatiereSelectionnee = false;
+    EtatSaisie.MatiereChoisie = {};
+    EtatSaisie.MatiereSelectionnee = false;
 }
 
 bool EstCelluleIndice(TCodeSaisie code)
@@ -51,13 +51,13 @@ void AppliqueChoixVerre(TTableVerre table, int ligne)
                : std::array<float*, 3>{&Dispositif.IndiceRouge[element], &Dispositif.IndiceVert[element],
                                        &Dispositif.IndiceBleu[element]};
     for (std::size_t couleur = 0; couleur < 3; ++couleur)
-        if (!MatiereChoisie[couleur + 1].empty())
-            *indices[couleur] = static_cast<float>(LitNombre(MatiereChoisie[couleur + 1]));
-    if (!MatiereChoisie[0].empty())
-        (groupe ? Groupe.MatiereGroupe[element] : Dispositif.MatiereDioptre[element]) = MatiereChoisie[0];
-    if (MatiereSelectionnee)
+        if (!EtatSaisie.MatiereChoisie[couleur + 1].empty())
+            *indices[couleur] = static_cast<float>(LitNombre(EtatSaisie.MatiereChoisie[couleur + 1]));
+    if (!EtatSaisie.MatiereChoisie[0].empty())
+        (groupe ? Groupe.MatiereGroupe[element] : Dispositif.MatiereDioptre[element]) = EtatSaisie.MatiereChoisie[0];
+    if (EtatSaisie.MatiereSelectionnee)
         PortsEdition.AjouteAuJournal({CodeJournalVerreCatalogue, groupe ? ligne + DecalageLigneGroupeVerre : ligne,
-                                      TexteChoixVerre(MatiereChoisie)});
+                                      TexteChoixVerre(EtatSaisie.MatiereChoisie)});
 }
 
 void ChoixVerreLigne()
@@ -75,7 +75,7 @@ void ChoixVerreLigne()
     // The plate glass is the lens group's first medium.
     case TTableEditee::Lame: AppliqueChoixVerre(TTableVerre::Groupe, 1); break;
     }
-    if (MatiereSelectionnee)
+    if (EtatSaisie.MatiereSelectionnee)
     {
         Edition.AMettreAJour = true;
         Edition.DocumentModifie = true;
@@ -98,7 +98,7 @@ void ChoixVerreClavierIndice()
     // The commit hid the box: the cell is opened again so that the open code always has its box, showing the index
     // now stored.
     OuvreCellule(code);
-    if (MatiereSelectionnee)
+    if (EtatSaisie.MatiereSelectionnee)
     {
         Edition.AMettreAJour = true;
         Edition.DocumentModifie = true;

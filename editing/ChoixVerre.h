@@ -27,11 +27,6 @@ struct TCatalogueLu
     bool Erreur = false;
 };
 
-// What the catalogue dialog hands back: 0 the glass name, 1 to 3 its red, green and blue index texts (empty for a
-// colour with no chosen line), and whether a material was chosen at all.
-inline std::array<std::string, 4> MatiereChoisie;
-inline bool MatiereSelectionnee = false;
-
 // The catalogue as the editors reach it: the real file and window, installed at start-up.
 struct TPortsCatalogue
 {
@@ -54,6 +49,11 @@ struct TPortsCatalogue
 };
 
 inline TPortsCatalogue PortsCatalogue;
+// Every port back to missing, as before the program's start-up installs them.
+inline void ReinitialisePortsCatalogue()
+{
+    PortsCatalogue = TPortsCatalogue{};
+}
 
 // The journal value of a glass choice: three index texts padded or cut to ten characters, then the name.
 std::string TexteChoixVerre(const std::array<std::string, 4>& matiere);

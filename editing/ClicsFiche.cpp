@@ -8,6 +8,7 @@
 #include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ bool BoiteDistanceEtoile()
 
 void PrepareSaisieFiche()
 {
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     EtatSaisie.Saisie.Visible = true;
     ActiveEditionSaisie();
     EtatSaisie.Saisie.Couleur = 0xFFFFFF;
@@ -175,7 +176,7 @@ void PrepareSaisieFiche()
 
 std::optional<TValeurFiche> ValeurSousClic(int x, int y)
 {
-    const auto& cases = MiseEnPage.CaseValeur;
+    const auto& cases = EtatFiche.MiseEnPage.CaseValeur;
     const bool developpe = Edition.InstrumentDeveloppe;
     for (const TRegle& regle : ReglesForme(Instrument.TypeInstrument))
     {
@@ -200,17 +201,17 @@ namespace {
 // What a click anywhere on the page does first: the row highlights and the wavelength list hidden, the frames closed.
 void CacheLignesEtFerme()
 {
-    Controles.Ligne.Visible = false;
-    Controles.LigneMiroirActive.Visible = false;
-    Controles.LigneSchmidt.Visible = false;
-    Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
+    EtatFiche.Controles.LigneMiroirActive.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();
 }
 
 // On a blank sheet with the type list shown, the list's text taken as the form chosen; false otherwise.
 bool ChoisitTypeDeLaListe()
 {
-    if (Instrument.TypeInstrument != F::Aucun || !Controles.ComboBox.Visible)
+    if (Instrument.TypeInstrument != F::Aucun || !EtatFiche.Controles.ComboBox.Visible)
         return false;
     PortsClicsFiche.AfficheVueTableau();
     ChoisitTypeInstrument(PortsClicsFiche.TexteListeTypes());
@@ -242,20 +243,20 @@ void FicheFenetreMouseUp(int x, int y)
         developpe = !developpe;
         EtatSaisie.CodeSaisie = AucuneSaisie;
         EtatSaisie.Saisie.Visible = false;
-        Controles.Ligne.Visible = false;
+        EtatFiche.Controles.Ligne.Visible = false;
         traite = true;
         Edition.AMettreAJour = true;
         PortsEdition.RafraichitVue();
     };
-    bascule(MiseEnPage.CaseBasculeInstrument, Edition.InstrumentDeveloppe);
-    bascule(MiseEnPage.CaseBasculeDispositif, Edition.DispositifDeveloppe);
+    bascule(EtatFiche.MiseEnPage.CaseBasculeInstrument, Edition.InstrumentDeveloppe);
+    bascule(EtatFiche.MiseEnPage.CaseBasculeDispositif, Edition.DispositifDeveloppe);
     if (const std::optional<TValeurFiche> valeur = ValeurSousClic(x, y))
     {
         PrepareSaisieFiche();
         traite = true;
         OuvreValeurFiche(*valeur);
     }
-    if (EstDansCase(MiseEnPage.CaseTitreDispositif, x, y))
+    if (EstDansCase(EtatFiche.MiseEnPage.CaseTitreDispositif, x, y))
     {
         EtatSaisie.Saisie.Visible = true;
         ActiveEditionSaisie();
@@ -309,7 +310,7 @@ void FicheBoutonChampCourbeClick()
 
 void FicheCheckBox1Click(bool coche)
 {
-    if (!ControleActif(TControleBloc::CheckBox1) || !Controles.CheckBox1Active ||
+    if (!ControleActif(TControleBloc::CheckBox1) || !EtatFiche.Controles.CheckBox1Active ||
         Instrument.SecondaireSurMenisque == coche)
         return;
     Instrument.SecondaireSurMenisque = coche;
@@ -337,8 +338,8 @@ void FicheBoxDistanceMouseDown(int x, int y)
 {
     if (x <= DebutFlechesDistance)
         return;
-    const TControle& boite = Controles.BoxDistance;
-    TControle& image = y < BasFlecheHaute ? Controles.Spinup : Controles.SpinDown;
+    const TControle& boite = EtatFiche.Controles.BoxDistance;
+    TControle& image = y < BasFlecheHaute ? EtatFiche.Controles.Spinup : EtatFiche.Controles.SpinDown;
     image.Left = boite.Left + DebutFlechesDistance + 1;
     image.Top = y < BasFlecheHaute ? boite.Top : boite.Top + boite.Height - image.Height;
     image.Visible = true;
@@ -384,8 +385,8 @@ void FicheBoxDistanceMouseUp(int x, int y)
         if (EtatSaisie.Saisie.Visible)
             ValideSaisie();
         EtatSaisie.Saisie.Visible = false;
-        Controles.Spinup.Visible = false;
-        Controles.SpinDown.Visible = false;
+        EtatFiche.Controles.Spinup.Visible = false;
+        EtatFiche.Controles.SpinDown.Visible = false;
         const bool monte = y < BasFlecheHaute;
         if (dispositif)
             Reglages.DistanceAxeImage += (monte ? 1 : -1) * PortsClicsFiche.PasDistanceDispositif();
@@ -421,8 +422,8 @@ void FicheCaseArlMouseDown(int x, int y)
         return;
     if (x < DebutFlechesArl)
         return;
-    const TControle& boite = Controles.CaseArl;
-    TControle& image = y < BasFlecheHaute ? Controles.Spinup : Controles.SpinDown;
+    const TControle& boite = EtatFiche.Controles.CaseArl;
+    TControle& image = y < BasFlecheHaute ? EtatFiche.Controles.Spinup : EtatFiche.Controles.SpinDown;
     image.Left = boite.Left + DebutFlechesArl - 1;
     image.Top = y < BasFlecheHaute ? boite.Top : boite.Top + boite.Height - image.Height;
     image.Visible = true;
@@ -441,8 +442,8 @@ void FicheCaseArlMouseUp(int x, int y)
         if (EtatSaisie.Saisie.Visible)
             ValideSaisie();
         EtatSaisie.Saisie.Visible = false;
-        Controles.Spinup.Visible = false;
-        Controles.SpinDown.Visible = false;
+        EtatFiche.Controles.Spinup.Visible = false;
+        EtatFiche.Controles.SpinDown.Visible = false;
         // Kept on the 0.001 grid of a typed coefficient: a drifting sum would show one value and hold another.
         const double pas = y < BasFlecheHaute ? PasCoefficientLame : -PasCoefficientLame;
         Instrument.CoefficientDeformationLame =

@@ -30,6 +30,11 @@ struct TPortsClicsFiche
 };
 
 inline TPortsClicsFiche PortsClicsFiche;
+// Every port back to missing, as before the program's start-up installs them.
+inline void ReinitialisePortsClicsFiche()
+{
+    PortsClicsFiche = TPortsClicsFiche{};
+}
 
 // The sheet value under a point of the sheet image for the current form, by the form's rules in their order: only
 // the values its sheet shows (the expanded ones while the block is expanded), never one the form has no field for.

@@ -8,6 +8,7 @@
 #include "editing/TableEditee.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -222,7 +223,7 @@ void AjouteLigneGroupe()
     }
     Journalise(CodeJournalInsereLigneDispositif, CodeJournalInsereLigneGroupe);
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     Edition.LigneCourante = Groupe.NombreDioptresGroupe;
     OuvreSaisieRayonGroupe();
     Modifie();
@@ -270,7 +271,7 @@ void InsererLigneExecute()
     const int avant = NombreLignesTableEditee();
     InsereLigne();
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     if (NombreLignesTableEditee() != avant)
         Modifie();
     RouvreCellule(ouverte);
@@ -285,7 +286,7 @@ void InsererLigneCopieeExecute()
     const int avant = NombreLignesTableEditee();
     InsereLigneCopiee();
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
     if (NombreLignesTableEditee() != avant)
         Modifie();
     RouvreCellule(ouverte);
@@ -297,11 +298,11 @@ namespace {
 void OuvreCadre(const TControle& table, int haut)
 {
     EtatSaisie.CadreDioptre = true;
-    TCadreDioptreModele& c = CadreDioptreModele;
+    TCadreDioptreModele& c = EtatSaisie.CadreDioptreModele;
     c.CopierActif = !LigneVideTable(Edition.LigneCourante);
     c.CollerActif = PressePapiersPlein();
     c.InsererActif = NombreLignesTableEditee() < NombreMaxLignesTableEditee();
-    c.Gauche = table.Left - Controles.AppuiDeroule.Width + 43;
+    c.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 43;
     c.Haut = haut;
 }
 
@@ -310,13 +311,14 @@ void OuvreCadre(const TControle& table, int haut)
 void OuvreCadreDioptre()
 {
     Edition.TableEditee = TTableEditee::Dispositif;
-    const TControle& ligne = Controles.Ligne;
-    OuvreCadre(Controles.Grille, ligne.Top + ligne.Height - 1);
+    const TControle& ligne = EtatFiche.Controles.Ligne;
+    OuvreCadre(EtatFiche.Controles.Grille, ligne.Top + ligne.Height - 1);
 }
 
 void OuvreCadreDioptreGroupe()
 {
     Edition.TableEditee = TTableEditee::Groupe;
-    const TControle& ligne = Controles.Ligne.Visible ? Controles.Ligne : Controles.LigneMiroir;
-    OuvreCadre(Controles.TableauKlevtsov, ligne.Top + ligne.Height - 1);
+    const TControle& ligne =
+        EtatFiche.Controles.Ligne.Visible ? EtatFiche.Controles.Ligne : EtatFiche.Controles.LigneMiroir;
+    OuvreCadre(EtatFiche.Controles.TableauKlevtsov, ligne.Top + ligne.Height - 1);
 }

@@ -12,7 +12,6 @@ struct TCadreDioptreModele
     bool CollerActif = false; // also "Insérer la ligne copiée"
     bool InsererActif = false;
 };
-inline TCadreDioptreModele CadreDioptreModele;
 
 // The routines the replay runs too: each acts on `Edition.LigneCourante` of `Edition.TableEditee` (the lens device
 // or the lens group), prepares or appends its record, and changes nothing else (no frame, no refresh). A row past

@@ -1,14 +1,21 @@
-// The in-place editor's state: the field being edited, its value when the box opened, the refusal marks, the frames
-// and row images the editors show, and the model of the one floating entry box that a thin window shell mirrors.
+// The in-place editor's state, the editing folder's one record of program-wide state: the field being edited, its
+// value when the box opened, the refusal marks, the frames and row images the editors show and the models of the
+// frames, the model of the one floating entry box that a thin window shell mirrors, the wavelength list, the glass
+// the catalogue handed back and the number reader's flags.
 // The message toggle is Systeme.MessageDejaAffiche (shared with the solver's afocal question), the primary focal
 // length saved at opening is Instrument.AncienneFocalePrimaire, and the edited table and row are Edition.TableEditee
 // and Edition.LigneCourante.
 #pragma once
 
+#include "editing/CadreLentille.h"
+#include "editing/CadresTables.h"
 #include "editing/CodesJournal.h"
+#include "editing/CommandesLignes.h"
+#include "editing/ListeTypes.h"
 #include "optics/Modele.h"
 #include "platform/ContextesAide.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -64,6 +71,25 @@ struct TEtatSaisie
 
     TBoiteSaisie Saisie;
 
+    // What the frames show.
+    TCadreEpaisseurModele CadreEpaisseurModele;
+    TCadreDiametreModele CadreDiametreModele;
+    TCadreLentilleModele CadreLentilleModele;
+    TCadreMiroirPlanModele CadreMiroirPlanModele;
+    TCadreDioptreModele CadreDioptreModele;
+
+    TListeLongueursOnde ListeLongueursOnde;
+
+    // What the catalogue dialog hands back: 0 the glass name, 1 to 3 its red, green and blue index texts (empty for a
+    // colour with no chosen line), and whether a material was chosen at all.
+    std::array<std::string, 4> MatiereChoisie;
+    bool MatiereSelectionnee = false;
+
+    // Set by LitNombre under PolitiquePrincipale when it drops a stray character; LitNombre never clears it.
+    bool FichierIncorrect = false;
+    // Cleared on entry to LitEntier and LitEntierSigne, set when they refuse the text.
+    bool ErreurLecture = false;
+
     // One of the table frames is open: it has the keyboard, not the entry box.
     bool CadreOuvert() const
     {
@@ -72,3 +98,9 @@ struct TEtatSaisie
 };
 
 inline TEtatSaisie EtatSaisie;
+
+// Every member back to the value a new run starts with.
+inline void ReinitialiseEtatSaisie()
+{
+    EtatSaisie = TEtatSaisie{};
+}

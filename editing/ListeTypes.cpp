@@ -13,6 +13,7 @@
 #include "optics/DefautsTypes.h"
 #include "optics/Initialisation.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -179,11 +180,11 @@ void AppliqueTypeInstrument()
     if (Edition.PositionJournal == 0)
         Instrument.TypeInstrument = TTypeInstrument::Aucun;
     ReconnaitTypeInstrument();
-    Controles.ComboBox.Visible = false;
-    Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.ComboBox.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
     if (Instrument.TypeInstrument != TTypeInstrument::Aucun)
         Edition.InstrumentDeveloppe = true;
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     Edition.AMettreAJour = true;
 }
 
@@ -268,12 +269,12 @@ void PrepareListeLongueurOnde()
     if (canal == 0)
         return;
     const auto cellule = static_cast<std::size_t>(canal - 1);
-    TListeLongueursOnde& liste = ListeLongueursOnde;
+    TListeLongueursOnde& liste = EtatSaisie.ListeLongueursOnde;
     if (EstListeLame(code))
     {
         const TCase& c = CasesLongueurOndeLame[cellule];
-        liste.Gauche = Controles.TableauSchmidt.Left + c.Left - 1;
-        liste.Haut = Controles.TableauSchmidt.Top + c.Top - 1;
+        liste.Gauche = EtatFiche.Controles.TableauSchmidt.Left + c.Left - 1;
+        liste.Haut = EtatFiche.Controles.TableauSchmidt.Top + c.Top - 1;
         liste.Largeur = c.Right - c.Left;
     }
     else
@@ -282,14 +283,14 @@ void PrepareListeLongueurOnde()
         const TCase& grille = CasesLongueurOndeGrille[cellule];
         if (Edition.TableEditee == TTableEditee::Dispositif)
         {
-            liste.Gauche = Controles.Grille.Left + grille.Left;
-            liste.Haut = Controles.Grille.Top + grille.Top;
+            liste.Gauche = EtatFiche.Controles.Grille.Left + grille.Left;
+            liste.Haut = EtatFiche.Controles.Grille.Top + grille.Top;
         }
         else if (Edition.TableEditee == TTableEditee::Groupe)
         {
             const TCase& c = CasesLongueurOndeGroupe[cellule];
-            liste.Gauche = Controles.TableauKlevtsov.Left + c.Left;
-            liste.Haut = Controles.TableauKlevtsov.Top + c.Top;
+            liste.Gauche = EtatFiche.Controles.TableauKlevtsov.Left + c.Left;
+            liste.Haut = EtatFiche.Controles.TableauKlevtsov.Top + c.Top;
         }
         liste.Largeur = grille.Right - grille.Left;
     }
@@ -305,7 +306,7 @@ void AppliqueLongueurOnde()
     const int canal = CanalCode(EtatSaisie.CodeSaisie);
     if (canal == 0)
         return;
-    if (const std::optional<TLongueurOnde> ligne = LigneDuTexte(ListeLongueursOnde.Texte))
+    if (const std::optional<TLongueurOnde> ligne = LigneDuTexte(EtatSaisie.ListeLongueursOnde.Texte))
         ChangeLigneCanal(canal, *ligne, TableDeLaListe(EtatSaisie.CodeSaisie), false);
 }
 
@@ -315,15 +316,15 @@ void ChoisitLongueurOnde()
     if (canal < 1 || canal > 3)
         return;
     // The empty entry chooses no line: a channel left without one would make the design's file unreadable.
-    if (const auto ligne = LigneDuTexte(ListeLongueursOnde.Texte))
+    if (const auto ligne = LigneDuTexte(EtatSaisie.ListeLongueursOnde.Texte))
         ChangeLigneCanal(canal, *ligne, TableDeLaListe(EtatSaisie.CodeSaisie), true);
     ValideSaisie();
 }
 
 void FicheComboBoxLambdaEnter()
 {
-    ListeLongueursOnde.Conseil = "Valider après avoir choisi une longueur d'onde";
-    PortsEdition.AfficheStatut(ListeLongueursOnde.Conseil);
+    EtatSaisie.ListeLongueursOnde.Conseil = "Valider après avoir choisi une longueur d'onde";
+    PortsEdition.AfficheStatut(EtatSaisie.ListeLongueursOnde.Conseil);
 }
 
 bool FicheComboBoxLambdaKeyPress(char caractere)

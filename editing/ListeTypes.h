@@ -16,6 +16,11 @@ struct TPortsListes
 };
 
 inline TPortsListes PortsListes;
+// Every port back to missing, as before the program's start-up installs them.
+inline void ReinitialisePortsListes()
+{
+    PortsListes = TPortsListes{};
+}
 
 // The instrument-type list's key of a text: letters A to Z lowered, every other character kept (accented ones too).
 std::string MinusculesAZ(std::string texte);
@@ -45,8 +50,6 @@ struct TListeLongueursOnde
     int Hauteur = 12;
     std::string Conseil;
 };
-
-inline TListeLongueursOnde ListeLongueursOnde;
 
 // A spectral line as the list writes it ("#0.#", the user's decimal mark); empty for no line.
 std::string TexteLongueurOnde(TLongueurOnde ligne);

@@ -8,6 +8,7 @@
 #include "editing/Regles.h"
 #include "editing/Stockage.h"
 #include "optics/Initialisation.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 
@@ -436,7 +437,7 @@ void Rouvre(TCodeSaisie code)
 
 void MontreLigne()
 {
-    Controles.Ligne.Visible = true;
+    EtatFiche.Controles.Ligne.Visible = true;
 }
 
 void PasLigneDispositif()
@@ -623,7 +624,7 @@ void PrecedentTables(TCodeSaisie code)
             return;
         }
         Edition.TableEditee = TTableEditee::Groupe;
-        Controles.Ligne.Visible = false;
+        EtatFiche.Controles.Ligne.Visible = false;
         OuvreListeLongueurOndeBleue();
     }
     else if (code == SaisieRayonLigneMiroir)

@@ -2,6 +2,7 @@
 // and with a text it refuses.
 #include "editing/Nombres.h"
 
+#include "editing/EtatEdition.h"
 #include "platform/Bip.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ std::optional<double> Lit(const TTexteNombre& filtre, TPolitiqueNombre politique
     {
     case TCaractereEtranger::SignaleFichier:
         if (filtre.Etrangers > 0)
-            FichierIncorrect = true;
+            EtatSaisie.FichierIncorrect = true;
         break;
     case TCaractereEtranger::Ignore: break;
     case TCaractereEtranger::BipParCaractere:
@@ -27,13 +28,13 @@ std::optional<double> Lit(const TTexteNombre& filtre, TPolitiqueNombre politique
     return ValeurNombre(filtre);
 }
 
-// The working text as an int32; 0 with ErreurLecture set when it cannot be.
+// The working text as an int32; 0 with EtatSaisie.ErreurLecture set when it cannot be.
 std::int32_t EnEntier(std::string_view travail)
 {
     const std::optional<std::int32_t> valeur = EntierNombre(travail);
     if (!valeur)
     {
-        ErreurLecture = true;
+        EtatSaisie.ErreurLecture = true;
         return 0;
     }
     return *valeur;
@@ -70,11 +71,11 @@ std::optional<double> NombreLisible(std::string_view texte, TPolitiqueNombre pol
 
 std::int32_t LitEntier(std::string_view texte)
 {
-    ErreurLecture = false;
+    EtatSaisie.ErreurLecture = false;
     const TTexteNombre filtre = FiltreNombre(texte);
     if (filtre.Etrangers > 0 || filtre.Separateurs > 0 || filtre.Signes > 0)
     {
-        ErreurLecture = true;
+        EtatSaisie.ErreurLecture = true;
         return 0;
     }
     return EnEntier(filtre.Travail);
@@ -82,13 +83,13 @@ std::int32_t LitEntier(std::string_view texte)
 
 std::int32_t LitEntierSigne(std::string_view texte)
 {
-    ErreurLecture = false;
+    EtatSaisie.ErreurLecture = false;
     const TTexteNombre filtre = FiltreNombre(texte);
     if (filtre.Separateurs > 0 || filtre.Signes > 1)
     {
-        ErreurLecture = true;
+        EtatSaisie.ErreurLecture = true;
         return 0;
     }
-    ErreurLecture = filtre.Etrangers > 0;
+    EtatSaisie.ErreurLecture = filtre.Etrangers > 0;
     return EnEntier(filtre.Travail);
 }

@@ -29,11 +29,6 @@ inline constexpr TPolitiqueNombre PolitiquePrincipale{true, TCaractereEtranger::
 inline constexpr TPolitiqueNombre PolitiqueDialogue{false, TCaractereEtranger::Ignore};
 inline constexpr TPolitiqueNombre PolitiqueCatalogue{false, TCaractereEtranger::BipParCaractere};
 
-// Set by LitNombre under PolitiquePrincipale when it drops a stray character; never cleared here.
-inline bool FichierIncorrect = false;
-// Cleared on entry to LitEntier and LitEntierSigne, set when they refuse the text.
-inline bool ErreurLecture = false;
-
 // PasUnNombre, NombreEntier or NombreDecimal as ClasseNombre says, a leading "+" stripped where the policy says so.
 int ReconnaitNombre(std::string_view texte, TPolitiqueNombre politique = PolitiquePrincipale);
 

@@ -5,6 +5,7 @@
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/FormatsNombresTableau.h"
 #include "sheet/LignesEditees.h"
@@ -54,14 +55,14 @@ void Debute(TDebut debut)
 
 void MontreLigne(int gauche, int haut)
 {
-    Controles.Ligne.Visible = true;
-    Controles.Ligne.Left = gauche;
-    Controles.Ligne.Top = haut;
+    EtatFiche.Controles.Ligne.Visible = true;
+    EtatFiche.Controles.Ligne.Left = gauche;
+    EtatFiche.Controles.Ligne.Top = haut;
 }
 
 void CacheLigneMiroirActive()
 {
-    Controles.LigneMiroirActive.Visible = false;
+    EtatFiche.Controles.LigneMiroirActive.Visible = false;
 }
 
 // The box over a cell, once the table's own steps are done.
@@ -112,7 +113,7 @@ void OuvreDispositif(const TCellule& c)
 {
     Edition.TableEditee = TTableEditee::Dispositif;
     const int haut = 16 * LigneDispositif() + 32;
-    MontreLigne(Controles.Grille.Left + 1, Controles.Grille.Top + haut);
+    MontreLigne(EtatFiche.Controles.Grille.Left + 1, EtatFiche.Controles.Grille.Top + haut);
     DessineLigneEditee();
     PlaceBoite(c, TImageSaisie::Grille, haut);
 }
@@ -132,7 +133,7 @@ void OuvreGroupe(TDebut debut, const TCellule& c)
 {
     Edition.TableEditee = TTableEditee::Groupe;
     const int haut = 16 * Edition.LigneCourante + 43;
-    MontreLigne(Controles.TableauKlevtsov.Left + 1, Controles.TableauKlevtsov.Top + haut);
+    MontreLigne(EtatFiche.Controles.TableauKlevtsov.Left + 1, EtatFiche.Controles.TableauKlevtsov.Top + haut);
     CacheLigneMiroirActive();
     if (debut == TDebut::CacheCadres)
     {
@@ -155,8 +156,8 @@ void OuvreIndiceGroupe(int code, const std::array<float, NombreMaxDioptresGroupe
 
 void OuvreLigneMiroir(const TCellule& c, bool redessine)
 {
-    Controles.Ligne.Visible = false;
-    Controles.LigneMiroirActive.Visible = true;
+    EtatFiche.Controles.Ligne.Visible = false;
+    EtatFiche.Controles.LigneMiroirActive.Visible = true;
     if (redessine)
         DessineLigneEditee();
     PlaceBoite(c, TImageSaisie::LigneMiroir, 0);
@@ -164,9 +165,9 @@ void OuvreLigneMiroir(const TCellule& c, bool redessine)
 
 void OuvreLame(const TCellule& c)
 {
-    Controles.LigneSchmidt.Visible = true;
-    Controles.LigneSchmidt.Left = Controles.TableauSchmidt.Left + 313;
-    Controles.LigneSchmidt.Top = Controles.TableauSchmidt.Top + 31;
+    EtatFiche.Controles.LigneSchmidt.Visible = true;
+    EtatFiche.Controles.LigneSchmidt.Left = EtatFiche.Controles.TableauSchmidt.Left + 313;
+    EtatFiche.Controles.LigneSchmidt.Top = EtatFiche.Controles.TableauSchmidt.Top + 31;
     DessineLigneSchmidt();
     PlaceBoite(c, TImageSaisie::TableauSchmidt, 31);
 }

@@ -3,6 +3,7 @@
 
 #include "editing/EtatEdition.h"
 #include "editing/Ports.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 namespace {
@@ -11,7 +12,7 @@ void OuvreListe(TCodeSaisie code, int canal)
 {
     PortsEdition.FermeCadresEtRafraichit();
     EtatSaisie.CodeSaisie = code;
-    Controles.ComboBoxLambda.Visible = true;
+    EtatFiche.Controles.ComboBoxLambda.Visible = true;
     EtatSaisie.Saisie.Visible = false;
     EtatSaisie.CanalLongueurOnde = canal;
     EtatSaisie.Saisie.ContexteAide = TContexteAide::CellulesDispositif;

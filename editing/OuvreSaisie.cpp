@@ -4,6 +4,7 @@
 #include "editing/OuvreCellules.h"
 #include "editing/Ports.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -276,8 +277,8 @@ std::string TexteSaufAuDela(double valeur, double seuil, const char* motif)
 
 void CacheLignes()
 {
-    Controles.Ligne.Visible = false;
-    Controles.LigneMiroirActive.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
+    EtatFiche.Controles.LigneMiroirActive.Visible = false;
 }
 
 void MontreConseil(const std::string& conseil)
@@ -792,7 +793,7 @@ void OuvreValeurFiche(TValeurFiche valeur)
         Groupe.RayonGroupe[2] = -Instrument.RayonMenisque2;
     }
     const TImageSaisie image = SurTableauSchmidt(valeur) ? TImageSaisie::TableauSchmidt : TImageSaisie::Fenetre;
-    Ouvre(code, o, image, MiseEnPage.CaseValeur[static_cast<std::size_t>(o.Case)]);
+    Ouvre(code, o, image, EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(o.Case)]);
 }
 
 void OuvreSaisieDiametreEntree()
@@ -824,7 +825,7 @@ void OuvreSaisieTitreDispositif()
 {
     PortsEdition.FermeCadresEtRafraichit();
     CacheLignes();
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     EtatSaisie.CodeSaisie = SaisieTitreDispositif;
     const std::string& titre = Dispositif.TitreDispositif;
     EtatSaisie.TexteAvantSaisie = SansBlancs(titre);
@@ -833,7 +834,7 @@ void OuvreSaisieTitreDispositif()
     boite.Texte = titre;
     boite.LongueurMax = 90;
     MontreConseil("Texte libre de 90 caractères maximum");
-    const TCase& rectangle = MiseEnPage.CaseTitreDispositif;
+    const TCase& rectangle = EtatFiche.MiseEnPage.CaseTitreDispositif;
     boite.Image = TImageSaisie::Fenetre;
     boite.Gauche = rectangle.Left;
     boite.Haut = rectangle.Top;
@@ -872,5 +873,5 @@ void ActiveEditionSaisie()
     PortsEdition.ActiveCommande(TCommandeEdition::Copier, true);
     PortsEdition.ActiveCommande(TCommandeEdition::Couper, true);
     PortsEdition.ActiveCommande(TCommandeEdition::Coller, PortsEdition.PressePapiersTexte());
-    Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
 }

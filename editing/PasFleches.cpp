@@ -6,6 +6,7 @@
 #include "editing/Valide.h"
 #include "optics/Sentinelles.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <cmath>
@@ -56,7 +57,7 @@ std::optional<double> PasIndice(double indice, double pas, bool monte)
 
 void MontreFleche(int gauche, int haut, bool monte)
 {
-    TControle& fleche = monte ? Controles.Spinup : Controles.SpinDown;
+    TControle& fleche = monte ? EtatFiche.Controles.Spinup : EtatFiche.Controles.SpinDown;
     fleche.Left = gauche;
     fleche.Top = monte ? haut : haut + 9;
     fleche.Visible = true;
@@ -64,8 +65,8 @@ void MontreFleche(int gauche, int haut, bool monte)
 
 void CacheFleches()
 {
-    Controles.Spinup.Visible = false;
-    Controles.SpinDown.Visible = false;
+    EtatFiche.Controles.Spinup.Visible = false;
+    EtatFiche.Controles.SpinDown.Visible = false;
 }
 
 void AfficheCandidat(double valeur, TGenrePas genre)

@@ -108,3 +108,8 @@ struct TPortsEdition
 };
 
 inline TPortsEdition PortsEdition;
+// Every port back to missing, as before the program's start-up installs them.
+inline void ReinitialisePortsEdition()
+{
+    PortsEdition = TPortsEdition{};
+}

@@ -17,6 +17,7 @@
 #include "optics/Initialisation.h"
 #include "platform/Format.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 
@@ -32,10 +33,10 @@ using enum TZoneLigne;
 void MontreAppuiMiroir(TZoneLigne zone, int gauche)
 {
     // The row button adds a row: its pressed look is the other image.
-    TControle& appui = zone == BoutonLigne ? Controles.AppuiDeroulePlus : Controles.AppuiDeroule;
+    TControle& appui = zone == BoutonLigne ? EtatFiche.Controles.AppuiDeroulePlus : EtatFiche.Controles.AppuiDeroule;
     const int debut = zone == BoutonLigne ? 27 : zone == BoutonLentille ? 105 : 243;
     appui.Left = gauche + debut - 1;
-    appui.Top = Controles.LigneMiroirActive.Top;
+    appui.Top = EtatFiche.Controles.LigneMiroirActive.Top;
     appui.Visible = true;
 }
 
@@ -45,7 +46,7 @@ void PasMiroir(TZoneLigne zone, bool monte, int gauche)
 {
     const TInstrument& I = Instrument;
     const int debut = zone == FlechesRayon ? 92 : zone == FlechesEpaisseur ? 167 : 230;
-    MontreFleche(gauche + debut - 1, Controles.LigneMiroirActive.Top, monte);
+    MontreFleche(gauche + debut - 1, EtatFiche.Controles.LigneMiroirActive.Top, monte);
     std::optional<double> candidat;
     bool stocke = false;
     switch (zone)
@@ -81,7 +82,7 @@ void AppuieMiroir(int x, int y)
     TDioptreGroupe& g = Groupe;
     Edition.LigneCourante = g.NombreDioptresGroupe == 0 ? 2 : g.NombreDioptresGroupe + 1;
     const TZoneLigne zone = ZoneLigne(x);
-    const int gauche = Controles.LigneMiroirActive.Left;
+    const int gauche = EtatFiche.Controles.LigneMiroirActive.Left;
     switch (zone)
     {
     case BoutonLigne:
@@ -105,10 +106,12 @@ void RelacheMiroir(int x)
     case FlechesRayon:
     case FlechesEpaisseur:
     case FlechesDiametre: return CacheFleches();
-    case BoutonLentille: Controles.AppuiDeroulePlus.Visible = false; return PortsCadresTables.OuvreCadreMiroirPlan();
+    case BoutonLentille:
+        EtatFiche.Controles.AppuiDeroulePlus.Visible = false;
+        return PortsCadresTables.OuvreCadreMiroirPlan();
     case BoutonDiametre:
         // The mirror row's diameter is the group's frame, on the row past its lenses.
-        Controles.AppuiDeroule.Visible = false;
+        EtatFiche.Controles.AppuiDeroule.Visible = false;
         return PortsCadresTables.OuvreCadreDiametre(TTableEditee::Groupe);
     default: return;
     }
@@ -226,7 +229,7 @@ void ChoixVerreLame()
     ChoixVerreLigne();
     Edition.TableEditee = table;
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
-    if (MatiereSelectionnee && code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame)
+    if (EtatSaisie.MatiereSelectionnee && code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame)
         OuvreCellule(code);
 }
 
@@ -246,12 +249,12 @@ void FicheLigneMiroirMouseDown(int x, int y)
         return;
     ValideSiOuverte();
     Edition.TableEditee = TTableEditee::Groupe;
-    Controles.Ligne.Visible = false;
-    Controles.LigneSchmidt.Visible = false;
-    TControle& active = Controles.LigneMiroirActive;
-    active.Left = Controles.LigneMiroir.Left;
-    active.Top = Controles.LigneMiroir.Top;
-    active.Width = Controles.LigneMiroir.Width;
+    EtatFiche.Controles.Ligne.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
+    TControle& active = EtatFiche.Controles.LigneMiroirActive;
+    active.Left = EtatFiche.Controles.LigneMiroir.Left;
+    active.Top = EtatFiche.Controles.LigneMiroir.Top;
+    active.Width = EtatFiche.Controles.LigneMiroir.Width;
     active.Visible = true;
     PortsEdition.FermeCadresEtRafraichit();
     AppuieMiroir(x, y);
@@ -262,9 +265,9 @@ void FicheLigneMiroirActiveMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::LigneMiroirActive))
         return;
     Edition.TableEditee = TTableEditee::Groupe;
-    Controles.LigneMiroirActive.Visible = true;
+    EtatFiche.Controles.LigneMiroirActive.Visible = true;
     ValideSiOuverte();
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();
     AppuieMiroir(x, y);
 }
@@ -273,7 +276,7 @@ void FicheLigneMiroirMouseUp(int x, int)
 {
     if (!ControleActif(TControleBloc::LigneMiroir))
         return;
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Groupe;
     DessineLigneEditee();
     RelacheMiroir(x);
@@ -283,7 +286,7 @@ void FicheLigneMiroirActiveMouseUp(int x, int)
 {
     if (!ControleActif(TControleBloc::LigneMiroirActive))
         return;
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Groupe;
     Edition.LigneCourante = Groupe.NombreDioptresGroupe;
     // Leaving the lenses for the mirror drops an empty last lens row.
@@ -305,15 +308,15 @@ void FicheLigneSchmidtMouseDown(int x, int y)
     const TZoneLigne zone = ZoneLame(x, false);
     if (EstFlechesLame(zone))
     {
-        const TControle& ligne = Controles.LigneSchmidt;
+        const TControle& ligne = EtatFiche.Controles.LigneSchmidt;
         MontreFleche(ligne.Left + GaucheAppuiLigne(zone), ligne.Top, y < 9);
         PasLame(zone, y < 9);
     }
     else if (EstCatalogueLame(zone))
     {
-        TControle& appui = Controles.AppuiDeroule;
-        appui.Left = Controles.LigneSchmidt.Left + GaucheAppuiLigne(zone);
-        appui.Top = Controles.LigneSchmidt.Top;
+        TControle& appui = EtatFiche.Controles.AppuiDeroule;
+        appui.Left = EtatFiche.Controles.LigneSchmidt.Left + GaucheAppuiLigne(zone);
+        appui.Top = EtatFiche.Controles.LigneSchmidt.Top;
         appui.Visible = true;
         ChoixVerreLame();
     }
@@ -324,7 +327,7 @@ void FicheLigneSchmidtMouseUp(int x, int)
 {
     if (!ControleActif(TControleBloc::LigneSchmidt))
         return;
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     RelacheLame(ZoneLame(x, false));
     DessineLigneSchmidt();
 }
@@ -356,7 +359,7 @@ void FicheTableauSchmidtMouseUp(int x, int y)
 {
     if (!ControleActif(TControleBloc::TableauSchmidt))
         return;
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     bool traite = false;
     const auto& cases = CasesLongueurOndeLame;
     if (cases[0].Top < y && y < cases[0].Bottom)
@@ -366,7 +369,7 @@ void FicheTableauSchmidtMouseUp(int x, int y)
         for (std::size_t k = 0; k < cases.size() && !traite; ++k)
             if (cases[k].Left < x && x < cases[k].Right)
             {
-                Controles.LigneSchmidt.Visible = false;
+                EtatFiche.Controles.LigneSchmidt.Visible = false;
                 ouvre[k]();
                 traite = true;
             }
@@ -374,10 +377,10 @@ void FicheTableauSchmidtMouseUp(int x, int y)
     if (!traite && y > 32 && x > 313)
     {
         traite = true;
-        TControle& ligne = Controles.LigneSchmidt;
+        TControle& ligne = EtatFiche.Controles.LigneSchmidt;
         ligne.Visible = true;
-        ligne.Left = Controles.TableauSchmidt.Left + 313;
-        ligne.Top = Controles.TableauSchmidt.Top + 31;
+        ligne.Left = EtatFiche.Controles.TableauSchmidt.Left + 313;
+        ligne.Top = EtatFiche.Controles.TableauSchmidt.Top + 31;
         DessineLigneSchmidt();
         const TZoneLigne zone = ZoneLame(x, true);
         if (EstCatalogueLame(zone))
@@ -392,7 +395,7 @@ void FicheTableauSchmidtMouseUp(int x, int y)
     const TTypeInstrument forme = Instrument.TypeInstrument;
     const bool menisque = forme == TTypeInstrument::Maksutov || forme == TTypeInstrument::MaksutovNewton ||
                           forme == TTypeInstrument::MaksutovCassegrain;
-    const auto& c = MiseEnPage.CaseValeur;
+    const auto& c = EtatFiche.MiseEnPage.CaseValeur;
     const TCase& r1 = c[CaseRayonMenisque1];
     if (!traite && menisque && r1.Top < y && y < r1.Bottom)
     {
@@ -411,7 +414,7 @@ void FicheTableauSchmidtMouseUp(int x, int y)
     }
     if (!traite)
     {
-        Controles.ComboBoxLambda.Visible = false;
+        EtatFiche.Controles.ComboBoxLambda.Visible = false;
         EtatSaisie.Saisie.Visible = false;
         ValideSaisie();
     }

@@ -14,6 +14,7 @@
 #include "optics/Initialisation.h"
 #include "platform/Format.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 
@@ -63,7 +64,7 @@ int Entete(TTableEditee table)
 
 const TControle& ImageTable(TTableEditee table)
 {
-    return table == TTableEditee::Groupe ? Controles.TableauKlevtsov : Controles.Grille;
+    return table == TTableEditee::Groupe ? EtatFiche.Controles.TableauKlevtsov : EtatFiche.Controles.Grille;
 }
 
 // The top of a row's highlight, in pixels of its table image.
@@ -144,7 +145,7 @@ double ValeurColonne(TTableEditee table, int r, int colonne)
 void MontreLigne(TTableEditee table, int r)
 {
     const TControle& image = ImageTable(table);
-    TControle& ligne = Controles.Ligne;
+    TControle& ligne = EtatFiche.Controles.Ligne;
     Edition.LigneCourante = r;
     ligne.Visible = true;
     ligne.Left = image.Left + 1;
@@ -155,7 +156,7 @@ void MontreLigne(TTableEditee table, int r)
 // A press on a drop-down or catalogue button shows it pressed over the row.
 void MontreAppui(TZoneLigne zone, int gauche, int haut)
 {
-    TControle& appui = Controles.AppuiDeroule;
+    TControle& appui = EtatFiche.Controles.AppuiDeroule;
     appui.Left = gauche + DebutZone(zone) - 1;
     appui.Top = haut;
     appui.Visible = true;
@@ -209,12 +210,12 @@ void RelacheZone(TTableEditee table, TZoneLigne zone)
     const bool groupe = table == TTableEditee::Groupe;
     if (EstCatalogue(zone))
     {
-        Controles.AppuiDeroule.Visible = false;
+        EtatFiche.Controles.AppuiDeroule.Visible = false;
         ChoixVerreLigne();
         return OuvreCellule(CodeColonne(table, 6));
     }
     if (EstBoutonCadre(zone))
-        Controles.AppuiDeroule.Visible = false;
+        EtatFiche.Controles.AppuiDeroule.Visible = false;
     switch (zone)
     {
     case BoutonLigne: return groupe ? OuvreCadreDioptreGroupe() : OuvreCadreDioptre();
@@ -235,7 +236,7 @@ bool RelacheEntete(TTableEditee table, int x, int y)
     const auto& cases = table == TTableEditee::Groupe ? CasesLongueurOndeGroupe : CasesLongueurOndeGrille;
     if (!(cases[0].Top < y && y < cases[0].Bottom))
         return false;
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     constexpr std::array<TCodeSaisie, 3> codes = {SaisieLongueurOndeRouge, SaisieLongueurOndeVerte,
                                                   SaisieLongueurOndeBleue};
     constexpr std::array<void (*)(), 3> ouvre = {OuvreListeLongueurOndeRouge, OuvreListeLongueurOndeVerte,
@@ -274,20 +275,20 @@ void RelacheTable(TTableEditee table, int x, int y, bool traite)
     if (!traite && y > Entete(table) && (table == TTableEditee::Groupe || Edition.DispositifDeveloppe))
     {
         traite = true;
-        Controles.LigneSchmidt.Visible = false;
+        EtatFiche.Controles.LigneSchmidt.Visible = false;
         MontreLigne(table, LigneSousPointeur(table, y));
         RelacheZone(table, ZoneLigne(x));
-        if (Controles.Ligne.Visible)
+        if (EtatFiche.Controles.Ligne.Visible)
             DessineLigneEditee();
     }
     if (!traite)
     {
-        Controles.ComboBoxLambda.Visible = false;
-        Controles.Ligne.Visible = false;
+        EtatFiche.Controles.ComboBoxLambda.Visible = false;
+        EtatFiche.Controles.Ligne.Visible = false;
         EtatSaisie.Saisie.Visible = false;
         ValideSaisie();
     }
-    if (MatiereSelectionnee)
+    if (EtatSaisie.MatiereSelectionnee)
         Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
     DessineLigneEditee();
@@ -314,9 +315,9 @@ int LigneSousPointeur(TTableEditee table, int y)
 
 void FicheGrilleMouseDown(int x, int y)
 {
-    Controles.LigneMiroirActive.Visible = false;
+    EtatFiche.Controles.LigneMiroirActive.Visible = false;
     ValideSiOuverte();
-    Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();
     Edition.TableEditee = TTableEditee::Dispositif;
     if (y > EnteteDispositif && Edition.DispositifDeveloppe)
@@ -329,8 +330,8 @@ void FicheTableauKlevtsovMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::TableauKlevtsov))
         return;
     ValideSiOuverte();
-    Controles.LigneMiroirActive.Visible = false;
-    Controles.ComboBoxLambda.Visible = false;
+    EtatFiche.Controles.LigneMiroirActive.Visible = false;
+    EtatFiche.Controles.ComboBoxLambda.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();
     Edition.TableEditee = TTableEditee::Groupe;
     if (y > EnteteGroupe)
@@ -340,9 +341,9 @@ void FicheTableauKlevtsovMouseDown(int x, int y)
 
 void FicheGrilleMouseUp(int x, int y)
 {
-    if (y >= Controles.Grille.Height)
+    if (y >= EtatFiche.Controles.Grille.Height)
         return;
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Dispositif;
     if (QuitteDerniereLigneVide(Edition.LigneCourante))
         Edition.LigneCourante = Dispositif.NombreDioptres;
@@ -353,7 +354,7 @@ void FicheTableauKlevtsovMouseUp(int x, int y)
 {
     if (!ControleActif(TControleBloc::TableauKlevtsov))
         return;
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     Edition.TableEditee = TTableEditee::Groupe;
     RelacheTable(TTableEditee::Groupe, x, y, RelacheEntete(TTableEditee::Groupe, x, y));
 }
@@ -367,7 +368,7 @@ void FicheLigneMouseDown(int x, int y)
     const TTableEditee table = Edition.TableEditee;
     if (table == TTableEditee::Dispositif || table == TTableEditee::Groupe)
     {
-        const TControle& ligne = Controles.Ligne;
+        const TControle& ligne = EtatFiche.Controles.Ligne;
         AppuieZone(table, Edition.LigneCourante, ZoneLigne(x), ligne.Left, ligne.Top, y < 9, true, true);
     }
     Edition.MarqueEditionTableau = false;
@@ -376,7 +377,7 @@ void FicheLigneMouseDown(int x, int y)
 
 void FicheLigneMouseUp(int x, int)
 {
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     const TTableEditee table = Edition.TableEditee;
     if (table == TTableEditee::Dispositif || table == TTableEditee::Groupe)
     {
@@ -387,7 +388,7 @@ void FicheLigneMouseUp(int x, int)
             DessineLigneEditee();
         }
         RelacheZone(table, zone);
-        if (MatiereSelectionnee)
+        if (EtatSaisie.MatiereSelectionnee)
             Edition.AMettreAJour = true;
     }
     PortsEdition.RafraichitVue();
@@ -397,10 +398,10 @@ void FicheLigneMouseUp(int x, int)
 void FicheAppuiDerouleMouseDown()
 {
     PortsEdition.FermeCadresEtRafraichit();
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
 }
 
 void FicheAppuiDerouleMouseUp()
 {
-    Controles.AppuiDeroule.Visible = false;
+    EtatFiche.Controles.AppuiDeroule.Visible = false;
 }

@@ -57,6 +57,11 @@ struct TPortsCadresTables
     void (*OuvreCadreMiroirPlan)() = [] { CrochetAbsent("PortsCadresTables.OuvreCadreMiroirPlan"); };
 };
 inline TPortsCadresTables PortsCadresTables;
+// Every port back to missing, as before the program's start-up installs them.
+inline void ReinitialisePortsCadresTables()
+{
+    PortsCadresTables = TPortsCadresTables{};
+}
 
 void FicheGrilleMouseDown(int x, int y);
 void FicheGrilleMouseUp(int x, int y);

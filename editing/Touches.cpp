@@ -7,6 +7,7 @@
 #include "editing/Ports.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 
@@ -24,16 +25,16 @@ bool Entre(TCodeSaisie code, TCodeSaisie premier, TCodeSaisie dernier)
 void PlaceLigne(int ligne, bool groupe)
 {
     Edition.LigneCourante = ligne;
-    Controles.Ligne.Top =
-        groupe ? Controles.TableauKlevtsov.Top + 59 + 16 * (ligne - 1) : Controles.Grille.Top + 48 + 16 * (ligne - 1);
+    EtatFiche.Controles.Ligne.Top = groupe ? EtatFiche.Controles.TableauKlevtsov.Top + 59 + 16 * (ligne - 1)
+                                           : EtatFiche.Controles.Grille.Top + 48 + 16 * (ligne - 1);
     DessineLigneEditee();
 }
 
 // The rows shown are taken before the commit: its refresh may open the entrance diameter, which hides them.
 void Haut()
 {
-    const bool ligneVisible = Controles.Ligne.Visible;
-    const bool miroirActif = Controles.LigneMiroirActive.Visible;
+    const bool ligneVisible = EtatFiche.Controles.Ligne.Visible;
+    const bool miroirActif = EtatFiche.Controles.LigneMiroirActive.Visible;
     const TCodeSaisie quitte = ValideEnPlace();
     PortsEdition.RafraichitVue();
     if (quitte == SaisieTitreDispositif)
@@ -74,7 +75,7 @@ void Haut()
 // Down moves within a table only; elsewhere it does not even commit.
 void Bas()
 {
-    if (!Controles.Ligne.Visible ||
+    if (!EtatFiche.Controles.Ligne.Visible ||
         (Edition.TableEditee != TTableEditee::Dispositif && Edition.TableEditee != TTableEditee::Groupe))
         return;
     const TCodeSaisie quitte = ValideEnPlace();
@@ -239,7 +240,7 @@ void FormKeyDown(int touche)
     {
         // The highlight is taken before the commit, whose refresh may hide it. At either end of the table it stays
         // where it is, its editor open again, rather than leave the table for the sheet's first value.
-        const bool ligneVisible = Controles.Ligne.Visible && Edition.TableEditee == TTableEditee::Dispositif;
+        const bool ligneVisible = EtatFiche.Controles.Ligne.Visible && Edition.TableEditee == TTableEditee::Dispositif;
         const int ligne = Edition.LigneCourante + (touche == ToucheHaut ? -1 : 1);
         const TCodeSaisie quitte = ValideEnPlace();
         if (ligneVisible && Dispositif.NombreDioptres >= 1)

@@ -39,4 +39,13 @@ void FicheSaisieEnter();
 void FicheSaisieExit();
 
 // The glass choice from the keyboard, installed at start-up.
-inline void (*ChoixVerreClavier)() = [] { CrochetAbsent("ChoixVerreClavier"); };
+inline void ChoixVerreClavierAbsent()
+{
+    CrochetAbsent("ChoixVerreClavier");
+}
+inline void (*ChoixVerreClavier)() = ChoixVerreClavierAbsent;
+// The hook back to missing, as before the program's start-up installs it.
+inline void ReinitialiseChoixVerreClavier()
+{
+    ChoixVerreClavier = ChoixVerreClavierAbsent;
+}

@@ -34,6 +34,12 @@ struct TNotifications
 
 inline TNotifications Notifications;
 
+// Every hook back to missing, as before the program's start-up installs them.
+inline void ReinitialiseNotifications()
+{
+    Notifications = TNotifications{};
+}
+
 // The same hooks doing nothing and asking nobody: for a computation run only to be looked at and undone, and for
 // the tests and measurements that run the model alone.
 inline constexpr TNotifications NotificationsMuettes{[] {}, [](bool) {}, [](int) {}, [] { return false; },

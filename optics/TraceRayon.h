@@ -20,6 +20,11 @@ inline constexpr int RayonsEnSemble = 4;
 // The rays of a group, each held here from the end of its instrument pass until it is handed back; one set
 // per thread, as `Rayon`.
 inline thread_local std::array<TRayon, RayonsEnSemble> RayonsGroupe;
+// The calling thread's group back to fresh records, as a new thread has it.
+inline void ReinitialiseRayonsGroupe()
+{
+    RayonsGroupe = {};
+}
 // TraceRayon's second half for RayonsGroupe[0 .. nombre-1], ray k entering the device when `entre`[k].
 void TraverseDispositifGroupe(int nombre, const std::array<bool, RayonsEnSemble>& entre);
 

@@ -2,6 +2,8 @@
 // rounding a half acts on the decimal value the user sees, never on the binary one (0.15 is a half here).
 #include "platform/Format.h"
 
+#include "platform/EtatPlateforme.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -137,7 +139,7 @@ std::string FormateNombre(double valeur, std::string_view motif)
     std::string texte = valeur < 0 && !EstNul(decimal) ? "-" : "";
     texte += entiers;
     if (!decimales.empty())
-        texte += SeparateurDecimal + decimales;
+        texte += EtatPlateforme.SeparateurDecimal + decimales;
     return texte;
 }
 
@@ -166,17 +168,17 @@ std::string FormateChiffres(double valeur, int chiffresSignificatifs)
     {
         texte += decimal.Chiffres[0];
         if (decimal.Chiffres.size() > 1)
-            texte += SeparateurDecimal + decimal.Chiffres.substr(1);
+            texte += EtatPlateforme.SeparateurDecimal + decimal.Chiffres.substr(1);
         texte += 'E' + std::to_string(exposant);
         return texte;
     }
     if (decimal.Point <= 0)
-        return texte + '0' + SeparateurDecimal + std::string(static_cast<std::size_t>(-decimal.Point), '0') +
-               decimal.Chiffres;
+        return texte + '0' + EtatPlateforme.SeparateurDecimal +
+               std::string(static_cast<std::size_t>(-decimal.Point), '0') + decimal.Chiffres;
     for (int p = 0; p < decimal.Point; ++p)
         texte += Chiffre(decimal, p);
     if (decimal.Point < static_cast<int>(decimal.Chiffres.size()))
-        texte += SeparateurDecimal + decimal.Chiffres.substr(static_cast<std::size_t>(decimal.Point));
+        texte += EtatPlateforme.SeparateurDecimal + decimal.Chiffres.substr(static_cast<std::size_t>(decimal.Point));
     return texte;
 }
 

@@ -1,12 +1,9 @@
 // Numbers to text: the digit patterns ("#0.##", "0.000", "000.00", ...) and the general form, with the decimal mark
-// of the user's locale. Standard library only.
+// of the user's locale (EtatPlateforme.SeparateurDecimal). Standard library only.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// The decimal mark written by the formatter, one character, fixed at start-up from the locale (tests set it).
-inline char SeparateurDecimal = '.';
 
 // The value with a digit pattern: "0" a required digit, "#" an optional one; before the mark, the count of "0" is
 // the least count of integer digits; after it, the "0" are kept decimals and the "#" decimals dropped when zero.

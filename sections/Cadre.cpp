@@ -1,7 +1,9 @@
 // The shared frame of the instrument sections.
 #include "sections/Cadre.h"
 
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -23,8 +25,8 @@ std::string TexteCoupeRefusee(bool blancs)
 
 void PrepareBandeEcran(ICanevas& dessin)
 {
-    Controles.Dessin.Visible = true;
-    Controles.Dessin.Top = Controles.Grille.Top + Controles.Grille.Height + 16;
+    EtatFiche.Controles.Dessin.Visible = true;
+    EtatFiche.Controles.Dessin.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height + 16;
     dessin.Pinceau().Couleur = clBtnFace;
     dessin.Pinceau().Style = TStylePinceau::Plein;
     dessin.Stylo().Couleur = clBlack;
@@ -38,35 +40,36 @@ void PrepareBandeEcran(ICanevas& dessin)
 
 void PrepareBandeImprimee(ICanevas& canevas)
 {
-    HauteurBandeImprimee = ImpressionEtat.HauteurBlocImprime;
+    EtatCoupes.HauteurBandeImprimee = EtatFiche.ImpressionEtat.HauteurBlocImprime;
     canevas.Pinceau().Couleur = clWhite;
     canevas.Pinceau().Style = TStylePinceau::Plein;
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Police().Couleur = clBlack;
-    canevas.Rectangle(MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante,
-                      canevas.Largeur() - ImpressionEtat.MargeImpression,
-                      MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
+    canevas.Rectangle(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante,
+                      canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression,
+                      EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee);
 }
 
 void TermineBandeImprimee()
 {
-    MiseEnPage.OrdonneeCourante += HauteurBandeImprimee + ImpressionEtat.PasLigneImpression;
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante +=
+        EtatCoupes.HauteurBandeImprimee + EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }
 
 int PositionBandeau(int largeur)
 {
-    const TControle& dessin = Controles.Dessin;
-    const std::optional<int> gauche = BandeauOcculte.Place.Gauche;
+    const TControle& dessin = EtatFiche.Controles.Dessin;
+    const std::optional<int> gauche = EtatCoupes.BandeauOcculte.Place.Gauche;
     return gauche ? dessin.Left + *gauche : dessin.Left + dessin.Width - largeur;
 }
 
 void MontreBandeau(const TBandeau& bandeau)
 {
-    BandeauOcculte = bandeau;
-    TControle& label = Controles.LabelOcculte;
-    label.Top = Controles.Dessin.Top + bandeau.Place.Haut;
+    EtatCoupes.BandeauOcculte = bandeau;
+    TControle& label = EtatFiche.Controles.LabelOcculte;
+    label.Top = EtatFiche.Controles.Dessin.Top + bandeau.Place.Haut;
     label.Left = PositionBandeau(label.Width);
     label.Visible = bandeau.Visible;
 }
@@ -96,8 +99,8 @@ void CalculeJoints(int i)
     const auto& R = Dispositif.RayonDioptre;
     const auto& n = Dispositif.IndiceVert;
     const float limite = Reglages.IndiceLimite;
-    JointPrecedent = i > 1 && n[i] >= limite && std::abs(R[i - 1] - R[i]) <= 0.01;
-    JointSuivant = i < NombreMaxDioptres && n[i + 2] >= limite && std::abs(R[i + 1] - R[i]) <= 0.01;
+    EtatCoupes.JointPrecedent = i > 1 && n[i] >= limite && std::abs(R[i - 1] - R[i]) <= 0.01;
+    EtatCoupes.JointSuivant = i < NombreMaxDioptres && n[i + 2] >= limite && std::abs(R[i + 1] - R[i]) <= 0.01;
 }
 
 TBandeau LegendeBandeau(bool vignettageDispositif, bool dansTrouCentral, bool vignettageSecondaire,
@@ -142,10 +145,10 @@ void ImprimeBoiteTaille(ICanevas& canevas, const std::string& message, TColor fo
     const bool gras = canevas.Police().Gras;
     canevas.Police().Gras = place.Gras;
     const int texte = canevas.TextWidth(message);
-    const int gauche =
-        place.AGauche ? MiseEnPage.AbscisseCourante : canevas.Largeur() - ImpressionEtat.MargeImpression - texte;
-    const int y = MiseEnPage.OrdonneeCourante;
-    const int pas = ImpressionEtat.PasLigneImpression;
+    const int gauche = place.AGauche ? EtatFiche.MiseEnPage.AbscisseCourante
+                                     : canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression - texte;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
     // The hole's orange is printed as it is; the fuchsia of a too small mirror is lightened.
     const TColor couleur = fond == CouleurFuchsia ? EclaircitCouleur(fond) : fond;
     canevas.Pinceau().Couleur = couleur;
@@ -166,7 +169,7 @@ void DessineCarreFoyer(ICanevas& dessin, int x, int y)
 
 void ImprimeCarreFoyer(ICanevas& canevas, int x, int y)
 {
-    const int p = ImpressionEtat.PasLigneImpression / 16;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression / 16;
     canevas.Stylo().Couleur = clBlack;
     canevas.Pinceau().Couleur = clWhite;
     canevas.Rectangle(x - p, y - p, x + p, y + p);

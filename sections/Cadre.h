@@ -41,7 +41,6 @@ struct TBandeau
     bool Visible = false;
     TPlaceBandeau Place{};
 };
-inline TBandeau BandeauOcculte;
 
 // Where a size box stands in the band and how it is drawn: at the top right (the usual place) or the top left; on
 // screen widened by a few pixels towards the band's inside, its text moved in from the box's edge by
@@ -57,12 +56,6 @@ struct TPlaceBoite
     bool Gras = false;
     bool TexteAuSeizieme = false;
 };
-
-// Working values of one drawing: the joined-face flags of the device element being drawn.
-inline bool JointPrecedent = false;
-inline bool JointSuivant = false;
-// The edge ray's first trace passed outside the flat or secondary.
-inline bool VignettageSecondaire = false;
 
 // A section is drawn only for a valid instrument without conflict or failed solve, and a valid device if any.
 bool PorteCoupeOuverte();

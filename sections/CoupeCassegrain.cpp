@@ -10,9 +10,11 @@
 #include "optics/Rayon.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeSchmidt.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -424,7 +426,7 @@ int FinAfocaleEcran(TSupport& sup, int depart)
 int FinAfocaleImprimee(TSupport& sup, int depart)
 {
     const int largeur = sup.C.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     return std::min(depart + (largeur - 2 * marge) * 20 / 762, sup.Droite() - sup.C.Stylo().Epaisseur / 2);
 }
 
@@ -487,17 +489,18 @@ void ImprimeCoupeCassegrain(ICanevas& canevas)
     Mesure(c);
     c.W = canevas.Largeur();
     const int m = canevas.TextWidth("M");
-    c.s = EchelleImprimee(c.L, c.D, HauteurBandeImprimee, c.W, ImpressionEtat.MargeImpression, m);
+    c.s = EchelleImprimee(c.L, c.D, EtatCoupes.HauteurBandeImprimee, c.W, EtatFiche.ImpressionEtat.MargeImpression, m);
     if (c.s > 0)
     {
-        const int bande = HauteurBandeImprimee;
-        c.Oa = bande - (bande - Tronque(c.D * c.s)) / 2 - Tronque(c.D / 2 * c.s) + MiseEnPage.OrdonneeCourante;
+        const int bande = EtatCoupes.HauteurBandeImprimee;
+        c.Oa =
+            bande - (bande - Tronque(c.D * c.s)) / 2 - Tronque(c.D / 2 * c.s) + EtatFiche.MiseEnPage.OrdonneeCourante;
         c.Ao = c.W - (c.W - Tronque(c.L * c.s)) / 2;
-        const int marge = ImpressionEtat.MargeImpression;
+        const int marge = EtatFiche.ImpressionEtat.MargeImpression;
         c.XLumiere = marge + m;
         c.XChevrons = 3 * (marge + m);
         c.XChevronsMin = c.XChevrons;
-        c.LeveeF1 = ImpressionEtat.PasLigneImpression;
+        c.LeveeF1 = EtatFiche.ImpressionEtat.PasLigneImpression;
         c.ChevronsDesDeuxCotes = true;
         c.FinAfocale = FinAfocaleImprimee;
         TSupport sup = TSupport::SurPapier(canevas);

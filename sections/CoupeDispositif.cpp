@@ -12,9 +12,11 @@
 #include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -116,21 +118,21 @@ void Etendues(TVue& v, double marge, TNewtonProvisoire& provisoire)
     double plusGrand = 0;
     for (int i = 1; i <= v.N; ++i)
         plusGrand = std::max(plusGrand, D[i]);
-    HauteurSchema = marge * plusGrand;
+    EtatCoupes.HauteurSchema = marge * plusGrand;
     const double fleche1 = R[1] < 0 ? -FlecheSphere(R[1], D[1]) : 0;
-    LongueurSchema = fleche1 + v.T + fleche1;
+    EtatCoupes.LongueurSchema = fleche1 + v.T + fleche1;
     if (R[v.N] > 0)
-        LongueurSchema += FlecheSphere(R[v.N], D[v.N]);
+        EtatCoupes.LongueurSchema += FlecheSphere(R[v.N], D[v.N]);
     if (!v.Afocal)
         return;
-    LongueurSchema += 6;
+    EtatCoupes.LongueurSchema += 6;
     if (!Validite.InstrumentValide)
         provisoire.Pose();
     if (Validite.DispositifPresent && Validite.DispositifValide)
     {
         ResoutEnVert();
         if (!Systeme.CalculInterrompu && Dispositif.SommetDioptre[1] > Systeme.PositionFoyer)
-            LongueurSchema += Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
+            EtatCoupes.LongueurSchema += Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
     }
 }
 
@@ -143,8 +145,8 @@ void DecaleAfocal(TVue& v)
 
 bool CadreEcran(TVue& v, int largeur)
 {
-    const double L = LongueurSchema;
-    const double H = HauteurSchema;
+    const double L = EtatCoupes.LongueurSchema;
+    const double H = EtatCoupes.HauteurSchema;
     if (!(L > 0) || !(H > 0) || largeur <= 40)
         return false;
     v.s = static_cast<float>(H / L > 330.0 / (largeur - 20) ? 330 / H : (largeur - 40) / L);
@@ -158,12 +160,12 @@ bool CadreEcran(TVue& v, int largeur)
 
 bool CadreImprime(TVue& v, ICanevas& canevas)
 {
-    const double L = LongueurSchema;
-    const double H = HauteurSchema;
+    const double L = EtatCoupes.LongueurSchema;
+    const double H = EtatCoupes.HauteurSchema;
     const int largeur = canevas.Largeur();
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int m = canevas.TextWidth("M");
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const double hauteurUtile = bande - 2 * m;
     const double largeurUtile = largeur - 2 * (marge + m);
     if (!(L > 0) || !(H > 0) || hauteurUtile <= 0 || largeur - 4 * (marge + m) <= 0)
@@ -171,7 +173,7 @@ bool CadreImprime(TVue& v, ICanevas& canevas)
     v.s = static_cast<float>(H / L > hauteurUtile / largeurUtile ? hauteurUtile / H : (largeur - 4 * (marge + m)) / L);
     if (!(v.s > 0) || !std::isfinite(v.s))
         return false;
-    v.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(H * v.s)) / 2 - Tronque(H / 2 * v.s);
+    v.Oa = EtatFiche.MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(H * v.s)) / 2 - Tronque(H / 2 * v.s);
     v.Ao = largeur - (largeur - Tronque(L * v.s)) / 2;
     DecaleAfocal(v);
     return true;
@@ -198,8 +200,8 @@ void DessineLentilles(TSupport& sup, const TVue& v)
         const TColor teinte =
             Reglages.TeinteVerre[static_cast<std::size_t>(std::clamp(Dispositif.TeinteDioptre[i], 0, 9))];
         sup.C.Stylo().Couleur = clBlack;
-        sup.Element(x, v.Oa, sup.Teinte(teinte), R[i], rayonA, E[i], D[i], diametreA, v.s, JointPrecedent,
-                    JointSuivant);
+        sup.Element(x, v.Oa, sup.Teinte(teinte), R[i], rayonA, E[i], D[i], diametreA, v.s, EtatCoupes.JointPrecedent,
+                    EtatCoupes.JointSuivant);
     };
     for (int i = 1; i <= v.N; ++i)
     {
@@ -217,7 +219,7 @@ void DessineLentilles(TSupport& sup, const TVue& v)
     if (EstVerre(v.N + 1) && !v.Afocal)
     {
         CalculeJoints(v.N);
-        JointSuivant = false;
+        EtatCoupes.JointSuivant = false;
         element(v.N, v.Ao, RayonPlan, D[v.N]);
     }
 }
@@ -344,7 +346,7 @@ bool LegendeRayon(const TVue& v, TBandeau& bandeau)
     const TTypeInstrument type = Instrument.TypeInstrument;
     if (r.DansTrouCentral)
         bandeau.Legende = TexteTrou;
-    else if (type != TTypeInstrument::Lunette && VignettageSecondaire)
+    else if (type != TTypeInstrument::Lunette && EtatCoupes.VignettageSecondaire)
     {
         const bool champ = type == TTypeInstrument::Schmidt || type == TTypeInstrument::Maksutov;
         bandeau.Legende = champ ? v.TexteChamp : TexteSecondaire;
@@ -358,9 +360,9 @@ bool LegendeRayon(const TVue& v, TBandeau& bandeau)
 // A printed beam-cut message in a lightened box above the band's top right.
 void ImprimeMessage(ICanevas& canevas, const std::string& message)
 {
-    const int droite = canevas.Largeur() - ImpressionEtat.MargeImpression;
-    const int y = MiseEnPage.OrdonneeCourante;
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int droite = canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     PoliceImpression(canevas, 9, false);
     const int gauche = droite - canevas.TextWidth(message);
     canevas.Stylo().Couleur = clBlack;
@@ -471,7 +473,7 @@ void DessineRayons(TSupport& sup, const TVue& v, TBandeau& bandeau)
         r.YDepart = 0;
         Trace(v.N);
         r.RayonOcculte = r.HorsSecondaire || r.ArretDispositif || r.DioptreArret <= v.N;
-        VignettageSecondaire = r.HorsSecondaire;
+        EtatCoupes.VignettageSecondaire = r.HorsSecondaire;
 
         TColor couleur = CouleurRouge;
         if (r.HorsSecondaire)
@@ -617,7 +619,7 @@ void ImprimeMarques(TSupport& sup, const TVue& v)
     }
     const int x0 = XRegle(v);
     const int largeur = c.Largeur();
-    const bool millimetres = (largeur - 2 * ImpressionEtat.MargeImpression) / v.s < 100;
+    const bool millimetres = (largeur - 2 * EtatFiche.ImpressionEtat.MargeImpression) / v.s < 100;
     const double pasRegle = v.s * (millimetres ? 1 : 10);
     const int haut = sup.Haut();
     c.Stylo().Couleur = clBlack;
@@ -637,8 +639,8 @@ void ImprimeMarques(TSupport& sup, const TVue& v)
             c.LineTo(x, haut + LongueurGraduation(sup, n));
         }
     }
-    const int trait = 2 * ImpressionEtat.EpaisseurTraitImpression;
-    sup.Texte(ImpressionEtat.MargeImpression + trait, haut + trait, millimetres ? "mm" : "cm");
+    const int trait = 2 * EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
+    sup.Texte(EtatFiche.ImpressionEtat.MargeImpression + trait, haut + trait, millimetres ? "mm" : "cm");
 }
 
 bool RayonsDemandes()
@@ -649,21 +651,22 @@ bool RayonsDemandes()
 
 void CacheControles()
 {
-    for (TControle* controle : {&Controles.BoutonRayons, &Controles.LabelDistanceAxe, &Controles.LabelOcculte,
-                                &Controles.BoxDistance, &Controles.LabelUnites})
+    for (TControle* controle :
+         {&EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe, &EtatFiche.Controles.LabelOcculte,
+          &EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.LabelUnites})
         controle->Visible = false;
 }
 
 // The rays button, the distance box and its labels above the band; true when the rays are to be drawn.
 bool PlaceControles(const TVue& v, ICanevas* boiteDistance)
 {
-    TControlesFiche& c = Controles;
+    TControlesFiche& c = EtatFiche.Controles;
     if (!(Validite.InstrumentValide && Validite.DispositifPresent && Validite.DispositifValide))
     {
         CacheControles();
         return false;
     }
-    PasDistanceDispositif = std::max(1, Tronque(Instrument.FocalePrimaire / 1000));
+    EtatCoupes.PasDistanceDispositif = std::max(1, Tronque(Instrument.FocalePrimaire / 1000));
     const int top = c.Dessin.Top;
     c.BoutonRayons = {true, c.Dessin.Left, top - 16, c.BoutonRayons.Width, c.BoutonRayons.Height};
     c.LabelDistanceAxe.Left = c.BoutonRayons.Left + 190;
@@ -675,13 +678,13 @@ bool PlaceControles(const TVue& v, ICanevas* boiteDistance)
     c.LabelUnites.Top = top - 16;
     if (!Reglages.RayonsLumineuxTraces)
     {
-        LegendesDispositif.BoutonRayons = "Tracer les rayons lumineux";
+        EtatCoupes.LegendesDispositif.BoutonRayons = "Tracer les rayons lumineux";
         for (TControle* controle : {&c.LabelDistanceAxe, &c.LabelOcculte, &c.BoxDistance, &c.LabelUnites})
             controle->Visible = false;
         return false;
     }
-    LegendesDispositif.BoutonRayons = "Effacer les rayons lumineux";
-    LegendesDispositif.Unites = v.Afocal ? "°" : "mm";
+    EtatCoupes.LegendesDispositif.BoutonRayons = "Effacer les rayons lumineux";
+    EtatCoupes.LegendesDispositif.Unites = v.Afocal ? "°" : "mm";
     for (TControle* controle : {&c.LabelDistanceAxe, &c.BoxDistance, &c.LabelUnites})
         controle->Visible = true;
     if (boiteDistance != nullptr)
@@ -713,13 +716,13 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
 {
     const TContexteVue contexte;
     FixeContexteAide(TContexteAide::VueDispositif);
-    TControle& image = Controles.Dessin;
-    Controles.BoutonRayons.Visible = false;
+    TControle& image = EtatFiche.Controles.Dessin;
+    EtatFiche.Controles.BoutonRayons.Visible = false;
     image.Visible = true;
-    BandeauOcculte = {};
-    Controles.LabelOcculte.Visible = false;
+    EtatCoupes.BandeauOcculte = {};
+    EtatFiche.Controles.LabelOcculte.Visible = false;
 
-    image.Top = Controles.Grille.Top + Controles.Grille.Height + 32;
+    image.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height + 32;
     image.Height = HauteurBande;
     const int largeur = dessin.Largeur();
     dessin.Stylo() = {clBlack, 1, TStyleStylo::Plein};
@@ -744,7 +747,7 @@ void DessineCoupeDispositif(ICanevas& dessin, ICanevas* boiteDistance)
         CacheControles();
         return;
     }
-    RepereDessin = {v.s, v.Ao, v.Oa};
+    EtatCoupes.RepereDessin = {v.s, v.Ao, v.Oa};
     dessin.Pinceau().Couleur = clWhite;
     dessin.Stylo().Couleur = clBlack;
     dessin.Rectangle(0, 0, largeur, HauteurBande);
@@ -766,14 +769,14 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
     if (!Validite.DispositifValide)
         return;
     ICanevas& canevas = imprimante.Canevas();
-    const int pas = ImpressionEtat.PasLigneImpression;
-    ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
-    BlocImprime(imprimante, ImpressionEtat.HauteurBlocImprime);
-    MiseEnPage.OrdonneeCourante += pas;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
+    BlocImprime(imprimante, EtatFiche.ImpressionEtat.HauteurBlocImprime);
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
     PoliceImpression(canevas, 9, true);
-    canevas.TextOut(MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante, TitreVue);
-    MiseEnPage.OrdonneeCourante += pas;
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    canevas.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante, TitreVue);
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
     PoliceImpression(canevas, 9, false);
     PrepareBandeImprimee(canevas);
 
@@ -786,7 +789,7 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
         Etendues(v, 1.05, provisoire);
         if (CadreImprime(v, canevas))
         {
-            RepereDessin = {v.s, v.Ao, v.Oa};
+            EtatCoupes.RepereDessin = {v.s, v.Ao, v.Oa};
             TSupport sup = TSupport::SurPapier(canevas);
             DessineCorps(sup, v);
             if (RayonsDemandes())
@@ -794,8 +797,8 @@ void ImprimeCoupeDispositif(IImprimante& imprimante)
                 const std::string texte =
                     "Distance à l'axe = " + FormateNombre(Reglages.DistanceAxeImage, "0.##") + (v.Afocal ? "°" : "mm");
                 PoliceImpression(canevas, 9, false);
-                sup.Texte(canevas.Largeur() - ImpressionEtat.MargeImpression - canevas.TextWidth(texte + " "),
-                          MiseEnPage.OrdonneeCourante + HauteurBandeImprimee - pas, texte);
+                sup.Texte(canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression - canevas.TextWidth(texte + " "),
+                          EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee - pas, texte);
                 TBandeau bandeau;
                 DessineFaisceau(sup, v, bandeau);
             }

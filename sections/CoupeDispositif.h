@@ -13,10 +13,6 @@ struct TLegendesDispositif
     std::string BoutonRayons;
     std::string Unites;
 };
-inline TLegendesDispositif LegendesDispositif;
-
-// The step of the distance box's arrows in this view: a thousandth of the primary's focal length, at least 1.
-inline int PasDistanceDispositif = 1;
 
 // Draws the view on the drawing image under the sheet and the face of the distance box (skipped when the box has
 // no image); places the view's controls and the banner `LabelOcculte`.

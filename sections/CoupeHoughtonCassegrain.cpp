@@ -10,9 +10,11 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -319,8 +321,8 @@ bool DessineAuRepere(TSupport& sup, THoughton& c, const TMarginal& marginal)
 bool ImprimeAuRepere(TSupport& sup, THoughton& c, const TMarginal& marginal)
 {
     const TInstrument& I = Instrument;
-    const int p = ImpressionEtat.PasLigneImpression;
-    const TCorps corps = DessineCorps(sup, c, marginal, MiseEnPage.OrdonneeCourante + 2 * p / 10);
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
+    const TCorps corps = DessineCorps(sup, c, marginal, EtatFiche.MiseEnPage.OrdonneeCourante + 2 * p / 10);
     const TPlaces& x = corps.x;
     TColor couleur = corps.Avertissements.Faisceau;
     if (marginal.ManqueSecondaire)
@@ -335,7 +337,7 @@ bool ImprimeAuRepere(TSupport& sup, THoughton& c, const TMarginal& marginal)
         sup.PlanFocal(x.Image);
     sup.PoliceMarques();
     const int xF = x.Image + p / 4;
-    if (xF > ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
+    if (xF > EtatFiche.ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
     {
         if (!Validite.DispositifPresent)
             sup.Texte(xF, c.Oa - p, "F");
@@ -411,9 +413,9 @@ void ImprimeCoupeHoughtonCassegrain(ICanevas& canevas)
 
     c.W = canevas.Largeur();
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
-    const int largeurUtile = c.W - 3 * (ImpressionEtat.MargeImpression + m);
+    const int largeurUtile = c.W - 3 * (EtatFiche.ImpressionEtat.MargeImpression + m);
     if (c.L > 0 && c.Hs > 0 && hauteurUtile > 0 && largeurUtile > 0)
     {
         TSupport sup = TSupport::SurPapier(canevas);
@@ -421,7 +423,7 @@ void ImprimeCoupeHoughtonCassegrain(ICanevas& canevas)
         c.TeinteDos = sup.Teinte(Instrument.TeinteMiroirs);
         c.s = static_cast<float>(c.Hs / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.Hs
                                                                                                : largeurUtile / c.L);
-        c.Oa = MiseEnPage.OrdonneeCourante + bande / 2;
+        c.Oa = EtatFiche.MiseEnPage.OrdonneeCourante + bande / 2;
         c.Ao = Tronque(c.W - c.L * c.s) / 2 - DecalageGroupe(sup, c.s);
         ImprimeAuRepere(sup, c, marginal);
     }

@@ -16,13 +16,12 @@
 #include "sections/CoupeNewton.h"
 #include "sections/CoupeSchmidt.h"
 #include "sections/CoupeSchmidtNewton.h"
+#include "sections/EtatCoupes.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
 namespace {
-
-// The distance box's image for the call being drawn; a drawer that shows the box paints its face.
-ICanevas* BoiteDistance = nullptr;
 
 struct TCoupeForme
 {
@@ -47,7 +46,7 @@ TCoupeForme CoupeDeLaForme(TTypeInstrument type)
     case TTypeInstrument::HoughtonCassegrain: return {DessineCoupeHoughtonCassegrain, ImprimeCoupeHoughtonCassegrain};
     case TTypeInstrument::Maksutov:
     case TTypeInstrument::MaksutovNewton:
-        return {[](ICanevas& dessin) { DessineCoupeMaksutov(dessin, BoiteDistance); }, ImprimeCoupeMaksutov};
+        return {[](ICanevas& dessin) { DessineCoupeMaksutov(dessin, EtatCoupes.BoiteDistance); }, ImprimeCoupeMaksutov};
     case TTypeInstrument::MaksutovCassegrain: return {DessineCoupeMaksutovCassegrain, ImprimeCoupeMaksutovCassegrain};
     case TTypeInstrument::Lunette: return {DessineCoupeLunette, ImprimeCoupeLunette};
     case TTypeInstrument::KlevtsovCassegrain: return {DessineCoupeKlevtsov, ImprimeCoupeKlevtsov};
@@ -61,13 +60,13 @@ TCoupeForme CoupeDeLaForme(TTypeInstrument type)
 void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
 {
     const TContexteVue contexte;
-    BoiteDistance = boiteDistance;
-    Controles.BoxDistance.Visible = false;
-    Controles.BoutonRayons.Visible = false;
-    Controles.LabelDistanceAxe.Visible = false;
-    Controles.LabelUnites.Visible = false;
+    EtatCoupes.BoiteDistance = boiteDistance;
+    EtatFiche.Controles.BoxDistance.Visible = false;
+    EtatFiche.Controles.BoutonRayons.Visible = false;
+    EtatFiche.Controles.LabelDistanceAxe.Visible = false;
+    EtatFiche.Controles.LabelUnites.Visible = false;
     MontreBandeau({});
-    Controles.Dessin.Visible = Instrument.TypeInstrument != TTypeInstrument::Aucun;
+    EtatFiche.Controles.Dessin.Visible = Instrument.TypeInstrument != TTypeInstrument::Aucun;
     if (Instrument.TypeInstrument == TTypeInstrument::Aucun)
         return;
     // An invalid instrument goes to its form's drawer too, whose gate writes in the band why there is no section.
@@ -77,26 +76,26 @@ void DessineCoupeInstrument(ICanevas& dessin, ICanevas* boiteDistance)
     if (const TCoupeForme coupe = CoupeDeLaForme(Instrument.TypeInstrument); coupe.Dessine)
         coupe.Dessine(dessin);
     else
-        Controles.Dessin.Visible = false;
+        EtatFiche.Controles.Dessin.Visible = false;
 }
 
 void ImprimeCoupeInstrument(IImprimante& imprimante)
 {
     const TContexteVue contexte;
     ICanevas& canevas = imprimante.Canevas();
-    const int pas = ImpressionEtat.PasLigneImpression;
-    ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
-    BlocImprime(imprimante, ImpressionEtat.HauteurBlocImprime);
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.ImpressionEtat.HauteurBlocImprime = static_cast<int>(Round(imprimante.LargeurPage() * 350.0 / 762 + pas));
+    BlocImprime(imprimante, EtatFiche.ImpressionEtat.HauteurBlocImprime);
 
     const bool ouverte = PorteCoupeOuverte();
-    MiseEnPage.OrdonneeCourante += pas;
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
     PoliceImpression(canevas, 9, true);
     // The title's cell takes the brush: white, whatever the block before left.
     canevas.Pinceau().Couleur = clWhite;
-    canevas.TextOut(MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante,
+    canevas.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, EtatFiche.MiseEnPage.OrdonneeCourante,
                     ouverte ? "Vue en coupe de l'instrument" : TexteCoupeRefusee(true));
-    MiseEnPage.OrdonneeCourante += pas;
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
     PoliceImpression(canevas, 9, false);
     if (!ouverte)
         return;

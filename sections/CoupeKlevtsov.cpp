@@ -13,9 +13,11 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -192,9 +194,9 @@ void ImprimeFaceArgentee(TSupport& sup, const TKlevtsov& c, const TPlaces& x)
     const int h = Tronque(c.Ds / 2 * c.s);
     C.Stylo().Couleur = I.TeinteMiroirs;
     C.Stylo().Style = TStyleStylo::Plein;
-    C.Stylo().Epaisseur = 2 * ImpressionEtat.EpaisseurTraitImpression;
+    C.Stylo().Epaisseur = 2 * EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     C.Arc(xc - r, c.Oa - r, xc + r, c.Oa + r, xs, c.Oa + h, xs, c.Oa - h);
-    C.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    C.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     C.Stylo().Couleur = clBlack;
 }
 
@@ -391,7 +393,7 @@ bool ImprimeAuRepere(TSupport& sup, const TKlevtsov& c, TTrace trace)
 {
     FixeRepere(c.s, c.Ao, c.Oa, c.L, c.D);
     const TPlaces x = Places(sup, c);
-    const TLumiere lumiere{ImpressionEtat.MargeImpression,
+    const TLumiere lumiere{EtatFiche.ImpressionEtat.MargeImpression,
                            x.Dos - sup.Pos((0.9 * Groupe.SommetGroupe[1] + c.Epd) * c.s)};
     DessinePrimaire(sup, c, x);
     DessineGroupeEtSecondaire(sup, c, x);
@@ -401,7 +403,7 @@ bool ImprimeAuRepere(TSupport& sup, const TKlevtsov& c, TTrace trace)
     if (!DessineSuite(sup, c, x, trace, x.Fin, lumiere, dernier, trop))
         return false;
     ICanevas& C = sup.C;
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     sup.PoliceMarques();
     sup.Texte(x.F1 + p / 2, c.Oa - p, "F");
     sup.CarreFoyer(x.F1, c.Oa);
@@ -412,7 +414,7 @@ bool ImprimeAuRepere(TSupport& sup, const TKlevtsov& c, TTrace trace)
         return true;
     const int droite = sup.Droite();
     const int largeur = C.TextWidth(message);
-    const int oc = MiseEnPage.OrdonneeCourante;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
     C.Pinceau().Couleur = EclaircitCouleur(CouleurFuchsia);
     C.Stylo().Couleur = clBlack;
     C.Rectangle(droite - largeur - C.TextWidth("M"), oc, droite, oc + 12 * p / 10);
@@ -459,9 +461,9 @@ void ImprimeCoupeKlevtsov(ICanevas& canevas)
     }
     TKlevtsov c = Mesure();
     const int largeur = canevas.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
     const int largeurUtile = largeur - 2 * (marge + m);
     if (c.L > 0 && c.D > 0 && hauteurUtile > 0 && largeurUtile - m > 0)
@@ -469,10 +471,11 @@ void ImprimeCoupeKlevtsov(ICanevas& canevas)
         c.s =
             static_cast<float>(c.D / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.D
                                                                                             : (largeurUtile - m) / c.L);
-        c.Oa = bande - (bande - Tronque(c.D * c.s)) / 2 - Tronque(c.D / 2 * c.s) + MiseEnPage.OrdonneeCourante;
+        c.Oa =
+            bande - (bande - Tronque(c.D * c.s)) / 2 - Tronque(c.D / 2 * c.s) + EtatFiche.MiseEnPage.OrdonneeCourante;
         c.Ao = largeur - (largeur - Tronque(c.L * c.s)) / 2;
         TSupport sup = TSupport::SurPapier(canevas);
-        canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+        canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
         if (!ImprimeAuRepere(sup, c, trace))
         {
             TermineBandeImprimee();

@@ -11,9 +11,11 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -116,7 +118,7 @@ int DessineLentilles(TSupport& sup, const TLunette& c, int xImage)
             const int x = fin ? xImage : c.Ao + sup.Pos(Sommet[i + 1] * c.s);
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(x, c.Oa, TeinteLigne(i), R[i], fin ? RayonPlan : R[i + 1], E[i], Dia[i],
-                        fin ? Dia[i] : Dia[i + 1], c.s, JointPrecedent, JointSuivant);
+                        fin ? Dia[i] : Dia[i + 1], c.s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
             dernier = x;
         },
         [&](int i) {
@@ -273,20 +275,21 @@ void ImprimeCoupeLunette(ICanevas& canevas)
     Resout();
     TLunette c = Mesure();
     const int largeur = canevas.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
     if (c.L > 0 && c.H > 0 && hauteurUtile > 0 && largeur - 4 * (marge + m) > 0)
     {
         c.s = static_cast<float>(c.H / c.L > static_cast<double>(hauteurUtile) / (largeur - 2 * (marge + m))
                                      ? hauteurUtile / c.H
                                      : (largeur - 4 * (marge + m)) / c.L);
-        c.Oa = bande - (bande - Tronque(c.H * c.s)) / 2 - Tronque(c.H / 2 * c.s) + MiseEnPage.OrdonneeCourante;
+        c.Oa =
+            bande - (bande - Tronque(c.H * c.s)) / 2 - Tronque(c.H / 2 * c.s) + EtatFiche.MiseEnPage.OrdonneeCourante;
         const int longueur = Tronque(c.L * c.s);
         c.Ao = c.Objectif ? (largeur - longueur) / 2 : largeur - marge - m - longueur;
         TSupport sup = TSupport::SurPapier(canevas);
-        const int trait = ImpressionEtat.EpaisseurTraitImpression;
+        const int trait = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
         c.DiametreFaisceau = Instrument.DiametreObjectif;
         c.XFinAfocale = sup.Droite() - trait;
         c.XLumiere = marge + trait;

@@ -12,9 +12,11 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -211,8 +213,8 @@ TFaisceauReflechi FaisceauEcran(const TSupport& sup, const TLurieHoughton& c, do
 TFaisceauReflechi FaisceauImprime(const TSupport& sup, const TLurieHoughton& c)
 {
     const float s = c.s;
-    const TPointTrajet negatif = TrajetBordNegatif[3];
-    const TPointTrajet positif = TrajetBordPositif[3];
+    const TPointTrajet negatif = EtatCoupes.TrajetBordNegatif[3];
+    const TPointTrajet positif = EtatCoupes.TrajetBordPositif[3];
     TFaisceauReflechi f;
     f.Haut = PointPlan(sup, c, c.F1, -negatif.X, 0);
     f.Bas = PointPlan(sup, c, c.F1, -positif.X, 0);
@@ -286,10 +288,10 @@ void DessineCoupeLurieHoughton(ICanevas& dessin)
 void ImprimeCoupeLurieHoughton(ICanevas& canevas)
 {
     const TInstrument& I = Instrument;
-    const int hbi = ImpressionEtat.HauteurBlocImprime;
+    const int hbi = EtatFiche.ImpressionEtat.HauteurBlocImprime;
     if (!Validite.InstrumentValide)
     {
-        HauteurBandeImprimee = hbi;
+        EtatCoupes.HauteurBandeImprimee = hbi;
         TermineBandeImprimee();
         return;
     }
@@ -303,12 +305,14 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     // The two edge traces keep their hits on the primary; the first tells whether the corrector stopped the ray,
     // at a surface it missed or outside a surface's aperture, as the screen's banner does.
     TraceAxial(-I.DiametreEntree / 2);
-    TrajetBordNegatif[3] = {static_cast<float>(I.ImpactPrimaire[0]), static_cast<float>(I.ImpactPrimaire[2])};
+    EtatCoupes.TrajetBordNegatif[3] = {static_cast<float>(I.ImpactPrimaire[0]),
+                                       static_cast<float>(I.ImpactPrimaire[2])};
     bool bloque = r.ArretGroupe;
     for (int j = 1; j <= std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe); ++j)
         bloque = bloque || r.RayonBloqueGroupe[static_cast<std::size_t>(j)];
     TraceAxial(I.DiametreEntree / 2);
-    TrajetBordPositif[3] = {static_cast<float>(I.ImpactPrimaire[0]), static_cast<float>(I.ImpactPrimaire[2])};
+    EtatCoupes.TrajetBordPositif[3] = {static_cast<float>(I.ImpactPrimaire[0]),
+                                       static_cast<float>(I.ImpactPrimaire[2])};
     TLurieHoughton c;
     Mesure(c);
     // The third trace, whose state the beam through the group and the chevrons use.
@@ -316,9 +320,9 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     const bool coupe = r.ArretGroupe;
 
     const int largeur = canevas.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int hauteurUtile = HauteurBandeImprimee - 3 * m;
+    const int hauteurUtile = EtatCoupes.HauteurBandeImprimee - 3 * m;
     const int largeurUtile = largeur - 2 * (marge + m);
     if (!(c.L > 0) || !(c.H > 0) || hauteurUtile <= 0 || largeurUtile <= 0)
     {
@@ -327,8 +331,8 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     }
     c.s = static_cast<float>(c.H / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.H
                                                                                           : largeurUtile / c.L);
-    const int bande = HauteurBandeImprimee;
-    const int oc = MiseEnPage.OrdonneeCourante;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
     c.Oa = oc + bande - (bande - Tronque(c.H * c.s) - (3 * m) / 2) / 2 - Tronque(c.D / 2 * c.s);
     c.XDos = largeur - (largeur - Tronque(c.L * c.s)) / 2;
     c.X0 = c.XDos - Tronque(c.L * c.s);
@@ -336,7 +340,7 @@ void ImprimeCoupeLurieHoughton(ICanevas& canevas)
     TSupport sup = TSupport::SurPapier(canevas);
     const TFoyerPlie f = FoyerPlie(sup, c);
     const TColor teinteMiroirs = sup.Teinte(I.TeinteMiroirs);
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
 
     TFaisceauReflechi reflechi = FaisceauImprime(sup, c);
     DessineJusquAuPlan(sup, c, f, teinteMiroirs, teinteMiroirs, coupe, reflechi);

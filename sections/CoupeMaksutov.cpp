@@ -14,9 +14,11 @@
 #include "platform/Bip.h"
 #include "platform/Format.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -132,12 +134,13 @@ bool TraceRayons(TMaksutov& c)
     r.SinusAngleChamp = std::sin(r.AngleChamp);
     r.CosinusAngleChamp = std::cos(r.AngleChamp);
 
-    TraceTrajet(TrajetRayonPrincipal, 0);
+    TraceTrajet(EtatCoupes.TrajetRayonPrincipal, 0);
     const double plan = Systeme.PositionFoyer + Systeme.DecalageFoyer;
     if (!Instrument.ChampCourbe)
     {
         Systeme.HauteurImagePrincipale = r.XRayon + (plan - r.ZRayon) * r.LRayon / r.NRayon;
-        TrajetRayonPrincipal[4] = {static_cast<float>(Systeme.HauteurImagePrincipale), static_cast<float>(plan)};
+        EtatCoupes.TrajetRayonPrincipal[4] = {static_cast<float>(Systeme.HauteurImagePrincipale),
+                                              static_cast<float>(plan)};
     }
     else
     {
@@ -159,16 +162,16 @@ bool TraceRayons(TMaksutov& c)
         // The arc along the field, measured with the radius of the unshifted field.
         const double courbure = c.R - c.F1;
         Systeme.HauteurImagePrincipale = courbure * std::asin(std::clamp(px / courbure, -1.0, 1.0));
-        TrajetRayonPrincipal[4] = {static_cast<float>(px), static_cast<float>(c.R + pz)};
+        EtatCoupes.TrajetRayonPrincipal[4] = {static_cast<float>(px), static_cast<float>(c.R + pz)};
     }
 
     r.ArretGroupe = false;
     r.RayonBloque = false;
     r.RayonBloqueGroupe = {};
     r.RayonBloqueMiroir = false;
-    TraceTrajet(TrajetBordNegatif, -c.D / 2);
+    TraceTrajet(EtatCoupes.TrajetBordNegatif, -c.D / 2);
     c.Bn = MenisqueOuMiroirBloque();
-    TraceTrajet(TrajetBordPositif, c.D / 2);
+    TraceTrajet(EtatCoupes.TrajetBordPositif, c.D / 2);
     return true;
 }
 
@@ -217,10 +220,10 @@ void DessineRayonPrincipal(TSupport& sup, const TMaksutov& c)
 {
     if (!(Rayon.AngleChamp > std::numbers::pi / 180))
         return;
-    for (std::size_t j = 1; j < TrajetRayonPrincipal.size(); ++j)
+    for (std::size_t j = 1; j < EtatCoupes.TrajetRayonPrincipal.size(); ++j)
     {
-        const TPointCanevas a = Point(sup, c, TrajetRayonPrincipal[j - 1]);
-        const TPointCanevas b = Point(sup, c, TrajetRayonPrincipal[j]);
+        const TPointCanevas a = Point(sup, c, EtatCoupes.TrajetRayonPrincipal[j - 1]);
+        const TPointCanevas b = Point(sup, c, EtatCoupes.TrajetRayonPrincipal[j]);
         sup.Trait(a.X, a.Y, b.X, b.Y, CouleurRose);
     }
 }
@@ -229,15 +232,15 @@ void DessineRayonPrincipal(TSupport& sup, const TMaksutov& c)
 void DessineRayonsCamera(TSupport& sup, const TMaksutov& c, bool blocageFinal)
 {
     TColor couleur = c.Bn ? CouleurRose : CouleurRouge;
-    for (const TTrajetRayon* trajet : {&TrajetBordNegatif, &TrajetBordPositif})
+    for (const TTrajetRayon* trajet : {&EtatCoupes.TrajetBordNegatif, &EtatCoupes.TrajetBordPositif})
     {
-        if (trajet == &TrajetBordPositif && blocageFinal)
+        if (trajet == &EtatCoupes.TrajetBordPositif && blocageFinal)
             couleur = CouleurRose;
         const std::size_t fin = Validite.DispositifPresent ? 3 : 4;
         for (std::size_t j = 1; j <= fin; ++j)
         {
             const TPointCanevas a = Point(sup, c, (*trajet)[j - 1]);
-            const TPointCanevas b = Point(sup, c, j < 4 ? (*trajet)[j] : TrajetRayonPrincipal[4]);
+            const TPointCanevas b = Point(sup, c, j < 4 ? (*trajet)[j] : EtatCoupes.TrajetRayonPrincipal[4]);
             sup.Trait(a.X, a.Y, b.X, b.Y, couleur);
         }
     }
@@ -255,9 +258,9 @@ TPlan DessineRayonsNewton(TSupport& sup, const TMaksutov& c, bool blocageFinal)
 {
     TColor couleur = c.Bn ? CouleurRose : CouleurRouge;
     const int gauche = sup.Gauche() + sup.RetraitBord();
-    for (const TTrajetRayon* trajet : {&TrajetBordNegatif, &TrajetBordPositif})
+    for (const TTrajetRayon* trajet : {&EtatCoupes.TrajetBordNegatif, &EtatCoupes.TrajetBordPositif})
     {
-        if (trajet == &TrajetBordPositif && blocageFinal)
+        if (trajet == &EtatCoupes.TrajetBordPositif && blocageFinal)
             couleur = CouleurRose;
         const TPointCanevas depart{gauche, c.Oa + sup.Pos((*trajet)[0].X * c.s)};
         const TPointCanevas p1 = Point(sup, c, (*trajet)[1]);
@@ -269,8 +272,8 @@ TPlan DessineRayonsNewton(TSupport& sup, const TMaksutov& c, bool blocageFinal)
             sup.Trait(a.X, a.Y, b.X, b.Y, couleur);
         }
     }
-    const TPointTrajet moins = TrajetBordNegatif[3];
-    const TPointTrajet plus = TrajetBordPositif[3];
+    const TPointTrajet moins = EtatCoupes.TrajetBordNegatif[3];
+    const TPointTrajet plus = EtatCoupes.TrajetBordPositif[3];
     const TPointCanevas miroir = Point(sup, c, moins);
     TPlan plan;
     plan.XMiroir = miroir.X;
@@ -323,9 +326,10 @@ void DessineChevrons(TSupport& sup, const TMaksutov& c, int xMiroir)
     }
     else
     {
-        const double largeur = (9 * (static_cast<double>(TrajetBordPositif[2].X) - TrajetBordNegatif[2].X) +
-                                (static_cast<double>(TrajetBordPositif[3].X) - TrajetBordNegatif[3].X)) /
-                               20;
+        const double largeur =
+            (9 * (static_cast<double>(EtatCoupes.TrajetBordPositif[2].X) - EtatCoupes.TrajetBordNegatif[2].X) +
+             (static_cast<double>(EtatCoupes.TrajetBordPositif[3].X) - EtatCoupes.TrajetBordNegatif[3].X)) /
+            20;
         xc = xMiroir - sup.Pos((0.9 * c.Lm + c.Ep) * c.s);
         hc = sup.Pos(largeur * c.s);
     }
@@ -402,7 +406,7 @@ std::string TexteHauteur()
 
 void DessineLecture(ICanevas& dessin, ICanevas* boite, const TMaksutov& c)
 {
-    TControlesFiche& k = Controles;
+    TControlesFiche& k = EtatFiche.Controles;
     dessin.Police().Couleur = clBlack;
     dessin.Pinceau().Couleur = clWhite;
     dessin.Pinceau().Style = TStylePinceau::Plein;
@@ -451,9 +455,9 @@ void ImprimeMarques(TSupport& sup, const TMaksutov& c)
     const bool afocal = Validite.SystemeAfocal;
     const bool dispositif = Validite.DispositifPresent;
     const int y = Camera() ? c.Oa : c.yI;
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     sup.PoliceMarques();
-    if (c.xF + p / 2 > ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
+    if (c.xF + p / 2 > EtatFiche.ImpressionEtat.MargeImpression + sup.C.TextWidth("M"))
     {
         if (!dispositif)
             sup.Texte(c.xF + p / 2, c.yF - p, "F");
@@ -582,9 +586,9 @@ void ImprimeCoupeMaksutov(ICanevas& canevas)
     }
     Mesure(c);
     c.W = canevas.Largeur();
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 3 * m;
     const int largeurUtile = c.W - 2 * (marge + m);
     if (!(c.L > 0) || !(c.H > 0) || hauteurUtile <= 0 || largeurUtile <= 0)
@@ -594,21 +598,21 @@ void ImprimeCoupeMaksutov(ICanevas& canevas)
     }
     c.s = static_cast<float>(c.H / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.H
                                                                                           : largeurUtile / c.L);
-    const int oc = MiseEnPage.OrdonneeCourante;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
     c.Oa = oc + bande - (bande - Tronque(c.H * c.s) - (3 * m) / 2) / 2 - Tronque(c.H / 2 * c.s);
     c.Ao = c.W - (c.W - Tronque(c.L * c.s)) / 2;
     c.RayonPrincipalVisible = true;
     c.Marques = ImprimeMarques;
     TSupport sup = TSupport::SurPapier(canevas);
     // The rays in the printer's line width, as its primitives draw.
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     Places(sup, c);
     if (!DessineAuRepere(sup, c))
     {
         TermineBandeImprimee();
         return;
     }
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     PoliceImpression(canevas, 9, false);
     if (const std::string message = MessageMenisque(); !message.empty())
     {

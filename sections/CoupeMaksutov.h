@@ -16,6 +16,11 @@ struct TTraceursMaksutov
     void (*Trace)() = nullptr;
 };
 inline TTraceursMaksutov TraceursMaksutov;
+// The program's own solver and tracer back in place.
+inline void ReinitialiseTraceursMaksutov()
+{
+    TraceursMaksutov = TTraceursMaksutov{};
+}
 
 // The section on the drawing image, in the white band, and the face of the distance box when the star readout shows
 // (skipped when the box has no image).

@@ -14,9 +14,11 @@
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeMaksutov.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -98,11 +100,13 @@ void TraceFaisceau(TMaksutovCassegrain& c)
     r.XDepart = -Instrument.DiametreEntree / 2;
     r.EstRayonReference = false;
     Trace();
-    TrajetBordNegatif[0] = {static_cast<float>(r.XDepart), Instrument.DistanceDiaphragmeMiroir};
-    TrajetBordNegatif[1] = {static_cast<float>(r.HauteurImpactGroupe[1]), static_cast<float>(r.CoteImpactGroupe[1])};
-    TrajetBordNegatif[2] = {static_cast<float>(r.HauteurImpactGroupe[2]), static_cast<float>(r.CoteImpactGroupe[2])};
-    TrajetBordNegatif[3] = {static_cast<float>(Instrument.ImpactPrimaire[0]),
-                            static_cast<float>(Instrument.ImpactPrimaire[2])};
+    EtatCoupes.TrajetBordNegatif[0] = {static_cast<float>(r.XDepart), Instrument.DistanceDiaphragmeMiroir};
+    EtatCoupes.TrajetBordNegatif[1] = {static_cast<float>(r.HauteurImpactGroupe[1]),
+                                       static_cast<float>(r.CoteImpactGroupe[1])};
+    EtatCoupes.TrajetBordNegatif[2] = {static_cast<float>(r.HauteurImpactGroupe[2]),
+                                       static_cast<float>(r.CoteImpactGroupe[2])};
+    EtatCoupes.TrajetBordNegatif[3] = {static_cast<float>(Instrument.ImpactPrimaire[0]),
+                                       static_cast<float>(Instrument.ImpactPrimaire[2])};
     c.HauteurS = r.HauteurImpactSecondaire;
     c.CoteS = r.CoteImpactSecondaire;
 }
@@ -160,7 +164,7 @@ void DessineSecondaire(TSupport& sup, const TMaksutovCassegrain& c)
 // The marginal beam from the band's left edge through the meniscus to the primary and the secondary, both sides.
 void DessineFaisceau(TSupport& sup, const TMaksutovCassegrain& c)
 {
-    const TTrajetRayon& t = TrajetBordNegatif;
+    const TTrajetRayon& t = EtatCoupes.TrajetBordNegatif;
     for (const int signe : {1, -1})
     {
         TPointCanevas avant{sup.Gauche(), c.Oa + signe * sup.Pos(t[0].X * c.s)};
@@ -271,9 +275,9 @@ void ImprimeAvertissements(TSupport& sup, const TMaksutovCassegrain& c)
 {
     const bool trou = TrouTropPetit(c);
     ICanevas& C = sup.C;
-    const int marge = ImpressionEtat.MargeImpression;
-    const int p = ImpressionEtat.PasLigneImpression;
-    const int oc = MiseEnPage.OrdonneeCourante;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int m = C.TextWidth("M");
     const int trait = C.Stylo().Epaisseur;
     PoliceImpression(C, 9, false);
@@ -342,7 +346,7 @@ bool ImprimeAuRepere(TSupport& sup, TMaksutovCassegrain& c)
     Places(sup, c);
     DessinePrimaireEtMenisque(sup, c);
     DessineSecondaire(sup, c);
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     if (c.xF1 + p / 2 > sup.Gauche() + sup.C.TextWidth("M"))
     {
         sup.Texte(c.xF1 + p / 2, c.Oa - p, "F");
@@ -350,7 +354,7 @@ bool ImprimeAuRepere(TSupport& sup, TMaksutovCassegrain& c)
     }
     DessineFaisceau(sup, c);
     int dernier = 0;
-    const int xAfocal = sup.Droite() - ImpressionEtat.EpaisseurTraitImpression / 2;
+    const int xAfocal = sup.Droite() - EtatFiche.ImpressionEtat.EpaisseurTraitImpression / 2;
     if (!DessineSuite(sup, c, manque, xAfocal, dernier))
         return false;
     DessinePrimaire(sup, c);
@@ -412,8 +416,8 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
     canevas.Stylo().Couleur = clBlack;
     PoliceImpression(canevas, 9, false);
     const int pageLargeur = canevas.Largeur();
-    ImpressionEtat.LargeurImprimable = pageLargeur - 2 * ImpressionEtat.MargeImpression;
-    ImpressionEtat.PasLigneImpression = ImpressionEtat.LargeurImprimable * 16 / 762;
+    EtatFiche.ImpressionEtat.LargeurImprimable = pageLargeur - 2 * EtatFiche.ImpressionEtat.MargeImpression;
+    EtatFiche.ImpressionEtat.PasLigneImpression = EtatFiche.ImpressionEtat.LargeurImprimable * 16 / 762;
     PrepareBandeImprimee(canevas);
     Systeme.CalculInterrompu = false;
     if (!PorteCoupeOuverte())
@@ -424,9 +428,9 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
     TMaksutovCassegrain c;
     TraceFaisceau(c);
     Mesure(c, true);
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int m = canevas.TextWidth("M");
-    const int bande = HauteurBandeImprimee;
+    const int bande = EtatCoupes.HauteurBandeImprimee;
     const int hauteurUtile = bande - 2 * m;
     const int largeurUtile = pageLargeur - 2 * (marge + m);
     if (!Validite.InstrumentValide || !(c.L > 0) || !(c.Hs > 0) || hauteurUtile <= 0 || largeurUtile <= 0)
@@ -437,11 +441,11 @@ void ImprimeCoupeMaksutovCassegrain(ICanevas& canevas)
     c.W = pageLargeur;
     c.s = static_cast<float>(c.Hs / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.Hs
                                                                                            : largeurUtile / c.L);
-    c.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(c.Hs * c.s)) / 2 - Tronque(c.Hs / 2 * c.s);
+    c.Oa = EtatFiche.MiseEnPage.OrdonneeCourante + bande - (bande - Tronque(c.Hs * c.s)) / 2 - Tronque(c.Hs / 2 * c.s);
     c.Ao = pageLargeur - (pageLargeur - Tronque(c.L * c.s)) / 2;
     TSupport sup = TSupport::SurPapier(canevas);
     // The rays in the printer's line width, as its primitives draw.
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     ImprimeAuRepere(sup, c);
     PoliceImpression(canevas, 9, false);
     TermineBandeImprimee();

@@ -10,9 +10,11 @@
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -70,8 +72,8 @@ void DessinePrimaire(TSupport& sup, TNewton& n)
     else
         // A blank of even thickness whose back rim is at the reference point.
         sup.Element(n.Ao + sup.Pos(n.s0 * n.s), n.Oa, teinte, rayon, rayon, n.e1, n.D, n.D, n.s, false, false);
-    n.BordBas = {BordsFaces.XBordFace1, n.Oa + BordsFaces.YBordFace1};
-    n.BordHaut = {BordsFaces.XBordFace1, n.Oa - BordsFaces.YBordFace1};
+    n.BordBas = {EtatCoupes.BordsFaces.XBordFace1, n.Oa + EtatCoupes.BordsFaces.YBordFace1};
+    n.BordHaut = {EtatCoupes.BordsFaces.XBordFace1, n.Oa - EtatCoupes.BordsFaces.YBordFace1};
 }
 
 // The edge rays traced, then drawn from their start points; false when a ray needed too many steps.
@@ -226,7 +228,7 @@ bool DispositifPrimeFoyer(TSupport& sup, const TNewton& n, int xI)
     DessineDispositif(
         [&](int i, bool dernier) {
             sup.Element(xSommet(i), n.Oa, TeinteLigne(i), dernier ? RayonPlan : -R[i + 1], -R[i], E[i],
-                        dernier ? Dia[i] : Dia[i + 1], Dia[i], s, JointPrecedent, JointSuivant);
+                        dernier ? Dia[i] : Dia[i + 1], Dia[i], s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
         },
         [&](int i) {
             const int x = xSommet(i);
@@ -272,7 +274,7 @@ bool ImprimePrimeFoyer(TSupport& sup, const TNewton& n)
     const bool afocal = Validite.SystemeAfocal;
     const bool dispositif = Validite.DispositifPresent;
     const int unite = Entier(Trunc(sup.C.Largeur() * 10 / 762.0));
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int xI = XImagePrimeFoyer(sup, n, marge + unite);
     LumierePrimeFoyer(sup, n, marge + unite / 2);
     if (!dispositif)
@@ -343,15 +345,16 @@ void ImprimeCoupeNewton(ICanevas& canevas)
     const int largeur = canevas.Largeur();
     const double unite = largeur * 10 / 762.0;
     const int u = Entier(n.Plan ? Round(unite) : Trunc(unite));
-    n.s = EchelleImprimee(n.L, n.H, HauteurBandeImprimee, largeur, ImpressionEtat.MargeImpression, u);
+    n.s = EchelleImprimee(n.L, n.H, EtatCoupes.HauteurBandeImprimee, largeur, EtatFiche.ImpressionEtat.MargeImpression,
+                          u);
     if (!(n.s > 0))
     {
         TermineBandeImprimee();
         return;
     }
     auto arrondi = [&](double v) { return Entier(n.Plan ? Round(v) : Trunc(v)); };
-    const int bande = HauteurBandeImprimee;
-    n.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - arrondi(n.H * n.s)) / 2 - arrondi(n.D / 2 * n.s);
+    const int bande = EtatCoupes.HauteurBandeImprimee;
+    n.Oa = EtatFiche.MiseEnPage.OrdonneeCourante + bande - (bande - arrondi(n.H * n.s)) / 2 - arrondi(n.D / 2 * n.s);
     n.Ao = largeur - (largeur - arrondi(n.L * n.s)) / 2;
     TSupport sup = TSupport::SurPapier(canevas);
     FixeRepere(n.s, n.Ao, n.Oa, n.L, n.H);

@@ -9,9 +9,11 @@
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -216,7 +218,7 @@ bool ImprimeAuRepere(TSupport& sup, TSchmidt& c)
         return false;
     if (!dispositif)
         DessinePorteFilm(sup, c.xFoyer, c.Oa, c.s, c.R, c.F1);
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     DessineMarques(sup, c, p / 3, -13 * p / 10);
     sup.Axe(c.Oa);
     SignaleLame(sup, c, clBlack);
@@ -259,11 +261,12 @@ void ImprimeCoupeSchmidt(ICanevas& canevas)
     Mesure(c);
     c.W = canevas.Largeur();
     const int m = Arrondi(c.W * 10 / 762.0);
-    c.s = EchelleImprimee(c.L, c.H, HauteurBandeImprimee, c.W, ImpressionEtat.MargeImpression, m);
+    c.s = EchelleImprimee(c.L, c.H, EtatCoupes.HauteurBandeImprimee, c.W, EtatFiche.ImpressionEtat.MargeImpression, m);
     if (c.s > 0)
     {
-        const int bande = HauteurBandeImprimee;
-        c.Oa = bande - (bande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.H / 2 * c.s) + MiseEnPage.OrdonneeCourante;
+        const int bande = EtatCoupes.HauteurBandeImprimee;
+        c.Oa =
+            bande - (bande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.H / 2 * c.s) + EtatFiche.MiseEnPage.OrdonneeCourante;
         c.Ao = c.W - (c.W - Arrondi(c.L * c.s)) / 2;
         TSupport sup = TSupport::SurPapier(canevas);
         ImprimeAuRepere(sup, c);

@@ -8,9 +8,11 @@
 #include "optics/Initialisation.h"
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/RayonsBord.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -441,11 +443,13 @@ void ImprimeCoupeSchmidtNewton(ICanevas& canevas)
     const int largeur = canevas.Largeur();
     const int m = Arrondi(largeur * 10 / 762.0);
     c.H = Instrument.EncombrementLateral;
-    c.s = EchelleImprimee(c.L, c.H, HauteurBandeImprimee, largeur, ImpressionEtat.MargeImpression, m);
+    c.s = EchelleImprimee(c.L, c.H, EtatCoupes.HauteurBandeImprimee, largeur, EtatFiche.ImpressionEtat.MargeImpression,
+                          m);
     if (c.s > 0)
     {
-        const int bande = HauteurBandeImprimee;
-        c.Oa = MiseEnPage.OrdonneeCourante + bande - (bande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.Dm / 2 * c.s);
+        const int bande = EtatCoupes.HauteurBandeImprimee;
+        c.Oa =
+            EtatFiche.MiseEnPage.OrdonneeCourante + bande - (bande - Arrondi(c.H * c.s)) / 2 - Arrondi(c.Dm / 2 * c.s);
         c.Ao = largeur - (largeur - Arrondi(c.L * c.s)) / 2;
         TSupport sup = TSupport::SurPapier(canevas);
         FixeRepere(c.s, c.Ao, c.Oa, c.L, c.H);

@@ -6,7 +6,9 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "optics/Sentinelles.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Pixels.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -106,14 +108,14 @@ TColor EclaircitCouleur(TColor couleur)
 void CalculeDegradeNoir(TColor couleur)
 {
     for (int i = 0; i < 10; ++i)
-        DegradeNoir[i] = CouleurRVB(i * ComposanteRouge(couleur) / 9, i * ComposanteVerte(couleur) / 9,
-                                    i * ComposanteBleue(couleur) / 9);
+        EtatCoupes.DegradeNoir[i] = CouleurRVB(i * ComposanteRouge(couleur) / 9, i * ComposanteVerte(couleur) / 9,
+                                               i * ComposanteBleue(couleur) / 9);
 }
 
 void CalculeDegradeBlanc(TColor couleur)
 {
     for (int i = 0; i < 10; ++i)
-        DegradeBlanc[i] =
+        EtatCoupes.DegradeBlanc[i] =
             CouleurRVB(255 - i * (255 - ComposanteRouge(couleur)) / 10, 255 - i * (255 - ComposanteVerte(couleur)) / 10,
                        255 - i * (255 - ComposanteBleue(couleur)) / 10);
 }
@@ -172,8 +174,8 @@ void ImprimeAxe(ICanevas& canevas, int y, TColor couleur)
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    const int marge = ImpressionEtat.MargeImpression;
-    MotifImprime(marge, canevas.Largeur() - marge, ImpressionEtat.PasLigneImpression,
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    MotifImprime(marge, canevas.Largeur() - marge, EtatFiche.ImpressionEtat.PasLigneImpression,
                  [&](int a, int b) { Segment(canevas, a, y, b, y); });
 }
 
@@ -183,10 +185,10 @@ void ImprimeAxeCourt(ICanevas& canevas, int x, int y, TColor couleur)
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    const int demi = 100 * ImpressionEtat.PasLigneImpression / 16;
+    const int demi = 100 * EtatFiche.ImpressionEtat.PasLigneImpression / 16;
     const int debut = std::max(x - demi, canevas.Largeur() * 10 / 762);
     const int fin = x + demi;
-    const int pas = ImpressionEtat.PasLigneImpression;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int periode = 3 * pas;
     if (periode <= 0)
         return;
@@ -208,7 +210,7 @@ void ImprimePlanFocal(ICanevas& canevas, int x, int yFin, TColor couleur)
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    MotifImprime(MiseEnPage.OrdonneeCourante, yFin, ImpressionEtat.PasLigneImpression,
+    MotifImprime(EtatFiche.MiseEnPage.OrdonneeCourante, yFin, EtatFiche.ImpressionEtat.PasLigneImpression,
                  [&](int a, int b) { Segment(canevas, x, a, x, b); });
 }
 
@@ -218,10 +220,10 @@ void ImprimeVerticalePointillee(ICanevas& canevas, int x, int yFin, TColor coule
     canevas.Stylo().Couleur = couleur;
     canevas.Stylo().Style = TStyleStylo::Plein;
     canevas.Stylo().Epaisseur = sauve.Stylo.Epaisseur / 2;
-    const int pas = ImpressionEtat.PasLigneImpression / 4;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression / 4;
     if (pas <= 0)
         return;
-    for (int c = MiseEnPage.OrdonneeCourante; c < yFin; c += 2 * pas)
+    for (int c = EtatFiche.MiseEnPage.OrdonneeCourante; c < yFin; c += 2 * pas)
         Segment(canevas, x, c, x, std::min(c + pas, yFin));
 }
 
@@ -252,8 +254,8 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
                 continue;
             const int k = Indice(Trunc(Frac(t) * 10));
             const int r = Tronque(t);
-            canevas.Pixels(c, r, DegradeBlanc[9 - k]);
-            canevas.Pixels(c, r + 1, DegradeBlanc[k]);
+            canevas.Pixels(c, r, EtatCoupes.DegradeBlanc[9 - k]);
+            canevas.Pixels(c, r + 1, EtatCoupes.DegradeBlanc[k]);
         }
         return;
     }
@@ -266,7 +268,7 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
     canevas.Pixels(xb, yb, couleurEntree);
     if (xa == xb)
     {
-        canevas.Stylo().Couleur = DegradeBlanc[9];
+        canevas.Stylo().Couleur = EtatCoupes.DegradeBlanc[9];
         Segment(canevas, xa, ya, xb, yb);
         canevas.Stylo().Couleur = couleurEntree;
         return;
@@ -278,8 +280,8 @@ void DessineLigneLissee(ICanevas& canevas, int x1, int y1, int x2, int y2, TColo
             continue;
         const int k = Indice(Trunc(Frac(t) * 10));
         const int c = Tronque(t);
-        canevas.Pixels(c, r, DegradeBlanc[9 - k]);
-        canevas.Pixels(c + 1, r, DegradeBlanc[k]);
+        canevas.Pixels(c, r, EtatCoupes.DegradeBlanc[9 - k]);
+        canevas.Pixels(c + 1, r, EtatCoupes.DegradeBlanc[k]);
     }
 }
 
@@ -298,7 +300,7 @@ TTrouLaisse RangeesElement(ICanevas& canevas, int x, int y, TColor remplissage, 
                            double epaisseur, double diametreB, double diametreA, double demiTrou, float echelle,
                            bool jointB, bool jointA, double pente)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     constexpr int SurMax = 6;
     const int sur = (std::abs(rayonB) < diametreB || std::abs(rayonA) < diametreA) ? SurMax : 1;
     const int lignes = std::max(b.YBordFace1, b.YBordFace2);
@@ -353,10 +355,10 @@ TTrouLaisse RangeesElement(ICanevas& canevas, int x, int y, TColor remplissage, 
         const auto faceB = [&](const TSousLigne& s, int ligne) {
             if (!jointB)
                 canevas.Pixels(s.CB - 1, ligne, DegradeGris[s.JB]);
-            canevas.Pixels(s.CB, ligne, DegradeNoir[s.JB]);
+            canevas.Pixels(s.CB, ligne, EtatCoupes.DegradeNoir[s.JB]);
         };
         const auto faceA = [&](const TSousLigne& s, int ligne) {
-            canevas.Pixels(s.CA - 1, ligne, DegradeNoir[s.JA]);
+            canevas.Pixels(s.CA - 1, ligne, EtatCoupes.DegradeNoir[s.JA]);
             if (!jointA)
                 canevas.Pixels(s.CA, ligne, DegradeGris[s.JA]);
         };
@@ -396,13 +398,13 @@ bool BordsElement(ICanevas& canevas, int x, int y, double rayonB, double rayonA,
         return false;
     const double flecheB = Fleche(rayonB, diametreB / 2);
     const double flecheA = Fleche(rayonA, diametreA / 2);
-    BordsFaces.XBordFace1 = x - Arrondi((epaisseur - flecheB) * echelle);
-    BordsFaces.XBordFace2 = Arrondi(x + flecheA * echelle);
-    BordsFaces.YBordFace1 = Arrondi(diametreB / 2 * echelle);
-    BordsFaces.YBordFace2 = Arrondi(diametreA / 2 * echelle);
+    EtatCoupes.BordsFaces.XBordFace1 = x - Arrondi((epaisseur - flecheB) * echelle);
+    EtatCoupes.BordsFaces.XBordFace2 = Arrondi(x + flecheA * echelle);
+    EtatCoupes.BordsFaces.YBordFace1 = Arrondi(diametreB / 2 * echelle);
+    EtatCoupes.BordsFaces.YBordFace2 = Arrondi(diametreA / 2 * echelle);
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     Segment(canevas, b.XBordFace1, y - b.YBordFace1, b.XBordFace2, y - b.YBordFace2);
     Segment(canevas, b.XBordFace1, y + b.YBordFace1, b.XBordFace2, y + b.YBordFace2);
     return true;
@@ -410,7 +412,7 @@ bool BordsElement(ICanevas& canevas, int x, int y, double rayonB, double rayonA,
 
 void BordsLisses(ICanevas& canevas, int y)
 {
-    const TBordsFaces b = BordsFaces;
+    const TBordsFaces b = EtatCoupes.BordsFaces;
     if (b.YBordFace1 == b.YBordFace2)
         return;
     DessineLigneLissee(canevas, b.XBordFace1, y - b.YBordFace1, b.XBordFace2, y - b.YBordFace2, clBlack);
@@ -422,7 +424,7 @@ void BordsLisses(ICanevas& canevas, int y)
 void RangeesImprimees(ICanevas& canevas, int x, int y, TColor remplissage, double rayonB, double rayonA,
                       double epaisseur, double demiTrou, float echelle, double pente, int rayonDisque)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     const int fin = std::max(b.YBordFace1, b.YBordFace2);
     for (int r = 0; r < fin; ++r)
     {
@@ -459,16 +461,16 @@ bool BordsImprimes(int x, double rayonB, double rayonA, double epaisseur, double
 {
     if (std::abs(rayonB) <= SeuilRayonNul || std::abs(rayonA) <= SeuilRayonNul)
         return false;
-    BordsFaces.XBordFace1 = x - Arrondi((epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
-    BordsFaces.XBordFace2 = Tronque(x + Fleche(rayonA, diametreA / 2) * echelle);
-    BordsFaces.YBordFace1 = Tronque(diametreB / 2 * echelle);
-    BordsFaces.YBordFace2 = Tronque(diametreA / 2 * echelle);
+    EtatCoupes.BordsFaces.XBordFace1 = x - Arrondi((epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
+    EtatCoupes.BordsFaces.XBordFace2 = Tronque(x + Fleche(rayonA, diametreA / 2) * echelle);
+    EtatCoupes.BordsFaces.YBordFace1 = Tronque(diametreB / 2 * echelle);
+    EtatCoupes.BordsFaces.YBordFace2 = Tronque(diametreA / 2 * echelle);
     return true;
 }
 
 void ContourImprime(ICanevas& canevas, int y, int epaisseur)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Epaisseur = epaisseur;
     Segment(canevas, b.XBordFace1, y - b.YBordFace1, b.XBordFace2, y - b.YBordFace2);
@@ -499,7 +501,7 @@ void ImprimeElement(ICanevas& canevas, int x, int y, TColor remplissage, double 
     const double pente =
         PenteBord(Fleche(rayonA, diametreA / 2), Fleche(rayonB, diametreB / 2), epaisseur, diametreA, diametreB, 1);
     RangeesImprimees(canevas, x, y, remplissage, rayonB, rayonA, epaisseur, -1, echelle, pente, 2);
-    ContourImprime(canevas, y, ImpressionEtat.EpaisseurTraitImpression);
+    ContourImprime(canevas, y, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
 }
 
 void DessineMiroirPerce(ICanevas& canevas, int x, int y, TColor remplissage, double rayonB, double rayonA,
@@ -535,7 +537,7 @@ void ImprimeMiroirPerce(ICanevas& canevas, int x, int y, TColor remplissage, dou
     const double flecheB = Fleche(rayonB, diametreB / 2);
     const double w = flecheA + epaisseur - flecheB;
     const double pente = w == 0 ? 1.0 : (diametreA - diametreB) / 2 / w;
-    ContourImprime(canevas, y, ImpressionEtat.EpaisseurTraitImpression);
+    ContourImprime(canevas, y, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
     if (trou > 1)
     {
         const int ligne = Tronque(echelle * trou / 2);
@@ -546,7 +548,7 @@ void ImprimeMiroirPerce(ICanevas& canevas, int x, int y, TColor remplissage, dou
         Segment(canevas, cB, y + ligne, cA, y + ligne);
     }
     RangeesImprimees(canevas, x, y, remplissage, rayonB, rayonA, epaisseur, trou / 2, echelle, pente, 4);
-    ContourImprime(canevas, y, ImpressionEtat.EpaisseurTraitImpression);
+    ContourImprime(canevas, y, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
 }
 
 namespace {
@@ -564,7 +566,7 @@ struct TColonneVerticale
 TColonneVerticale ColonneVerticale(int i, int y, double rayonB, double rayonA, double epaisseur, float echelle,
                                    double pente)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     TColonneVerticale col;
     const double hB = std::min(i, b.XBordFace1) / static_cast<double>(echelle);
     if (i < b.XBordFace1 && (hB / rayonB) * (hB / rayonB) <= 1)
@@ -598,16 +600,16 @@ bool BordsVerticaux(int y, double rayonB, double rayonA, double epaisseur, doubl
     if (std::abs(rayonB) <= SeuilRayonNul || std::abs(rayonA) <= SeuilRayonNul)
         return false;
     auto arrondi = imprime ? Tronque : Arrondi;
-    BordsFaces.YBordFace1 = arrondi(y + (epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
-    BordsFaces.YBordFace2 = arrondi(y - Fleche(rayonA, diametreA / 2) * echelle);
-    BordsFaces.XBordFace1 = arrondi(diametreB / 2 * echelle);
-    BordsFaces.XBordFace2 = arrondi(diametreA / 2 * echelle);
+    EtatCoupes.BordsFaces.YBordFace1 = arrondi(y + (epaisseur - Fleche(rayonB, diametreB / 2)) * echelle);
+    EtatCoupes.BordsFaces.YBordFace2 = arrondi(y - Fleche(rayonA, diametreA / 2) * echelle);
+    EtatCoupes.BordsFaces.XBordFace1 = arrondi(diametreB / 2 * echelle);
+    EtatCoupes.BordsFaces.XBordFace2 = arrondi(diametreA / 2 * echelle);
     return true;
 }
 
 void ContourVertical(ICanevas& canevas, int x)
 {
-    const TBordsFaces& b = BordsFaces;
+    const TBordsFaces& b = EtatCoupes.BordsFaces;
     Segment(canevas, x - b.XBordFace1, b.YBordFace1, x - b.XBordFace2, b.YBordFace2);
     Segment(canevas, x + b.XBordFace1, b.YBordFace1, x + b.XBordFace2, b.YBordFace2);
 }
@@ -627,7 +629,7 @@ void DessineElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
     ContourVertical(canevas, x);
     CalculeDegradeNoir(remplissage);
     CalculeDegradeBlanc(remplissage);
-    const TBordsFaces b = BordsFaces;
+    const TBordsFaces b = EtatCoupes.BordsFaces;
     const int fin = std::max(b.XBordFace1, b.XBordFace2);
     for (int i = 0; i < fin; ++i)
     {
@@ -637,10 +639,10 @@ void DessineElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
         {
             if (!jointB)
                 canevas.Pixels(colonne, col.YB + 1, DegradeGris[col.KB]);
-            canevas.Pixels(colonne, col.YB, DegradeNoir[col.KB]);
+            canevas.Pixels(colonne, col.YB, EtatCoupes.DegradeNoir[col.KB]);
             canevas.Stylo().Couleur = remplissage;
             Segment(canevas, colonne, col.YB - 1, colonne, col.YA);
-            canevas.Pixels(colonne, col.YA + 1, DegradeNoir[kA]);
+            canevas.Pixels(colonne, col.YA + 1, EtatCoupes.DegradeNoir[kA]);
             if (!jointA)
                 canevas.Pixels(colonne, col.YA, DegradeGris[kA]);
         }
@@ -660,7 +662,7 @@ void ImprimeElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
     TStyloSauve sauve(canevas);
     const double pente =
         PenteBord(Fleche(rayonA, diametreA / 2), Fleche(rayonB, diametreB / 2), epaisseur, diametreA, diametreB, 1);
-    const TBordsFaces b = BordsFaces;
+    const TBordsFaces b = EtatCoupes.BordsFaces;
     const int fin = std::max(b.XBordFace1, b.XBordFace2);
     for (int i = 0; i < fin; ++i)
     {
@@ -677,7 +679,7 @@ void ImprimeElementVertical(ICanevas& canevas, int x, int y, TColor remplissage,
         }
     }
     canevas.Stylo().Couleur = clBlack;
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression / 2;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression / 2;
     ContourVertical(canevas, x);
 }
 
@@ -715,12 +717,12 @@ TNuances NuancesLame(double a)
     if (a < 0)
     {
         const int k = Indice(Trunc(Frac(a + 1) * 5));
-        return {DegradeNoir[k], DegradeGris[k], DegradeGris[0]};
+        return {EtatCoupes.DegradeNoir[k], DegradeGris[k], DegradeGris[0]};
     }
     const int k = std::min(Indice(Trunc(Frac(a) * 5)), 4);
     if (a < 1)
-        return {DegradeNoir[k + 5], DegradeNoir[k], DegradeGris[k]};
-    return {DegradeNoir[9], DegradeNoir[k + 5], DegradeGris[k + 5]};
+        return {EtatCoupes.DegradeNoir[k + 5], EtatCoupes.DegradeNoir[k], DegradeGris[k]};
+    return {EtatCoupes.DegradeNoir[9], EtatCoupes.DegradeNoir[k + 5], DegradeGris[k + 5]};
 }
 
 } // namespace
@@ -731,7 +733,7 @@ void DessineLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
     const int m = Arrondi(epaisseur * echelle);
     const int n = Arrondi(diametre / 2 * echelle);
     const int code = static_cast<int>(Round(profil));
-    BordsFaces.XBordFace2 = x;
+    EtatCoupes.BordsFaces.XBordFace2 = x;
     canevas.Stylo().Style = TStyleStylo::Plein;
     if (code == ProfilAucun)
     {
@@ -805,16 +807,16 @@ void ImprimeLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
 {
     TStyloSauve sauve(canevas);
     const int w0 = sauve.Stylo.Epaisseur;
-    const int l = ImpressionEtat.PasLigneImpression;
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    const int l = EtatFiche.ImpressionEtat.PasLigneImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     canevas.Stylo().Couleur = clBlack;
     canevas.Stylo().Style = TStyleStylo::Plein;
     const double m = epaisseur * echelle;
-    BordsFaces.XBordFace1 = Tronque(x - m);
-    BordsFaces.XBordFace2 = x;
+    EtatCoupes.BordsFaces.XBordFace1 = Tronque(x - m);
+    EtatCoupes.BordsFaces.XBordFace2 = x;
     const int n = Tronque(diametre / 2 * echelle);
-    BordsFaces.YBordFace1 = n;
-    const int x1 = BordsFaces.XBordFace1;
+    EtatCoupes.BordsFaces.YBordFace1 = n;
+    const int x1 = EtatCoupes.BordsFaces.XBordFace1;
     const int code = static_cast<int>(Round(profil));
     if (code == ProfilAucun)
     {
@@ -859,7 +861,7 @@ void ImprimeLame(ICanevas& canevas, int x, int y, TColor remplissage, double dia
         }
     }
     canevas.Stylo().Couleur = clBlack;
-    canevas.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression;
+    canevas.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
     Segment(canevas, x1, y - n, x, y - n);
     Segment(canevas, x1, y + n, x, y + n);
 }
@@ -891,7 +893,7 @@ constexpr std::array<TTraitsCouleur, 4> TraitsDiaphragme = {{
 
 void DessineDiaphragme(ICanevas& canevas, int x, int b)
 {
-    const int axe = RepereDessin.OrdonneeAxe;
+    const int axe = EtatCoupes.RepereDessin.OrdonneeAxe;
     canevas.Stylo().Style = TStyleStylo::Plein;
     for (const TTraitsCouleur& groupe : TraitsDiaphragme)
     {
@@ -913,8 +915,8 @@ void DessineDiaphragme(ICanevas& canevas, int x, int b)
 
 void ImprimeDiaphragme(ICanevas& canevas, int x, int b)
 {
-    const int axe = RepereDessin.OrdonneeAxe;
-    const int l = ImpressionEtat.PasLigneImpression;
+    const int axe = EtatCoupes.RepereDessin.OrdonneeAxe;
+    const int l = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int q = l / 4;
     const int h1 = l / 2;
     const int h2 = l * 11 / 16;
@@ -927,6 +929,6 @@ void ImprimeDiaphragme(ICanevas& canevas, int x, int b)
     const TPointCanevas dessous[] = {{x, bas}, {x - q, bas + h2}, {x, bas + h1}, {x + q, bas + h2}};
     canevas.Polygon(dessus);
     canevas.Polygon(dessous);
-    Segment(canevas, x, haut, x, MiseEnPage.OrdonneeCourante);
-    Segment(canevas, x, bas, x, MiseEnPage.OrdonneeCourante + HauteurBandeImprimee);
+    Segment(canevas, x, haut, x, EtatFiche.MiseEnPage.OrdonneeCourante);
+    Segment(canevas, x, bas, x, EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee);
 }

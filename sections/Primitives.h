@@ -9,9 +9,7 @@
 
 using TDegrade = std::array<TColor, 10>;
 
-// Ramp from black (0) to the colour (9), and from white (0) to nine tenths of the way to the colour (9).
-inline TDegrade DegradeNoir{};
-inline TDegrade DegradeBlanc{};
+// The grey ramp, from white (0) to black (9).
 inline constexpr TDegrade DegradeGris = {0xFFFFFF, 0xE3E3E3, 0xC7C7C7, 0xABABAB, 0x8E8E8E,
                                          0x717171, 0x555555, 0x393939, 0x1C1C1C, 0x000000};
 
@@ -24,7 +22,6 @@ struct TBordsFaces
     int XBordFace2 = 0;
     int YBordFace2 = 0;
 };
-inline TBordsFaces BordsFaces;
 
 // Each channel halfway to white.
 TColor EclaircitCouleur(TColor couleur);

@@ -6,6 +6,7 @@
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Support.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ TRayonsBord TraceRayonsBord(const TReglesRayonsBord& regles)
         r.YDepart = 0;
         trace();
         r.RayonOcculte = r.HorsSecondaire || r.ArretDispositif || (regles.OcculteParGroupe && r.ArretGroupe);
-        VignettageSecondaire = r.HorsSecondaire;
+        EtatCoupes.VignettageSecondaire = r.HorsSecondaire;
 
         TRayonBord& rayon = resultat.Rayons[static_cast<std::size_t>(k + 1)];
         if (!regles.RetraitSecondaire)
@@ -116,13 +117,13 @@ TRayonsBord TraceRayonsBord(const TReglesRayonsBord& regles)
         rayon.Occulte = r.RayonOcculte;
         rayon.VignettageDispositif = r.VignettageDispositif;
         rayon.DansTrouCentral = r.DansTrouCentral;
-        rayon.VignettageSecondaire = VignettageSecondaire;
+        rayon.VignettageSecondaire = EtatCoupes.VignettageSecondaire;
         resultat.Nombre = k + 2;
 
         if (regles.AvecBandeau && r.RayonOcculte)
         {
-            TBandeau bandeau = LegendeBandeau(r.VignettageDispositif, r.DansTrouCentral, VignettageSecondaire,
-                                              Instrument.TypeInstrument);
+            TBandeau bandeau = LegendeBandeau(r.VignettageDispositif, r.DansTrouCentral,
+                                              EtatCoupes.VignettageSecondaire, Instrument.TypeInstrument);
             bandeau.Place = regles.PlaceBandeau;
             MontreBandeau(bandeau);
         }

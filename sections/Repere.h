@@ -1,4 +1,4 @@
-// The drawing frame of the current view and the height of the band a printed section takes.
+// The drawing frame of the current view, as the sections' record keeps it (EtatCoupes.RepereDessin).
 #pragma once
 
 // Scale in pixels (printer dots) per millimetre, the x of the form's axial reference point and the y of the axis.
@@ -9,19 +9,6 @@ struct TRepereDessin
     int AbscisseOrigine = 0;
     int OrdonneeAxe = 0;
 };
-inline TRepereDessin RepereDessin;
-
-// The axial length and the transverse height (mm) the drawing must fit, set by each drawer before the fit.
-inline double LongueurSchema = 0;
-inline double HauteurSchema = 0;
 
 // The frame of the section just fitted and the extent it was fitted to, kept for the mouse and the views after it.
-inline void FixeRepere(float echelle, int origine, int axe, double longueur, double hauteur)
-{
-    RepereDessin = {echelle, origine, axe};
-    LongueurSchema = longueur;
-    HauteurSchema = hauteur;
-}
-
-// The height in dots of the band being printed, taken from the block's height by each printed section.
-inline int HauteurBandeImprimee = 0;
+void FixeRepere(float echelle, int origine, int axe, double longueur, double hauteur);

@@ -10,7 +10,9 @@
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -136,13 +138,19 @@ class TRenduPapier final : public IRendu
 public:
     int Pos(double v) const override { return Tronque(v); }
     TColor Teinte(TColor couleur) const override { return EclaircitCouleur(couleur); }
-    int PasLigne() const override { return ImpressionEtat.PasLigneImpression; }
-    int Haut(const ICanevas&) const override { return MiseEnPage.OrdonneeCourante; }
-    int Bas(const ICanevas&) const override { return MiseEnPage.OrdonneeCourante + HauteurBandeImprimee; }
-    int Gauche(const ICanevas&) const override { return ImpressionEtat.MargeImpression; }
-    int Droite(const ICanevas& C) const override { return C.Largeur() - ImpressionEtat.MargeImpression; }
-    int RetraitBord() const override { return ImpressionEtat.EpaisseurTraitImpression; }
-    void StyloRayons(ICanevas& C) const override { C.Stylo().Epaisseur = ImpressionEtat.EpaisseurTraitImpression; }
+    int PasLigne() const override { return EtatFiche.ImpressionEtat.PasLigneImpression; }
+    int Haut(const ICanevas&) const override { return EtatFiche.MiseEnPage.OrdonneeCourante; }
+    int Bas(const ICanevas&) const override
+    {
+        return EtatFiche.MiseEnPage.OrdonneeCourante + EtatCoupes.HauteurBandeImprimee;
+    }
+    int Gauche(const ICanevas&) const override { return EtatFiche.ImpressionEtat.MargeImpression; }
+    int Droite(const ICanevas& C) const override { return C.Largeur() - EtatFiche.ImpressionEtat.MargeImpression; }
+    int RetraitBord() const override { return EtatFiche.ImpressionEtat.EpaisseurTraitImpression; }
+    void StyloRayons(ICanevas& C) const override
+    {
+        C.Stylo().Epaisseur = EtatFiche.ImpressionEtat.EpaisseurTraitImpression;
+    }
     void PoliceMarques(ICanevas& C) const override { PoliceImpression(C, 9, false); }
     int HautFr(ICanevas& C, int oa) const override { return oa - C.TextHeight("Fr") - 15; }
 
@@ -189,7 +197,7 @@ public:
     }
     void Chevrons(ICanevas& C, int x, int y, TChevronsImprimes forme) const override
     {
-        const int p = ImpressionEtat.PasLigneImpression;
+        const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
         const int b = 5 * p / 16;
         ChevronsRouges(C);
         for (int j = 0; j < 3; ++j)
@@ -266,7 +274,7 @@ void ResoutDispositifFocal(bool toujours)
 bool OuvreBandeEcran(ICanevas& dessin)
 {
     PrepareBandeEcran(dessin);
-    Controles.Dessin.Height = 550;
+    EtatFiche.Controles.Dessin.Height = 550;
     if (PorteCoupeOuverte())
         return true;
     EcritRefus(dessin, TexteDonneesIncompletes);
@@ -282,7 +290,7 @@ void EcritRefus(ICanevas& dessin, const std::string& texte)
 
 bool OuvreBandeImprimee(ICanevas& canevas)
 {
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
     PrepareBandeImprimee(canevas);
     if (Validite.InstrumentValide)
         PrepareSysteme();
@@ -408,9 +416,9 @@ void MontreBandeauCorrecteur(bool coupe, int gauche)
 void ImprimeMessageCorrecteur(ICanevas& canevas)
 {
     const std::string message = " Faisceau interrompu par le bord du correcteur ";
-    const int marge = ImpressionEtat.MargeImpression;
-    const int oc = MiseEnPage.OrdonneeCourante;
-    const int p = ImpressionEtat.PasLigneImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int oc = EtatFiche.MiseEnPage.OrdonneeCourante;
+    const int p = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int w = canevas.TextWidth(message + "m");
     canevas.Pinceau().Couleur = EclaircitCouleur(CouleurFuchsia);
     canevas.Pinceau().Style = TStylePinceau::Plein;
@@ -438,7 +446,7 @@ int DessineDispositifDroit(TSupport& sup, const TDispositifDroit& place)
             const int xe = (finale ? place.Fin : place.Droite) - sup.Pos(reste(i) * s);
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(xe, oa, teinte, R[i], finale ? RayonPlan : R[i + 1], E[i], Dia[i], finale ? Dia[i] : Dia[i + 1],
-                        s, JointPrecedent, JointSuivant);
+                        s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
             dernier = xe;
         },
         [&](int i) {
@@ -502,7 +510,7 @@ void DessineDispositifDebout(TSupport& sup, const TDispositifDebout& d)
         [&](int i, bool dernier) {
             const int y = dernier ? d.YImage - sup.Pos(d.Recul * d.s) : d.YSommet(sup, i + 1, 0);
             sup.ElementVertical(d.X, y, TeinteLigne(i), R[i], dernier ? RayonPlan : R[i + 1], E[i], Dia[i],
-                                dernier ? Dia[i] : Dia[i + 1], d.s, JointPrecedent, JointSuivant);
+                                dernier ? Dia[i] : Dia[i + 1], d.s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
         },
         [&](int i) {
             const double maximal = Instrument.DiametreMaximalDispositif;
@@ -564,7 +572,7 @@ void DessineDispositifRenverse(TSupport& sup, const TDispositifRenverse& d)
             const TColor teinte = sup.Teinte(TeinteLigne(i));
             sup.C.Stylo().Couleur = clBlack;
             sup.Element(x(i), d.Oa, teinte, dernier ? RayonPlan : -R[i + 1], -R[i], E[i], dernier ? Dia[i] : Dia[i + 1],
-                        Dia[i], d.s, JointPrecedent, JointSuivant);
+                        Dia[i], d.s, EtatCoupes.JointPrecedent, EtatCoupes.JointSuivant);
         },
         [&](int i) { sup.Diaphragme(x(i), Arrondi(Dia[i] / 2 * d.s)); });
 }

@@ -1,7 +1,6 @@
 // What the instrument sections share beyond the frame: the drawing surface (screen image or paper) with its
 // rounding, its clipping and its primitives, the lens device drawn inside a section, the edge rays drawn as
-// polylines, the chevrons of the incoming light, the stored paths of traced rays and the marginal ray's hit on a
-// secondary mirror.
+// polylines, the chevrons of the incoming light and the marginal ray's hit on a secondary mirror.
 #pragma once
 
 #include "optics/Arrondis.h"
@@ -9,6 +8,7 @@
 #include "optics/Sentinelles.h"
 #include "platform/Canevas.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Pixels.h"
 #include "sections/RayonsBord.h"
 
@@ -221,7 +221,7 @@ void DessineDispositif(FElement element, FArret arret)
         if (i == n && EstVerre(n + 1) && !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[n]))
         {
             CalculeJoints(n);
-            JointSuivant = false;
+            EtatCoupes.JointSuivant = false;
             element(n, true);
         }
     }
@@ -369,20 +369,6 @@ void DessineDispositifRenverse(TSupport& sup, const TDispositifRenverse& d);
 // a retreat from a device edge, each with its incoming light (when asked); a cut ray shows the banner, or prints its
 // message at the band's top right (when asked). False when a ray needed too many steps and the drawing stops.
 bool DessineRayonsRenverses(TSupport& sup, const TDispositifRenverse& d);
-
-// The path of one traced ray through a meniscus or corrector form as (x, z) pairs in single precision: x its height
-// in the section's plane, z its axial position counted from the primary's vertex towards the light. Pair 0 the start
-// on the aperture stop's plane, 1 and 2 the hits on the corrector's first and second faces, 3 the hit on the
-// primary, 4 the chief ray's image point.
-struct TPointTrajet
-{
-    float X = 0;
-    float Z = 0;
-};
-using TTrajetRayon = std::array<TPointTrajet, 5>;
-inline TTrajetRayon TrajetRayonPrincipal{};
-inline TTrajetRayon TrajetBordNegatif{};
-inline TTrajetRayon TrajetBordPositif{};
 
 // The marginal ray traced on the axis from the entrance's rim at height `hauteur` to a Schmidt primary: its hit
 // there, height and axial position in the mirror's frame; nothing when the ray is lost.

@@ -6,6 +6,7 @@
 #include "optics/Sentinelles.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 
 #include <cmath>
@@ -57,11 +58,11 @@ std::string TexteGrandissement()
 // clicks over a two-mirror block.
 void CacheControles()
 {
-    Controles.CaseArl.Visible = false;
-    Controles.ComboBox.Visible = false;
-    Controles.TableauSchmidt.Visible = false;
-    Controles.BoutonLame.Visible = false;
-    Controles.BoutonChampCourbe.Visible = false;
+    EtatFiche.Controles.CaseArl.Visible = false;
+    EtatFiche.Controles.ComboBox.Visible = false;
+    EtatFiche.Controles.TableauSchmidt.Visible = false;
+    EtatFiche.Controles.BoutonLame.Visible = false;
+    EtatFiche.Controles.BoutonChampCourbe.Visible = false;
 }
 
 // Line 3 of both blocks: the ratio on the left and, when the instrument's spot is known, the diffraction line.
@@ -80,9 +81,9 @@ void DessineLigneEpaisseurs(ICanevas& c, int y, const std::string& libellePrimai
 {
     PeintElementGauche(c, 20, y, libellePrimaire, CaseEpaisseurPrimaire, TexteValeurCase(Instrument.EpaisseurPrimaire),
                        "1000.0", " mm");
-    const int finGauche = MiseEnPage.AbscisseFinElement;
-    const int xDroit = Controles.LargeurFenetre - c.TextWidth(LibelleEpaisseurSecondaire) - c.TextWidth(" mm") -
-                       c.TextWidth("10000.0") - 30;
+    const int finGauche = EtatFiche.MiseEnPage.AbscisseFinElement;
+    const int xDroit = EtatFiche.Controles.LargeurFenetre - c.TextWidth(LibelleEpaisseurSecondaire) -
+                       c.TextWidth(" mm") - c.TextWidth("10000.0") - 30;
     PeintElementGauche(c, xDroit, y, LibelleEpaisseurSecondaire, CaseEpaisseurSecondaire,
                        TexteValeurCase(Instrument.EpaisseurSecondaire), "10000.0", " mm");
     if (avecMilieu)
@@ -100,11 +101,11 @@ void DessineCoefficientsCassegrain(ICanevas& c, int y)
         const double b = Instrument.CoefficientDeformationPrimaire;
         PeintElementGauche(c, 20, y, LibelleCoefficients + " = ", CaseCoefficientDeformationPrimaire,
                            EstCoefficientACalculer(b) ? std::string() : FormateNombre(b, "#0.000"), "1.235678", "");
-        int x = PeintIndice(c, MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire].Right + 70, y,
+        int x = PeintIndice(c, EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire].Right + 70, y,
                             LibelleSecondaire, "1", " = ", false);
         PeintCase(c, CaseCoefficientDeformationSecondaire, x, y, TexteC1(), "1.235678");
-        x = PeintIndice(c, MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire].Right + 30, y, "c", "2", " = ",
-                        false);
+        x = PeintIndice(c, EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire].Right + 30, y, "c",
+                        "2", " = ", false);
         PeintCase(c, CaseCoefficientDeformationSecondaire2, x, y, TexteC2(), "1.235678");
         return;
     }
@@ -133,7 +134,7 @@ void DessineCoefficientsCassegrain(ICanevas& c, int y)
 void DessineCassegrainDeveloppe(ICanevas& c)
 {
     DessineParametresPrimaire(c);
-    int y = MiseEnPage.OrdonneeCourante + 16;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + 16;
     DessineLigneRapport(c, y, true);
     y += 16;
     DessineLigneDegagement(c, y);
@@ -148,14 +149,14 @@ void DessineCassegrainDeveloppe(ICanevas& c)
     y += 16;
     DessineLigneEpaisseurs(c, y, "Epaisseur du miroir primaire = ",
                            Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire);
-    MiseEnPage.OrdonneeCourante = y;
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseFocaleResultante].Bottom + 96;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseFocaleResultante].Bottom + 96;
 }
 
 void DessineSchwarzschildDeveloppe(ICanevas& c)
 {
     DessineParametresPrimaire(c);
-    int y = MiseEnPage.OrdonneeCourante + 16;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + 16;
     DessineLigneRapport(c, y, false);
 
     y += 16;
@@ -169,7 +170,7 @@ void DessineSchwarzschildDeveloppe(ICanevas& c)
     y += 16;
     PeintElementGauche(c, 20, y, "Diamètre du miroir secondaire = ", CaseDiametreSecondaire,
                        TexteValeurCase(Instrument.DiametreSecondaire), "1000.0", " mm");
-    const int finGauche = MiseEnPage.AbscisseFinElement;
+    const int finGauche = EtatFiche.MiseEnPage.AbscisseFinElement;
     const int xDroit =
         PeintTexteDroit(c, y, LibelleRayonSecondaire + TexteMillimetres(Instrument.RayonCourbureSecondaire));
     if (Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > 1)
@@ -187,15 +188,15 @@ void DessineSchwarzschildDeveloppe(ICanevas& c)
 
     y += 16;
     DessineLigneEpaisseurs(c, y, "Epaisseur du miroir principal = ", false);
-    MiseEnPage.OrdonneeCourante = y;
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseFocaleResultante].Bottom + 96;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseFocaleResultante].Bottom + 96;
 }
 
 // ---- Printed twins ----
 
 int Marge()
 {
-    return ImpressionEtat.MargeImpression;
+    return EtatFiche.ImpressionEtat.MargeImpression;
 }
 
 void ImprimeLigneRapport(ICanevas& c, int y)
@@ -271,9 +272,9 @@ void ImprimeLigneEpaisseurs(ICanevas& c, int y, const std::string& libellePrimai
 void ImprimeCassegrainDeveloppe(ICanevas& c)
 {
     const int m = Marge();
-    const int pas = ImpressionEtat.PasLigneImpression;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
     ImprimeParametresPrimaire(c);
-    int y = MiseEnPage.OrdonneeCourante + pas;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + pas;
     ImprimeLigneRapport(c, y);
 
     y += pas;
@@ -299,15 +300,15 @@ void ImprimeCassegrainDeveloppe(ICanevas& c)
     y += pas;
     ImprimeLigneEpaisseurs(c, y, "Epaisseur du miroir primaire = ",
                            Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire);
-    MiseEnPage.OrdonneeCourante = y + pas;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + pas;
 }
 
 void ImprimeSchwarzschildDeveloppe(ICanevas& c)
 {
     const int m = Marge();
-    const int pas = ImpressionEtat.PasLigneImpression;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
     ImprimeParametresPrimaire(c);
-    int y = MiseEnPage.OrdonneeCourante + pas;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + pas;
     ImprimeLigneRapport(c, y);
     y += pas;
     ImprimeCoefficients(c, y);
@@ -330,7 +331,7 @@ void ImprimeSchwarzschildDeveloppe(ICanevas& c)
                             TexteMillimetres(Instrument.DistanceSecondaireFoyer, "#0.###"));
     y += pas;
     ImprimeLigneEpaisseurs(c, y, "Epaisseur du miroir principal = ", false);
-    MiseEnPage.OrdonneeCourante = y + pas;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + pas;
 }
 
 // The letter and digit of the diffraction line's measure, in the font the block names.
@@ -358,16 +359,17 @@ void PoliceLambda(ICanevas& c)
 int LigneDiffractionMesuree(ICanevas& c, int y, double microns, const std::string& suffixe, TMesureDiffraction mesure,
                             int marge)
 {
-    MiseEnPage.TexteCourant = "Rayon de la tache de diffraction = " + FormateNombre(microns, "#0.00") +
-                              " µm = " + FormateNombre(Instrument.TacheDiffractionSecondes, "#0.00") + "\" pour ";
+    EtatFiche.MiseEnPage.TexteCourant = "Rayon de la tache de diffraction = " + FormateNombre(microns, "#0.00") +
+                                        " µm = " + FormateNombre(Instrument.TacheDiffractionSecondes, "#0.00") +
+                                        "\" pour ";
     const TLongueurOnde verte = LongueursOnde.LongueurOndeVerte;
     const float lambda =
         verte >= 1 && verte <= NombreLongueursOnde ? TableLongueursOnde[static_cast<std::size_t>(verte)] : 0.0f;
-    MiseEnPage.TexteLongueurOnde =
+    EtatFiche.MiseEnPage.TexteLongueurOnde =
         (lambda > 1 ? " = " + FormateNombre(lambda, "#0.#") + " nm" : std::string(" = 550 nm")) + suffixe;
 
-    const std::string& texte = MiseEnPage.TexteCourant;
-    const std::string& onde = MiseEnPage.TexteLongueurOnde;
+    const std::string& texte = EtatFiche.MiseEnPage.TexteCourant;
+    const std::string& onde = EtatFiche.MiseEnPage.TexteLongueurOnde;
     int largeur = 0;
     if (mesure == TMesureDiffraction::PolicesDessinees)
     {
@@ -381,7 +383,7 @@ int LigneDiffractionMesuree(ICanevas& c, int y, double microns, const std::strin
         PoliceMesure(c, mesure == TMesureDiffraction::SymboleGras);
         largeur = c.TextWidth(texte) + c.TextWidth("l") + c.TextWidth(onde);
     }
-    const int debut = Controles.LargeurFenetre - marge - largeur;
+    const int debut = EtatFiche.Controles.LargeurFenetre - marge - largeur;
     int x = debut;
     PoliceLigne(c);
     c.TextOut(x, y, texte);
@@ -401,8 +403,8 @@ int DebutLigneDiffractionImprimee(ICanevas& c)
     c.Police().FixeTaille(11);
     const int lambda = c.TextWidth("l");
     c.Police() = texte;
-    return c.Largeur() - Marge() - c.TextWidth(MiseEnPage.TexteCourant) - c.TextWidth(MiseEnPage.TexteLongueurOnde) -
-           lambda;
+    return c.Largeur() - Marge() - c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) -
+           c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde) - lambda;
 }
 
 void DessineLigneDegagement(ICanevas& c, int y)
@@ -475,5 +477,5 @@ void ImprimeParametresSchwarzschild(ICanevas& canevas)
         return;
     }
     ImprimeEnteteInstrument(canevas);
-    MiseEnPage.OrdonneeCourante += ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante += EtatFiche.ImpressionEtat.PasLigneImpression;
 }

@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "sheet/BlocDeuxMiroirs.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/TableauHoughton.h"
@@ -38,11 +39,12 @@ std::string TexteRapport(double focale)
 // shows at least two rows on the sheet.
 void PrepareBloc()
 {
-    for (TControle* controle : {&Controles.ComboBox, &Controles.CheckBox1, &Controles.LigneMiroir,
-                                &Controles.LigneMiroirActive, &Controles.EpaisseurOff})
+    for (TControle* controle :
+         {&EtatFiche.Controles.ComboBox, &EtatFiche.Controles.CheckBox1, &EtatFiche.Controles.LigneMiroir,
+          &EtatFiche.Controles.LigneMiroirActive, &EtatFiche.Controles.EpaisseurOff})
         controle->Visible = false;
-    Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
-    MiseEnPage.NombreLignesHoughton = std::max(Groupe.NombreDioptresGroupe, 2);
+    EtatFiche.Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
+    EtatFiche.MiseEnPage.NombreLignesHoughton = std::max(Groupe.NombreDioptresGroupe, 2);
 }
 
 // The sheet's diffraction line, measured in the fonts it is drawn with, ending 20 px before the right edge; answers
@@ -57,16 +59,17 @@ int PeintDiffraction(ICanevas& c, int y, const std::string& suffixe)
 
 void DessineLurieHoughtonDeveloppe(ICanevas& c)
 {
-    const int w = Controles.LargeurFenetre;
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
+    const int w = EtatFiche.Controles.LargeurFenetre;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
     PeintBasculeInstrument(c, true,
-                           MiseEnPage.CaseBasculeInstrument.Bottom + 16 * (MiseEnPage.NombreLignesHoughton + 7) - 4);
+                           EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom +
+                               16 * (EtatFiche.MiseEnPage.NombreLignesHoughton + 7) - 4);
     PeintNomInstrument(c, y0);
 
     const int y1 = y0 + 16;
     PeintElementGauche(c, 20, y1, "Diamètre d'entrée = ", CaseDiametreEntree,
                        TexteValeurCase(Instrument.DiametreEntree), "10000.0", " mm");
-    const int fin1a = MiseEnPage.AbscisseFinElement;
+    const int fin1a = EtatFiche.MiseEnPage.AbscisseFinElement;
     const std::string rayon = "Rayon de courbure du miroir = ";
     const int x1b = w - 20 - c.TextWidth("10000.0") - 8 - c.TextWidth(" mm") - c.TextWidth(rayon);
     PeintElementGauche(c, x1b, y1, rayon, CaseRayonCourburePrimaire, TexteValeurCase(Instrument.RayonCourburePrimaire),
@@ -77,18 +80,20 @@ void DessineLurieHoughtonDeveloppe(ICanevas& c)
     PeintElementGauche(c, fin1a + g1 / 3, y1, miroir, CaseDiametreMiroir, TexteValeurCase(Instrument.DiametreMiroir),
                        "10000.0", " mm");
     if (Validite.InstrumentValide)
-        c.TextOut(MiseEnPage.AbscisseFinElement + g1 / 3, y1,
+        c.TextOut(EtatFiche.MiseEnPage.AbscisseFinElement + g1 / 3, y1,
                   "Distance Focale = " + FormateNombre(Instrument.FocaleEffective, "#0.0") + " mm");
 
     const int y2 = y1 + 19;
     const std::string epaisseur = TexteValeurCase(Instrument.EpaisseurPrimaire);
     PeintElementGauche(c, 20, y2, "Epaisseur du miroir primaire = ", CaseEpaisseurPrimaire, epaisseur, "10000.0",
                        " mm");
-    const int e2 = MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Right + 2 + c.TextWidth(epaisseur) + c.TextWidth(" mm");
+    const int e2 =
+        EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Right + 2 + c.TextWidth(epaisseur) + c.TextWidth(" mm");
     if (Instrument.DiametreEntree > 1 && Instrument.FocaleEffective > 1)
     {
         PeintDiffraction(c, y2, "");
-        const int a = c.TextWidth(MiseEnPage.TexteCourant) + c.TextWidth(MiseEnPage.TexteLongueurOnde);
+        const int a =
+            c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) + c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde);
         const std::string rapport = TexteRapport(Instrument.FocaleEffective);
         c.TextOut(e2 + (w - e2 - c.TextWidth(rapport) - a - 20) / 2, y2, rapport);
     }
@@ -96,7 +101,7 @@ void DessineLurieHoughtonDeveloppe(ICanevas& c)
     const int y3 = y2 + 19;
     PeintElementGauche(c, 20, y3, "Distance miroir plan - Foyer = ", CaseDegagementFoyer,
                        TexteValeurCase(Instrument.DistanceSecondaireFoyer), "1000.0", " mm");
-    const int e3 = MiseEnPage.AbscisseFinElement;
+    const int e3 = EtatFiche.MiseEnPage.AbscisseFinElement;
     const std::string plan = "Epaisseur du miroir plan = ";
     const int x3c = w - c.TextWidth(" mm") - c.TextWidth("10000.0") - c.TextWidth(plan) - 28;
     PeintElementGauche(c, x3c, y3, plan, CaseEpaisseurSecondaire, TexteValeurCase(Instrument.EpaisseurSecondaire),
@@ -105,26 +110,26 @@ void DessineLurieHoughtonDeveloppe(ICanevas& c)
     PeintElementGauche(c, e3 + (x3c - e3 - c.TextWidth(" mm") - c.TextWidth("1000.0") - c.TextWidth(cote) - 8) / 2, y3,
                        cote, CaseDiametreSecondaire, TexteValeurCase(Instrument.DiametreSecondaire), "1000.0", " mm");
 
-    MiseEnPage.OrdonneeCourante = y3;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y3;
     DessineGroupeHoughton();
 }
 
 void DessineLurieHoughtonReplie(ICanevas& c)
 {
-    for (TControle* controle :
-         {&Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe, &Controles.CaseArl})
+    for (TControle* controle : {&EtatFiche.Controles.TableauSchmidt, &EtatFiche.Controles.BoutonLame,
+                                &EtatFiche.Controles.BoutonChampCourbe, &EtatFiche.Controles.CaseArl})
         controle->Visible = false;
     PeintBasculeInstrument(c, false, 0);
-    const int y = MiseEnPage.OrdonneePremiereLigne;
+    const int y = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
     const int x = PeintNomReplie(c, y);
     PeintElementGauche(c, x, y, "Diamètre d'entrée = ", CaseDiametreEntree, TexteValeurCase(Instrument.DiametreEntree),
                        "10000.0", " mm");
-    const int finC2 = MiseEnPage.AbscisseFinElement;
+    const int finC2 = EtatFiche.MiseEnPage.AbscisseFinElement;
     // The ratio divides the instrument's own focal length, which must be known as well.
     if (Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 && Instrument.FocaleObjectif > 1)
         PeintTexteDroit(c, y, TexteRapport(Instrument.FocaleObjectif));
     PeintMiroirReplie(c, y, finC2);
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseRayonCourburePrimaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseRayonCourburePrimaire].Bottom + 16;
 }
 
 // The mirrors' separation and the secondary's radius follow from the corrector's set-up only for a design that can be
@@ -159,10 +164,11 @@ bool RapportResultantConnu()
 
 void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
 {
-    const int w = Controles.LargeurFenetre;
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
+    const int w = EtatFiche.Controles.LargeurFenetre;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
     PeintBasculeInstrument(c, true,
-                           MiseEnPage.CaseBasculeInstrument.Bottom + 16 * (MiseEnPage.NombreLignesHoughton + 8) + 4);
+                           EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom +
+                               16 * (EtatFiche.MiseEnPage.NombreLignesHoughton + 8) + 4);
     PeintNomInstrument(c, y0);
     DessineParametresPrimaire(c);
 
@@ -193,7 +199,7 @@ void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
     y += 16;
     PeintElementGauche(c, 20, y, "Epaisseur du miroir primaire = ", CaseEpaisseurPrimaire,
                        TexteValeurCase(Instrument.EpaisseurPrimaire), "1000.0", " mm");
-    const int e6 = MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Right + 2 + c.TextWidth(" mm") + 2;
+    const int e6 = EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Right + 2 + c.TextWidth(" mm") + 2;
     const std::string secondaire = "Epaisseur du miroir secondaire = ";
     const int x6b = w - c.TextWidth(secondaire) - c.TextWidth(" mm") - 2 - (c.TextWidth("10000.0") + 8) - 20;
     PeintElementGauche(c, x6b, y, secondaire, CaseEpaisseurSecondaire, TexteValeurCase(Instrument.EpaisseurSecondaire),
@@ -204,7 +210,7 @@ void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
         c.TextOut(e6 + (x6b - e6 - c.TextWidth(texte)) / 2, y, texte);
     }
 
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     DessineGroupeHoughton();
 }
 
@@ -212,8 +218,8 @@ void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
 int ImprimeNom(ICanevas& c, int y)
 {
     PoliceImpression(c, 9, true);
-    c.TextOut(ImpressionEtat.MargeImpression, y, Instrument.NomInstrument);
-    const int fin = ImpressionEtat.MargeImpression + c.TextWidth(Instrument.NomInstrument);
+    c.TextOut(EtatFiche.ImpressionEtat.MargeImpression, y, Instrument.NomInstrument);
+    const int fin = EtatFiche.ImpressionEtat.MargeImpression + c.TextWidth(Instrument.NomInstrument);
     PoliceImpression(c, 9, false);
     return fin;
 }
@@ -222,7 +228,7 @@ int ImprimeNom(ICanevas& c, int y)
 // and the form's middle text between them.
 void ImprimeLigneNom(ICanevas& c, int y, const std::string& milieu)
 {
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int e0 = ImprimeNom(c, y);
     if (!Validite.InstrumentValide)
         return;
@@ -243,10 +249,10 @@ std::string TexteDistanceFoyer()
 
 void ImprimeLurieHoughtonDeveloppe(ICanevas& c)
 {
-    const int marge = ImpressionEtat.MargeImpression;
-    const int s = ImpressionEtat.PasLigneImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
     const TInstrument& i = Instrument;
-    int y = MiseEnPage.OrdonneeCourante;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     ImprimeLigneNom(c, y, TexteDistanceFoyer());
 
     y += s;
@@ -288,13 +294,13 @@ void ImprimeLurieHoughtonDeveloppe(ICanevas& c)
                    "Petit côté du miroir plan = " + ValeurOuBlancs(i.DiametreSecondaire, 3) + " mm");
     }
 
-    MiseEnPage.OrdonneeCourante = y + s;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + s;
 }
 
 void ImprimeLurieHoughtonReplie(ICanevas& c)
 {
     const TInstrument& i = Instrument;
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int x = ImprimeNom(c, y);
     const std::string a = "Diamètre d'entrée = " + ValeurOuBlancs(i.DiametreEntree, 4) + " mm";
     const std::string b = "Diamètre miroir = " + ValeurOuBlancs(i.DiametreMiroir, 3) + " mm";
@@ -308,16 +314,16 @@ void ImprimeLurieHoughtonReplie(ICanevas& c)
         c.TextOut(xt, y, *texte);
         xt += c.TextWidth(*texte) + quart;
     }
-    MiseEnPage.OrdonneeCourante = y + ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + EtatFiche.ImpressionEtat.PasLigneImpression;
 }
 
 void ImprimeHoughtonCassegrainDeveloppe(ICanevas& c)
 {
-    const int marge = ImpressionEtat.MargeImpression;
-    const int s = ImpressionEtat.PasLigneImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int p = c.Largeur();
     const TInstrument& i = Instrument;
-    int y = MiseEnPage.OrdonneeCourante;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     ImprimeLigneNom(
         c, y, i.DiametreMiroir > 1 ? "Diamètre du miroir primaire = " + Mm(i.DiametreUtilePrimaire) : std::string());
 
@@ -367,14 +373,14 @@ void ImprimeHoughtonCassegrainDeveloppe(ICanevas& c)
     if (i.FocalePrimaire > 1 && i.FocaleResultante > i.FocalePrimaire)
         TexteEntre(c, y, marge + c.TextWidth(primaire), xe, TexteGrandissement());
 
-    MiseEnPage.OrdonneeCourante = y + s;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + s;
 }
 
 void ImprimeHoughtonCassegrainReplie(ICanevas& c)
 {
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const TInstrument& i = Instrument;
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int x = ImprimeNom(c, y);
     const std::string a = "Diamètre d'entrée = " + Mm(i.DiametreEntree);
     const std::string b = "Distance Focale résultante = " + Mm(i.FocaleResultante);
@@ -386,16 +392,16 @@ void ImprimeHoughtonCassegrainReplie(ICanevas& c)
         c.TextOut(x + tiers, y, a);
     if (i.FocaleResultante > 1)
         c.TextOut(x + tiers + c.TextWidth(a) + tiers, y, b);
-    MiseEnPage.OrdonneeCourante = y + ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + EtatFiche.ImpressionEtat.PasLigneImpression;
 }
 
 // After the expanded printout's lines: the corrector's table and the line below it.
 void ImprimeCorrecteur(ICanevas& c)
 {
     ImprimeGroupeHoughton(c);
-    MiseEnPage.OrdonneeCourante +=
-        std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe) * ImpressionEtat.PasLigneTableauImprime;
-    MiseEnPage.OrdonneeCourante += ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante += std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe) *
+                                             EtatFiche.ImpressionEtat.PasLigneTableauImprime;
+    EtatFiche.MiseEnPage.OrdonneeCourante += EtatFiche.ImpressionEtat.PasLigneImpression;
 }
 
 } // namespace
@@ -429,7 +435,7 @@ void ImprimeParametresLurieHoughton(ICanevas& canevas)
     {
         ImprimeLurieHoughtonReplie(canevas);
     }
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }
 
 void ImprimeParametresHoughtonCassegrain(ICanevas& canevas)
@@ -443,5 +449,5 @@ void ImprimeParametresHoughtonCassegrain(ICanevas& canevas)
     {
         ImprimeHoughtonCassegrainReplie(canevas);
     }
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }

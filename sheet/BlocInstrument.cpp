@@ -4,6 +4,7 @@
 #include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::string TexteLongueurInstrument(double longueur)
 const TCase& PeintCase(ICanevas& canevas, TNumeroCase numero, int gauche, int y, const std::string& valeur,
                        const std::string& echantillon)
 {
-    TCase& boite = MiseEnPage.CaseValeur[static_cast<std::size_t>(numero)];
+    TCase& boite = EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(numero)];
     boite = {gauche, y - 2, gauche + canevas.TextWidth(echantillon) + 8, y + 16};
     canevas.Rectangle(boite.Left, boite.Top, boite.Right, boite.Bottom);
     canevas.TextOut(boite.Right - 4 - canevas.TextWidth(valeur), y, valeur);
@@ -71,11 +72,11 @@ void PeintCaseEtUnite(ICanevas& canevas, int gaucheCase, int y, TNumeroCase nume
     const TCase& boite = PeintCase(canevas, numero, gaucheCase, y, valeur, echantillon);
     if (unite.empty())
     {
-        MiseEnPage.AbscisseFinElement = boite.Right;
+        EtatFiche.MiseEnPage.AbscisseFinElement = boite.Right;
         return;
     }
     canevas.TextOut(boite.Right + 2, y, unite);
-    MiseEnPage.AbscisseFinElement = boite.Right + 2 + canevas.TextWidth(unite);
+    EtatFiche.MiseEnPage.AbscisseFinElement = boite.Right + 2 + canevas.TextWidth(unite);
 }
 
 } // namespace
@@ -83,7 +84,7 @@ void PeintCaseEtUnite(ICanevas& canevas, int gaucheCase, int y, TNumeroCase nume
 void PeintElementGauche(ICanevas& canevas, int x, int y, const std::string& libelle, TNumeroCase numero,
                         const std::string& valeur, const std::string& echantillon, const std::string& unite)
 {
-    MiseEnPage.AbscisseCourante = x;
+    EtatFiche.MiseEnPage.AbscisseCourante = x;
     canevas.TextOut(x, y, libelle);
     PeintCaseEtUnite(canevas, x + canevas.TextWidth(libelle), y, numero, valeur, echantillon, unite);
 }
@@ -91,27 +92,28 @@ void PeintElementGauche(ICanevas& canevas, int x, int y, const std::string& libe
 void PeintElementDroit(ICanevas& canevas, int y, const std::string& libelle, TNumeroCase numero,
                        const std::string& valeur, const std::string& echantillon, const std::string& unite)
 {
-    const int finUnite = Controles.LargeurFenetre - 20;
+    const int finUnite = EtatFiche.Controles.LargeurFenetre - 20;
     const int xUnite = finUnite - canevas.TextWidth(unite);
     const int gaucheCase = xUnite - canevas.TextWidth(echantillon) - 8;
     const int xLibelle = gaucheCase - canevas.TextWidth(libelle) - 1;
-    const int finGauche = MiseEnPage.AbscisseFinElement;
+    const int finGauche = EtatFiche.MiseEnPage.AbscisseFinElement;
     canevas.TextOut(xLibelle, y, libelle);
     PeintCase(canevas, numero, gaucheCase, y, valeur, echantillon);
     if (!unite.empty())
         canevas.TextOut(xUnite, y, unite);
-    MiseEnPage.AbscisseFinElement = finGauche;
-    MiseEnPage.LargeurDisponible = xLibelle - finGauche;
+    EtatFiche.MiseEnPage.AbscisseFinElement = finGauche;
+    EtatFiche.MiseEnPage.LargeurDisponible = xLibelle - finGauche;
 }
 
 void PeintElementMilieu(ICanevas& canevas, int y, const std::string& mesure, const std::string& libelle,
                         TNumeroCase numero, const std::string& valeur, const std::string& echantillon,
                         const std::string& unite)
 {
-    const int espace = MiseEnPage.LargeurDisponible - canevas.TextWidth(mesure) - canevas.TextWidth("10000.0") - 8;
-    MiseEnPage.LargeurDisponible = espace;
-    PeintElementGauche(canevas, MiseEnPage.AbscisseFinElement + espace / 2, y, libelle, numero, valeur, echantillon,
-                       unite);
+    const int espace =
+        EtatFiche.MiseEnPage.LargeurDisponible - canevas.TextWidth(mesure) - canevas.TextWidth("10000.0") - 8;
+    EtatFiche.MiseEnPage.LargeurDisponible = espace;
+    PeintElementGauche(canevas, EtatFiche.MiseEnPage.AbscisseFinElement + espace / 2, y, libelle, numero, valeur,
+                       echantillon, unite);
 }
 
 int PeintNomInstrument(ICanevas& canevas, int y)
@@ -134,25 +136,26 @@ int PeintNomReplie(ICanevas& canevas, int y)
 
 void PeintMiroirReplie(ICanevas& canevas, int y, int debut)
 {
-    const int gc = (Controles.LargeurFenetre - canevas.TextWidth("F/D = 00,00") - 20) - debut -
+    const int gc = (EtatFiche.Controles.LargeurFenetre - canevas.TextWidth("F/D = 00,00") - 20) - debut -
                    canevas.TextWidth("Diamètre miroir =  mm") - canevas.TextWidth("RdC miroir =  mm") -
                    canevas.TextWidth("10000.0") - 40;
     PeintElementGauche(canevas, debut + gc / 3, y, "Diamètre miroir = ", CaseDiametreMiroir,
                        TexteValeurCase(Instrument.DiametreMiroir), "10000.0", " mm");
-    PeintElementGauche(canevas, MiseEnPage.AbscisseFinElement + gc / 3, y, "RdC miroir = ", CaseRayonCourburePrimaire,
-                       TexteValeurCase(Instrument.RayonCourburePrimaire), "10000.0", "");
+    PeintElementGauche(canevas, EtatFiche.MiseEnPage.AbscisseFinElement + gc / 3, y,
+                       "RdC miroir = ", CaseRayonCourburePrimaire, TexteValeurCase(Instrument.RayonCourburePrimaire),
+                       "10000.0", "");
 }
 
 int PeintTexteDroit(ICanevas& canevas, int y, const std::string& texte)
 {
-    const int x = Controles.LargeurFenetre - 20 - canevas.TextWidth(texte);
+    const int x = EtatFiche.Controles.LargeurFenetre - 20 - canevas.TextWidth(texte);
     canevas.TextOut(x, y, texte);
     return x;
 }
 
 int ImprimeTexteADroite(ICanevas& canevas, int y, const std::string& texte)
 {
-    const int x = canevas.Largeur() - ImpressionEtat.MargeImpression - canevas.TextWidth(texte);
+    const int x = canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression - canevas.TextWidth(texte);
     canevas.TextOut(x, y, texte);
     return x;
 }
@@ -164,7 +167,7 @@ void TexteEntre(ICanevas& canevas, int y, int gauche, int droite, const std::str
 
 void PeintBasculeInstrument(ICanevas& canevas, bool developpe, int ye)
 {
-    const TCase& c = MiseEnPage.CaseBasculeInstrument;
+    const TCase& c = EtatFiche.MiseEnPage.CaseBasculeInstrument;
     canevas.Rectangle(c.Left - 1, c.Top, c.Right + 1, c.Bottom);
     canevas.MoveTo(c.Left + 2, c.Top + 4);
     canevas.LineTo(c.Right - 2, c.Top + 4);
@@ -184,14 +187,14 @@ namespace {
 // The two texts around the Greek letter lambda.
 void PrepareTextesDiffraction(const std::string& suffixe)
 {
-    MiseEnPage.TexteCourant =
+    EtatFiche.MiseEnPage.TexteCourant =
         "Rayon de la tache de diffraction = " + FormateNombre(Instrument.TacheDiffractionMicrons, "#0.00") +
         " µm = " + FormateNombre(Instrument.TacheDiffractionSecondes, "#0.00") + "\" pour ";
     const float lambda = TableLongueursOnde[static_cast<std::size_t>(
         LongueursOnde.LongueurOndeVerte >= 1 && LongueursOnde.LongueurOndeVerte <= NombreLongueursOnde
             ? LongueursOnde.LongueurOndeVerte
             : 0)];
-    MiseEnPage.TexteLongueurOnde =
+    EtatFiche.MiseEnPage.TexteLongueurOnde =
         lambda > 1 ? " = " + FormateNombre(lambda, "#0.#") + " nm" + suffixe : " = 550 nm" + suffixe;
 }
 
@@ -219,17 +222,17 @@ int LigneDiffraction(ICanevas& canevas, int y, const std::string& suffixe)
     canevas.Police().FixeHauteur(HauteurLambda);
     const int largeurLambda = canevas.TextWidth("l");
     PoliceLigne(canevas);
-    const int debut = Controles.LargeurFenetre - 20 - canevas.TextWidth(MiseEnPage.TexteCourant) - largeurLambda -
-                      canevas.TextWidth(MiseEnPage.TexteLongueurOnde);
+    const int debut = EtatFiche.Controles.LargeurFenetre - 20 - canevas.TextWidth(EtatFiche.MiseEnPage.TexteCourant) -
+                      largeurLambda - canevas.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde);
     int x = debut;
-    canevas.TextOut(x, y, MiseEnPage.TexteCourant);
-    x += canevas.TextWidth(MiseEnPage.TexteCourant);
+    canevas.TextOut(x, y, EtatFiche.MiseEnPage.TexteCourant);
+    x += canevas.TextWidth(EtatFiche.MiseEnPage.TexteCourant);
     PoliceSymbole(canevas, false);
     canevas.Police().FixeHauteur(HauteurLambda);
     canevas.TextOut(x, y, "l");
     x += canevas.TextWidth("l");
     PoliceLigne(canevas);
-    canevas.TextOut(x, y, MiseEnPage.TexteLongueurOnde);
+    canevas.TextOut(x, y, EtatFiche.MiseEnPage.TexteLongueurOnde);
     return debut;
 }
 
@@ -242,16 +245,16 @@ void ImprimeLigneDiffraction(ICanevas& canevas, int y, const std::string& suffix
     const int largeurLambda = canevas.TextWidth("l");
     const int montee = canevas.TextHeight("l") / 4;
     canevas.Police() = texte;
-    int x = canevas.Largeur() - marge - canevas.TextWidth(MiseEnPage.TexteCourant) -
-            canevas.TextWidth(MiseEnPage.TexteLongueurOnde) - largeurLambda;
-    canevas.TextOut(x, y, MiseEnPage.TexteCourant);
-    x += canevas.TextWidth(MiseEnPage.TexteCourant);
+    int x = canevas.Largeur() - marge - canevas.TextWidth(EtatFiche.MiseEnPage.TexteCourant) -
+            canevas.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde) - largeurLambda;
+    canevas.TextOut(x, y, EtatFiche.MiseEnPage.TexteCourant);
+    x += canevas.TextWidth(EtatFiche.MiseEnPage.TexteCourant);
     PoliceSymbole(canevas, false);
     canevas.Police().FixeTaille(11);
     canevas.TextOut(x, y - montee, "l");
     x += largeurLambda;
     canevas.Police() = texte;
-    canevas.TextOut(x, y, MiseEnPage.TexteLongueurOnde);
+    canevas.TextOut(x, y, EtatFiche.MiseEnPage.TexteLongueurOnde);
 }
 
 namespace {
@@ -285,14 +288,14 @@ std::string TexteFocaleResultante()
 
 int BasConnecteurPrimaire()
 {
-    const int bas = MiseEnPage.CaseBasculeInstrument.Bottom;
+    const int bas = EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom;
     switch (Instrument.TypeInstrument)
     {
     case TForme::SchmidtCassegrain: return bas + 160;
     case TForme::MaksutovCassegrain: return Instrument.SecondaireSurMenisque ? bas + 146 : bas + 162;
     case TForme::KlevtsovCassegrain:
         return Groupe.NombreDioptresGroupe < 2 ? 211 : 195 + 16 * Groupe.NombreDioptresGroupe;
-    case TForme::HoughtonCassegrain: return bas + 4 + 16 * (MiseEnPage.NombreLignesHoughton + 9);
+    case TForme::HoughtonCassegrain: return bas + 4 + 16 * (EtatFiche.MiseEnPage.NombreLignesHoughton + 9);
     case TForme::Aucun:
     case TForme::Newton:
     case TForme::Cassegrain:
@@ -326,26 +329,26 @@ std::string LibelleDiametrePrimaire()
 void DessineParametresPrimaire(ICanevas& c)
 {
     PeintBasculeInstrument(c, true, BasConnecteurPrimaire());
-    int y = MiseEnPage.OrdonneePremiereLigne;
-    MiseEnPage.OrdonneeCourante = y;
+    int y = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     PoliceLigne(c, true);
     c.TextOut(20, y, Instrument.NomInstrument);
-    MiseEnPage.AbscisseCourante = c.TextWidth(Instrument.NomInstrument) + 70;
+    EtatFiche.MiseEnPage.AbscisseCourante = c.TextWidth(Instrument.NomInstrument) + 70;
     PoliceLigne(c);
     if (Instrument.TypeInstrument == TForme::MaksutovCassegrain)
     {
-        Controles.CheckBox1.Left = MiseEnPage.AbscisseCourante;
-        Controles.CheckBox1.Top = y;
-        Controles.CheckBox1Active = Validite.InstrumentVierge;
-        Controles.CheckBox1.Visible = Validite.InstrumentVierge || Instrument.SecondaireSurMenisque;
+        EtatFiche.Controles.CheckBox1.Left = EtatFiche.MiseEnPage.AbscisseCourante;
+        EtatFiche.Controles.CheckBox1.Top = y;
+        EtatFiche.Controles.CheckBox1Active = Validite.InstrumentVierge;
+        EtatFiche.Controles.CheckBox1.Visible = Validite.InstrumentVierge || Instrument.SecondaireSurMenisque;
     }
     else
     {
-        Controles.CheckBox1.Visible = false;
+        EtatFiche.Controles.CheckBox1.Visible = false;
     }
 
     y += 16;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     PeintElementGauche(c, 20, y, LibelleDiametrePrimaire(), CaseDiametreEntree,
                        TexteValeurCase(Instrument.DiametreEntree), "10000.0", " mm");
     const std::string rayon = "Rayon de courbure du miroir primaire = ";
@@ -357,18 +360,19 @@ void DessineParametresPrimaire(ICanevas& c)
             (Validite.DispositifValide || !Validite.DispositifPresent))
         {
             const std::string texte = TexteFocaleResultante();
-            c.TextOut(MiseEnPage.AbscisseFinElement + (MiseEnPage.LargeurDisponible - c.TextWidth(texte)) / 2, y,
-                      texte);
+            c.TextOut(EtatFiche.MiseEnPage.AbscisseFinElement +
+                          (EtatFiche.MiseEnPage.LargeurDisponible - c.TextWidth(texte)) / 2,
+                      y, texte);
         }
         return;
     }
     if (MaksutovCassegrainCoche())
     {
         const std::string texte = TexteFocaleResultante();
-        const int x = Controles.LargeurFenetre - 20 - c.TextWidth(texte);
+        const int x = EtatFiche.Controles.LargeurFenetre - 20 - c.TextWidth(texte);
         if (CinqValeursDonnees())
             c.TextOut(x, y, texte);
-        MiseEnPage.LargeurDisponible = x - MiseEnPage.AbscisseFinElement;
+        EtatFiche.MiseEnPage.LargeurDisponible = x - EtatFiche.MiseEnPage.AbscisseFinElement;
     }
     else
     {
@@ -397,12 +401,13 @@ std::string DixiemeCourt(double valeur)
 void DessineEnteteInstrument(ICanevas& c)
 {
     for (TControle* controle :
-         {&Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe, &Controles.CheckBox1,
-          &Controles.LigneMiroir, &Controles.LigneMiroirActive, &Controles.CaseZf, &Controles.CaseArl})
+         {&EtatFiche.Controles.TableauSchmidt, &EtatFiche.Controles.BoutonLame, &EtatFiche.Controles.BoutonChampCourbe,
+          &EtatFiche.Controles.CheckBox1, &EtatFiche.Controles.LigneMiroir, &EtatFiche.Controles.LigneMiroirActive,
+          &EtatFiche.Controles.CaseZf, &EtatFiche.Controles.CaseArl})
         controle->Visible = false;
     PeintBasculeInstrument(c, false, 0);
-    const int y = MiseEnPage.OrdonneePremiereLigne;
-    MiseEnPage.OrdonneeCourante = y;
+    const int y = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     PoliceLigne(c, true);
 
     if (Instrument.TypeInstrument == TForme::Lunette)
@@ -440,30 +445,31 @@ void DessineEnteteInstrument(ICanevas& c)
     }
     else if (Instrument.TypeInstrument == TForme::KlevtsovCassegrain)
     {
-        Controles.EpaisseurOff.Visible = false;
+        EtatFiche.Controles.EpaisseurOff.Visible = false;
         if (Validite.InstrumentValide)
             PeintTexteDroit(c, y, TexteFocaleResultante());
     }
     else
     {
         if (Instrument.DiametreEntree > 1 && Instrument.FocaleResultante > 1)
-            MiseEnPage.LargeurDisponible =
+            EtatFiche.MiseEnPage.LargeurDisponible =
                 PeintTexteDroit(
                     c, y, "F/D = " + FormateNombre(Instrument.FocaleResultante / Instrument.DiametreEntree, "#0.00")) -
-                MiseEnPage.AbscisseFinElement;
+                EtatFiche.MiseEnPage.AbscisseFinElement;
         else
-            MiseEnPage.LargeurDisponible = Controles.LargeurFenetre - MiseEnPage.AbscisseFinElement;
+            EtatFiche.MiseEnPage.LargeurDisponible =
+                EtatFiche.Controles.LargeurFenetre - EtatFiche.MiseEnPage.AbscisseFinElement;
         PeintElementMilieu(c, y, "Distance Focale =  mm", "Distance focale résultante = ", CaseFocaleResultante,
                            TexteValeurCase(Instrument.FocaleResultante), "10000.0", " mm");
     }
-    MiseEnPage.OrdonneeDispositif = y + 32;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = y + 32;
 }
 
 namespace {
 
 int MargeImprimee()
 {
-    return ImpressionEtat.MargeImpression;
+    return EtatFiche.ImpressionEtat.MargeImpression;
 }
 
 void PoliceImprimee(ICanevas& c, bool gras)
@@ -481,28 +487,28 @@ void ImprimeParametresPrimaire(ICanevas& c)
 {
     const int marge = MargeImprimee();
     const int largeur = c.Largeur();
-    int y = MiseEnPage.OrdonneeCourante;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     PoliceImprimee(c, true);
     c.TextOut(marge, y, Instrument.NomInstrument);
-    MiseEnPage.AbscisseCourante = marge + c.TextWidth(Instrument.NomInstrument);
+    EtatFiche.MiseEnPage.AbscisseCourante = marge + c.TextWidth(Instrument.NomInstrument);
     PoliceImprimee(c, false);
     if (Instrument.LongueurInstrument > 1 && Instrument.EpaisseurPrimaire > 1e-6)
-        MiseEnPage.AbscisseFinElement =
+        EtatFiche.MiseEnPage.AbscisseFinElement =
             ImprimeTexteADroite(c, y, TexteLongueurInstrument(Instrument.LongueurInstrument));
     else
-        MiseEnPage.AbscisseFinElement = largeur - marge;
+        EtatFiche.MiseEnPage.AbscisseFinElement = largeur - marge;
     if (MaksutovCassegrainCoche())
-        c.TextOut(MiseEnPage.AbscisseCourante, y, " avec Secondaire métallisé sur la lame");
+        c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, y, " avec Secondaire métallisé sur la lame");
 
-    y += ImpressionEtat.PasLigneImpression;
-    MiseEnPage.OrdonneeCourante = y;
+    y += EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     const std::string libelle = EstForme({TForme::SchmidtCassegrain})    ? "Diamètre de la lame = "
                                 : EstForme({TForme::MaksutovCassegrain}) ? "Diamètre d'entrée = "
                                 : EstForme({TForme::KlevtsovCassegrain}) ? "Diamètre du primaire sphérique = "
                                                                          : "Diamètre du miroir primaire = ";
     const std::string diametre = libelle + TexteValeurImprimee(Instrument.DiametreEntree) + " mm";
     c.TextOut(marge, y, diametre);
-    MiseEnPage.AbscisseCourante = marge + c.TextWidth(diametre);
+    EtatFiche.MiseEnPage.AbscisseCourante = marge + c.TextWidth(diametre);
 
     const std::string rayon = FormateNombre(Instrument.RayonCourburePrimaire, "#0.#");
     int xDroite = largeur - marge;
@@ -513,39 +519,42 @@ void ImprimeParametresPrimaire(ICanevas& c)
             (Validite.DispositifValide || !Validite.DispositifPresent))
         {
             const std::string texte = TexteFocaleResultante();
-            c.TextOut(MiseEnPage.AbscisseCourante + (xDroite - MiseEnPage.AbscisseCourante - c.TextWidth(texte)) / 2, y,
-                      texte);
+            c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante +
+                          (xDroite - EtatFiche.MiseEnPage.AbscisseCourante - c.TextWidth(texte)) / 2,
+                      y, texte);
         }
-        MiseEnPage.LargeurDisponible = xDroite - MiseEnPage.AbscisseCourante;
+        EtatFiche.MiseEnPage.LargeurDisponible = xDroite - EtatFiche.MiseEnPage.AbscisseCourante;
         return;
     }
     if (!MaksutovCassegrainCoche() || CinqValeursDonnees())
         xDroite = ImprimeTexteADroite(c, y, TexteFocaleResultante());
-    MiseEnPage.LargeurDisponible = xDroite - MiseEnPage.AbscisseCourante;
+    EtatFiche.MiseEnPage.LargeurDisponible = xDroite - EtatFiche.MiseEnPage.AbscisseCourante;
     const std::string milieu =
         EstForme({TForme::SchmidtCassegrain, TForme::MaksutovCassegrain})
             ? "Rayon de courbure du miroir primaire = " + rayon + " mm"
             : "Distance Focale du miroir primaire = " + FormateNombre(Instrument.FocalePrimaire, "#0.#") + " mm";
-    c.TextOut(MiseEnPage.AbscisseCourante + (MiseEnPage.LargeurDisponible - c.TextWidth(milieu)) / 2, y, milieu);
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante +
+                  (EtatFiche.MiseEnPage.LargeurDisponible - c.TextWidth(milieu)) / 2,
+              y, milieu);
 }
 
 void ImprimeEnteteInstrument(ICanevas& c)
 {
     const int marge = MargeImprimee();
     const int largeur = c.Largeur();
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     PoliceImprimee(c, true);
-    c.TextOut(MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
-    MiseEnPage.AbscisseCourante = c.TextWidth(Instrument.NomInstrument) + marge + c.TextWidth("vide");
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
+    EtatFiche.MiseEnPage.AbscisseCourante = c.TextWidth(Instrument.NomInstrument) + marge + c.TextWidth("vide");
     if (Instrument.TypeInstrument == TForme::KlevtsovCassegrain)
-        MiseEnPage.AbscisseCourante += c.TextWidth("vide");
+        EtatFiche.MiseEnPage.AbscisseCourante += c.TextWidth("vide");
     PoliceImprimee(c, false);
     const std::string libelle = Instrument.TypeInstrument == TForme::MaksutovCassegrain
                                     ? "Diamètre de l'ouverture = "
                                     : "Diamètre du miroir primaire = ";
     const std::string diametre = libelle + FormateNombre(Instrument.DiametreEntree, "#0.#") + " mm";
-    c.TextOut(MiseEnPage.AbscisseCourante, y, diametre);
-    MiseEnPage.AbscisseCourante += c.TextWidth(diametre);
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, y, diametre);
+    EtatFiche.MiseEnPage.AbscisseCourante += c.TextWidth(diametre);
 
     if (MaksutovCassegrainCoche())
     {
@@ -567,13 +576,13 @@ void ImprimeEnteteInstrument(ICanevas& c)
     }
     // The ratio divides the resulting focal length by the diameter: both must be known.
     if (Instrument.DiametreEntree > 1 && Instrument.FocaleResultante > 1)
-        MiseEnPage.LargeurDisponible =
+        EtatFiche.MiseEnPage.LargeurDisponible =
             ImprimeTexteADroite(
                 c, y, "F/D = " + FormateNombre(Instrument.FocaleResultante / Instrument.DiametreEntree, "#0.00")) -
-            MiseEnPage.AbscisseCourante;
+            EtatFiche.MiseEnPage.AbscisseCourante;
     else
-        MiseEnPage.LargeurDisponible = largeur - MiseEnPage.AbscisseCourante;
+        EtatFiche.MiseEnPage.LargeurDisponible = largeur - EtatFiche.MiseEnPage.AbscisseCourante;
     const std::string focale = TexteFocaleResultante();
-    MiseEnPage.AbscisseCourante += (MiseEnPage.LargeurDisponible - c.TextWidth(focale)) / 2;
-    c.TextOut(MiseEnPage.AbscisseCourante, y, focale);
+    EtatFiche.MiseEnPage.AbscisseCourante += (EtatFiche.MiseEnPage.LargeurDisponible - c.TextWidth(focale)) / 2;
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, y, focale);
 }

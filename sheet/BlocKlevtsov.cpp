@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "sheet/BlocDeuxMiroirs.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/FormatsNombresTableau.h"
 #include "sheet/ImpressionTableau.h"
@@ -97,29 +98,29 @@ void DessineEpaisseurOff(ICanevas& c)
 
 void DessineLigneMiroir(int lignes)
 {
-    const TControle& tableau = Controles.TableauKlevtsov;
-    TControle& ligne = Controles.LigneMiroir;
+    const TControle& tableau = EtatFiche.Controles.TableauKlevtsov;
+    TControle& ligne = EtatFiche.Controles.LigneMiroir;
     ligne.Visible = true;
     ligne.Top = tableau.Top + 43 + 16 * lignes;
     ligne.Left = tableau.Left + 1;
     ligne.Width = tableau.Width;
     ligne.Height = 17;
-    Controles.LigneMiroirActive.Top = ligne.Top;
-    Controles.LigneMiroirActive.Left = ligne.Left;
+    EtatFiche.Controles.LigneMiroirActive.Top = ligne.Top;
+    EtatFiche.Controles.LigneMiroirActive.Left = ligne.Left;
 
-    TControle& off = Controles.EpaisseurOff;
+    TControle& off = EtatFiche.Controles.EpaisseurOff;
     off.Visible = EpaisseurMiroirCouverte();
     off.Left = ligne.Left + 120;
     off.Top = ligne.Top;
     off.Width = 47;
     off.Height = 17;
-    Controles.CaseZf.Visible = false;
-    if (off.Visible && ImagesGroupe.EpaisseurOff != nullptr)
-        DessineEpaisseurOff(*ImagesGroupe.EpaisseurOff);
+    EtatFiche.Controles.CaseZf.Visible = false;
+    if (off.Visible && EtatFiche.ImagesGroupe.EpaisseurOff != nullptr)
+        DessineEpaisseurOff(*EtatFiche.ImagesGroupe.EpaisseurOff);
 
-    if (ImagesGroupe.LigneMiroir == nullptr)
+    if (EtatFiche.ImagesGroupe.LigneMiroir == nullptr)
         return;
-    ICanevas& c = *ImagesGroupe.LigneMiroir;
+    ICanevas& c = *EtatFiche.ImagesGroupe.LigneMiroir;
     DessineFondLigneMiroir(c);
     TPolice& police = c.Police();
     police.Nom = "Arial";
@@ -144,8 +145,8 @@ void DessineLigneMiroir(int lignes)
 void DessineDeveloppe(ICanevas& c)
 {
     DessineParametresPrimaire(c);
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
-    const int largeur = Controles.LargeurFenetre;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
 
     int y = y0 + 32;
     if (Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 && Instrument.FocaleEffective > 1)
@@ -169,12 +170,12 @@ void DessineDeveloppe(ICanevas& c)
                        y, epaisseur, CaseEpaisseurPrimaire, TexteValeurCase(Instrument.EpaisseurPrimaire), "10000.0",
                        " mm");
 
-    MiseEnPage.OrdonneeCourante = y + 16;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + 16;
     const int lignes = LignesTableau();
-    PlaceTableauGroupe(MiseEnPage.OrdonneeCourante + 2, lignes);
-    MiseEnPage.OrdonneeDispositif =
-        Controles.TableauKlevtsov.Height + MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 16;
-    MiseEnPage.OrdonneeCourante = MiseEnPage.OrdonneeDispositif + 16;
+    PlaceTableauGroupe(EtatFiche.MiseEnPage.OrdonneeCourante + 2, lignes);
+    EtatFiche.MiseEnPage.OrdonneeDispositif =
+        EtatFiche.Controles.TableauKlevtsov.Height + EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeCourante = EtatFiche.MiseEnPage.OrdonneeDispositif + 16;
     DessineTableauGroupe(PresentationKlevtsov, lignes);
     DessineLigneMiroir(lignes);
 }
@@ -187,9 +188,9 @@ std::string ValeurOuBlancs(double valeur, int blancs)
 // The printed group table from y0 and the mirror row under its last row; answers the mirror row's y.
 int ImprimeTableauKlevtsov(ICanevas& c, int y0)
 {
-    const int s = ImpressionEtat.PasLigneImpression;
-    ImpressionEtat.PasLigneTableauImprime = s * 10 / 10;
-    const int t = ImpressionEtat.PasLigneTableauImprime;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.ImpressionEtat.PasLigneTableauImprime = s * 10 / 10;
+    const int t = EtatFiche.ImpressionEtat.PasLigneTableauImprime;
     const int n = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
     const int lignes = std::max(n, 1);
     const TColonnesGroupe colonnes = MesureColonnesGroupe(c);
@@ -229,7 +230,7 @@ int ImprimeTableauKlevtsov(ICanevas& c, int y0)
     }
     aDroite(x[4], FormateDiametreTableau(Instrument.DiametreSecondaire));
 
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
     for (int g = 1; g <= lignes + 1; ++g)
         trait(x[0], b + (g + 1) * t, x[8], b + (g + 1) * t);
     return y;
@@ -237,12 +238,12 @@ int ImprimeTableauKlevtsov(ICanevas& c, int y0)
 
 void ImprimeDeveloppe(ICanevas& c)
 {
-    const int marge = ImpressionEtat.MargeImpression;
-    const int s = ImpressionEtat.PasLigneImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
     ImprimeParametresPrimaire(c);
     PoliceImpression(c, 9, false);
 
-    int y = MiseEnPage.OrdonneeCourante + s;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + s;
     if (Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > 1)
     {
         c.TextOut(marge, y, TexteFocaleResultanteSurDiametre());
@@ -263,17 +264,17 @@ void ImprimeDeveloppe(ICanevas& c)
                         "Epaisseur du miroir primaire = " + ValeurOuBlancs(Instrument.EpaisseurPrimaire, 3) + " mm");
 
     y += s;
-    MiseEnPage.OrdonneeCourante = ImprimeTableauKlevtsov(c, y) + s;
+    EtatFiche.MiseEnPage.OrdonneeCourante = ImprimeTableauKlevtsov(c, y) + s;
 }
 
 } // namespace
 
 void DessineParametresKlevtsov(ICanevas& canevas)
 {
-    for (TControle* controle :
-         {&Controles.ComboBox, &Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe})
+    for (TControle* controle : {&EtatFiche.Controles.ComboBox, &EtatFiche.Controles.TableauSchmidt,
+                                &EtatFiche.Controles.BoutonLame, &EtatFiche.Controles.BoutonChampCourbe})
         controle->Visible = false;
-    Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
+    EtatFiche.Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
     if (Edition.InstrumentDeveloppe)
         DessineDeveloppe(canevas);
     else
@@ -291,7 +292,7 @@ void ImprimeParametresKlevtsov(ICanevas& canevas)
     else
     {
         ImprimeEnteteInstrument(canevas);
-        MiseEnPage.OrdonneeCourante += ImpressionEtat.PasLigneImpression;
+        EtatFiche.MiseEnPage.OrdonneeCourante += EtatFiche.ImpressionEtat.PasLigneImpression;
     }
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }

@@ -7,6 +7,7 @@
 #include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/LignesEditees.h"
@@ -66,7 +67,7 @@ std::string TexteDistanceFoyer(double distance)
 // only while it holds the distance of the current design, so that no earlier value stays over the table.
 void DessineCaseZf()
 {
-    TControle& zf = Controles.CaseZf;
+    TControle& zf = EtatFiche.Controles.CaseZf;
     zf.Visible = false;
     const int n = Groupe.NombreDioptresGroupe;
     if (!Validite.InstrumentValide || !(Systeme.PositionFoyer > 0) || n <= 1)
@@ -74,16 +75,16 @@ void DessineCaseZf()
     const double apres = Systeme.PositionFoyer - Instrument.LongueurTotale;
     if (!(apres > 0))
         return;
-    const TControle& tableau = Controles.TableauKlevtsov;
+    const TControle& tableau = EtatFiche.Controles.TableauKlevtsov;
     zf.Visible = true;
     zf.Top = tableau.Top + 16 * n + 43;
     zf.Left = tableau.Left + 120;
     // 75 px wide, its fill ends on the right edge of the thickness cell it covers.
     zf.Width = 75;
     zf.Height = 17;
-    if (ImagesGroupe.CaseZf == nullptr)
+    if (EtatFiche.ImagesGroupe.CaseZf == nullptr)
         return;
-    ICanevas& c = *ImagesGroupe.CaseZf;
+    ICanevas& c = *EtatFiche.ImagesGroupe.CaseZf;
     zf.Width = c.Largeur();
     zf.Height = c.Hauteur();
     c.Stylo().Style = TStyleStylo::Transparent;
@@ -102,9 +103,9 @@ void DessineCaseZf()
 void DessineDeveloppe(ICanevas& c)
 {
     const int n = LignesObjectif();
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
-    PeintBasculeInstrument(c, true, MiseEnPage.CaseBasculeInstrument.Bottom + 60 + 16 * n);
-    MiseEnPage.OrdonneeCourante = y0;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    PeintBasculeInstrument(c, true, EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom + 60 + 16 * n);
+    EtatFiche.MiseEnPage.OrdonneeCourante = y0;
 
     PoliceLigne(c, true);
     std::string entete = Instrument.NomInstrument;
@@ -117,13 +118,13 @@ void DessineDeveloppe(ICanevas& c)
         LigneDiffraction(c, y0 + 4, " (Objectif Seul)");
 
     PlaceTableauGroupe(y0 + 22, n);
-    MiseEnPage.OrdonneeDispositif = y0 + 97 + 16 * n;
-    MiseEnPage.OrdonneeCourante = MiseEnPage.OrdonneeDispositif;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = y0 + 97 + 16 * n;
+    EtatFiche.MiseEnPage.OrdonneeCourante = EtatFiche.MiseEnPage.OrdonneeDispositif;
     DessineTableauGroupe(Objectif, n);
     const double longueur = LongueurSchemaLunette();
-    if (longueur > 1 && ImagesGroupe.TableauKlevtsov != nullptr)
+    if (longueur > 1 && EtatFiche.ImagesGroupe.TableauKlevtsov != nullptr)
     {
-        ICanevas& tableau = *ImagesGroupe.TableauKlevtsov;
+        ICanevas& tableau = *EtatFiche.ImagesGroupe.TableauKlevtsov;
         const std::string texte = TexteLongueurInstrument(longueur);
         tableau.TextOut(tableau.Largeur() - tableau.TextWidth(texte) - 20, 4, texte);
     }
@@ -132,9 +133,9 @@ void DessineDeveloppe(ICanevas& c)
 
 void ImprimeDeveloppe(ICanevas& c, int y)
 {
-    const int marge = ImpressionEtat.MargeImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
     const int p = c.Largeur();
-    const int s = ImpressionEtat.PasLigneImpression;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int n = LignesObjectif();
     PoliceImpression(c, 9, false);
     if (Groupe.DiametreGroupe[1] > 1 && Instrument.FocalePrimaire > 1)
@@ -143,7 +144,7 @@ void ImprimeDeveloppe(ICanevas& c, int y)
     }
 
     const int y1 = y + s;
-    ImpressionEtat.PasLigneTableauImprime = s;
+    EtatFiche.ImpressionEtat.PasLigneTableauImprime = s;
     const int t = s;
     const TColonnesGroupe colonnes = MesureColonnesGroupe(c);
     PoliceImpression(c, 11, true);
@@ -184,32 +185,32 @@ void ImprimeDeveloppe(ICanevas& c, int y)
     }
     else
     {
-        Controles.CaseZf.Visible = false;
+        EtatFiche.Controles.CaseZf.Visible = false;
     }
     for (int g = 2; g <= n + 1; ++g)
     {
         c.MoveTo(marge, b + g * t);
         c.LineTo(p - marge, b + g * t);
     }
-    MiseEnPage.OrdonneeCourante = b + (n + 1) * t;
+    EtatFiche.MiseEnPage.OrdonneeCourante = b + (n + 1) * t;
 }
 
 } // namespace
 
 void DessineParametresLunette(ICanevas& canevas)
 {
-    for (TControle* controle :
-         {&Controles.ComboBox, &Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe})
+    for (TControle* controle : {&EtatFiche.Controles.ComboBox, &EtatFiche.Controles.TableauSchmidt,
+                                &EtatFiche.Controles.BoutonLame, &EtatFiche.Controles.BoutonChampCourbe})
         controle->Visible = false;
-    Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
+    EtatFiche.Controles.TableauKlevtsov.Visible = Edition.InstrumentDeveloppe;
     if (Edition.InstrumentDeveloppe)
     {
         DessineDeveloppe(canevas);
     }
     else
     {
-        Controles.Ligne.Visible = false;
-        MiseEnPage.OrdonneeDispositif = MiseEnPage.OrdonneePremiereLigne + 29;
+        EtatFiche.Controles.Ligne.Visible = false;
+        EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.OrdonneePremiereLigne + 29;
         DessineEnteteInstrument(canevas);
     }
     canevas.Stylo().Style = TStyleStylo::Plein;
@@ -218,15 +219,15 @@ void DessineParametresLunette(ICanevas& canevas)
 
 void ImprimeParametresLunette(ICanevas& canevas)
 {
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     if (Instrument.DiametreObjectif > 1)
     {
         PoliceImpression(canevas, 9, true);
-        canevas.TextOut(ImpressionEtat.MargeImpression, y, TexteEntete(Instrument.FocalePrimaire));
+        canevas.TextOut(EtatFiche.ImpressionEtat.MargeImpression, y, TexteEntete(Instrument.FocalePrimaire));
     }
     if (Edition.InstrumentDeveloppe)
         ImprimeDeveloppe(canevas, y);
     else
-        MiseEnPage.OrdonneeCourante = y + 2 * ImpressionEtat.PasLigneTableauImprime;
+        EtatFiche.MiseEnPage.OrdonneeCourante = y + 2 * EtatFiche.ImpressionEtat.PasLigneTableauImprime;
     PoliceImpression(canevas, 9, false);
 }

@@ -5,6 +5,7 @@
 #include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/LignesEditees.h"
@@ -44,7 +45,7 @@ std::string TexteFocaleObjectif()
 
 void PlaceBoutonChampCourbe(int y0)
 {
-    TControle& bouton = Controles.BoutonChampCourbe;
+    TControle& bouton = EtatFiche.Controles.BoutonChampCourbe;
     if (Validite.DispositifPresent || AvecPlan())
     {
         bouton.Visible = false;
@@ -57,17 +58,17 @@ void PlaceBoutonChampCourbe(int y0)
 
 void DessineDeveloppe(ICanevas& c)
 {
-    PeintBasculeInstrument(c, true, MiseEnPage.CaseBasculeInstrument.Bottom + 108);
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
-    const int largeur = Controles.LargeurFenetre;
+    PeintBasculeInstrument(c, true, EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom + 108);
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
 
     PeintNomInstrument(c, y0);
 
     int y = y0 + 16;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     PeintElementGauche(c, 20, y, "Diamètre d'entrée = ", CaseDiametreEntree, TexteValeurCase(Instrument.DiametreEntree),
                        "10000.0", " mm");
-    const int fin1a = MiseEnPage.AbscisseFinElement;
+    const int fin1a = EtatFiche.MiseEnPage.AbscisseFinElement;
     const std::string rayon = "Rayon de courbure du miroir = ";
     const int x1b = largeur - c.TextWidth("10000.0") - c.TextWidth(" mm") - c.TextWidth(rayon) - 28;
     PeintElementGauche(c, x1b, y, rayon, CaseRayonCourburePrimaire, TexteValeurCase(Instrument.RayonCourburePrimaire),
@@ -78,7 +79,7 @@ void DessineDeveloppe(ICanevas& c)
     PeintElementGauche(c, fin1a + g1 / 3, y, "Diamètre du miroir = ", CaseDiametreMiroir,
                        TexteValeurCase(Instrument.DiametreMiroir), "10000.0", " mm");
     if (Validite.InstrumentValide)
-        c.TextOut(MiseEnPage.AbscisseFinElement + g1 / 3, y, TexteFocaleObjectif());
+        c.TextOut(EtatFiche.MiseEnPage.AbscisseFinElement + g1 / 3, y, TexteFocaleObjectif());
 
     y += 16;
     if (RapportConnu())
@@ -97,15 +98,15 @@ void DessineDeveloppe(ICanevas& c)
         }
     }
 
-    Controles.TableauSchmidt.Visible = true;
-    Controles.TableauSchmidt.Left = 20;
-    Controles.TableauSchmidt.Top = y0 + 46;
+    EtatFiche.Controles.TableauSchmidt.Visible = true;
+    EtatFiche.Controles.TableauSchmidt.Left = 20;
+    EtatFiche.Controles.TableauSchmidt.Top = y0 + 46;
 
     y = y0 + 99;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     PeintElementGauche(c, 20, y, "Epaisseur lame = ", CaseEpaisseurLame, TexteValeurCase(Instrument.EpaisseurLame),
                        "10000.0", " mm");
-    const int fin4a = MiseEnPage.AbscisseFinElement;
+    const int fin4a = EtatFiche.MiseEnPage.AbscisseFinElement;
     const std::string miroir = "Epaisseur miroir = ";
     const int x4b = largeur - c.TextWidth(miroir) - c.TextWidth(" mm") - 2 - (c.TextWidth("10000.0") + 8) - 20;
     PeintElementGauche(c, x4b, y, miroir, CaseEpaisseurPrimaire, TexteValeurCase(Instrument.EpaisseurPrimaire),
@@ -114,19 +115,20 @@ void DessineDeveloppe(ICanevas& c)
                    2 * (c.TextWidth(" mm") + 2 + c.TextWidth("10000.0") + 8);
     PeintElementGauche(c, fin4a + g4 / 3, y, "Distance diaphragme-miroir = ", CaseDistanceDiaphragmeMiroir,
                        TexteDistance(Instrument.DistanceDiaphragmeMiroir), "10000.0", " mm");
-    PeintElementGauche(c, MiseEnPage.AbscisseFinElement + g4 / 3, y, "Distance lame-miroir = ", CaseDistanceLameMiroir,
-                       TexteDistance(Instrument.DistanceLameMiroir), "10000.0", " mm");
+    PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + g4 / 3, y,
+                       "Distance lame-miroir = ", CaseDistanceLameMiroir, TexteDistance(Instrument.DistanceLameMiroir),
+                       "10000.0", " mm");
 
     y += 16;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     if (AvecPlan())
     {
         PeintElementGauche(c, 20, y, "Distance miroir plan - Foyer = ", CaseDegagementFoyer,
                            TexteValeurCase(Instrument.DistanceSecondaireFoyer), "1000.0", " mm");
-        PeintElementGauche(c, MiseEnPage.AbscisseFinElement + 50, y,
+        PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + 50, y,
                            "Petit côté du miroir plan = ", CaseDiametreSecondaire,
                            TexteValeurCase(Instrument.DiametreSecondaire), "1000.0", " mm");
-        PeintElementGauche(c, MiseEnPage.AbscisseFinElement + 50, y,
+        PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + 50, y,
                            "Epaisseur du miroir plan = ", CaseEpaisseurSecondaire,
                            TexteValeurCase(Instrument.EpaisseurSecondaire), "10000.0", " mm");
     }
@@ -144,28 +146,28 @@ void DessineDeveloppe(ICanevas& c)
 
     PlaceBoutonChampCourbe(y0);
     RendLameEditee();
-    MiseEnPage.OrdonneeDispositif = y0 + 147;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = y0 + 147;
     DessineTableauSchmidt();
     DessineLigneSchmidt();
 }
 
 void DessineReplie(ICanevas& c)
 {
-    for (TControle* controle :
-         {&Controles.TableauSchmidt, &Controles.BoutonLame, &Controles.BoutonChampCourbe, &Controles.CaseArl})
+    for (TControle* controle : {&EtatFiche.Controles.TableauSchmidt, &EtatFiche.Controles.BoutonLame,
+                                &EtatFiche.Controles.BoutonChampCourbe, &EtatFiche.Controles.CaseArl})
         controle->Visible = false;
     PeintBasculeInstrument(c, false, 0);
-    const int y = MiseEnPage.OrdonneePremiereLigne;
-    MiseEnPage.OrdonneeCourante = y;
+    const int y = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
 
     const int x = PeintNomReplie(c, y);
     PeintElementGauche(c, x, y, "Diamètre d'entrée = ", CaseDiametreEntree, TexteValeurCase(Instrument.DiametreEntree),
                        "10000.0", " mm");
-    const int finC2 = MiseEnPage.AbscisseFinElement;
+    const int finC2 = EtatFiche.MiseEnPage.AbscisseFinElement;
     if (RapportConnu())
         PeintTexteDroit(c, y, TexteRapport());
     PeintMiroirReplie(c, y, finC2);
-    MiseEnPage.OrdonneeDispositif = y + 32;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = y + 32;
 }
 
 // The same for a distance that only counts from 1 mm.
@@ -199,15 +201,15 @@ int DebutLigneDiffractionImprimee(ICanevas& c)
     c.Police().FixeTaille(11);
     const int lambda = c.TextWidth("l");
     c.Police() = police;
-    return c.Largeur() - ImpressionEtat.MargeImpression - c.TextWidth(MiseEnPage.TexteCourant) -
-           c.TextWidth(MiseEnPage.TexteLongueurOnde) - lambda;
+    return c.Largeur() - EtatFiche.ImpressionEtat.MargeImpression - c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) -
+           c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde) - lambda;
 }
 
 void ImprimeDeveloppe(ICanevas& c)
 {
-    const int marge = ImpressionEtat.MargeImpression;
-    const int s = ImpressionEtat.PasLigneImpression;
-    int y = MiseEnPage.OrdonneeCourante;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante;
 
     PoliceImpression(c, 9, true);
     c.TextOut(marge, y, Instrument.NomInstrument);
@@ -256,11 +258,11 @@ void ImprimeDeveloppe(ICanevas& c)
     y += s;
     if (RapportConnu())
     {
-        MiseEnPage.OrdonneeCourante = y;
-        MiseEnPage.AbscisseCourante = marge;
+        EtatFiche.MiseEnPage.OrdonneeCourante = y;
+        EtatFiche.MiseEnPage.AbscisseCourante = marge;
         ImprimeParametresLame(c);
         PoliceImpression(c, 9, false);
-        y = MiseEnPage.OrdonneeCourante;
+        y = EtatFiche.MiseEnPage.OrdonneeCourante;
     }
 
     const std::string lame = TexteImprime("Epaisseur lame = ", Instrument.EpaisseurLame, 2);
@@ -293,13 +295,13 @@ void ImprimeDeveloppe(ICanevas& c)
                 ImprimeTexteADroite(c, y, TexteEpaisseurMenisque());
         }
     }
-    MiseEnPage.OrdonneeCourante = y + s;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + s;
 }
 
 void ImprimeReplie(ICanevas& c)
 {
-    const int marge = ImpressionEtat.MargeImpression;
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     PoliceImpression(c, 9, true);
     c.TextOut(marge, y, Instrument.NomInstrument);
     int x = marge + c.TextWidth(Instrument.NomInstrument);
@@ -323,14 +325,15 @@ void ImprimeReplie(ICanevas& c)
     c.TextOut(x, y, b);
     x += c.TextWidth(b) + g / 4;
     c.TextOut(x, y, r);
-    MiseEnPage.OrdonneeCourante = y + ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + EtatFiche.ImpressionEtat.PasLigneImpression;
 }
 
 } // namespace
 
 void DessineParametresMaksutov(ICanevas& canevas)
 {
-    for (TControle* controle : {&Controles.TableauKlevtsov, &Controles.ComboBox, &Controles.CheckBox1})
+    for (TControle* controle :
+         {&EtatFiche.Controles.TableauKlevtsov, &EtatFiche.Controles.ComboBox, &EtatFiche.Controles.CheckBox1})
         controle->Visible = false;
     if (Edition.InstrumentDeveloppe)
         DessineDeveloppe(canevas);
@@ -344,5 +347,5 @@ void ImprimeParametresMaksutov(ICanevas& canevas)
         ImprimeDeveloppe(canevas);
     else
         ImprimeReplie(canevas);
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }

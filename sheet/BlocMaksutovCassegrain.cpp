@@ -6,6 +6,7 @@
 #include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/LignesEditees.h"
@@ -80,10 +81,10 @@ std::string TexteDistance(double valeur)
 // thickness.
 void DessineSecondaire(ICanevas& c, int y0)
 {
-    const int largeur = Controles.LargeurFenetre;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
     const bool t = SurMenisque();
     int y = y0 + 48;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     int fin3a = 20 + c.TextWidth(LibelleDegagement) + c.TextWidth("1000.0") + c.TextWidth(" mm");
     const double degagement = Instrument.DegagementFoyer;
     if (!t)
@@ -91,7 +92,7 @@ void DessineSecondaire(ICanevas& c, int y0)
         PeintElementGauche(c, 20, y, LibelleDegagement, CaseDegagementFoyer,
                            degagement > SeuilDegagementNonSaisi ? std::string() : TexteValeurCase(degagement), "1000.0",
                            " mm");
-        fin3a = MiseEnPage.AbscisseFinElement;
+        fin3a = EtatFiche.MiseEnPage.AbscisseFinElement;
     }
     else if (degagement < SeuilDegagementNonSaisi)
     {
@@ -114,11 +115,11 @@ void DessineSecondaire(ICanevas& c, int y0)
                        TexteValeurCase(Instrument.DiametreTrouCentral), "1000.0", " mm");
 
     y += 16;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     const double b = Instrument.CoefficientDeformationPrimaire;
     PeintElementGauche(c, 20, y, LibelleCoefficientPrimaire, CaseCoefficientDeformationPrimaire,
                        EstCoefficientACalculer(b) ? std::string() : FormateNombre(b, "#0.000"), "1.235678", "");
-    const int droite8 = MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire].Right;
+    const int droite8 = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire].Right;
     if (t)
     {
         const std::string texte = "Miroir secondaire, c = 0";
@@ -131,7 +132,7 @@ void DessineSecondaire(ICanevas& c, int y0)
                       TexteValeurCase(Instrument.EpaisseurSecondaire), "10000.0", " mm");
 
     y += 16;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     if (MiroirsPlaces())
     {
         c.TextOut(20, y,
@@ -145,9 +146,9 @@ void DessineSecondaire(ICanevas& c, int y0)
 // Lines 6 and 7 under the meniscus table.
 void DessineLame(ICanevas& c, int y6)
 {
-    const int largeur = Controles.LargeurFenetre;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
     int y = y6;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     const std::string lame = "Epaisseur de la lame = ";
     // Without a profile the meniscus thickness is not shown and its box cannot be hit; its place still sets the line.
     const int gauche13 = 20 + c.TextWidth(lame);
@@ -166,7 +167,7 @@ void DessineLame(ICanevas& c, int y6)
     PeintElementGauche(c, fin6a + g6 / 2, y, distance, CaseDistanceLameMiroir, valeur14, "10000.0", " mm");
 
     y += 16;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     // Without a magnification, the primary's diameter is centred from the width of the last value formatted.
     int fin7a = 20 + c.TextWidth(valeur14);
     if (GrandissementConnu())
@@ -187,11 +188,11 @@ void DessineLame(ICanevas& c, int y6)
 void DessineDeveloppe(ICanevas& c)
 {
     DessineParametresPrimaire(c);
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
-    const int largeur = Controles.LargeurFenetre;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
 
     const int y = y0 + 32;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     if (RapportConnu())
     {
         const std::string rapport = TexteRapport();
@@ -200,35 +201,35 @@ void DessineDeveloppe(ICanevas& c)
         LigneDiffraction(c, y, " (Objectif Seul)");
         const std::string minimal = EnMillimetres("Diamètre minimal du primaire = ", Instrument.DiametreMiroir);
         // The Greek letter's width is left in the gap.
-        const int g =
-            largeur - c.TextWidth(MiseEnPage.TexteCourant) - c.TextWidth(MiseEnPage.TexteLongueurOnde) - 20 - fin2a;
+        const int g = largeur - c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) -
+                      c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde) - 20 - fin2a;
         c.TextOut(fin2a + (g - c.TextWidth(minimal)) / 2, y, minimal);
     }
 
     DessineSecondaire(c, y0);
 
     const int yT = SurMenisque() ? y0 + 80 : y0 + 96;
-    Controles.TableauSchmidt.Visible = true;
-    Controles.TableauSchmidt.Left = 20;
-    Controles.TableauSchmidt.Top = yT + 2;
-    Controles.BoutonLame.Visible = false;
+    EtatFiche.Controles.TableauSchmidt.Visible = true;
+    EtatFiche.Controles.TableauSchmidt.Left = 20;
+    EtatFiche.Controles.TableauSchmidt.Top = yT + 2;
+    EtatFiche.Controles.BoutonLame.Visible = false;
     RendLameEditee();
     DessineTableauSchmidt();
-    const int y6 = yT + Controles.TableauSchmidt.Height + 8;
+    const int y6 = yT + EtatFiche.Controles.TableauSchmidt.Height + 8;
     PoliceLigne(c);
     DessineLame(c, y6);
-    MiseEnPage.OrdonneeDispositif = y6 + 48;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = y6 + 48;
 }
 
 void ImprimeDeveloppe(ICanevas& c)
 {
-    const int marge = ImpressionEtat.MargeImpression;
-    const int s = ImpressionEtat.PasLigneImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int p = c.Largeur();
     const bool t = SurMenisque();
     ImprimeParametresPrimaire(c);
     PoliceImpression(c, 9, false);
-    int y = MiseEnPage.OrdonneeCourante + s;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + s;
 
     if (RapportConnu())
     {
@@ -292,11 +293,11 @@ void ImprimeDeveloppe(ICanevas& c)
     }
 
     y += s;
-    MiseEnPage.OrdonneeCourante = y;
-    MiseEnPage.AbscisseCourante = marge;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.AbscisseCourante = marge;
     ImprimeParametresLame(c);
     PoliceImpression(c, 9, false);
-    y = MiseEnPage.OrdonneeCourante;
+    y = EtatFiche.MiseEnPage.OrdonneeCourante;
 
     if (Instrument.ProfilLame != ProfilAucun)
         c.TextOut(marge, y, TexteImprime("Epaisseur de la lame = ", Instrument.EpaisseurLame, 3));
@@ -323,15 +324,16 @@ void ImprimeDeveloppe(ICanevas& c)
     const std::string miroir = EnMillimetres("Diamètre du miroir primaire = ", Instrument.DiametreMiroir);
     c.TextOut(x + (xMenisque - x - c.TextWidth(miroir)) / 2, y, miroir);
 
-    MiseEnPage.OrdonneeCourante = y + s;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + s;
 }
 
 } // namespace
 
 void DessineParametresMaksutovCassegrain(ICanevas& canevas)
 {
-    for (TControle* controle : {&Controles.ComboBox, &Controles.TableauSchmidt, &Controles.BoutonLame,
-                                &Controles.BoutonChampCourbe, &Controles.TableauKlevtsov})
+    for (TControle* controle :
+         {&EtatFiche.Controles.ComboBox, &EtatFiche.Controles.TableauSchmidt, &EtatFiche.Controles.BoutonLame,
+          &EtatFiche.Controles.BoutonChampCourbe, &EtatFiche.Controles.TableauKlevtsov})
         controle->Visible = false;
     if (Edition.InstrumentDeveloppe)
         DessineDeveloppe(canevas);
@@ -348,7 +350,7 @@ void ImprimeParametresMaksutovCassegrain(ICanevas& canevas)
     else
     {
         ImprimeEnteteInstrument(canevas);
-        MiseEnPage.OrdonneeCourante += ImpressionEtat.PasLigneImpression;
+        EtatFiche.MiseEnPage.OrdonneeCourante += EtatFiche.ImpressionEtat.PasLigneImpression;
     }
-    MiseEnPage.AbscisseCourante = ImpressionEtat.MargeImpression;
+    EtatFiche.MiseEnPage.AbscisseCourante = EtatFiche.ImpressionEtat.MargeImpression;
 }

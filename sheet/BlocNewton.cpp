@@ -4,6 +4,7 @@
 #include "optics/Modele.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 
 #include <cmath>
@@ -26,28 +27,28 @@ std::string TexteRapport()
 
 void CacheControlesLame()
 {
-    Controles.TableauSchmidt.Visible = false;
-    Controles.BoutonLame.Visible = false;
-    Controles.BoutonChampCourbe.Visible = false;
+    EtatFiche.Controles.TableauSchmidt.Visible = false;
+    EtatFiche.Controles.BoutonLame.Visible = false;
+    EtatFiche.Controles.BoutonChampCourbe.Visible = false;
 }
 
 void DessineDeveloppe(ICanevas& c)
 {
-    Controles.ComboBox.Visible = false;
+    EtatFiche.Controles.ComboBox.Visible = false;
     CacheControlesLame();
-    PeintBasculeInstrument(c, true, MiseEnPage.CaseBasculeInstrument.Bottom + 60);
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
-    const int largeur = Controles.LargeurFenetre;
+    PeintBasculeInstrument(c, true, EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom + 60);
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
 
     PeintNomInstrument(c, y0);
 
     int y = y0 + 16;
     PeintElementGauche(c, 20, y, LibelleDiametre, CaseDiametreEntree, TexteValeurCase(Instrument.DiametreEntree),
                        "10000.0", " mm");
-    const int xm = MiseEnPage.CaseValeur[CaseDiametreEntree].Right + 2;
-    MiseEnPage.LargeurDisponible =
+    const int xm = EtatFiche.MiseEnPage.CaseValeur[CaseDiametreEntree].Right + 2;
+    EtatFiche.MiseEnPage.LargeurDisponible =
         largeur - xm - c.TextWidth(" mm") - c.TextWidth(MesureFocale) - c.TextWidth("10000.0") - 8;
-    PeintElementGauche(c, xm + (2 * MiseEnPage.LargeurDisponible) / 5, y, LibelleFocale, CaseFocalePrimaire,
+    PeintElementGauche(c, xm + (2 * EtatFiche.MiseEnPage.LargeurDisponible) / 5, y, LibelleFocale, CaseFocalePrimaire,
                        TexteValeurCase(Instrument.FocalePrimaire), "10000.0", " mm");
 
     y += 16;
@@ -68,42 +69,44 @@ void DessineDeveloppe(ICanevas& c)
     y += 16;
     PeintElementGauche(c, 70, y, "Epaisseur du miroir principal = ", CaseEpaisseurPrimaire,
                        TexteValeurCase(Instrument.EpaisseurPrimaire), "1000.0", " mm");
-    PeintElementGauche(c, MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Right + 100, y,
+    PeintElementGauche(c, EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Right + 100, y,
                        "Epaisseur du miroir plan = ", CaseEpaisseurSecondaire,
                        TexteValeurCase(Instrument.EpaisseurSecondaire), "10000.0", " mm");
 
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 16;
 }
 
 void DessineReplie(ICanevas& c)
 {
     CacheControlesLame();
-    Controles.CaseArl.Visible = false;
+    EtatFiche.Controles.CaseArl.Visible = false;
     PeintBasculeInstrument(c, false, 0);
-    const int y = MiseEnPage.OrdonneePremiereLigne;
+    const int y = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
 
     const int x = PeintNomReplie(c, y);
     PeintElementGauche(c, x, y, LibelleDiametre, CaseDiametreEntree, TexteValeurCase(Instrument.DiametreEntree),
                        "10000.0", " mm");
     if (RapportConnu())
-        MiseEnPage.LargeurDisponible = PeintTexteDroit(c, y, TexteRapport()) - MiseEnPage.AbscisseFinElement;
+        EtatFiche.MiseEnPage.LargeurDisponible =
+            PeintTexteDroit(c, y, TexteRapport()) - EtatFiche.MiseEnPage.AbscisseFinElement;
     else
-        MiseEnPage.LargeurDisponible = Controles.LargeurFenetre - MiseEnPage.AbscisseFinElement;
+        EtatFiche.MiseEnPage.LargeurDisponible =
+            EtatFiche.Controles.LargeurFenetre - EtatFiche.MiseEnPage.AbscisseFinElement;
     PeintElementMilieu(c, y, MesureFocale, LibelleFocale, CaseFocalePrimaire,
                        TexteValeurCase(Instrument.FocalePrimaire), "10000.0", " mm");
 
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseFocalePrimaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseFocalePrimaire].Bottom + 16;
 }
 
 void ImprimeDeveloppe(ICanevas& c)
 {
-    const int x0 = ImpressionEtat.MargeImpression;
+    const int x0 = EtatFiche.ImpressionEtat.MargeImpression;
     const int p = c.Largeur();
-    const int pas = ImpressionEtat.PasLigneImpression;
-    int y = MiseEnPage.OrdonneeCourante;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante;
 
     PoliceImpression(c, 9, true);
-    c.TextOut(MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
     PoliceImpression(c, 9, false);
     const double distance = Instrument.DistanceSecondaireFoyer;
     if (Validite.InstrumentValide &&
@@ -156,18 +159,18 @@ void ImprimeDeveloppe(ICanevas& c)
     if (Instrument.EpaisseurSecondaire > 0.1)
         c.TextOut(tiers + w1 + tiers, y, plan);
 
-    MiseEnPage.OrdonneeCourante = y + pas;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + pas;
 }
 
 void ImprimeReplie(ICanevas& c)
 {
-    const int x0 = ImpressionEtat.MargeImpression;
+    const int x0 = EtatFiche.ImpressionEtat.MargeImpression;
     const int p = c.Largeur();
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
 
     PoliceImpression(c, 9, true);
-    c.TextOut(MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
-    const int finNom = MiseEnPage.AbscisseCourante + c.TextWidth(Instrument.NomInstrument);
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
+    const int finNom = EtatFiche.MiseEnPage.AbscisseCourante + c.TextWidth(Instrument.NomInstrument);
     PoliceImpression(c, 9, false);
     const std::string diametre = LibelleDiametre + TexteValeurImprimee(Instrument.DiametreEntree) + " mm";
     const std::string focale = LibelleFocale + TexteValeurImprimee(Instrument.FocalePrimaire) + " mm";
@@ -182,7 +185,7 @@ void ImprimeReplie(ICanevas& c)
     const int x1 = finNom + reste / 3;
     c.TextOut(x1, y, diametre);
     c.TextOut(x1 + w1 + reste / 3, y, focale);
-    MiseEnPage.OrdonneeCourante = y + ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + EtatFiche.ImpressionEtat.PasLigneImpression;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/Format.h"
 #include "sheet/BlocDeuxMiroirs.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/LignesEditees.h"
 
@@ -49,38 +50,39 @@ std::string TexteCoefficientLame()
 
 void CacheControlesLame()
 {
-    Controles.TableauSchmidt.Visible = false;
-    Controles.BoutonLame.Visible = false;
-    Controles.BoutonChampCourbe.Visible = false;
-    Controles.CaseArl.Visible = false;
+    EtatFiche.Controles.TableauSchmidt.Visible = false;
+    EtatFiche.Controles.BoutonLame.Visible = false;
+    EtatFiche.Controles.BoutonChampCourbe.Visible = false;
+    EtatFiche.Controles.CaseArl.Visible = false;
 }
 
 void FinBlocDeveloppe()
 {
     DessineTableauSchmidt();
-    if (Controles.LigneSchmidt.Visible)
+    if (EtatFiche.Controles.LigneSchmidt.Visible)
         DessineLigneSchmidt();
     RendLameEditee();
 }
 
 void DessineSchmidtDeveloppe(ICanevas& c)
 {
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
-    const int largeur = Controles.LargeurFenetre;
-    PeintBasculeInstrument(c, true, MiseEnPage.CaseBasculeInstrument.Bottom + 112);
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
+    PeintBasculeInstrument(c, true, EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom + 112);
     PeintNomInstrument(c, y0);
 
     int y = y0 + 16;
     PeintElementGauche(c, 20, y, "Diamètre de lame = ", CaseDiametreEntree, TexteValeurCase(D()), "10000.0", " mm");
-    const int ecart = (largeur - MiseEnPage.AbscisseFinElement - 4 * c.TextWidth(" mm") - 3 * c.TextWidth("10000.0") -
-                       c.TextWidth("Distance focale = ") - c.TextWidth("Rayon de courbure miroir = ") -
-                       c.TextWidth("Diamètre miroir = ") - 32) /
+    const int ecart = (largeur - EtatFiche.MiseEnPage.AbscisseFinElement - 4 * c.TextWidth(" mm") -
+                       3 * c.TextWidth("10000.0") - c.TextWidth("Distance focale = ") -
+                       c.TextWidth("Rayon de courbure miroir = ") - c.TextWidth("Diamètre miroir = ") - 32) /
                       3;
-    PeintElementGauche(c, MiseEnPage.AbscisseFinElement + ecart, y, "Diamètre miroir = ", CaseDiametreMiroir,
+    PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + ecart, y, "Diamètre miroir = ", CaseDiametreMiroir,
                        TexteValeurCase(Instrument.DiametreMiroir), "10000.0", " mm");
-    PeintElementGauche(c, MiseEnPage.AbscisseFinElement + ecart, y, "Distance Focale = ", CaseFocaleResultante,
-                       TexteValeurCase(Instrument.FocaleResultante), "10000.0", " mm");
-    PeintElementGauche(c, MiseEnPage.AbscisseFinElement + ecart, y,
+    PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + ecart, y,
+                       "Distance Focale = ", CaseFocaleResultante, TexteValeurCase(Instrument.FocaleResultante),
+                       "10000.0", " mm");
+    PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + ecart, y,
                        "Rayon de courbure miroir = ", CaseRayonCourburePrimaire,
                        TexteValeurCase(Instrument.RayonCourburePrimaire), "10000.0", " mm");
 
@@ -107,13 +109,13 @@ void DessineSchmidtDeveloppe(ICanevas& c)
     if (Validite.DispositifPresent)
     {
         // A lens device behind a Schmidt is laid out for a flat image.
-        Controles.BoutonChampCourbe.Visible = false;
+        EtatFiche.Controles.BoutonChampCourbe.Visible = false;
     }
     else
     {
-        Controles.BoutonChampCourbe = {true, 200, y - 3, Controles.BoutonChampCourbe.Width,
-                                       Controles.BoutonChampCourbe.Height};
-        LegendesBoutonsLame.BoutonChampCourbe = Instrument.ChampCourbe ? "Champ courbe" : "Champ plan";
+        EtatFiche.Controles.BoutonChampCourbe = {true, 200, y - 3, EtatFiche.Controles.BoutonChampCourbe.Width,
+                                                 EtatFiche.Controles.BoutonChampCourbe.Height};
+        EtatFiche.LegendesBoutonsLame.BoutonChampCourbe = Instrument.ChampCourbe ? "Champ courbe" : "Champ plan";
     }
 
     y += 16;
@@ -124,7 +126,8 @@ void DessineSchmidtDeveloppe(ICanevas& c)
     {
         PeintElementGauche(c, 20, y, "Epaisseur de la lame = ", CaseEpaisseurLame,
                            TexteValeurCase(Instrument.EpaisseurLame), "10000.0", " mm");
-        PeintElementGauche(c, MiseEnPage.AbscisseFinElement + 30, y, "Distance lame-miroir = ", CaseDistanceLameMiroir,
+        PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + 30, y,
+                           "Distance lame-miroir = ", CaseDistanceLameMiroir,
                            TexteDistance(Instrument.DistanceLameMiroir), "10000.0", " mm");
     }
     else
@@ -132,15 +135,15 @@ void DessineSchmidtDeveloppe(ICanevas& c)
         PeintElementGauche(c, 20, y, "Distance diaphragme-miroir = ", CaseDistanceLameMiroir,
                            TexteDistance(Instrument.DistanceLameMiroir), "10000.0", " mm");
     }
-    const int finGauche = MiseEnPage.AbscisseFinElement;
+    const int finGauche = EtatFiche.MiseEnPage.AbscisseFinElement;
     const std::string epaisseur = "Epaisseur du miroir = ";
     const int xDroit = largeur - c.TextWidth(epaisseur) - c.TextWidth(" mm") - c.TextWidth("10000.0") - 30;
     PeintElementGauche(c, xDroit, y, epaisseur, CaseEpaisseurPrimaire, TexteValeurCase(Instrument.EpaisseurPrimaire),
                        "10000.0", " mm");
     if (AvecProfil())
     {
-        MiseEnPage.AbscisseFinElement = finGauche;
-        MiseEnPage.LargeurDisponible = xDroit - finGauche;
+        EtatFiche.MiseEnPage.AbscisseFinElement = finGauche;
+        EtatFiche.MiseEnPage.LargeurDisponible = xDroit - finGauche;
         PeintElementMilieu(c, y, "Coeficient k = ", "Coeficient k = ", CaseCoefficientK,
                            FormateNombre(Instrument.CoefficientK, "0.#"), "1.0", "");
     }
@@ -162,7 +165,7 @@ void DessineSchmidtDeveloppe(ICanevas& c)
     c.TextOut(x, y, LibelleCoefficientLame);
     PlaceCaseArl(c, x + c.TextWidth(LibelleCoefficientLame), y);
 
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 32;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 32;
     FinBlocDeveloppe();
 }
 
@@ -171,7 +174,7 @@ int DebutBlocReplie(ICanevas& c)
 {
     CacheControlesLame();
     PeintBasculeInstrument(c, false, 0);
-    const int y = MiseEnPage.OrdonneePremiereLigne;
+    const int y = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
     const int x = PeintNomInstrument(c, y) + c.TextWidth("vide");
     PeintElementGauche(c, x, y, "Diamètre de la lame = ", CaseDiametreEntree, TexteValeurCase(D()), "10000.0", " mm");
     return y;
@@ -183,27 +186,28 @@ void DessineSchmidtReplie(ICanevas& c)
     // The ratio's place is kept while it cannot be computed, so that the items do not move once it can.
     const int xRapport = PrimaireConnu()
                              ? PeintTexteDroit(c, y, "F/D = " + FormateNombre(Instrument.FocalePrimaire / D(), "#0.00"))
-                             : Controles.LargeurFenetre - 20 - c.TextWidth("F/D = 00,00");
-    const int ecart = (xRapport - MiseEnPage.AbscisseFinElement - c.TextWidth("Diamètre du miroir =  mm") -
+                             : EtatFiche.Controles.LargeurFenetre - 20 - c.TextWidth("F/D = 00,00");
+    const int ecart = (xRapport - EtatFiche.MiseEnPage.AbscisseFinElement - c.TextWidth("Diamètre du miroir =  mm") -
                        c.TextWidth("Distance Focale =  mm") - c.TextWidth("10000.0") - 40) /
                       3;
-    PeintElementGauche(c, MiseEnPage.AbscisseFinElement + ecart, y, "Diamètre du miroir = ", CaseDiametreMiroir,
-                       TexteValeurCase(Instrument.DiametreMiroir), "10000.0", " mm");
-    PeintElementGauche(c, MiseEnPage.AbscisseFinElement + ecart, y, "Distance focale = ", CaseFocalePrimaire,
+    PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + ecart, y,
+                       "Diamètre du miroir = ", CaseDiametreMiroir, TexteValeurCase(Instrument.DiametreMiroir),
+                       "10000.0", " mm");
+    PeintElementGauche(c, EtatFiche.MiseEnPage.AbscisseFinElement + ecart, y, "Distance focale = ", CaseFocalePrimaire,
                        TexteValeurCase(Instrument.FocalePrimaire), "10000.0", " mm");
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseFocalePrimaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseFocalePrimaire].Bottom + 16;
 }
 
 void DessineSchmidtNewtonDeveloppe(ICanevas& c)
 {
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
-    const int largeur = Controles.LargeurFenetre;
-    PeintBasculeInstrument(c, true, MiseEnPage.CaseBasculeInstrument.Bottom + 140);
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
+    PeintBasculeInstrument(c, true, EtatFiche.MiseEnPage.CaseBasculeInstrument.Bottom + 140);
     PeintNomInstrument(c, y0);
 
     int y = y0 + 16;
     PeintElementGauche(c, 20, y, "Diamètre de la lame = ", CaseDiametreEntree, TexteValeurCase(D()), "10000.0", " mm");
-    const int apres = MiseEnPage.CaseValeur[CaseDiametreEntree].Right + 2;
+    const int apres = EtatFiche.MiseEnPage.CaseValeur[CaseDiametreEntree].Right + 2;
     PeintElementGauche(c, apres + (largeur - apres - c.TextWidth(" mm")) / 4, y,
                        "Diamètre du miroir primaire = ", CaseDiametreMiroir, TexteValeurCase(Instrument.DiametreMiroir),
                        "10000.0", " mm");
@@ -243,7 +247,7 @@ void DessineSchmidtNewtonDeveloppe(ICanevas& c)
     y += 19;
     PeintElementGauche(c, 20, y, "Distance Miroir Plan - Foyer = ", CaseDegagementFoyer,
                        TexteDistance(Instrument.DistanceSecondaireFoyer), "1000.0", " mm");
-    const int finPlan = MiseEnPage.AbscisseFinElement;
+    const int finPlan = EtatFiche.MiseEnPage.AbscisseFinElement;
     const std::string mesureDistance = "Distance lame-miroir =  mm1000.0";
     PeintElementGauche(c,
                        finPlan + (largeur - 20 - finPlan - c.TextWidth("Petit côté du miroir plan =  mm10000.0") -
@@ -258,7 +262,7 @@ void DessineSchmidtNewtonDeveloppe(ICanevas& c)
     y += 19;
     PeintElementGauche(c, 20, y, "Epaisseur du miroir principal = ", CaseEpaisseurPrimaire,
                        TexteValeurCase(Instrument.EpaisseurPrimaire), "1000.0", " mm");
-    const int finPrimaire = MiseEnPage.AbscisseFinElement;
+    const int finPrimaire = EtatFiche.MiseEnPage.AbscisseFinElement;
     const int xLame = largeur - c.TextWidth("Epaisseur de la lame =  mm") - c.TextWidth("10000.0") - 28;
     PeintElementGauche(c, xLame, y, "Epaisseur de la lame = ", CaseEpaisseurLame,
                        TexteValeurCase(Instrument.EpaisseurLame), "10000.0", " mm");
@@ -267,7 +271,7 @@ void DessineSchmidtNewtonDeveloppe(ICanevas& c)
     PeintElementGauche(c, finPrimaire + reste / 3 - 2, y, "Epaisseur du miroir plan = ", CaseEpaisseurSecondaire,
                        TexteValeurCase(Instrument.EpaisseurSecondaire), "1000.0", " mm");
 
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Bottom + 16;
     FinBlocDeveloppe();
 }
 
@@ -275,26 +279,27 @@ void DessineSchmidtNewtonReplie(ICanevas& c)
 {
     const int y = DebutBlocReplie(c);
     if (PrimaireConnu())
-        MiseEnPage.LargeurDisponible =
+        EtatFiche.MiseEnPage.LargeurDisponible =
             PeintTexteDroit(c, y, "F/D = " + FormateNombre(Instrument.FocalePrimaire / D(), "#0.00")) -
-            MiseEnPage.AbscisseFinElement;
+            EtatFiche.MiseEnPage.AbscisseFinElement;
     else
-        MiseEnPage.LargeurDisponible = Controles.LargeurFenetre - MiseEnPage.AbscisseFinElement;
+        EtatFiche.MiseEnPage.LargeurDisponible =
+            EtatFiche.Controles.LargeurFenetre - EtatFiche.MiseEnPage.AbscisseFinElement;
     PeintElementMilieu(c, y, "Distance Focale =  mm", "Distance Focale = ", CaseFocalePrimaire,
                        TexteValeurCase(Instrument.FocalePrimaire), "10000.0", " mm");
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseFocalePrimaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseFocalePrimaire].Bottom + 16;
 }
 
 // ---- Printed twins ----
 
 int Marge()
 {
-    return ImpressionEtat.MargeImpression;
+    return EtatFiche.ImpressionEtat.MargeImpression;
 }
 
 int Pas()
 {
-    return ImpressionEtat.PasLigneImpression;
+    return EtatFiche.ImpressionEtat.PasLigneImpression;
 }
 
 // A printed length: eight blanks in its place at 0.1 mm or less.
@@ -331,8 +336,8 @@ void ImprimeRepartis(ICanevas& c, int y, int x, const std::array<std::string, N>
 int ImprimeNom(ICanevas& c, int y)
 {
     PoliceImpression(c, 9, true);
-    c.TextOut(MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
-    const int fin = MiseEnPage.AbscisseCourante + c.TextWidth(Instrument.NomInstrument);
+    c.TextOut(EtatFiche.MiseEnPage.AbscisseCourante, y, Instrument.NomInstrument);
+    const int fin = EtatFiche.MiseEnPage.AbscisseCourante + c.TextWidth(Instrument.NomInstrument);
     PoliceImpression(c, 9, false);
     return fin;
 }
@@ -345,8 +350,8 @@ void ImprimeLongueur(ICanevas& c, int y)
 
 void ImprimeLame(ICanevas& c, int y)
 {
-    MiseEnPage.OrdonneeCourante = y;
-    MiseEnPage.AbscisseCourante = Marge();
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.AbscisseCourante = Marge();
     ImprimeParametresLame(c);
 }
 
@@ -359,7 +364,7 @@ std::string TexteDistanceLame(const std::string& blancs)
 void ImprimeSchmidtDeveloppe(ICanevas& c)
 {
     const int m = Marge();
-    int y = MiseEnPage.OrdonneeCourante;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int finNom = ImprimeNom(c, y);
     c.TextOut(finNom, y, Instrument.ChampCourbe ? " avec champ courbe" : " avec champ plan");
     ImprimeLongueur(c, y);
@@ -397,7 +402,7 @@ void ImprimeSchmidtDeveloppe(ICanevas& c)
     }
 
     ImprimeLame(c, y + Pas());
-    y = MiseEnPage.OrdonneeCourante;
+    y = EtatFiche.MiseEnPage.OrdonneeCourante;
     const std::string lame = "Epaisseur de la lame = " + FormateNombre(Instrument.EpaisseurLame, "#0.#") + " mm";
     if (AvecProfil())
         c.TextOut(m, y, lame);
@@ -428,12 +433,12 @@ void ImprimeSchmidtDeveloppe(ICanevas& c)
     const std::string coefficient =
         LibelleCoefficientLame + FormateNombre(Instrument.CoefficientDeformationLame, "#0.000");
     TexteEntre(c, y, finChamp, debutRelief, coefficient);
-    MiseEnPage.OrdonneeCourante = y + Pas();
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + Pas();
 }
 
 void ImprimeSchmidtReplie(ICanevas& c)
 {
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int finNom = ImprimeNom(c, y);
     const std::string champ = Instrument.ChampCourbe ? " cc" : " cp";
     c.TextOut(finNom, y, champ);
@@ -444,13 +449,13 @@ void ImprimeSchmidtReplie(ICanevas& c)
                         "Diamètre du miroir = " + Valeur8(Instrument.DiametreMiroir) + " mm",
                         "Distance focale = " + Valeur8(Instrument.FocalePrimaire) + " mm", rapport},
                        true);
-    MiseEnPage.OrdonneeCourante = y + 2 * Pas();
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + 2 * Pas();
 }
 
 void ImprimeSchmidtNewtonDeveloppe(ICanevas& c)
 {
     const int m = Marge();
-    int y = MiseEnPage.OrdonneeCourante;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     ImprimeNom(c, y);
     ImprimeLongueur(c, y);
 
@@ -477,7 +482,7 @@ void ImprimeSchmidtNewtonDeveloppe(ICanevas& c)
     }
 
     ImprimeLame(c, y + Pas());
-    y = MiseEnPage.OrdonneeCourante;
+    y = EtatFiche.MiseEnPage.OrdonneeCourante;
     c.TextOut(m, y, LibelleCoefficientLame + FormateNombre(Instrument.CoefficientDeformationLame, "#0.000"));
     if (Validite.InstrumentValide && AvecProfil())
         ImprimeTexteADroite(c, y, TexteReliefLame(false));
@@ -500,12 +505,12 @@ void ImprimeSchmidtNewtonDeveloppe(ICanevas& c)
                         "Epaisseur du miroir plan = " + Valeur3(Instrument.EpaisseurSecondaire) + " mm",
                         "Epaisseur de la lame = " + Valeur3(Instrument.EpaisseurLame) + " mm"},
                        false);
-    MiseEnPage.OrdonneeCourante = y + Pas();
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + Pas();
 }
 
 void ImprimeSchmidtNewtonReplie(ICanevas& c)
 {
-    const int y = MiseEnPage.OrdonneeCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int finNom = ImprimeNom(c, y);
     const std::string rapport =
         PrimaireConnu() ? "F/D = " + FormateNombre(Instrument.FocalePrimaire / D(), "#0.00") : std::string();
@@ -513,33 +518,33 @@ void ImprimeSchmidtNewtonReplie(ICanevas& c)
                        {"Diamètre de la lame = " + Valeur8(D()) + " mm",
                         "Distance focale = " + Valeur8(Instrument.FocalePrimaire) + " mm", rapport},
                        true);
-    MiseEnPage.OrdonneeCourante = y + 2 * Pas();
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + 2 * Pas();
 }
 
 } // namespace
 
 void PlaceTableauEtBoutonLame(int y)
 {
-    Controles.TableauSchmidt.Visible = true;
-    Controles.TableauSchmidt.Left = 20;
-    Controles.TableauSchmidt.Top = y - 2;
-    Controles.BoutonLame.Visible = true;
-    Controles.BoutonLame.Left = 54;
-    Controles.BoutonLame.Top = y + 16;
+    EtatFiche.Controles.TableauSchmidt.Visible = true;
+    EtatFiche.Controles.TableauSchmidt.Left = 20;
+    EtatFiche.Controles.TableauSchmidt.Top = y - 2;
+    EtatFiche.Controles.BoutonLame.Visible = true;
+    EtatFiche.Controles.BoutonLame.Left = 54;
+    EtatFiche.Controles.BoutonLame.Top = y + 16;
     static const std::array<const char*, 4> Legendes = {
         "Pas de lame correctrice", "Profil de Schmidt sur la face avant", "Profil de Schmidt sur la face arrière",
         "Profil de Schmidt réparti sur les deux faces"};
     if (Instrument.ProfilLame < Legendes.size())
-        LegendesBoutonsLame.BoutonLame = Legendes[Instrument.ProfilLame];
+        EtatFiche.LegendesBoutonsLame.BoutonLame = Legendes[Instrument.ProfilLame];
 }
 
 int PlaceCaseArl(ICanevas& c, int x, int y)
 {
-    TCase& boite = MiseEnPage.CaseValeur[CaseCoefficientDeformationLame];
+    TCase& boite = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationLame];
     boite = {x, y - 2, x + c.TextWidth("10.000") + 22, y + 16};
-    Controles.CaseArl.Visible = true;
-    Controles.CaseArl.Left = boite.Left;
-    Controles.CaseArl.Top = boite.Top;
+    EtatFiche.Controles.CaseArl.Visible = true;
+    EtatFiche.Controles.CaseArl.Left = boite.Left;
+    EtatFiche.Controles.CaseArl.Top = boite.Top;
     DessineCaseArl(TexteCoefficientLame());
     return boite.Right;
 }
@@ -557,8 +562,8 @@ std::string TexteReliefLame(bool amplitude)
 
 void DessineParametresSchmidt(ICanevas& canevas)
 {
-    Controles.TableauKlevtsov.Visible = false;
-    Controles.ComboBox.Visible = false;
+    EtatFiche.Controles.TableauKlevtsov.Visible = false;
+    EtatFiche.Controles.ComboBox.Visible = false;
     if (Edition.InstrumentDeveloppe)
         DessineSchmidtDeveloppe(canevas);
     else
@@ -567,10 +572,10 @@ void DessineParametresSchmidt(ICanevas& canevas)
 
 void DessineParametresSchmidtNewton(ICanevas& canevas)
 {
-    Controles.ComboBox.Visible = false;
-    Controles.TableauSchmidt.Visible = false;
-    Controles.BoutonLame.Visible = false;
-    Controles.BoutonChampCourbe.Visible = false;
+    EtatFiche.Controles.ComboBox.Visible = false;
+    EtatFiche.Controles.TableauSchmidt.Visible = false;
+    EtatFiche.Controles.BoutonLame.Visible = false;
+    EtatFiche.Controles.BoutonChampCourbe.Visible = false;
     if (Edition.InstrumentDeveloppe)
         DessineSchmidtNewtonDeveloppe(canevas);
     else

@@ -20,7 +20,6 @@ struct TLegendesBoutonsLame
     std::string BoutonLame;
     std::string BoutonChampCourbe;
 };
-inline TLegendesBoutonsLame LegendesBoutonsLame;
 
 // Shows the plate-glass table over the line y (its top 2 px above) and the profile button below it, captioned by
 // the plate's profile.

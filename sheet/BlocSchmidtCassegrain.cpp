@@ -9,6 +9,7 @@
 #include "sheet/BlocDeuxMiroirs.h"
 #include "sheet/BlocInstrument.h"
 #include "sheet/BlocSchmidt.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/LignesEditees.h"
 
@@ -72,10 +73,10 @@ std::string LibelleDistanceLame()
 
 void DessineDeveloppe(ICanevas& c)
 {
-    const int largeur = Controles.LargeurFenetre;
+    const int largeur = EtatFiche.Controles.LargeurFenetre;
     DessineParametresPrimaire(c);
 
-    int y = MiseEnPage.OrdonneeCourante + 16;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + 16;
     if (RapportConnu())
     {
         const std::string rapport = TexteRapport();
@@ -121,7 +122,7 @@ void DessineDeveloppe(ICanevas& c)
     {
         PeintElementGauche(c, 20, y, epaisseurLame, CaseEpaisseurLame, TexteValeurCase(Instrument.EpaisseurLame),
                            "10000.0", " mm");
-        finGauche = MiseEnPage.AbscisseFinElement;
+        finGauche = EtatFiche.MiseEnPage.AbscisseFinElement;
     }
     else
     {
@@ -148,7 +149,7 @@ void DessineDeveloppe(ICanevas& c)
     PeintElementGauche(c, largeur / 4, y, "Epaisseur du miroir secondaire = ", CaseEpaisseurSecondaire,
                        TexteValeurCase(Instrument.EpaisseurSecondaire), "10000.0", " mm");
 
-    MiseEnPage.OrdonneeDispositif = MiseEnPage.CaseValeur[CaseFocaleResultante].Bottom + 160;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseFocaleResultante].Bottom + 160;
     RendLameEditee();
 }
 
@@ -162,11 +163,11 @@ std::string ValeurOuBlancs(double valeur, int blancs)
 
 void ImprimeDeveloppe(ICanevas& c)
 {
-    const int m = ImpressionEtat.MargeImpression;
-    const int pas = ImpressionEtat.PasLigneImpression;
+    const int m = EtatFiche.ImpressionEtat.MargeImpression;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
     ImprimeParametresPrimaire(c);
 
-    int y = MiseEnPage.OrdonneeCourante + pas;
+    int y = EtatFiche.MiseEnPage.OrdonneeCourante + pas;
     if (RapportConnu())
     {
         const std::string rapport = TexteRapport();
@@ -189,8 +190,8 @@ void ImprimeDeveloppe(ICanevas& c)
 
     y += pas;
     const std::string lame = LibelleLame + FormateNombre(Instrument.CoefficientDeformationLame, "#0.###");
-    const int ecart = (ImpressionEtat.LargeurImprimable - c.TextWidth(LibelleCoefficients) - c.TextWidth(lame) -
-                       c.TextWidth(LibellePrimaire) - c.TextWidth(LibelleSecondaire)) /
+    const int ecart = (EtatFiche.ImpressionEtat.LargeurImprimable - c.TextWidth(LibelleCoefficients) -
+                       c.TextWidth(lame) - c.TextWidth(LibellePrimaire) - c.TextWidth(LibelleSecondaire)) /
                       3;
     c.TextOut(m, y, LibelleCoefficients);
     const int xLame = m + c.TextWidth(LibelleCoefficients) + ecart;
@@ -207,10 +208,10 @@ void ImprimeDeveloppe(ICanevas& c)
         ImprimeTexteADroite(c, y, TexteRayonSecondaire());
     }
 
-    MiseEnPage.OrdonneeCourante = y + pas;
-    MiseEnPage.AbscisseCourante = m;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + pas;
+    EtatFiche.MiseEnPage.AbscisseCourante = m;
     ImprimeParametresLame(c);
-    y = MiseEnPage.OrdonneeCourante;
+    y = EtatFiche.MiseEnPage.OrdonneeCourante;
     const std::string epaisseurLame = "Epaisseur de la lame = " + ValeurOuBlancs(Instrument.EpaisseurLame, 3) + " mm";
     if (AvecProfil())
         c.TextOut(m, y, epaisseurLame);
@@ -234,17 +235,17 @@ void ImprimeDeveloppe(ICanevas& c)
         debutDroit = ImprimeTexteADroite(c, y, TexteReliefLame(true));
     TexteEntre(c, y, finGauche, debutDroit,
                "Epaisseur du miroir secondaire = " + ValeurOuBlancs(Instrument.EpaisseurSecondaire, 2) + " mm");
-    MiseEnPage.OrdonneeCourante = y + pas;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y + pas;
 }
 
 } // namespace
 
 void DessineParametresSchmidtCassegrain(ICanevas& canevas)
 {
-    Controles.TableauKlevtsov.Visible = false;
-    Controles.ComboBox.Visible = false;
-    Controles.BoutonLame.Visible = false;
-    Controles.BoutonChampCourbe.Visible = false;
+    EtatFiche.Controles.TableauKlevtsov.Visible = false;
+    EtatFiche.Controles.ComboBox.Visible = false;
+    EtatFiche.Controles.BoutonLame.Visible = false;
+    EtatFiche.Controles.BoutonChampCourbe.Visible = false;
     if (Edition.InstrumentDeveloppe)
         DessineDeveloppe(canevas);
     else
@@ -260,5 +261,5 @@ void ImprimeParametresSchmidtCassegrain(ICanevas& canevas)
         return;
     }
     ImprimeEnteteInstrument(canevas);
-    MiseEnPage.OrdonneeCourante += ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante += EtatFiche.ImpressionEtat.PasLigneImpression;
 }

@@ -3,6 +3,7 @@
 
 #include "optics/Modele.h"
 #include "sheet/BlocSchmidt.h"
+#include "sheet/EtatFiche.h"
 
 #include <array>
 
@@ -17,9 +18,6 @@ constexpr std::array<TControle TControlesFiche::*, 12> Membres = {
     &TControlesFiche::BoutonChampCourbe, &TControlesFiche::CaseArl,        &TControlesFiche::CaseZf,
     &TControlesFiche::EpaisseurOff,      &TControlesFiche::TableauSchmidt, &TControlesFiche::TableauKlevtsov,
     &TControlesFiche::LigneMiroir,       &TControlesFiche::LigneSchmidt,   &TControlesFiche::LigneMiroirActive};
-
-// The block controls a new page has, with the sizes the window gave them.
-TControlesFiche Neufs;
 
 bool PlaqueDeSchmidt(F forme)
 {
@@ -42,7 +40,7 @@ bool GroupeDeLentilles(F forme)
 
 TControle& ControleBloc(TControleBloc controle)
 {
-    return Controles.*Membres[static_cast<std::size_t>(controle)];
+    return EtatFiche.Controles.*Membres[static_cast<std::size_t>(controle)];
 }
 
 bool FormePossede(TTypeInstrument forme, TControleBloc controle)
@@ -72,32 +70,32 @@ bool ControleActif(TControleBloc controle)
 
 void RetientControlesNeufs()
 {
-    Neufs = Controles;
+    EtatFiche.ControlesNeufs = EtatFiche.Controles;
 }
 
 void RemetPageNeuve()
 {
-    Controles = Neufs;
+    EtatFiche.Controles = EtatFiche.ControlesNeufs;
 }
 
 void RetireControlesBlocs()
 {
     // The highlights are the editors': the last step keeps them where their table stays.
     for (std::size_t k = 0; k < static_cast<std::size_t>(C::LigneSchmidt); ++k)
-        Controles.*Membres[k] = Neufs.*Membres[k];
-    Controles.CheckBox1Active = false;
-    LegendesBoutonsLame = TLegendesBoutonsLame{};
+        EtatFiche.Controles.*Membres[k] = EtatFiche.ControlesNeufs.*Membres[k];
+    EtatFiche.Controles.CheckBox1Active = false;
+    EtatFiche.LegendesBoutonsLame = TLegendesBoutonsLame{};
 }
 
 void RetireLignesSansTableau()
 {
-    if (!Controles.TableauSchmidt.Visible)
-        Controles.LigneSchmidt.Visible = false;
-    if (!Controles.LigneMiroir.Visible)
-        Controles.LigneMiroirActive.Visible = false;
+    if (!EtatFiche.Controles.TableauSchmidt.Visible)
+        EtatFiche.Controles.LigneSchmidt.Visible = false;
+    if (!EtatFiche.Controles.LigneMiroir.Visible)
+        EtatFiche.Controles.LigneMiroirActive.Visible = false;
     const bool surTableau = Edition.TableEditee == TTableEditee::Dispositif ? Edition.DispositifDeveloppe
-                            : Edition.TableEditee == TTableEditee::Groupe   ? Controles.TableauKlevtsov.Visible
-                                                                            : false;
+                            : Edition.TableEditee == TTableEditee::Groupe ? EtatFiche.Controles.TableauKlevtsov.Visible
+                                                                          : false;
     if (!surTableau)
-        Controles.Ligne.Visible = false;
+        EtatFiche.Controles.Ligne.Visible = false;
 }

@@ -1,6 +1,6 @@
-// The page's drawing state shared by the sheet, its blocks, the printed report and the editors: the images the sheet
-// paints on, the layout of the line being painted, the value boxes the editors hit-test, the controls the sheet
-// shows or moves, and the document names the title reads.
+// The records of the page's drawing state (held in EtatFiche) shared by the sheet, its blocks, the printed report and
+// the editors: the images the sheet paints on, the layout of the line being painted, the value boxes the editors
+// hit-test, the controls the sheet shows or moves, and the document names the title reads.
 #pragma once
 
 #include "platform/Canevas.h"
@@ -81,7 +81,6 @@ struct TMiseEnPage
     // Emptied at each full repaint of the sheet, so that only the boxes of the values painted can be hit.
     std::array<TCase, NombreCasesValeur> CaseValeur{};
 };
-inline TMiseEnPage MiseEnPage;
 
 // A control of the page that the sheet shows, hides or moves; the main window applies these after each refresh.
 struct TControle
@@ -125,7 +124,6 @@ struct TControlesFiche
     TControle SpinDown{false, 0, 0, 13, 9};
     int LargeurFenetre = 800; // the sheet image
 };
-inline TControlesFiche Controles;
 
 // The tallest page the sheet lays out: the title, the tallest block (a lens group of 13 rows), the device heading and
 // its 30 rows, and the tallest view below them, with the tool bar's height the page keeps free at its foot. The sheet
@@ -144,7 +142,6 @@ struct TImagesFiche
     ICanevas* TableauSchmidt = nullptr;
     ICanevas* CaseArl = nullptr;
 };
-inline TImagesFiche ImagesFiche;
 
 // What the title and the printed headers read of the document, kept up to date by the central refresh.
 struct TDocumentFiche
@@ -154,14 +151,9 @@ struct TDocumentFiche
     std::string DateDuJour; // the date the report carries, taken at start-up
     int LargeurVisible = 800; // width of the page area shown
 };
-inline TDocumentFiche DocumentFiche;
 
-// The help context of the main window, of the sheet and of the edit box.
-inline TContexteAide ContexteAide = TContexteAide::Aucun;
-inline void FixeContexteAide(TContexteAide contexte)
-{
-    ContexteAide = contexte;
-}
+// Sets the help context of the main window, of the sheet and of the edit box.
+void FixeContexteAide(TContexteAide contexte);
 
 // The file name after the last "/" or "\", and the same without the extension ".qvd", ".bak" or ".tmp" (the sheet
 // cannot reach the shell's file helpers, which sit above it).

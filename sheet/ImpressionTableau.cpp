@@ -17,6 +17,7 @@
 #include "sheet/BlocSchmidt.h"
 #include "sheet/BlocSchmidtCassegrain.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/FormatsNombresTableau.h"
 
@@ -47,7 +48,7 @@ void ImprimeLongueurOnde(ICanevas& canevas, int x, int y, TLongueurOnde ligne)
 std::array<int, 9> MesureBordsColonnes(ICanevas& canevas)
 {
     std::array<int, 9> c{};
-    c[0] = ImpressionEtat.MargeImpression;
+    c[0] = EtatFiche.ImpressionEtat.MargeImpression;
     c[1] = c[0] + canevas.TextWidth(" Dioptre  ");
     c[2] = c[1] + canevas.TextWidth(" courbure (mm)  ");
     c[3] = c[2] + canevas.TextWidth(" Epaisseur  ");
@@ -56,7 +57,7 @@ std::array<int, 9> MesureBordsColonnes(ICanevas& canevas)
     c[5] = c[4] + indice;
     c[6] = c[4] + 2 * indice;
     c[7] = c[4] + 3 * indice;
-    c[8] = canevas.Largeur() - ImpressionEtat.MargeImpression;
+    c[8] = canevas.Largeur() - EtatFiche.ImpressionEtat.MargeImpression;
     return c;
 }
 
@@ -90,10 +91,10 @@ namespace {
 void NouvellePageSuite(IImprimante& imprimante)
 {
     imprimante.NouvellePage();
-    const std::string nom = NomFichierSansDossier(DocumentFiche.CheminDocument);
+    const std::string nom = NomFichierSansDossier(EtatFiche.DocumentFiche.CheminDocument);
     if (!nom.empty())
         imprimante.Canevas().TextOut(0, 0, "Suite de : " + nom);
-    MiseEnPage.OrdonneeCourante = ImpressionEtat.PasLigneImpression;
+    EtatFiche.MiseEnPage.OrdonneeCourante = EtatFiche.ImpressionEtat.PasLigneImpression;
 }
 
 void ImprimeBlocInstrument(ICanevas& canevas)
@@ -135,7 +136,7 @@ TColonnes MesureColonnes(ICanevas& canevas)
 // rows' origin.
 int ImprimeEnteteTable(ICanevas& canevas, const TColonnes& colonnes, int y0, int lignes)
 {
-    const int s = ImpressionEtat.PasLigneTableauImprime;
+    const int s = EtatFiche.ImpressionEtat.PasLigneTableauImprime;
     const auto& c = colonnes.Bords;
     canevas.Rectangle(c[0], y0, c[8], y0 + 21 * s / 10);
     for (int bord : c)
@@ -173,7 +174,7 @@ void ImprimeLigneTable(ICanevas& canevas, const TColonnes& colonnes, int i, int 
 void ImprimeTableDispositif(IImprimante& imprimante)
 {
     ICanevas& canevas = imprimante.Canevas();
-    const int s = ImpressionEtat.PasLigneTableauImprime;
+    const int s = EtatFiche.ImpressionEtat.PasLigneTableauImprime;
     const int cadres = Dispositif.NombreDioptres;
     int imprimees = cadres;
     {
@@ -190,7 +191,7 @@ void ImprimeTableDispositif(IImprimante& imprimante)
     int premiere = 1;
     for (;;)
     {
-        const int y0 = MiseEnPage.OrdonneeCourante;
+        const int y0 = EtatFiche.MiseEnPage.OrdonneeCourante;
         const int yr0 = y0 + 11 * s / 10;
         int lignes = cadres - premiere + 1;
         while (lignes > 1 && yr0 + (lignes + 1) * s > imprimante.HauteurPage())
@@ -207,7 +208,7 @@ void ImprimeTableDispositif(IImprimante& imprimante)
         premiere += lignes;
         if (premiere > cadres || lignes < 1)
         {
-            MiseEnPage.OrdonneeCourante = yr + lignes * s;
+            EtatFiche.MiseEnPage.OrdonneeCourante = yr + lignes * s;
             return;
         }
         NouvellePageSuite(imprimante);
@@ -218,8 +219,8 @@ void ImprimeTableDispositif(IImprimante& imprimante)
 
 void BlocImprime(IImprimante& imprimante, int hauteur)
 {
-    ImpressionEtat.HauteurRestantePage = imprimante.HauteurPage() - MiseEnPage.OrdonneeCourante;
-    if (ImpressionEtat.HauteurRestantePage < hauteur)
+    EtatFiche.ImpressionEtat.HauteurRestantePage = imprimante.HauteurPage() - EtatFiche.MiseEnPage.OrdonneeCourante;
+    if (EtatFiche.ImpressionEtat.HauteurRestantePage < hauteur)
         NouvellePageSuite(imprimante);
 }
 
@@ -238,15 +239,15 @@ void ImprimeTableau(IImprimante& imprimante)
     police.Couleur = clBlack;
 
     const std::string version = VersionProgramme();
-    const std::string nom = NomFichierSansExtension(DocumentFiche.NomEnregistrement);
+    const std::string nom = NomFichierSansExtension(EtatFiche.DocumentFiche.NomEnregistrement);
     const bool sansFichier = nom.empty();
     std::string titre = sansFichier ? "Quivane V " + version : "Simulation optique de : " + nom;
-    ImpressionEtat.MargeImpression = canevas.TextHeight(titre) / 2;
-    const int marge = ImpressionEtat.MargeImpression;
-    ImpressionEtat.LargeurImprimable = largeurPage - 2 * marge;
-    ImpressionEtat.PasLigneImpression = ImpressionEtat.LargeurImprimable * 16 / 762;
-    ImpressionEtat.PasLigneTableauImprime = ImpressionEtat.PasLigneImpression * 10 / 10;
-    const int pas = ImpressionEtat.PasLigneImpression;
+    EtatFiche.ImpressionEtat.MargeImpression = canevas.TextHeight(titre) / 2;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    EtatFiche.ImpressionEtat.LargeurImprimable = largeurPage - 2 * marge;
+    EtatFiche.ImpressionEtat.PasLigneImpression = EtatFiche.ImpressionEtat.LargeurImprimable * 16 / 762;
+    EtatFiche.ImpressionEtat.PasLigneTableauImprime = EtatFiche.ImpressionEtat.PasLigneImpression * 10 / 10;
+    const int pas = EtatFiche.ImpressionEtat.PasLigneImpression;
 
     int xTitre = marge;
     if (canevas.TextWidth(titre) <= largeurPage)
@@ -259,58 +260,58 @@ void ImprimeTableau(IImprimante& imprimante)
         if (canevas.TextWidth(titre) <= largeurPage)
             xTitre = (largeurPage - canevas.TextWidth(titre)) / 2;
     }
-    MiseEnPage.OrdonneeCourante = marge;
-    canevas.TextOut(xTitre, MiseEnPage.OrdonneeCourante, titre);
+    EtatFiche.MiseEnPage.OrdonneeCourante = marge;
+    canevas.TextOut(xTitre, EtatFiche.MiseEnPage.OrdonneeCourante, titre);
 
-    const std::string date = DocumentFiche.DateDuJour;
-    MiseEnPage.OrdonneeCourante += canevas.TextHeight(date);
+    const std::string date = EtatFiche.DocumentFiche.DateDuJour;
+    EtatFiche.MiseEnPage.OrdonneeCourante += canevas.TextHeight(date);
     PoliceImpression(canevas, 8, false);
     if (sansFichier)
         canevas.TextOut(largeurPage - canevas.TextWidth(date) - marge,
-                        MiseEnPage.OrdonneeCourante - canevas.TextHeight(date), date);
-    TexteEntre(canevas, MiseEnPage.OrdonneeCourante, 0, largeurPage,
+                        EtatFiche.MiseEnPage.OrdonneeCourante - canevas.TextHeight(date), date);
+    TexteEntre(canevas, EtatFiche.MiseEnPage.OrdonneeCourante, 0, largeurPage,
                "Imprimé avec le logiciel Quivane V " + version + " le " + date);
-    MiseEnPage.OrdonneeCourante += 2 * pas;
-    MiseEnPage.AbscisseCourante = marge;
+    EtatFiche.MiseEnPage.OrdonneeCourante += 2 * pas;
+    EtatFiche.MiseEnPage.AbscisseCourante = marge;
     PoliceImpression(canevas, 9, false);
 
     ImprimeBlocInstrument(canevas);
 
     if (Validite.DispositifPresent)
     {
-        ImpressionEtat.HauteurBlocImprime =
+        EtatFiche.ImpressionEtat.HauteurBlocImprime =
             Edition.DispositifDeveloppe ? pas * (Dispositif.NombreDioptres + 4) : 2 * pas;
-        BlocImprime(imprimante, ImpressionEtat.HauteurBlocImprime);
-        MiseEnPage.OrdonneeCourante += pas;
+        BlocImprime(imprimante, EtatFiche.ImpressionEtat.HauteurBlocImprime);
+        EtatFiche.MiseEnPage.OrdonneeCourante += pas;
         PoliceImpression(canevas, 9, true);
         const std::string entete = "Dispositif Dioptrique";
-        canevas.TextOut(marge, MiseEnPage.OrdonneeCourante, entete);
+        canevas.TextOut(marge, EtatFiche.MiseEnPage.OrdonneeCourante, entete);
         const int fin = marge + canevas.TextWidth(entete);
         PoliceImpression(canevas, 9, false);
         canevas.TextOut(fin + (largeurPage - fin - canevas.TextWidth(Dispositif.TitreDispositif)) / 2,
-                        MiseEnPage.OrdonneeCourante, Dispositif.TitreDispositif);
+                        EtatFiche.MiseEnPage.OrdonneeCourante, Dispositif.TitreDispositif);
         if (Edition.DispositifDeveloppe)
         {
-            MiseEnPage.OrdonneeCourante += pas;
+            EtatFiche.MiseEnPage.OrdonneeCourante += pas;
             ImprimeTableDispositif(imprimante);
         }
     }
-    MiseEnPage.OrdonneeCourante += pas;
-    MiseEnPage.AbscisseCourante = marge;
+    EtatFiche.MiseEnPage.OrdonneeCourante += pas;
+    EtatFiche.MiseEnPage.AbscisseCourante = marge;
 }
 
 void ImprimeParametresLame(ICanevas& c)
 {
-    const int y = MiseEnPage.OrdonneeCourante;
-    const int s = ImpressionEtat.PasLigneImpression;
-    const int marge = ImpressionEtat.MargeImpression;
-    const int xL = MiseEnPage.AbscisseCourante;
+    const int y = EtatFiche.MiseEnPage.OrdonneeCourante;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
+    const int marge = EtatFiche.ImpressionEtat.MargeImpression;
+    const int xL = EtatFiche.MiseEnPage.AbscisseCourante;
     const int xR = c.Largeur() - marge;
     PoliceImpression(c, 9, false);
     const int wm = c.TextWidth("123456789012345678901234567890123");
     const int wc = c.TextWidth("1.123456 mmm");
     const int xi = xR - wm - 3 * wc;
-    MiseEnPage.AbscisseFinElement = xi;
+    EtatFiche.MiseEnPage.AbscisseFinElement = xi;
 
     c.Rectangle(xL, y, xR, y + 4 * s);
     c.Rectangle(xR - wm, y, xR, y + 4 * s);
@@ -353,8 +354,8 @@ void ImprimeParametresLame(ICanevas& c)
     if (forme == TTypeInstrument::Maksutov || forme == TTypeInstrument::MaksutovNewton ||
         forme == TTypeInstrument::MaksutovCassegrain)
     {
-        MiseEnPage.OrdonneeCourante += 2 * s;
-        const int yM = MiseEnPage.OrdonneeCourante;
+        EtatFiche.MiseEnPage.OrdonneeCourante += 2 * s;
+        const int yM = EtatFiche.MiseEnPage.OrdonneeCourante;
         const std::string d = "D = " +
                               (Instrument.DiametreMenisque == 0 ? std::string(3, ' ')
                                                                 : FormateNombre(Instrument.DiametreMenisque, "#0.#")) +
@@ -366,11 +367,11 @@ void ImprimeParametresLame(ICanevas& c)
         c.TextOut(x2, yM, t2);
         const std::string t1 = "R1 = " + FormateNombre(Instrument.RayonMenisque1, "#0.#") + " mm";
         TexteEntre(c, yM, xD + c.TextWidth(d), x2, t1);
-        MiseEnPage.OrdonneeCourante += 22 * s / 10;
+        EtatFiche.MiseEnPage.OrdonneeCourante += 22 * s / 10;
     }
     else
     {
-        MiseEnPage.OrdonneeCourante += 42 * s / 10;
+        EtatFiche.MiseEnPage.OrdonneeCourante += 42 * s / 10;
     }
-    MiseEnPage.AbscisseCourante = marge;
+    EtatFiche.MiseEnPage.AbscisseCourante = marge;
 }

@@ -19,7 +19,6 @@ struct TImpressionEtat
     int ResolutionImprimante = 0;
     int EpaisseurTraitImpression = 1;
 };
-inline TImpressionEtat ImpressionEtat;
 
 // Arial at a size in points, regular or bold, black.
 void PoliceImpression(ICanevas& canevas, int taille, bool gras);

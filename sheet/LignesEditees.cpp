@@ -4,6 +4,7 @@
 #include "optics/Modele.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/FondsImages.h"
 #include "sheet/FormatsNombresTableau.h"
@@ -101,12 +102,12 @@ std::string LibelleMiroirKlevtsov()
 void DessineLigneEditee()
 {
     const int r = Edition.LigneCourante;
-    if (Edition.TableEditee == TTableEditee::Dispositif && Controles.Ligne.Visible && ImagesFiche.Ligne != nullptr &&
-        r >= 1 && r <= NombreMaxDioptres)
+    if (Edition.TableEditee == TTableEditee::Dispositif && EtatFiche.Controles.Ligne.Visible &&
+        EtatFiche.ImagesFiche.Ligne != nullptr && r >= 1 && r <= NombreMaxDioptres)
     {
         const std::size_t i = static_cast<std::size_t>(r);
         const double epaisseur = Dispositif.EpaisseurDioptre[i];
-        PeintLigne(*ImagesFiche.Ligne,
+        PeintLigne(*EtatFiche.ImagesFiche.Ligne,
                    {FormateRayonTableau(Dispositif.RayonDioptre[i]),
                     FormateEpaisseurDispositif(epaisseur),
                     epaisseur > SeuilEpaisseurInfinie && r < Dispositif.NombreDioptres ? clRed : clBlack,
@@ -117,24 +118,24 @@ void DessineLigneEditee()
     if (Edition.TableEditee != TTableEditee::Groupe || r < 1 || r > NombreMaxDioptresGroupe)
         return;
     const std::size_t i = static_cast<std::size_t>(r);
-    if (Controles.Ligne.Visible && ImagesFiche.Ligne != nullptr)
-        PeintLigne(*ImagesFiche.Ligne,
+    if (EtatFiche.Controles.Ligne.Visible && EtatFiche.ImagesFiche.Ligne != nullptr)
+        PeintLigne(*EtatFiche.ImagesFiche.Ligne,
                    {FormateRayonTableau(Groupe.RayonGroupe[i]),
                     FormateEpaisseurGroupe(Groupe.EpaisseurGroupe[i]),
                     clBlack,
                     DiametreLigne(Groupe.DiametreGroupe[i]),
                     {Groupe.IndiceRougeGroupe[i], Groupe.IndiceVertGroupe[i], Groupe.IndiceBleuGroupe[i]},
                     Groupe.MatiereGroupe[i]});
-    if (Controles.LigneMiroirActive.Visible && ImagesFiche.LigneMiroirActive != nullptr)
-        PeintLigneMiroirActive(*ImagesFiche.LigneMiroirActive);
+    if (EtatFiche.Controles.LigneMiroirActive.Visible && EtatFiche.ImagesFiche.LigneMiroirActive != nullptr)
+        PeintLigneMiroirActive(*EtatFiche.ImagesFiche.LigneMiroirActive);
 }
 
 void DessineLigneSchmidt()
 {
-    if (!Controles.LigneSchmidt.Visible || ImagesFiche.LigneSchmidt == nullptr)
+    if (!EtatFiche.Controles.LigneSchmidt.Visible || EtatFiche.ImagesFiche.LigneSchmidt == nullptr)
         return;
-    Controles.Ligne.Visible = false;
-    ICanevas& c = *ImagesFiche.LigneSchmidt;
+    EtatFiche.Controles.Ligne.Visible = false;
+    ICanevas& c = *EtatFiche.ImagesFiche.LigneSchmidt;
     DessineFondLigneSchmidt(c);
     PrepareCanevas(c, clBtnFace);
     const std::array<float, 3> indices = {Groupe.IndiceRougeGroupe[1], Groupe.IndiceVertGroupe[1],
@@ -156,11 +157,11 @@ namespace {
 void PeintMenisque(ICanevas& c, TTypeInstrument forme)
 {
     const int y = 24;
-    MiseEnPage.OrdonneeCourante = y;
+    EtatFiche.MiseEnPage.OrdonneeCourante = y;
     c.Stylo().Style = TStyleStylo::Plein;
     const auto boite = [&](TNumeroCase numero, int gauche, const std::string& echantillon, double valeur,
                            bool peinte) -> const TCase& {
-        TCase& b = MiseEnPage.CaseValeur[static_cast<std::size_t>(numero)];
+        TCase& b = EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(numero)];
         b = {gauche, 22, gauche + c.TextWidth(echantillon) + 4, 40};
         const std::string texte = valeur == 0 ? std::string() : FormateNombre(valeur, "#0.#");
         if (peinte)
@@ -178,11 +179,11 @@ void PeintMenisque(ICanevas& c, TTypeInstrument forme)
     c.TextOut(10, y, "D = ");
     const TCase& d = boite(CaseDiametreMenisque, 10 + c.TextWidth("D = "), "1000.0", Instrument.DiametreMenisque,
                            forme != TTypeInstrument::MaksutovCassegrain);
-    MiseEnPage.AbscisseFinElement = d.Right + 2 + c.TextWidth(" mm");
-    MiseEnPage.LargeurDisponible = 313 - MiseEnPage.AbscisseFinElement - c.TextWidth("R1 = ") - c.TextWidth("R2 = ") -
-                                   2 * c.TextWidth("10000.0") - 2 * c.TextWidth(" mm");
-    const int ecart = MiseEnPage.LargeurDisponible / 3;
-    int x = MiseEnPage.AbscisseFinElement + ecart;
+    EtatFiche.MiseEnPage.AbscisseFinElement = d.Right + 2 + c.TextWidth(" mm");
+    EtatFiche.MiseEnPage.LargeurDisponible = 313 - EtatFiche.MiseEnPage.AbscisseFinElement - c.TextWidth("R1 = ") -
+                                             c.TextWidth("R2 = ") - 2 * c.TextWidth("10000.0") - 2 * c.TextWidth(" mm");
+    const int ecart = EtatFiche.MiseEnPage.LargeurDisponible / 3;
+    int x = EtatFiche.MiseEnPage.AbscisseFinElement + ecart;
     c.TextOut(x, y, "R1 = ");
     const TCase& r1 = boite(CaseRayonMenisque1, x + c.TextWidth("R1 = "), "10000.0", Instrument.RayonMenisque1, true);
     x = r1.Right + 2 + c.TextWidth(" mm") + ecart;
@@ -194,10 +195,10 @@ void PeintMenisque(ICanevas& c, TTypeInstrument forme)
 
 void DessineTableauSchmidt()
 {
-    Controles.TableauKlevtsov.Visible = false;
-    if (ImagesFiche.TableauSchmidt == nullptr)
+    EtatFiche.Controles.TableauKlevtsov.Visible = false;
+    if (EtatFiche.ImagesFiche.TableauSchmidt == nullptr)
         return;
-    ICanevas& c = *ImagesFiche.TableauSchmidt;
+    ICanevas& c = *EtatFiche.ImagesFiche.TableauSchmidt;
     DessineFondTableauSchmidt(c);
     PrepareCanevas(c, clBtnFace);
     const std::array<TLongueurOnde, 3> lignes = {LongueursOnde.LongueurOndeRouge, LongueursOnde.LongueurOndeVerte,
@@ -209,7 +210,7 @@ void DessineTableauSchmidt()
         const std::string texte = FormateLongueurOnde(lignes[k]);
         c.TextOut(cellule.Left + (56 - c.TextWidth(texte)) / 2, 16, texte);
     }
-    MiseEnPage.OrdonneeCourante = 32;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 32;
     const std::array<float, 3> indices = {Groupe.IndiceRougeGroupe[1], Groupe.IndiceVertGroupe[1],
                                           Groupe.IndiceBleuGroupe[1]};
     for (std::size_t k = 0; k < 3; ++k)
@@ -239,9 +240,9 @@ void DessineTableauSchmidt()
 
 void DessineCaseArl(const std::string& texte)
 {
-    if (ImagesFiche.CaseArl == nullptr)
+    if (EtatFiche.ImagesFiche.CaseArl == nullptr)
         return;
-    ICanevas& c = *ImagesFiche.CaseArl;
+    ICanevas& c = *EtatFiche.ImagesFiche.CaseArl;
     DessineFondCaseArl(c);
     c.Pinceau() = {clBtnFace, TStylePinceau::Plein};
     PoliceLigne(c);
@@ -250,6 +251,6 @@ void DessineCaseArl(const std::string& texte)
 
 void RendLameEditee()
 {
-    if (!Controles.Ligne.Visible && !Controles.ComboBoxLambda.Visible)
+    if (!EtatFiche.Controles.Ligne.Visible && !EtatFiche.Controles.ComboBoxLambda.Visible)
         Edition.TableEditee = TTableEditee::Lame;
 }

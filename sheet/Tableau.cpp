@@ -20,6 +20,7 @@
 #include "sheet/BlocSchmidt.h"
 #include "sheet/BlocSchmidtCassegrain.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/FondsImages.h"
 #include "sheet/FormatsNombresTableau.h"
@@ -41,6 +42,11 @@ std::string NomFichierSansExtension(const std::string& chemin)
         if (nom.size() >= 4 && nom.compare(nom.size() - 4, 4, extension) == 0)
             return nom.substr(0, nom.size() - 4);
     return nom;
+}
+
+void FixeContexteAide(TContexteAide contexte)
+{
+    EtatFiche.ContexteAide = contexte;
 }
 
 namespace {
@@ -101,35 +107,37 @@ void PoliceTitre(ICanevas& c)
 void DessineTitre(ICanevas& c)
 {
     PoliceTitre(c);
-    MiseEnPage.HauteurTitre = c.TextHeight("Bp");
+    EtatFiche.MiseEnPage.HauteurTitre = c.TextHeight("Bp");
 
     std::string texte;
-    if (DocumentFiche.NomEnregistrement.empty())
+    if (EtatFiche.DocumentFiche.NomEnregistrement.empty())
     {
         texte = "Quivane V " + VersionProgramme();
     }
     else
     {
-        const std::string base = NomFichierSansExtension(DocumentFiche.NomEnregistrement);
+        const std::string base = NomFichierSansExtension(EtatFiche.DocumentFiche.NomEnregistrement);
         if (base.compare(0, 11, "QuivaneFile") == 0)
         {
             texte = "Simulation optique de : Fichier récupéré";
-            DocumentFiche.NomEnregistrement = "Fichier récupéré";
+            EtatFiche.DocumentFiche.NomEnregistrement = "Fichier récupéré";
         }
         else
         {
             texte = "Simulation optique de : " + base;
         }
     }
-    MiseEnPage.LargeurTitre = std::min(DocumentFiche.LargeurVisible, 800);
-    int x = (MiseEnPage.LargeurTitre - c.TextWidth(texte)) / 2;
-    if (c.TextWidth(texte) > MiseEnPage.LargeurTitre)
+    EtatFiche.MiseEnPage.LargeurTitre = std::min(EtatFiche.DocumentFiche.LargeurVisible, 800);
+    int x = (EtatFiche.MiseEnPage.LargeurTitre - c.TextWidth(texte)) / 2;
+    if (c.TextWidth(texte) > EtatFiche.MiseEnPage.LargeurTitre)
     {
         // Without a file there is no bare name to fall back on: the program's name stays, from the left edge.
-        const std::string nu = NomFichierSansExtension(DocumentFiche.NomEnregistrement);
+        const std::string nu = NomFichierSansExtension(EtatFiche.DocumentFiche.NomEnregistrement);
         if (!nu.empty())
             texte = nu;
-        x = c.TextWidth(texte) > MiseEnPage.LargeurTitre ? 0 : (MiseEnPage.LargeurTitre - c.TextWidth(texte)) / 2;
+        x = c.TextWidth(texte) > EtatFiche.MiseEnPage.LargeurTitre
+                ? 0
+                : (EtatFiche.MiseEnPage.LargeurTitre - c.TextWidth(texte)) / 2;
     }
     c.TextOut(x, 0, texte);
 }
@@ -137,19 +145,20 @@ void DessineTitre(ICanevas& c)
 void DessineChoixType(ICanevas& c, int y1)
 {
     c.TextOut(20, y1, "Type d'instrument");
-    Controles.ComboBox.Visible = true;
-    Controles.ComboBox.Left = c.TextWidth("Type d'instrument") + 30;
-    Controles.ComboBox.Top = y1 - 4;
-    c.TextOut(Controles.ComboBox.Left + Controles.ComboBox.Width + c.TextWidth("vide"), y1, "Choisissez et validez");
-    MiseEnPage.OrdonneeDispositif = y1 + 28;
-    Controles.CheckBox1.Visible = false;
-    Controles.LigneMiroir.Visible = false;
+    EtatFiche.Controles.ComboBox.Visible = true;
+    EtatFiche.Controles.ComboBox.Left = c.TextWidth("Type d'instrument") + 30;
+    EtatFiche.Controles.ComboBox.Top = y1 - 4;
+    c.TextOut(EtatFiche.Controles.ComboBox.Left + EtatFiche.Controles.ComboBox.Width + c.TextWidth("vide"), y1,
+              "Choisissez et validez");
+    EtatFiche.MiseEnPage.OrdonneeDispositif = y1 + 28;
+    EtatFiche.Controles.CheckBox1.Visible = false;
+    EtatFiche.Controles.LigneMiroir.Visible = false;
 }
 
 void DessineBlocInstrument(ICanevas& c, int y1)
 {
     // Until a form's block paints its lines, the device heading comes right below the first line.
-    MiseEnPage.OrdonneeDispositif = y1 + 32;
+    EtatFiche.MiseEnPage.OrdonneeDispositif = y1 + 32;
     switch (Instrument.TypeInstrument)
     {
     case TTypeInstrument::Aucun: DessineChoixType(c, y1); break;
@@ -174,18 +183,18 @@ void DessineBlocInstrument(ICanevas& c, int y1)
 
 void DessineEnteteDispositif(ICanevas& c)
 {
-    const int yd = MiseEnPage.OrdonneeDispositif;
+    const int yd = EtatFiche.MiseEnPage.OrdonneeDispositif;
     PoliceLigne(c, true);
     const std::string entete = "Dispositif Dioptrique";
     c.TextOut(20, yd, entete);
     const int w = c.TextWidth(entete);
     PoliceLigne(c);
-    MiseEnPage.CaseTitreDispositif = {w + 30, yd - 2, Controles.LargeurFenetre - 20, yd + 16};
-    const TCase& titre = MiseEnPage.CaseTitreDispositif;
+    EtatFiche.MiseEnPage.CaseTitreDispositif = {w + 30, yd - 2, EtatFiche.Controles.LargeurFenetre - 20, yd + 16};
+    const TCase& titre = EtatFiche.MiseEnPage.CaseTitreDispositif;
     c.Rectangle(titre.Left, titre.Top, titre.Right, titre.Bottom);
     c.TextOut(w + 34, yd, Dispositif.TitreDispositif);
 
-    MiseEnPage.CaseBasculeDispositif = {5, yd + 4, 15, yd + 13};
+    EtatFiche.MiseEnPage.CaseBasculeDispositif = {5, yd + 4, 15, yd + 13};
     c.Rectangle(4, yd + 4, 16, yd + 13);
     c.MoveTo(7, yd + 8);
     c.LineTo(13, yd + 8);
@@ -226,7 +235,7 @@ void DessineGrille(ICanevas& g)
     {
         const std::size_t r = static_cast<std::size_t>(i);
         const int y = 16 * i + 33;
-        MiseEnPage.OrdonneeTexte = y;
+        EtatFiche.MiseEnPage.OrdonneeTexte = y;
         const std::string numero = std::to_string(i);
         g.TextOut(26 - g.TextWidth("n" + numero), y, numero);
         const auto cellule = [&](int gauche, int droite, int fin, const std::string& texte, TColor couleur) {
@@ -259,12 +268,12 @@ void DessineGrille(ICanevas& g)
 
 void MesureHauteurTitre()
 {
-    if (ImagesFiche.Fenetre == nullptr)
+    if (EtatFiche.ImagesFiche.Fenetre == nullptr)
         return;
-    ICanevas& c = *ImagesFiche.Fenetre;
+    ICanevas& c = *EtatFiche.ImagesFiche.Fenetre;
     const TPolice police = c.Police();
     PoliceTitre(c);
-    MiseEnPage.HauteurTitre = c.TextHeight("Bp");
+    EtatFiche.MiseEnPage.HauteurTitre = c.TextHeight("Bp");
     c.Police() = police;
 }
 
@@ -273,31 +282,32 @@ void DessineTableau()
     const TContexteVue contexte;
     FixeContexteAide(Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain ? TContexteAide::FicheKlevtsov
                                                                                       : TContexteAide::Fiche);
-    for (TControle* vue : {&Controles.BoxDistance, &Controles.BoutonRayons, &Controles.LabelDistanceAxe,
-                           &Controles.LabelOcculte, &Controles.LabelUnites})
+    for (TControle* vue :
+         {&EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe,
+          &EtatFiche.Controles.LabelOcculte, &EtatFiche.Controles.LabelUnites})
         vue->Visible = false;
 
-    if (Edition.AMettreAJour && ImagesFiche.Fenetre != nullptr)
+    if (Edition.AMettreAJour && EtatFiche.ImagesFiche.Fenetre != nullptr)
     {
-        ICanevas& c = *ImagesFiche.Fenetre;
-        MiseEnPage.CaseValeur.fill(TCase{});
+        ICanevas& c = *EtatFiche.ImagesFiche.Fenetre;
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{});
         c.Pinceau() = TPinceau{};
         c.Stylo() = TStylo{};
         c.FillRect(0, 0, c.Largeur(), c.Hauteur());
         DessineTitre(c);
-        MiseEnPage.OrdonneePremiereLigne = MiseEnPage.HauteurTitre + 4;
-        const int y1 = MiseEnPage.OrdonneePremiereLigne;
+        EtatFiche.MiseEnPage.OrdonneePremiereLigne = EtatFiche.MiseEnPage.HauteurTitre + 4;
+        const int y1 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
         PoliceLigne(c);
-        MiseEnPage.CaseBasculeInstrument = {5, y1 + 4, 15, y1 + 13};
+        EtatFiche.MiseEnPage.CaseBasculeInstrument = {5, y1 + 4, 15, y1 + 13};
         RetireControlesBlocs();
         DessineBlocInstrument(c, y1);
         RetireLignesSansTableau();
         DessineEnteteDispositif(c);
     }
 
-    Controles.Grille.Top = MiseEnPage.CaseTitreDispositif.Bottom + 4;
-    Controles.Grille.Left = 20;
-    if (ImagesFiche.Grille != nullptr)
-        DessineGrille(*ImagesFiche.Grille);
+    EtatFiche.Controles.Grille.Top = EtatFiche.MiseEnPage.CaseTitreDispositif.Bottom + 4;
+    EtatFiche.Controles.Grille.Left = 20;
+    if (EtatFiche.ImagesFiche.Grille != nullptr)
+        DessineGrille(*EtatFiche.ImagesFiche.Grille);
     DessineLigneEditee();
 }

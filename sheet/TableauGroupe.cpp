@@ -5,6 +5,7 @@
 #include "optics/Sentinelles.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/FormatsNombresTableau.h"
 #include "sheet/ImpressionTableau.h"
@@ -105,18 +106,19 @@ std::string TexteRayon(double rayon, const std::string& diaphragme)
 
 void PlaceTableauGroupe(int haut, int lignes)
 {
-    TControle& tableau = Controles.TableauKlevtsov;
+    TControle& tableau = EtatFiche.Controles.TableauKlevtsov;
     tableau.Top = haut;
     tableau.Left = 20;
-    tableau.Width = ImagesGroupe.TableauKlevtsov != nullptr ? ImagesGroupe.TableauKlevtsov->Largeur() : 762;
+    tableau.Width =
+        EtatFiche.ImagesGroupe.TableauKlevtsov != nullptr ? EtatFiche.ImagesGroupe.TableauKlevtsov->Largeur() : 762;
     tableau.Height = HauteurEnteteGroupe + 1 + 16 * lignes;
 }
 
 void DessineTableauGroupe(const TPresentationGroupe& presentation, int lignes)
 {
-    if (ImagesGroupe.TableauKlevtsov == nullptr)
+    if (EtatFiche.ImagesGroupe.TableauKlevtsov == nullptr)
         return;
-    ICanevas& c = *ImagesGroupe.TableauKlevtsov;
+    ICanevas& c = *EtatFiche.ImagesGroupe.TableauKlevtsov;
     const int largeur = c.Largeur();
     DessineFond(c, lignes);
 
@@ -178,8 +180,8 @@ TColonnesGroupe MesureColonnesGroupe(ICanevas& canevas)
 int ImprimeEnteteGroupe(ICanevas& canevas, const TColonnesGroupe& colonnes, int y0, const std::string& titre,
                         int tailleTitre)
 {
-    const int s = ImpressionEtat.PasLigneImpression;
-    const int t = ImpressionEtat.PasLigneTableauImprime;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
+    const int t = EtatFiche.ImpressionEtat.PasLigneTableauImprime;
     const int p = canevas.Largeur();
     const auto& x = colonnes.Bords;
     const int yh = y0 + 33 * t / 10;

@@ -16,7 +16,6 @@ struct TImagesGroupe
     ICanevas* LigneMiroir = nullptr; // the Klevtsov secondary mirror's row, laid over the table's last row
     ICanevas* EpaisseurOff = nullptr; // covers that row's thickness cell when the group's surfaces are odd in number
 };
-inline TImagesGroupe ImagesGroupe;
 
 // What tells one form's table from another's.
 struct TPresentationGroupe

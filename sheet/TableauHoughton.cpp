@@ -2,6 +2,7 @@
 #include "sheet/TableauHoughton.h"
 
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -11,20 +12,20 @@ const TPresentationGroupe PresentationHoughton{"Correcteur de Houghton", 2, true
 
 void DessineGroupeHoughton()
 {
-    MiseEnPage.OrdonneeCourante += 16;
-    const int lignes = MiseEnPage.NombreLignesHoughton;
-    PlaceTableauGroupe(MiseEnPage.OrdonneeCourante + 2, lignes);
-    MiseEnPage.OrdonneeDispositif =
-        Controles.TableauKlevtsov.Height + MiseEnPage.CaseValeur[CaseEpaisseurSecondaire].Bottom + 16;
+    EtatFiche.MiseEnPage.OrdonneeCourante += 16;
+    const int lignes = EtatFiche.MiseEnPage.NombreLignesHoughton;
+    PlaceTableauGroupe(EtatFiche.MiseEnPage.OrdonneeCourante + 2, lignes);
+    EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.Controles.TableauKlevtsov.Height +
+                                              EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurSecondaire].Bottom + 16;
     DessineTableauGroupe(PresentationHoughton, lignes);
 }
 
 void ImprimeGroupeHoughton(ICanevas& c)
 {
-    const int s = ImpressionEtat.PasLigneImpression;
-    ImpressionEtat.PasLigneTableauImprime = s * 10 / 10;
-    const int t = ImpressionEtat.PasLigneTableauImprime;
-    const int y0 = MiseEnPage.OrdonneeCourante;
+    const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
+    EtatFiche.ImpressionEtat.PasLigneTableauImprime = s * 10 / 10;
+    const int t = EtatFiche.ImpressionEtat.PasLigneTableauImprime;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneeCourante;
     const int n = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
 
     const TColonnesGroupe colonnes = MesureColonnesGroupe(c);
@@ -45,7 +46,7 @@ void ImprimeGroupeHoughton(ICanevas& c)
     c.LineTo(x[8], ye);
 
     const int b = yh - 90 * s / 100;
-    MiseEnPage.OrdonneeCourante = b;
+    EtatFiche.MiseEnPage.OrdonneeCourante = b;
     const int stylo = c.Stylo().Epaisseur;
     for (int i = 1; i <= n; ++i)
         ImprimeLigneGroupe(c, colonnes, PresentationHoughton, i, b + i * t + (i > 1 ? stylo : 0));

@@ -13,6 +13,7 @@
 #include "optics/Sentinelles.h"
 #include "optics/TraceRayon.h"
 #include "platform/Bip.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/MecaniqueEtoiles.h"
 
 namespace {
@@ -65,9 +66,9 @@ bool ImagePrincipale(double& H)
             return false;
         }
         const double t = (-b - std::sqrt(delta)) / 2.0;
-        Etoiles.PointImagePrincipal = {x + t * Rayon.LRayon, y + t * Rayon.MRayon, z + t * Rayon.NRayon};
+        EtatEtoiles.Etoiles.PointImagePrincipal = {x + t * Rayon.LRayon, y + t * Rayon.MRayon, z + t * Rayon.NRayon};
         // Measured on the sphere's own radius R - F1 - dF, where the star views use R - F1.
-        H = AsinBorne(Etoiles.PointImagePrincipal[0] / (R - Instrument.FocalePrimaire)) * rho;
+        H = AsinBorne(EtatEtoiles.Etoiles.PointImagePrincipal[0] / (R - Instrument.FocalePrimaire)) * rho;
     }
     else
     {
@@ -147,7 +148,7 @@ TIssueChamp CalculeAnalyseChamp()
     const TEventailChamp eventail = EventailChamp();
     for (int j = 0; j < NombrePositionsChamp; ++j)
     {
-        TResultatChamp& resultat = ResultatsChamp[static_cast<std::size_t>(j)];
+        TResultatChamp& resultat = EtatEtoiles.ResultatsChamp[static_cast<std::size_t>(j)];
         const double u = AngleChampPosition(j, afocal);
         FixeAngleChamp(u);
         std::array<TEtenduesTache, 3> etendues{};
@@ -158,7 +159,7 @@ TIssueChamp CalculeAnalyseChamp()
         Rayon.YDepart = 0.0;
         EffaceDrapeauxRayon();
         TraceRayon();
-        EchecRayonPrincipal[static_cast<std::size_t>(j)] = Rayon.RayonPerdu;
+        EtatEtoiles.EchecRayonPrincipal[static_cast<std::size_t>(j)] = Rayon.RayonPerdu;
         double H = 0.0;
         if (!ImagePrincipale(H))
             return TIssueChamp::HorsChamp;
@@ -178,7 +179,7 @@ TIssueChamp CalculeAnalyseChamp()
             if (passe > 1)
                 ChargeIndicesCouleur(passe);
             auto& emergents =
-                RayonsEmergentsChamp[static_cast<std::size_t>(j / 2)][static_cast<std::size_t>(passe - 1)];
+                EtatEtoiles.RayonsEmergentsChamp[static_cast<std::size_t>(j / 2)][static_cast<std::size_t>(passe - 1)];
             // The fan's rays are independent: they go through the tracer four at a time, which more than halves
             // the time of a long lens device, and come out exactly as one at a time.
             static_assert(RayonsEventailChamp % RayonsEnSemble == 0);
@@ -249,7 +250,7 @@ bool CalculeLuminositeChamp()
     {
         FixeAngleChamp(AngleChampPosition(j, afocal));
         CalculeEclairement();
-        ResultatsChamp[static_cast<std::size_t>(j)].Luminosite = Systeme.Eclairement;
+        EtatEtoiles.ResultatsChamp[static_cast<std::size_t>(j)].Luminosite = Systeme.Eclairement;
         trouFerme = trouFerme || Systeme.TrouArreteFaisceau;
     }
     return trouFerme;
@@ -261,9 +262,9 @@ TPupilleOculaire CalculePupilleOculaire()
     const int passes = Systeme.NombreCouleurs == 3 ? 3 : 1;
     const auto largeur = [&](double d) {
         double w = 0.0;
-        for (std::size_t p = 1; p < RayonsEmergentsChamp.size(); ++p)
+        for (std::size_t p = 1; p < EtatEtoiles.RayonsEmergentsChamp.size(); ++p)
             for (int c = 0; c < passes; ++c)
-                for (const TRayonEmergent& r : RayonsEmergentsChamp[p][static_cast<std::size_t>(c)])
+                for (const TRayonEmergent& r : EtatEtoiles.RayonsEmergentsChamp[p][static_cast<std::size_t>(c)])
                 {
                     if (r.N == 0.0)
                         continue;
@@ -296,25 +297,25 @@ TPupilleOculaire CalculePupilleOculaire()
 
 void CopieCourbeMemorisee(bool afocal)
 {
-    CourbeMemorisee[0].TailleVert = afocal ? 1.0 : 0.0;
-    for (std::size_t j = 0; j < ResultatsChamp.size(); ++j)
+    EtatEtoiles.CourbeMemorisee[0].TailleVert = afocal ? 1.0 : 0.0;
+    for (std::size_t j = 0; j < EtatEtoiles.ResultatsChamp.size(); ++j)
     {
-        const TResultatChamp& r = ResultatsChamp[j];
-        TResultatChamp& m = CourbeMemorisee[j + 1];
+        const TResultatChamp& r = EtatEtoiles.ResultatsChamp[j];
+        TResultatChamp& m = EtatEtoiles.CourbeMemorisee[j + 1];
         m.Position = r.Position;
         m.TailleVert = r.TailleVert;
         m.TailleTroisCouleurs = r.TailleTroisCouleurs;
-        m.Luminosite = EchecRayonPrincipal[j] ? 0.0 : r.Luminosite;
+        m.Luminosite = EtatEtoiles.EchecRayonPrincipal[j] ? 0.0 : r.Luminosite;
     }
-    CourbeMemorisee[0].Position = 1.0;
+    EtatEtoiles.CourbeMemorisee[0].Position = 1.0;
 }
 
 void EffaceCourbeMemorisee()
 {
-    CourbeMemorisee = {};
+    EtatEtoiles.CourbeMemorisee = {};
 }
 
 bool CourbeEstMemorisee()
 {
-    return CourbeMemorisee[0].Position == 1.0;
+    return EtatEtoiles.CourbeMemorisee[0].Position == 1.0;
 }

@@ -19,14 +19,6 @@ struct TResultatChamp
 inline constexpr int NombrePositionsChamp = 21;
 inline constexpr int RayonsEventailChamp = 144; // 1 + 11 rings x 13 azimuths over half the pupil
 
-inline std::array<TResultatChamp, NombrePositionsChamp> ResultatsChamp{};
-// The chief ray of position j was lost.
-inline std::array<bool, NombrePositionsChamp> EchecRayonPrincipal{};
-
-// Record 0 is the header: first double 1.0 while a curve is memorised, second double 1.0 when it was computed for
-// an afocal system. Records 1..21 hold positions 0..20 (position, sizes green and three colours, luminosity).
-inline std::array<TResultatChamp, NombrePositionsChamp + 1> CourbeMemorisee{};
-
 // A ray leaving the last surface, kept for the eye-pupil search. A ray that did not reach the image is stored as
 // point (0, 0, 1) and direction (0, 0, 1).
 struct TRayonEmergent
@@ -37,7 +29,6 @@ struct TRayonEmergent
 // For the even positions 0, 2 .. 20, each colour pass and each ray of the fan.
 using TRayonsEmergentsChamp =
     std::array<std::array<std::array<TRayonEmergent, RayonsEventailChamp>, 3>, NombrePositionsChamp / 2 + 1>;
-inline TRayonsEmergentsChamp RayonsEmergentsChamp{};
 
 // The five extents of a star image, offsets from the chief image: all start at 0, so m_min <= 0 <= m_max.
 struct TEtenduesTache

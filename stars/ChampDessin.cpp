@@ -13,6 +13,7 @@
 #include "sections/Primitives.h"
 #include "stars/Champ.h"
 #include "stars/ChampTextes.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/GrapheChamp.h"
 #include "stars/MecaniqueEtoiles.h"
 
@@ -33,14 +34,14 @@ int Arrondi(double valeur)
 
 TPointCanevas PointTaille(double position, double taille)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     return {Arrondi(g.AbscisseOrigine + position * g.EchelleChampGraphe),
             Arrondi(g.OrdonneeAxe + taille * g.EchelleTailleGraphe)};
 }
 
 TPointCanevas PointLuminosite(double position, double luminosite)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     return {Arrondi(g.AbscisseOrigine + position * g.EchelleChampGraphe),
             Arrondi(g.OrdonneeAxe - luminosite * g.EchelleLuminositeGraphe)};
 }
@@ -140,7 +141,7 @@ void TiretsLuminosite(ICanevas& c, int h, int ya, int l, int yb, int droite)
 template <class FTrace>
 void CourbeLuminosite(ICanevas& c, const TResultatChamp* table, FTrace&& trace, bool ticks, const TTraitsGraphe& t)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const TStylo stylo = c.Stylo();
     for (int j = 1; j <= 20; ++j)
     {
@@ -186,7 +187,7 @@ void TexteGraphe(ICanevas& c, int x, int y, const std::string& texte, TColor cou
 
 void DessineEchelleTaille(ICanevas& c, bool afocal, const TTraitsGraphe& t)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const auto tick = [&](int depart, int y) { LigneGraphe(c, depart, y, x0, y); };
     const auto etiquette = [&](const std::string& texte, int y) {
@@ -197,7 +198,7 @@ void DessineEchelleTaille(ICanevas& c, bool afocal, const TTraitsGraphe& t)
     {
         const int amplitude = AmplitudeChampAfocalUtile(Reglages.AmplitudeChampAfocal);
         const int pas = amplitude == 24 ? 1 : 5;
-        Etoiles.GraduationEtoile = pas;
+        EtatEtoiles.Etoiles.GraduationEtoile = pas;
         for (int i = 0; i <= amplitude / pas; ++i)
         {
             const int y = Tronque(g.OrdonneeAxe + pas * i * g.EchelleTailleGraphe + t.Demi);
@@ -236,7 +237,7 @@ void DessineEchelleTaille(ICanevas& c, bool afocal, const TTraitsGraphe& t)
 
 void DessineEchelleLuminosite(ICanevas& c, const TTraitsGraphe& t)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     c.Stylo().Couleur = t.Luminosite;
     for (int i = 0; i <= 10; ++i)
@@ -261,7 +262,7 @@ void DessineEchelleLuminosite(ICanevas& c, const TTraitsGraphe& t)
 
 void DessineGraduationsChamp(ICanevas& c, const TTraitsGraphe& t)
 {
-    TGrapheChamp& g = GrapheChamp;
+    TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const TGraduationChamp graduation = GraduationChamp(g.RayonChampGraphe);
     g.PasGraduationChamp = graduation.Pas;
     g.PeriodeEtiquetteChamp = graduation.Periode;
@@ -290,10 +291,10 @@ void DessineCourbesTailles(ICanevas& c, const TTraitsGraphe& t)
     const bool trois = Systeme.NombreCouleurs == 3;
     const TColor couleur = trois ? clLime : clBlack;
     c.Stylo().Style = TStyleStylo::Plein;
-    for (std::size_t j = 0; j + 1 < ResultatsChamp.size(); ++j)
+    for (std::size_t j = 0; j + 1 < EtatEtoiles.ResultatsChamp.size(); ++j)
     {
-        const TResultatChamp& a = ResultatsChamp[j];
-        const TResultatChamp& b = ResultatsChamp[j + 1];
+        const TResultatChamp& a = EtatEtoiles.ResultatsChamp[j];
+        const TResultatChamp& b = EtatEtoiles.ResultatsChamp[j + 1];
         if (!(b.Luminosite > 0.1))
             continue;
         if (trois)
@@ -309,9 +310,9 @@ void DessineCourbesTailles(ICanevas& c, const TTraitsGraphe& t)
             TiretsTroisCouleurs(c, PointTaille(a.Position, a.TailleTroisCouleurs),
                                 PointTaille(b.Position, b.TailleTroisCouleurs), t);
     }
-    for (std::size_t j = 1; j < ResultatsChamp.size(); ++j)
+    for (std::size_t j = 1; j < EtatEtoiles.ResultatsChamp.size(); ++j)
     {
-        const TResultatChamp& r = ResultatsChamp[j];
+        const TResultatChamp& r = EtatEtoiles.ResultatsChamp[j];
         if (!(r.Luminosite > 0.1))
             continue;
         const auto tick = [&](double taille, TColor teinte) {
@@ -341,8 +342,8 @@ void DessineCourbeMemoriseeTailles(ICanevas& c, const TTraitsGraphe& t)
     c.Stylo().Style = TStyleStylo::Plein;
     for (std::size_t r = 1; r <= 20; ++r)
     {
-        const TResultatChamp& a = CourbeMemorisee[r];
-        const TResultatChamp& b = CourbeMemorisee[r + 1];
+        const TResultatChamp& a = EtatEtoiles.CourbeMemorisee[r];
+        const TResultatChamp& b = EtatEtoiles.CourbeMemorisee[r + 1];
         if (!(b.Luminosite > 0.1 || (r == 20 && a.Luminosite > 0.1)))
             continue;
         SegmentLisse(c, PointTaille(a.Position, a.TailleVert), PointTaille(b.Position, b.TailleVert),
@@ -355,7 +356,7 @@ void DessineCourbeMemoriseeTailles(ICanevas& c, const TTraitsGraphe& t)
 
 void DessineLigneRepere(ICanevas& c, int fin, const TTraitsGraphe& t)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int y = Tronque(Reglages.AmplitudeRepere / 1000.0 * g.EchelleTailleGraphe + g.OrdonneeAxe + 0.5);
     if (!DansBande(y, t))
         return;
@@ -371,10 +372,10 @@ bool DessineCourbesLuminosite(ICanevas& c, bool courbeAffichee, const TTraitsGra
     c.Stylo().Couleur = clBlue;
     c.Stylo().Style = t.Papier ? TStyleStylo::Plein : TStyleStylo::Tirets;
     CourbeLuminosite(
-        c, ResultatsChamp.data(),
+        c, EtatEtoiles.ResultatsChamp.data(),
         [](int j) {
-            return !EchecRayonPrincipal[static_cast<std::size_t>(j)] &&
-                   ResultatsChamp[static_cast<std::size_t>(j)].Luminosite >= 0.0;
+            return !EtatEtoiles.EchecRayonPrincipal[static_cast<std::size_t>(j)] &&
+                   EtatEtoiles.ResultatsChamp[static_cast<std::size_t>(j)].Luminosite >= 0.0;
         },
         true, t);
     if (courbeAffichee)
@@ -382,8 +383,9 @@ bool DessineCourbesLuminosite(ICanevas& c, bool courbeAffichee, const TTraitsGra
         c.Stylo().Couleur = Orange;
         c.Stylo().Style = TStyleStylo::Points;
         CourbeLuminosite(
-            c, CourbeMemorisee.data() + 1,
-            [](int j) { return CourbeMemorisee[static_cast<std::size_t>(j + 1)].Luminosite >= 0.0; }, false, t);
+            c, EtatEtoiles.CourbeMemorisee.data() + 1,
+            [](int j) { return EtatEtoiles.CourbeMemorisee[static_cast<std::size_t>(j + 1)].Luminosite >= 0.0; }, false,
+            t);
     }
     c.Stylo().Style = TStyleStylo::Plein;
     c.Stylo().Couleur = clBlack;

@@ -2,29 +2,32 @@
 #include "stars/ChampPage.h"
 
 #include "optics/ContexteVue.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/ImpressionChamp.h"
 #include "stars/PageEtoiles.h"
 
 void DessineChampPage(TFenetreChamp& fenetre)
 {
     const TContexteVue contexte;
-    if (ImagesEtoiles.Dessin == nullptr)
+    if (EtatEtoiles.ImagesEtoiles.Dessin == nullptr)
         return;
-    for (TControle* controle : {&Controles.BoxDistance, &Controles.BoutonRayons, &Controles.LabelDistanceAxe,
-                                &Controles.LabelOcculte, &Controles.LabelUnites})
+    for (TControle* controle :
+         {&EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe,
+          &EtatFiche.Controles.LabelOcculte, &EtatFiche.Controles.LabelUnites})
         controle->Visible = false;
-    fenetre.Dessin = ImagesEtoiles.Dessin;
-    fenetre.CourbeAffichee = CourbeMemoriseeAffichee;
+    fenetre.Dessin = EtatEtoiles.ImagesEtoiles.Dessin;
+    fenetre.CourbeAffichee = EtatEtoiles.CourbeMemoriseeAffichee;
     DessineAnalyseChamp(fenetre);
     if (fenetre.Depart)
         return;
-    Controles.Dessin.Visible = true;
-    Controles.Dessin.Top = Controles.Grille.Top + Controles.Grille.Height + 16;
+    EtatFiche.Controles.Dessin.Visible = true;
+    EtatFiche.Controles.Dessin.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height + 16;
 }
 
 void ImprimeChampPage(IImprimante& imprimante)
 {
     const TContexteVue contexte;
-    ImprimeAnalyseChamp(imprimante, CourbeMemoriseeAffichee);
+    ImprimeAnalyseChamp(imprimante, EtatEtoiles.CourbeMemoriseeAffichee);
 }

@@ -5,9 +5,6 @@
 #include "platform/Canevas.h"
 #include "stars/GrapheChamp.h"
 
-// "Afficher la courbe mémorisée" is checked: the graphs draw the memorised curve.
-inline bool CourbeMemoriseeAffichee = false;
-
 // Draws the view on the page's drawing image (nothing while the main window has installed none) and leaves the
 // commands' states in `fenetre`.
 void DessineChampPage(TFenetreChamp& fenetre);

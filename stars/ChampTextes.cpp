@@ -16,6 +16,7 @@
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/GrapheChamp.h"
 #include "stars/MecaniqueEtoiles.h"
 
@@ -46,7 +47,7 @@ int NombreDioptresSur()
 // The field between two labels of the field axis.
 int ChampEntreEtiquettes()
 {
-    return GrapheChamp.PeriodeEtiquetteChamp * GrapheChamp.PasGraduationChamp;
+    return EtatEtoiles.GrapheChamp.PeriodeEtiquetteChamp * EtatEtoiles.GrapheChamp.PasGraduationChamp;
 }
 
 void Equivalence(TFiguresChamp& f)

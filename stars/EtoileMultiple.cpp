@@ -12,6 +12,7 @@
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
 #include "platform/Format.h"
+#include "stars/EtatEtoiles.h"
 
 namespace {
 
@@ -123,12 +124,12 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
         c.Rectangle(GaucheCasesEtoiles[j], HautCasesEtoiles[j], GaucheCasesEtoiles[j] + LargeurCaseEtoile,
                     HautCasesEtoiles[j] + HauteurCaseEtoile);
 
-    Etoiles.EchelleDessin = static_cast<float>(W * zoom / 800.0 / 3.0);
+    EtatEtoiles.Etoiles.EchelleDessin = static_cast<float>(W * zoom / 800.0 / 3.0);
     const int densite = DensiteUtile(Reglages.DensiteEtoileMultiple);
-    Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / densite;
-    Etoiles.AbscisseOrigine = AbscisseEtoile;
-    Etoiles.OrdonneeAxe = OrdonneeEtoile;
-    Etoiles.GraduationEtoile = GraduationPourZoom(zoom);
+    EtatEtoiles.Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / densite;
+    EtatEtoiles.Etoiles.AbscisseOrigine = AbscisseEtoile;
+    EtatEtoiles.Etoiles.OrdonneeAxe = OrdonneeEtoile;
+    EtatEtoiles.Etoiles.GraduationEtoile = GraduationPourZoom(zoom);
 
     for (std::size_t j = 0; j < 6; ++j)
     {
@@ -180,9 +181,9 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
                 if (px <= 0 || px >= LargeurCaseEtoile)
                     return;
                 if (0 < OrdonneeEtoile + py && OrdonneeEtoile + py < HauteurCaseEtoile)
-                    PointOu(c, x + px, y + OrdonneeEtoile + py, Etoiles.CouleurPassage);
+                    PointOu(c, x + px, y + OrdonneeEtoile + py, EtatEtoiles.Etoiles.CouleurPassage);
                 if (Rayon.YDepart > 0.0 && 0 < OrdonneeEtoile - py && OrdonneeEtoile - py < HauteurCaseEtoile)
-                    PointOu(c, x + px, y + OrdonneeEtoile - py, Etoiles.CouleurPassage);
+                    PointOu(c, x + px, y + OrdonneeEtoile - py, EtatEtoiles.Etoiles.CouleurPassage);
             },
             [](int) { return true; });
         if (!fini)
@@ -220,14 +221,14 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
         c.Rectangle(p.X, p.Y, p.X + w, p.Y + h);
 
     const int zoom = Reglages.ZoomEtoileMultiple;
-    Etoiles.EchelleDessin = static_cast<float>(cadre.Largeur * zoom / 800.0 / 3.0);
+    EtatEtoiles.Etoiles.EchelleDessin = static_cast<float>(cadre.Largeur * zoom / 800.0 / 3.0);
     const int densite = DensiteUtile(Reglages.DensiteEtoileMultiple);
-    Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / densite;
-    Etoiles.AbscisseOrigine = w / 3;
-    Etoiles.OrdonneeAxe = h / 2;
-    Etoiles.GraduationEtoile = GraduationPourZoom(zoom);
-    const int x0 = Etoiles.AbscisseOrigine;
-    const int y0 = Etoiles.OrdonneeAxe;
+    EtatEtoiles.Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / densite;
+    EtatEtoiles.Etoiles.AbscisseOrigine = w / 3;
+    EtatEtoiles.Etoiles.OrdonneeAxe = h / 2;
+    EtatEtoiles.Etoiles.GraduationEtoile = GraduationPourZoom(zoom);
+    const int x0 = EtatEtoiles.Etoiles.AbscisseOrigine;
+    const int y0 = EtatEtoiles.Etoiles.OrdonneeAxe;
     CalculeTacheDiffraction();
     for (const TPanneau& p : panneaux)
     {
@@ -291,9 +292,9 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
             [&](int px, int py) {
                 if (0 < px && px < w && 0 < y0 + py && y0 + py < h)
                 {
-                    PointImprime(c, p.X + px, p.Y + y0 + py, Etoiles.CouleurPassage, cadre.k,
+                    PointImprime(c, p.X + px, p.Y + y0 + py, EtatEtoiles.Etoiles.CouleurPassage, cadre.k,
                                  position.EpaisseurTraitImpression);
-                    PointImprime(c, p.X + px, p.Y + y0 - py, Etoiles.CouleurPassage, cadre.k,
+                    PointImprime(c, p.X + px, p.Y + y0 - py, EtatEtoiles.Etoiles.CouleurPassage, cadre.k,
                                  position.EpaisseurTraitImpression);
                 }
             },

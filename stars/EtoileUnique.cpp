@@ -15,6 +15,7 @@
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "sections/CoupeMaksutov.h"
+#include "stars/EtatEtoiles.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ private:
 bool RapportStrehl(const TImpactsGrille& spot, std::optional<float>& rapport)
 {
     rapport.reset();
-    const double moyenne = Etoiles.SommeHauteursImage / Systeme.NombreRayonsPasses;
+    const double moyenne = EtatEtoiles.Etoiles.SommeHauteursImage / Systeme.NombreRayonsPasses;
     const float carreAiry = static_cast<float>(Systeme.RayonAiryImage * Systeme.RayonAiryImage * 1e-6);
     long dans = 0;
     long hors = 0;
@@ -222,7 +223,7 @@ bool RapportStrehl(const TImpactsGrille& spot, std::optional<float>& rapport)
         int rayons = 0;
         std::size_t j = k;
         const auto note = [&](int i, double y, const double* x, int nombre) {
-            TGroupePupille g{i, y, Etoiles.DemiCordePupille, {}, 0};
+            TGroupePupille g{i, y, EtatEtoiles.Etoiles.DemiCordePupille, {}, 0};
             for (int m = 0; m < nombre; ++m, ++j)
                 if (!plotte(j))
                     g.X[static_cast<std::size_t>(g.Nombre++)] = x[m];
@@ -265,7 +266,7 @@ std::optional<std::string> TexteDistorsion()
     const double d = Reglages.DistanceAxeEtoile;
     if (!(Reglages.DecalageMiseAuPoint < 1e-6f) || Systeme.NombreRayonsPasses <= 0 || !(d > 1e-6))
         return std::nullopt;
-    const double moyenne = Etoiles.SommeHauteursImage / Systeme.NombreRayonsPasses;
+    const double moyenne = EtatEtoiles.Etoiles.SommeHauteursImage / Systeme.NombreRayonsPasses;
     if (Validite.SystemeAfocal)
     {
         // The mean direction cosine read as an angle: a small-angle estimate of the mean exit direction.
@@ -294,9 +295,9 @@ std::optional<std::string> TexteLuminosite()
 // The scale, pupil step and division that the screen and the paper share.
 void PrepareEtoile(float echelle)
 {
-    Etoiles.EchelleDessin = echelle;
-    Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / DensiteUtile(Reglages.DensiteEtoileUnique);
-    Etoiles.GraduationEtoile = GraduationPourZoom(Reglages.ZoomEtoileUnique);
+    EtatEtoiles.Etoiles.EchelleDessin = echelle;
+    EtatEtoiles.Etoiles.PasPupille = Instrument.DiametreEntree / 2.0 / DensiteUtile(Reglages.DensiteEtoileUnique);
+    EtatEtoiles.Etoiles.GraduationEtoile = GraduationPourZoom(Reglages.ZoomEtoileUnique);
 }
 
 // Colour passes, working indices, the system solve and the Airy radius; false when the solve was stopped.
@@ -420,8 +421,8 @@ std::optional<std::string> TexteRapportStrehl(float rapport)
 
 void PrepareDistanceEtoile()
 {
-    EtatEtoileUnique.MessageRayonPrincipalAffiche = false;
-    EtatEtoileUnique.DistanceAxeEtoileValide = Reglages.DistanceAxeEtoile;
+    EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche = false;
+    EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = Reglages.DistanceAxeEtoile;
 }
 
 void DessineEtoileUnique(TFenetreEtoiles& fenetre)
@@ -457,8 +458,8 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     PrepareEtoile(static_cast<float>(W * zoom / 800.0));
     const int x0 = W / 3;
     const int y0 = 275;
-    Etoiles.AbscisseOrigine = x0;
-    Etoiles.OrdonneeAxe = y0;
+    EtatEtoiles.Etoiles.AbscisseOrigine = x0;
+    EtatEtoiles.Etoiles.OrdonneeAxe = y0;
     DessineGraduationsEtoile(c, x0, y0, W, 5, 2, [](int) { return TTicksVisibles{}; });
 
     if (!ResoutSysteme())
@@ -482,14 +483,14 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     if (visee == TVisee::Perdue)
     {
         // Shown once per failure: the next failing drawing draws on with the chief ray as found.
-        if (!EtatEtoileUnique.MessageRayonPrincipalAffiche)
+        if (!EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche)
         {
-            EtatEtoileUnique.MessageRayonPrincipalAffiche = true;
-            Reglages.DistanceAxeEtoile = EtatEtoileUnique.DistanceAxeEtoileValide;
+            EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche = true;
+            Reglages.DistanceAxeEtoile = EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide;
             AnnonceRayonCentralPerdu();
             return;
         }
-        EtatEtoileUnique.MessageRayonPrincipalAffiche = false;
+        EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche = false;
     }
 
     c.Stylo().Couleur = clWhite;
@@ -518,12 +519,13 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
         Reglages.DensiteEtoileUnique, true, CouleurPassageEcran,
         [&spot](const TImageRayon* image) { spot.Note(image); },
         [&](int px, int py) {
-            PointOu(c, px, y0 + py, Etoiles.CouleurPassage);
-            PointOu(c, px, y0 - py, Etoiles.CouleurPassage);
+            PointOu(c, px, y0 + py, EtatEtoiles.Etoiles.CouleurPassage);
+            PointOu(c, px, y0 - py, EtatEtoiles.Etoiles.CouleurPassage);
         },
         [&](int passe) {
             return !fenetre.Transversales ||
-                   CourbesTransversales(boites, traceur, CouleurCourbe(passe, Etoiles.CouleurPassage, false));
+                   CourbesTransversales(boites, traceur,
+                                        CouleurCourbe(passe, EtatEtoiles.Etoiles.CouleurPassage, false));
         });
     if (!fini)
         return;
@@ -596,8 +598,8 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
 
     const int x0 = LW / 3 + AC;
     const int y0 = HB / 2 + OC;
-    Etoiles.AbscisseOrigine = x0;
-    Etoiles.OrdonneeAxe = y0;
+    EtatEtoiles.Etoiles.AbscisseOrigine = x0;
+    EtatEtoiles.Etoiles.OrdonneeAxe = y0;
     PrepareEtoile(static_cast<float>(LW * Reglages.ZoomEtoileUnique / 800.0));
     DessineGraduationsEtoile(c, x0, y0, LW, (5 * L) / 16, (2 * L) / 16, [&](int a) {
         return TTicksVisibles{x0 + a<AC + LW, x0 - a> AC, y0 + a<OC + HB, y0 - a> OC};
@@ -665,12 +667,15 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
         Reglages.DensiteEtoileUnique, true, [&cadre](int passe) { return CouleurPassageImprimee(passe, cadre); },
         [&spot](const TImageRayon* image) { spot.Note(image); },
         [&](int px, int py) {
-            PointImprime(c, px, y0 + py, Etoiles.CouleurPassage, cadre.k, position.EpaisseurTraitImpression);
-            PointImprime(c, px, y0 - py, Etoiles.CouleurPassage, cadre.k, position.EpaisseurTraitImpression);
+            PointImprime(c, px, y0 + py, EtatEtoiles.Etoiles.CouleurPassage, cadre.k,
+                         position.EpaisseurTraitImpression);
+            PointImprime(c, px, y0 - py, EtatEtoiles.Etoiles.CouleurPassage, cadre.k,
+                         position.EpaisseurTraitImpression);
         },
         [&](int passe) {
             return !transversales || boites.NombrePas <= 0 ||
-                   CourbesTransversales(boites, traceur, CouleurCourbe(passe, Etoiles.CouleurPassage, true));
+                   CourbesTransversales(boites, traceur,
+                                        CouleurCourbe(passe, EtatEtoiles.Etoiles.CouleurPassage, true));
         });
     if (!fini)
         return termine();

@@ -8,14 +8,6 @@
 #include "platform/Canevas.h"
 #include "stars/MecaniqueEtoiles.h"
 
-// What outlives a drawing of the view besides the settings.
-struct TEtatEtoileUnique
-{
-    double DistanceAxeEtoileValide = 0; // the last distance known to work
-    bool MessageRayonPrincipalAffiche = false; // the lost-chief-ray message was shown by the last failing drawing
-};
-inline TEtatEtoileUnique EtatEtoileUnique;
-
 inline constexpr const char* TitreAnalyseEtoileUnique = "Quivane - Analyse Etoile Unique";
 inline constexpr const char* MessageRayonCentralPerdu =
     "Le rayon central ne peut plus traverser le dispositif à cause d'une réflexion totale ou d'un diaphragme, "

@@ -19,6 +19,7 @@
 #include "stars/Champ.h"
 #include "stars/ChampDessin.h"
 #include "stars/ChampTextes.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/MecaniqueEtoiles.h"
 
 namespace {
@@ -121,7 +122,7 @@ void Legende(ICanevas& c, int W, bool courbeAffichee)
 
 void BandeAiry(ICanevas& c, int W)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const int yA = PixelTronque(g.OrdonneeAxe + DiametreAiryGraphe() * g.EchelleTailleGraphe + 0.5);
     c.Pinceau().Couleur = FondAiry;
@@ -137,7 +138,7 @@ void BandeAiry(ICanevas& c, int W)
 
 void Figures(ICanevas& c, int W)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const int y1 = g.OrdonneeAxe + 20;
     const int y2 = g.OrdonneeAxe + 34;
@@ -169,7 +170,7 @@ void Figures(ICanevas& c, int W)
 
 void Axes(ICanevas& c, int W)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const int oa = g.OrdonneeAxe;
     c.Pinceau().Couleur = clBlack;
@@ -225,7 +226,7 @@ float EchelleTailleEcran(bool afocal, int hauteur)
 
 void DessineAnalyseChamp(TFenetreChamp& fenetre)
 {
-    ResultatsChamp = {};
+    EtatEtoiles.ResultatsChamp = {};
     if (fenetre.Depart || fenetre.Dessin == nullptr)
         return;
     ICanevas& c = *fenetre.Dessin;
@@ -269,7 +270,7 @@ void DessineAnalyseChamp(TFenetreChamp& fenetre)
     c.Police().FixeHauteur(-11);
     c.Police().Gras = false;
 
-    TGrapheChamp& g = GrapheChamp;
+    TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     g.AbscisseOrigine = 30;
     g.OrdonneeAxe = 338;
     const int L = W - 37;

@@ -18,7 +18,6 @@ struct TGrapheChamp
     int PasGraduationChamp = 1;
     int PeriodeEtiquetteChamp = 5; // one field tick in that many is labelled
 };
-inline TGrapheChamp GrapheChamp;
 
 // The field axis's tick step and label period for a field radius.
 struct TGraduationChamp

@@ -15,11 +15,13 @@
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "stars/Champ.h"
 #include "stars/ChampDessin.h"
 #include "stars/ChampTextes.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/GrapheChamp.h"
 #include "stars/MecaniqueEtoiles.h"
 
@@ -111,7 +113,7 @@ void Legende(ICanevas& c, const TBande& b, bool courbeAffichee)
 
 void Figures(ICanevas& c, const TBande& b)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const int y1 = g.OrdonneeAxe + b.Fraction(20);
     const int y2 = y1 + b.PL;
@@ -139,7 +141,7 @@ void Figures(ICanevas& c, const TBande& b)
 
 void Axes(ICanevas& c, const TBande& b)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const int x0 = g.AbscisseOrigine;
     const int oa = g.OrdonneeAxe;
     const int oc = b.Haut;
@@ -161,7 +163,7 @@ void Axes(ICanevas& c, const TBande& b)
 // Everything after the band's frame; returns early where the screen would stop.
 void ImprimeContenu(ICanevas& c, const TBande& b, int hauteurBande, bool courbeAffichee)
 {
-    TGrapheChamp& g = GrapheChamp;
+    TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     const bool afocal = Validite.SystemeAfocal;
     PoliceImpression(c, 13, true);
     const std::string titre = "Plus grande dimension des images stellaires";
@@ -259,16 +261,16 @@ void ImprimeAnalyseChamp(IImprimante& imprimante, bool courbeAffichee)
     ICanevas& c = imprimante.Canevas();
     TBande b;
     b.PW = imprimante.LargeurPage();
-    b.M = ImpressionEtat.MargeImpression;
-    b.PL = ImpressionEtat.PasLigneImpression > 0 ? ImpressionEtat.PasLigneImpression
-                                                 : std::max(1, (b.PW - 2 * b.M) * 16 / 762);
-    b.pw = std::max(1, ImpressionEtat.EpaisseurTraitImpression);
+    b.M = EtatFiche.ImpressionEtat.MargeImpression;
+    b.PL = EtatFiche.ImpressionEtat.PasLigneImpression > 0 ? EtatFiche.ImpressionEtat.PasLigneImpression
+                                                           : std::max(1, (b.PW - 2 * b.M) * 16 / 762);
+    b.pw = std::max(1, EtatFiche.ImpressionEtat.EpaisseurTraitImpression);
     const int hauteurBande = static_cast<int>(Round(b.PW * 0.45931758530183725 + b.PL));
-    ImpressionEtat.HauteurBlocImprime = hauteurBande;
+    EtatFiche.ImpressionEtat.HauteurBlocImprime = hauteurBande;
     BlocImprime(imprimante, hauteurBande);
-    MiseEnPage.OrdonneeCourante += b.PL;
-    MiseEnPage.AbscisseCourante = b.M;
-    b.Haut = MiseEnPage.OrdonneeCourante;
+    EtatFiche.MiseEnPage.OrdonneeCourante += b.PL;
+    EtatFiche.MiseEnPage.AbscisseCourante = b.M;
+    b.Haut = EtatFiche.MiseEnPage.OrdonneeCourante;
     b.XR = b.PW - b.M;
 
     PoliceImpression(c, 9, false);
@@ -279,6 +281,6 @@ void ImprimeAnalyseChamp(IImprimante& imprimante, bool courbeAffichee)
     ImprimeContenu(c, b, hauteurBande, courbeAffichee);
     c.Stylo().Style = TStyleStylo::Plein;
     c.Pinceau().Couleur = clWhite;
-    MiseEnPage.OrdonneeCourante = b.Haut + hauteurBande;
-    MiseEnPage.AbscisseCourante = b.M;
+    EtatFiche.MiseEnPage.OrdonneeCourante = b.Haut + hauteurBande;
+    EtatFiche.MiseEnPage.AbscisseCourante = b.M;
 }

@@ -15,6 +15,7 @@
 #include "platform/Bip.h"
 #include "platform/Format.h"
 #include "sections/Cadre.h"
+#include "stars/EtatEtoiles.h"
 
 namespace {
 
@@ -173,13 +174,13 @@ TVisee ViseRayonPrincipal(double distance)
         else
         {
             h = AsinBorne(Rayon.LRayon);
-            Etoiles.AngleVise = distance * Pi / 180.0;
+            EtatEtoiles.Etoiles.AngleVise = distance * Pi / 180.0;
             // The field angle scales by the square root of the ratio still to go; a step that cannot be computed,
             // or an aiming that does not settle within its bound, counts as a chief ray lost.
             bool atteint = false;
             for (int pas = 0; pas < LimiteVisee; ++pas)
             {
-                const double u = std::abs(Rayon.AngleChamp * std::sqrt(std::abs(Etoiles.AngleVise / h)));
+                const double u = std::abs(Rayon.AngleChamp * std::sqrt(std::abs(EtatEtoiles.Etoiles.AngleVise / h)));
                 if (!std::isfinite(u))
                     break;
                 FixeAngleChamp(u);
@@ -187,7 +188,7 @@ TVisee ViseRayonPrincipal(double distance)
                 if (Rayon.RayonPerdu)
                     break;
                 h = AsinBorne(Rayon.LRayon);
-                if (std::abs(Etoiles.AngleVise - std::abs(h)) <= 1e-7)
+                if (std::abs(EtatEtoiles.Etoiles.AngleVise - std::abs(h)) <= 1e-7)
                 {
                     atteint = true;
                     break;
@@ -203,12 +204,12 @@ TVisee ViseRayonPrincipal(double distance)
     }
     else
     {
-        if (!ImpactChampCourbe(Etoiles.PointImagePrincipal))
+        if (!ImpactChampCourbe(EtatEtoiles.Etoiles.PointImagePrincipal))
             return TVisee::HorsChamp;
         const double rayon = Instrument.RayonCourburePrimaire - Instrument.FocalePrimaire;
-        h = rayon * AsinBorne(Etoiles.PointImagePrincipal[0] / rayon);
+        h = rayon * AsinBorne(EtatEtoiles.Etoiles.PointImagePrincipal[0] / rayon);
     }
-    Etoiles.SigneImage = h > 0.0 ? 1 : -1;
+    EtatEtoiles.Etoiles.SigneImage = h > 0.0 ? 1 : -1;
     return Validite.SystemeAfocal && Rayon.RayonPerdu ? TVisee::Perdue : TVisee::Trouvee;
 }
 
@@ -223,21 +224,21 @@ bool ImageRayon(TImageRayon& image)
     else if (!Instrument.ChampCourbe)
     {
         const double t = (PlanImage() - Rayon.ZRayon) / Rayon.NRayon;
-        Etoiles.XImage = Rayon.XRayon + t * Rayon.LRayon;
-        Etoiles.YImage = Rayon.YRayon + t * Rayon.MRayon;
-        image.Meridien = Etoiles.XImage - Systeme.HauteurImagePrincipale;
-        image.Sagittal = Etoiles.YImage;
-        image.Hauteur = Etoiles.XImage;
+        EtatEtoiles.Etoiles.XImage = Rayon.XRayon + t * Rayon.LRayon;
+        EtatEtoiles.Etoiles.YImage = Rayon.YRayon + t * Rayon.MRayon;
+        image.Meridien = EtatEtoiles.Etoiles.XImage - Systeme.HauteurImagePrincipale;
+        image.Sagittal = EtatEtoiles.Etoiles.YImage;
+        image.Hauteur = EtatEtoiles.Etoiles.XImage;
     }
     else
     {
         std::array<double, 3> impact{};
         if (!ImpactChampCourbe(impact))
             return false;
-        Etoiles.YImage = impact[1] - Etoiles.PointImagePrincipal[1];
-        Etoiles.XImage = (impact[0] - Etoiles.PointImagePrincipal[0]) / Rayon.CosinusAngleChamp;
-        image.Meridien = Etoiles.XImage;
-        image.Sagittal = Etoiles.YImage;
+        EtatEtoiles.Etoiles.YImage = impact[1] - EtatEtoiles.Etoiles.PointImagePrincipal[1];
+        EtatEtoiles.Etoiles.XImage = (impact[0] - EtatEtoiles.Etoiles.PointImagePrincipal[0]) / Rayon.CosinusAngleChamp;
+        image.Meridien = EtatEtoiles.Etoiles.XImage;
+        image.Sagittal = EtatEtoiles.Etoiles.YImage;
         image.Hauteur = impact[0];
     }
     return true;
@@ -245,7 +246,8 @@ bool ImageRayon(TImageRayon& image)
 
 double FacteurPixels()
 {
-    return Validite.SystemeAfocal ? Etoiles.EchelleDessin / MinuteArc : 100.0 * Etoiles.EchelleDessin;
+    return Validite.SystemeAfocal ? EtatEtoiles.Etoiles.EchelleDessin / MinuteArc
+                                  : 100.0 * EtatEtoiles.Etoiles.EchelleDessin;
 }
 
 int EntierPixel(double valeur)
@@ -379,8 +381,8 @@ void CordeCercle(ICanevas& canevas, int x0, int y0, double r, double a, double b
 
 double RayonAiryPixels()
 {
-    return Validite.SystemeAfocal ? Systeme.RayonAiryImage * Etoiles.EchelleDessin
-                                  : Systeme.RayonAiryImage * Etoiles.EchelleDessin / 10.0;
+    return Validite.SystemeAfocal ? Systeme.RayonAiryImage * EtatEtoiles.Etoiles.EchelleDessin
+                                  : Systeme.RayonAiryImage * EtatEtoiles.Etoiles.EchelleDessin / 10.0;
 }
 
 std::string TexteAngleCiel(double angle)
@@ -430,7 +432,7 @@ std::string TexteGrossissement()
 
 std::string TexteDivisionFocale()
 {
-    const double g = Etoiles.GraduationEtoile;
+    const double g = EtatEtoiles.Etoiles.GraduationEtoile;
     const double secondes =
         Instrument.FocaleEffective != 0.0 ? std::atan(g / 100.0 / Instrument.FocaleEffective) / MinuteArc * 60.0 : 0.0;
     return "1 division = " + FormateNombre(g / 100.0, "0.00") + " mm = " + FormateNombre(secondes, "0.00") + "\"";
@@ -438,7 +440,7 @@ std::string TexteDivisionFocale()
 
 std::string TexteDivisionAfocale(const std::string& minute)
 {
-    const int g = Etoiles.GraduationEtoile;
+    const int g = EtatEtoiles.Etoiles.GraduationEtoile;
     const double G = Systeme.GrossissementAfocal;
     return "1 division = " + std::to_string(g) + minute +
            " sur l'image = " + FormateNombre(G != 0.0 ? g * 60.0 / G : 0.0, "0.00") + "\" sur le ciel";

@@ -16,25 +16,7 @@
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "platform/Canevas.h"
-
-// The state the star views write and share with their printed twins.
-struct TEtoiles
-{
-    float EchelleDessin = 0; // pixels (dots) per 10 µm of image, or per arc minute of apparent field when afocal
-    int AbscisseOrigine = 0; // where the chief image is drawn
-    int OrdonneeAxe = 0;
-    int GraduationEtoile = 10; // the scale division in zoom units: 10, 5 or 1
-    double PasPupille = 0; // mm between neighbouring rays of the pupil grid
-    TColor CouleurPassage = clWhite;
-    double AngleVise = 0; // exit angle the afocal aiming looks for, radians
-    std::array<double, 3> PointImagePrincipal{}; // chief ray on the curved field, z from the sphere's centre
-    int SigneImage = -1; // multiplies every meridional offset of the star image
-    double DemiCordePupille = 0;
-    double XImage = 0; // the current ray's image coordinates, mm
-    double YImage = 0;
-    double SommeHauteursImage = 0; // meridional coordinates of the plotted rays, summed
-};
-inline TEtoiles Etoiles;
+#include "stars/EtatEtoiles.h"
 
 // Where the report's first page left the print job, and what the printed views need of it.
 struct TPositionImpression
@@ -132,12 +114,13 @@ int EntierPixel(double valeur);
 // The meridional offset in pixels, signed by `SigneImage`, from the chief image.
 inline int PixelMeridien(const TImageRayon& image)
 {
-    return EntierPixel(Etoiles.SigneImage * image.Meridien * FacteurPixels());
+    return EntierPixel(EtatEtoiles.Etoiles.SigneImage * image.Meridien * FacteurPixels());
 }
 // The image's abscissa: the origin is added before the fraction is dropped.
 inline int PixelAbscisse(const TImageRayon& image)
 {
-    return EntierPixel(Etoiles.AbscisseOrigine + Etoiles.SigneImage * image.Meridien * FacteurPixels());
+    return EntierPixel(EtatEtoiles.Etoiles.AbscisseOrigine +
+                       EtatEtoiles.Etoiles.SigneImage * image.Meridien * FacteurPixels());
 }
 inline int PixelSagittal(const TImageRayon& image)
 {
@@ -158,13 +141,13 @@ bool ParcourtPupilleParGroupes(int densite, bool intervalleFerme, FGroupe&& grou
 {
     const int n = DensiteUtile(densite);
     const double s = Instrument.DiametreEntree / 2.0 / n;
-    Etoiles.PasPupille = s;
+    EtatEtoiles.Etoiles.PasPupille = s;
     std::array<double, RayonsEnSemble> x{};
     for (int i = 0; i <= n; ++i)
     {
         const double y = i * s;
         const double c = std::sqrt(std::abs(Instrument.CarreRayonPupille - y * y));
-        Etoiles.DemiCordePupille = c;
+        EtatEtoiles.Etoiles.DemiCordePupille = c;
         const auto dedans = [&](double v) {
             return intervalleFerme ? (-(c + 0.0001) <= v && v <= c + 0.0001) : (-c < v && v < c);
         };
@@ -265,14 +248,12 @@ struct TGroupePupille
     int Nombre = 0;
 };
 
-// Threads a dense walk of the pupil grid is traced on, the calling one included; 1 keeps it on the calling thread.
-inline int FilsEtoiles = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 // The fewest rays that are worth a thread of their own.
 inline constexpr int RayonsParFil = 4096;
 // The threads for tracing that many rays: at least the calling one.
 inline int FilsPourRayons(int rayons)
 {
-    return std::max(1, std::min(FilsEtoiles, rayons / RayonsParFil));
+    return std::max(1, std::min(EtatEtoiles.FilsEtoiles, rayons / RayonsParFil));
 }
 
 // Every ray of the groups traced as ParcourtPupilleTracee traces it, on up to `fils` threads, each starting from a
@@ -291,7 +272,8 @@ bool ParcourtPupilleVue(int densite, bool intervalleFerme, FSuite&& suite)
     std::vector<TGroupePupille> groupes;
     int rayons = 0;
     ParcourtPupilleParGroupes(densite, intervalleFerme, [&](int i, double y, const double* x, int nombre) {
-        TGroupePupille& g = groupes.emplace_back(TGroupePupille{i, y, Etoiles.DemiCordePupille, {}, nombre});
+        TGroupePupille& g =
+            groupes.emplace_back(TGroupePupille{i, y, EtatEtoiles.Etoiles.DemiCordePupille, {}, nombre});
         std::copy(x, x + nombre, g.X.begin());
         rayons += nombre;
         return true;
@@ -307,7 +289,7 @@ bool ParcourtPupilleVue(int densite, bool intervalleFerme, FSuite&& suite)
         std::size_t k = 0;
         for (const TGroupePupille& g : partie)
         {
-            Etoiles.DemiCordePupille = g.DemiCorde;
+            EtatEtoiles.Etoiles.DemiCordePupille = g.DemiCorde;
             for (int j = 0; j < g.Nombre; ++j, ++k)
             {
                 Rayon.XDepart = g.X[static_cast<std::size_t>(j)];
@@ -361,7 +343,7 @@ template <class FCouleur, class FTrace, class FPoint, class FApres>
 bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&& trace, FPoint&& point,
                   FApres&& apresPasse)
 {
-    Etoiles.SommeHauteursImage = 0.0;
+    EtatEtoiles.Etoiles.SommeHauteursImage = 0.0;
     Systeme.NombreRayonsPasses = 0;
     Systeme.NombreRayonsTraces = 0;
     const bool depuisPrincipal = !intervalleFerme && Instrument.ChampCourbe && !Validite.SystemeAfocal;
@@ -369,7 +351,7 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
     {
         Rayon.EstRayonReference = false;
         ChargeIndicesCouleur(passe);
-        Etoiles.CouleurPassage = couleur(passe);
+        EtatEtoiles.Etoiles.CouleurPassage = couleur(passe);
         const bool fini = ParcourtPupilleVue(densite, intervalleFerme, [&](int) {
             ++Systeme.NombreRayonsTraces;
             if (Rayon.RayonBloque || Rayon.RayonPerdu)
@@ -382,8 +364,8 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
                 return false;
             trace(&image);
             ++Systeme.NombreRayonsPasses;
-            Etoiles.SommeHauteursImage +=
-                depuisPrincipal ? Systeme.HauteurImagePrincipale - Etoiles.XImage : image.Hauteur;
+            EtatEtoiles.Etoiles.SommeHauteursImage +=
+                depuisPrincipal ? Systeme.HauteurImagePrincipale - EtatEtoiles.Etoiles.XImage : image.Hauteur;
             point(PixelAbscisse(image), PixelSagittal(image));
             return true;
         });
@@ -436,8 +418,8 @@ template <class FVisibles>
 void DessineGraduationsEtoile(ICanevas& canevas, int x0, int y0, int limite, int majeure, int mineure,
                               FVisibles&& visibles)
 {
-    const int g = Etoiles.GraduationEtoile;
-    const int pas = static_cast<int>(std::trunc(g * Etoiles.EchelleDessin));
+    const int g = EtatEtoiles.Etoiles.GraduationEtoile;
+    const int pas = static_cast<int>(std::trunc(g * EtatEtoiles.Etoiles.EchelleDessin));
     if (pas <= 0)
         return;
     const int seuil = g == 1 ? 5 : g == 5 ? 10 : 50;

@@ -2,8 +2,10 @@
 #include "stars/PageEtoiles.h"
 
 #include "optics/ContexteVue.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileMultiple.h"
 #include "stars/EtoileUnique.h"
 
@@ -11,14 +13,15 @@ namespace {
 
 TPositionImpression PositionReport()
 {
-    return {ImpressionEtat.MargeImpression, MiseEnPage.AbscisseCourante, MiseEnPage.OrdonneeCourante,
-            ImpressionEtat.EpaisseurTraitImpression, DocumentFiche.CheminDocument};
+    return {EtatFiche.ImpressionEtat.MargeImpression, EtatFiche.MiseEnPage.AbscisseCourante,
+            EtatFiche.MiseEnPage.OrdonneeCourante, EtatFiche.ImpressionEtat.EpaisseurTraitImpression,
+            EtatFiche.DocumentFiche.CheminDocument};
 }
 
 void RendPosition(const TPositionImpression& position)
 {
-    MiseEnPage.AbscisseCourante = position.AbscisseCourante;
-    MiseEnPage.OrdonneeCourante = position.OrdonneeCourante;
+    EtatFiche.MiseEnPage.AbscisseCourante = position.AbscisseCourante;
+    EtatFiche.MiseEnPage.OrdonneeCourante = position.OrdonneeCourante;
 }
 
 } // namespace
@@ -26,21 +29,22 @@ void RendPosition(const TPositionImpression& position)
 void DessineEtoilesPage(bool unique, TFenetreEtoiles& fenetre)
 {
     const TContexteVue contexte;
-    if (ImagesEtoiles.Dessin == nullptr)
+    if (EtatEtoiles.ImagesEtoiles.Dessin == nullptr)
         return;
-    fenetre.Dessin = ImagesEtoiles.Dessin;
-    fenetre.BoiteDistance = ImagesEtoiles.BoiteDistance;
-    if (Controles.BoxDistance.Width > 0)
-        fenetre.LargeurBoiteDistance = Controles.BoxDistance.Width;
-    for (TControle* controle : {&Controles.BoxDistance, &Controles.BoutonRayons, &Controles.LabelDistanceAxe,
-                                &Controles.LabelOcculte, &Controles.LabelUnites})
+    fenetre.Dessin = EtatEtoiles.ImagesEtoiles.Dessin;
+    fenetre.BoiteDistance = EtatEtoiles.ImagesEtoiles.BoiteDistance;
+    if (EtatFiche.Controles.BoxDistance.Width > 0)
+        fenetre.LargeurBoiteDistance = EtatFiche.Controles.BoxDistance.Width;
+    for (TControle* controle :
+         {&EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe,
+          &EtatFiche.Controles.LabelOcculte, &EtatFiche.Controles.LabelUnites})
         controle->Visible = false;
     unique ? DessineEtoileUnique(fenetre) : DessineEtoileMultiple(fenetre);
-    Controles.Dessin.Visible = fenetre.DessinVisible;
-    Controles.Dessin.Top = Controles.Grille.Top + Controles.Grille.Height + 16;
-    Controles.BoxDistance.Visible = fenetre.BoiteDistanceVisible;
-    Controles.BoxDistance.Left = Controles.Dessin.Left + fenetre.BoiteDistanceGauche;
-    Controles.BoxDistance.Top = Controles.Dessin.Top + 4;
+    EtatFiche.Controles.Dessin.Visible = fenetre.DessinVisible;
+    EtatFiche.Controles.Dessin.Top = EtatFiche.Controles.Grille.Top + EtatFiche.Controles.Grille.Height + 16;
+    EtatFiche.Controles.BoxDistance.Visible = fenetre.BoiteDistanceVisible;
+    EtatFiche.Controles.BoxDistance.Left = EtatFiche.Controles.Dessin.Left + fenetre.BoiteDistanceGauche;
+    EtatFiche.Controles.BoxDistance.Top = EtatFiche.Controles.Dessin.Top + 4;
 }
 
 void ImprimeEtoileMultiplePage(IImprimante& imprimante)

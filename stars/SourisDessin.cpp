@@ -6,6 +6,7 @@
 
 #include "optics/Modele.h"
 #include "stars/Champ.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileMultiple.h"
 #include "stars/GrapheChamp.h"
 
@@ -28,7 +29,7 @@ double DistanceEtoileDe(double distance)
 
 void ChoisitCaseEtoile(int x, int y)
 {
-    TChoixSouris& c = ChoixSouris;
+    TChoixSouris& c = EtatEtoiles.ChoixSouris;
     if (2 < y && y < 267)
         c.LigneCaseEtoile = 1;
     else if (283 < y && y < 548)
@@ -45,10 +46,10 @@ void ChoisitCaseEtoile(int x, int y)
 int PointChampProche(double distance)
 {
     int proche = 20;
-    double meilleur = ResultatsChamp[20].Position;
+    double meilleur = EtatEtoiles.ResultatsChamp[20].Position;
     for (int j = 0; j <= 20; ++j)
     {
-        const double ecart = std::abs(distance - ResultatsChamp[static_cast<std::size_t>(j)].Position);
+        const double ecart = std::abs(distance - EtatEtoiles.ResultatsChamp[static_cast<std::size_t>(j)].Position);
         if (ecart < meilleur)
         {
             meilleur = ecart;
@@ -60,17 +61,17 @@ int PointChampProche(double distance)
 
 void ChoisitPointChamp(int x)
 {
-    const TGrapheChamp& g = GrapheChamp;
-    ChoixSouris.DistancePointChamp = 0;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
+    EtatEtoiles.ChoixSouris.DistancePointChamp = 0;
     if (x <= g.AbscisseOrigine || !(g.EchelleChampGraphe > 0.0f) || g.RayonChampGraphe <= 0)
         return;
     const int c = PointChampProche((x - g.AbscisseOrigine) / g.EchelleChampGraphe);
     // Pixels per unit of the evenly spaced field at that point: a distorting system's traced positions are not
     // evenly spaced, so the click is read on the scale that puts point c where it was drawn.
-    const double s =
-        g.EchelleChampGraphe * ResultatsChamp[static_cast<std::size_t>(c)].Position / (c / 20.0 * g.RayonChampGraphe);
+    const double s = g.EchelleChampGraphe * EtatEtoiles.ResultatsChamp[static_cast<std::size_t>(c)].Position /
+                     (c / 20.0 * g.RayonChampGraphe);
     if (s > 0.001)
-        ChoixSouris.DistancePointChamp = static_cast<float>((x - g.AbscisseOrigine) / s);
+        EtatEtoiles.ChoixSouris.DistancePointChamp = static_cast<float>((x - g.AbscisseOrigine) / s);
 }
 
 void DessinRelache(TVue vue, int x, int y)
@@ -80,14 +81,14 @@ void DessinRelache(TVue vue, int x, int y)
     if (vue == TVue::Champ)
         ChoisitPointChamp(x);
     else
-        ChoixSouris.DistancePointChamp = 0;
+        EtatEtoiles.ChoixSouris.DistancePointChamp = 0;
     if (vue == TVue::Instrument && Instrument.TypeInstrument == TTypeInstrument::Lunette && x < 10 && y < 9)
         Edition.LongueurTotaleAffichee = !Edition.LongueurTotaleAffichee;
 }
 
 TBasculeVue BasculeDoubleClic(TVue vue, TRetoursEtoile& retours)
 {
-    TChoixSouris& c = ChoixSouris;
+    TChoixSouris& c = EtatEtoiles.ChoixSouris;
     double& distance = Reglages.DistanceAxeEtoile;
     if (vue == TVue::EtoileUnique)
     {
@@ -139,7 +140,7 @@ TBasculeVue BasculeDoubleClic(TVue vue, TRetoursEtoile& retours)
 
 bool DessineReticule(ICanevas& canevas, int x, int y, int largeur)
 {
-    const TGrapheChamp& g = GrapheChamp;
+    const TGrapheChamp& g = EtatEtoiles.GrapheChamp;
     if (!(y < g.OrdonneeAxe && x > g.AbscisseOrigine))
         return false;
     canevas.Stylo().Couleur = clBlack;

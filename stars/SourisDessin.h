@@ -16,7 +16,6 @@ struct TChoixSouris
     float DistancePointChamp = 0; // in the unit of the field axis; 0 for none
     double DistanceAxeEtoileMemorisee = 0;
 };
-inline TChoixSouris ChoixSouris;
 
 // A release on the six-star view: a coordinate between the panels keeps the row or column chosen before.
 void ChoisitCaseEtoile(int x, int y);

@@ -5,6 +5,7 @@
 
 #include "app/AnnulerRefaire.h"
 #include "app/Enregistrement.h"
+#include "app/Etat.h"
 #include "app/Principale.h"
 #include "app/Vues.h"
 #include "editing/ListeTypes.h"
@@ -46,7 +47,7 @@ TEST_F(AnnulerRefaire, LeDocumentEnregistreSousUnNomGardeCeNom)
         TPrincipale principale;
         Services.DialoguesFichier.RepondEnregistreSous(Chemin("b.qvd"));
         EnregistreDocumentSous();
-        ASSERT_TRUE(OperationFichierReussie);
+        ASSERT_TRUE(Etat.OperationFichierReussie);
         Modifie(SaisieDiametreEntreeNewton, 230);
 
         for (void (*commande)() : {AnnulerExecute, RetablirExecute})
@@ -61,7 +62,7 @@ TEST_F(AnnulerRefaire, LeDocumentEnregistreSousUnNomGardeCeNom)
         }
         EXPECT_EQ(Instrument.DiametreEntree, 230);
         EnregistreDocument();
-        EXPECT_TRUE(OperationFichierReussie);
+        EXPECT_TRUE(Etat.OperationFichierReussie);
         EXPECT_EQ(Octets(Chemin("base.qvd")), base) << "le fichier ouvert d'abord n'est pas écrasé";
         std::filesystem::remove(Chemin("b.qvd"));
         std::filesystem::remove(Chemin("b.bak"));
@@ -80,7 +81,7 @@ TEST_F(AnnulerRefaire, LaVueResteEtLaConceptionEnregistreeRedevientNonModifiee)
     Modifie(SaisieDiametreEntreeNewton, 230);
     Services.DialoguesFichier.RepondEnregistreSous(Chemin("b.qvd"));
     EnregistreDocumentSous();
-    ASSERT_TRUE(OperationFichierReussie);
+    ASSERT_TRUE(Etat.OperationFichierReussie);
     Modifie(SaisieDiametreEntreeNewton, 240);
 
     // Position: the records replayed; whether the design then differs from the file saved at two records.

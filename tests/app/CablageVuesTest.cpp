@@ -16,6 +16,8 @@
 #include "optics/Validite.h"
 #include "platform/ImageVue.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/TableauGroupe.h"
 #include "stars/PageEtoiles.h"
@@ -102,7 +104,7 @@ TEST_F(CablageVuesFenetre, LaCoupeDUnNewtonSeDessineSousLaFiche)
     Montre(T::Newton, TBoutonVue::Instrument, TVue::Instrument);
     TPrincipale& p = *Principale_;
     ASSERT_TRUE(p.Dessin->isVisibleTo(p.Fiche));
-    EXPECT_GE(p.Dessin->y(), p.Grille->y() + Controles.Grille.Height);
+    EXPECT_GE(p.Dessin->y(), p.Grille->y() + EtatFiche.Controles.Grille.Height);
     // The band holds the light: red rays over the white band and the button face around it.
     const std::set<TColor> couleurs = Couleurs(*p.Dessin, 0, HauteurBande);
     EXPECT_GT(couleurs.size(), 3u);
@@ -175,15 +177,15 @@ TEST_F(CablageVuesFenetre, LeTableauDeLObjectifDUneLunetteEstInstalleEtMontre)
 {
     Montre(T::Lunette, TBoutonVue::Instrument, TVue::Instrument);
     TImageVue& tableau = *CablageVues->TableauKlevtsov;
-    EXPECT_EQ(ImagesGroupe.TableauKlevtsov, &tableau.Canevas());
+    EXPECT_EQ(EtatFiche.ImagesGroupe.TableauKlevtsov, &tableau.Canevas());
     ASSERT_TRUE(tableau.isVisibleTo(Principale_->Fiche));
-    const TControle& place = Controles.TableauKlevtsov;
+    const TControle& place = EtatFiche.Controles.TableauKlevtsov;
     EXPECT_EQ(tableau.geometry(), QRect(place.Left, place.Top, place.Width, place.Height));
     // Three surfaces: a header and three rows of values, drawn in black on the button face.
     EXPECT_EQ(place.Height, HauteurEnteteGroupe + 1 + 16 * Groupe.NombreDioptresGroupe);
     EXPECT_TRUE(Couleurs(tableau, HauteurEnteteGroupe, place.Height).contains(clBlack));
     // The focus distance of the last surface covers its thickness cell.
-    EXPECT_EQ(CablageVues->CaseZf->isVisibleTo(Principale_->Fiche), Controles.CaseZf.Visible);
+    EXPECT_EQ(CablageVues->CaseZf->isVisibleTo(Principale_->Fiche), EtatFiche.Controles.CaseZf.Visible);
 }
 
 TEST_F(CablageVuesFenetre, LesBoutonsDeLaLamePortentLeProfilEtLeChamp)
@@ -212,7 +214,7 @@ TEST_F(CablageVuesFenetre, LesBoutonsDeLaLamePortentLeProfilEtLeChamp)
         ASSERT_TRUE(CablageVues->BoutonChampCourbe->isVisibleTo(Principale_->Fiche));
         EXPECT_EQ(CablageVues->BoutonChampCourbe->text().toStdString(), c.Champ);
         EXPECT_EQ(CablageVues->BoutonChampCourbe->pos(),
-                  QPoint(Controles.BoutonChampCourbe.Left, Controles.BoutonChampCourbe.Top));
+                  QPoint(EtatFiche.Controles.BoutonChampCourbe.Left, EtatFiche.Controles.BoutonChampCourbe.Top));
     }
 }
 
@@ -258,20 +260,20 @@ TEST_F(CablageVuesFenetre, LEtoileUniqueDitSaDensiteDansLaBarreDEtat)
 TEST_F(CablageVuesFenetre, LeBandeauSuitSaLegendeEtSaCouleur)
 {
     Montre(T::Newton, TBoutonVue::Instrument, TVue::Instrument);
-    BandeauOcculte = {" Le faisceau est interrompu par le bord du trou central ", CouleurRouge, true};
-    Controles.LabelOcculte.Visible = true;
-    Controles.LabelOcculte.Top = Controles.Dessin.Top;
+    EtatCoupes.BandeauOcculte = {" Le faisceau est interrompu par le bord du trou central ", CouleurRouge, true};
+    EtatFiche.Controles.LabelOcculte.Visible = true;
+    EtatFiche.Controles.LabelOcculte.Top = EtatFiche.Controles.Dessin.Top;
     AppliqueCablageVues();
     QLabel& bandeau = *CablageVues->LabelOcculte;
     ASSERT_TRUE(bandeau.isVisibleTo(Principale_->Fiche));
-    EXPECT_EQ(bandeau.text().toStdString(), BandeauOcculte.Legende);
+    EXPECT_EQ(bandeau.text().toStdString(), EtatCoupes.BandeauOcculte.Legende);
     EXPECT_EQ(bandeau.palette().color(QPalette::Window), QColor(255, 0, 0));
     // Its right edge stays on the drawing's, whatever its caption's width.
-    EXPECT_EQ(bandeau.x() + bandeau.width(), Controles.Dessin.Left + Controles.Dessin.Width);
+    EXPECT_EQ(bandeau.x() + bandeau.width(), EtatFiche.Controles.Dessin.Left + EtatFiche.Controles.Dessin.Width);
     // A form that places it at a given left keeps it there.
-    BandeauOcculte.Place.Gauche = 20;
+    EtatCoupes.BandeauOcculte.Place.Gauche = 20;
     AppliqueCablageVues();
-    EXPECT_EQ(bandeau.x(), Controles.Dessin.Left + 20);
+    EXPECT_EQ(bandeau.x(), EtatFiche.Controles.Dessin.Left + 20);
 }
 
 TEST_F(CablageVuesFenetre, LOuvertureRouvreLaSaisieSurLaPremiereValeurDeLaForme)
@@ -365,7 +367,7 @@ TEST_F(CablageVuesFenetre, LaLigneDuMiroirDUnKlevtsovNeResteNiSurUnNewtonNiApres
         Principale_ = std::make_unique<TPrincipale>();
         Affiche(TBoutonVue::Instrument, TVue::Instrument);
         // As a click on the secondary mirror's row leaves it.
-        Controles.LigneMiroirActive.Visible = true;
+        EtatFiche.Controles.LigneMiroirActive.Visible = true;
         Principale_->RedessinePage();
         ASSERT_TRUE(CablageVues->LigneMiroir->isVisibleTo(Principale_->Fiche));
         ASSERT_TRUE(Principale_->LigneMiroirActive->isVisibleTo(Principale_->Fiche));
@@ -376,14 +378,14 @@ TEST_F(CablageVuesFenetre, LaLigneDuMiroirDUnKlevtsovNeResteNiSurUnNewtonNiApres
     RafraichitVue();
     EXPECT_FALSE(CablageVues->LigneMiroir->isVisibleTo(Principale_->Fiche));
     EXPECT_FALSE(Principale_->LigneMiroirActive->isVisibleTo(Principale_->Fiche));
-    EXPECT_FALSE(Controles.LigneMiroirActive.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LigneMiroirActive.Visible);
 
     montreKlevtsov();
     InitialiseInstrument();
     EXPECT_FALSE(CablageVues->LigneMiroir->isVisibleTo(Principale_->Fiche));
     EXPECT_FALSE(Principale_->LigneMiroirActive->isVisibleTo(Principale_->Fiche));
-    EXPECT_FALSE(Controles.LigneMiroir.Visible);
-    EXPECT_FALSE(Controles.LigneMiroirActive.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LigneMiroir.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LigneMiroirActive.Visible);
 }
 
 // Files that froze the program: a Houghton-Cassegrain whose set-up ran for half a minute, a Newton of focal length
@@ -588,8 +590,8 @@ TEST_F(CablageVuesFenetre, LesFichiersQuiFigeaientSOuvrentEtSeDessinentSansAtten
         const std::string chemin = (dossier / "fige.qvd").string();
         std::ofstream(chemin, std::ios::binary) << c.Octets;
         Etat.CheminDocument = chemin;
-        Lecture = TLecture{};
-        Lecture.LectureInstrumentSeul = c.InstrumentSeul;
+        Etat.Lecture = TLecture{};
+        Etat.Lecture.LectureInstrumentSeul = c.InstrumentSeul;
         services.Question.Posees.clear();
         if (!c.Lu)
             services.Question.Repond(ReponseOk);

@@ -3,9 +3,11 @@
 #include "FichierTest.h"
 
 #include "app/CommandesFichier.h"
+#include "app/Etat.h"
 #include "app/FichierEcriture.h"
 #include "dialogs/Interrogation.h"
 #include "editing/EtatEdition.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ protected:
         EXPECT_TRUE(EcritFichierConception());
         Etat.CheminAffiche = Etat.CheminDocument;
         EcritFichier(Etat.CheminJournal, {"-2", "0", Etat.CheminDocument});
-        Journal.NombreEnregistrementsJournal = 1;
+        Etat.Journal.NombreEnregistrementsJournal = 1;
     }
 
     // Another document: a Newton whose device is titled "B".
@@ -286,7 +288,7 @@ TEST_F(CommandesFichier, NouveauApresNonViderTout)
 {
     // Views left by a double click on the single star, and the spectral-line list, belong to the old design.
     Etat.RetourEtoileMultiple = Etat.RetourChamp = Etat.RetourDispositif = true;
-    Controles.ComboBoxLambda.Visible = true;
+    EtatFiche.Controles.ComboBoxLambda.Visible = true;
     Edition.DocumentModifie = true;
     Services.Question.Repond(ReponseNon);
     CreeNouveauDocument();
@@ -295,11 +297,11 @@ TEST_F(CommandesFichier, NouveauApresNonViderTout)
     EXPECT_TRUE(Etat.CheminDocument.empty());
     EXPECT_TRUE(Etat.CheminAffiche.empty());
     EXPECT_FALSE(Edition.DocumentModifie);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 0);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 0);
     EXPECT_EQ(Octets(Etat.CheminJournal), "");
     EXPECT_EQ(TitreFenetre, "Quivane");
     EXPECT_FALSE(Etat.RetourEtoileMultiple || Etat.RetourChamp || Etat.RetourDispositif);
-    EXPECT_FALSE(Controles.ComboBoxLambda.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.ComboBoxLambda.Visible);
 }
 
 TEST_F(CommandesFichier, NouveauSArreteQuandLEnregistrementEchoue)

@@ -5,7 +5,9 @@
 #include "editing/ClicsFiche.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/EtoileUnique.h"
 #include "support/Formes.h"
 
@@ -30,7 +32,7 @@ TEST(Crochets, LesRemisesAZeroLaissentLeDocumentSansNom)
         SCOPED_TRACE(instrument ? "instrument" : "dispositif");
         ConstruitFormeValide(TTypeInstrument::KlevtsovCassegrain);
         NommeDocument();
-        Controles.LigneMiroir.Visible = Controles.LigneMiroirActive.Visible = true;
+        EtatFiche.Controles.LigneMiroir.Visible = EtatFiche.Controles.LigneMiroirActive.Visible = true;
         if (instrument)
             InitialiseInstrument();
         else
@@ -40,8 +42,8 @@ TEST(Crochets, LesRemisesAZeroLaissentLeDocumentSansNom)
         EXPECT_FALSE(Etat.DocumentNomme);
         // The caption keeps the path shown; only a new instrument has no mirror row left to edit.
         EXPECT_EQ(Etat.CheminAffiche, "lunette.qvd");
-        EXPECT_EQ(Controles.LigneMiroir.Visible, !instrument);
-        EXPECT_EQ(Controles.LigneMiroirActive.Visible, !instrument);
+        EXPECT_EQ(EtatFiche.Controles.LigneMiroir.Visible, !instrument);
+        EXPECT_EQ(EtatFiche.Controles.LigneMiroirActive.Visible, !instrument);
     }
 }
 
@@ -77,10 +79,10 @@ TEST(Crochets, UnDoubleClicPasseALEtoileUniqueEtRevient)
 
 TEST(Crochets, LaBoiteDeDistancePrepareLEtoileUnique)
 {
-    EtatEtoileUnique.MessageRayonPrincipalAffiche = true;
-    EtatEtoileUnique.DistanceAxeEtoileValide = 3;
+    EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche = true;
+    EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = 3;
     Reglages.DistanceAxeEtoile = 12;
     PortsClicsFiche.PrepareDistanceEtoile();
-    EXPECT_FALSE(EtatEtoileUnique.MessageRayonPrincipalAffiche);
-    EXPECT_EQ(EtatEtoileUnique.DistanceAxeEtoileValide, 12);
+    EXPECT_FALSE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
+    EXPECT_EQ(EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide, 12);
 }

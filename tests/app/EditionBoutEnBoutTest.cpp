@@ -9,6 +9,7 @@
 #include "app/CadreDioptre.h"
 #include "app/CadreLentille.h"
 #include "app/CadresTables.h"
+#include "app/Etat.h"
 #include "dialogs/PositionCalcul.h"
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
@@ -20,7 +21,9 @@
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
 #include "platform/Canevas.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/ImageVue.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
 #include "support/Formes.h"
@@ -83,10 +86,10 @@ protected:
     {
         ReinitialiseEtat();
         Etat = TEtatApplication{};
-        Journal = TJournal{};
-        Lecture = TLecture{};
+        Etat.Journal = TJournal{};
+        Etat.Lecture = TLecture{};
         EtatSaisie = TEtatSaisie{};
-        Controles = TControlesFiche{};
+        EtatFiche.Controles = TControlesFiche{};
         // The window refreshes after each edit, as the program does.
         PortsEdition.RafraichitVue = [] { RafraichitVue(); };
     }
@@ -185,7 +188,7 @@ protected:
 
     static std::string Nombre(const char* entier, const char* decimale)
     {
-        return std::string(entier) + SeparateurDecimal + decimale;
+        return std::string(entier) + EtatPlateforme.SeparateurDecimal + decimale;
     }
 
     void CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument forme);
@@ -205,9 +208,9 @@ TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi
     ConstruitFormeValide(T::Newton);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     const std::vector<TColor> avant = Pixels(*p.Fenetre, caseDiametre);
-    const std::int32_t records = Journal.NombreEnregistrementsJournal;
+    const std::int32_t records = Etat.Journal.NombreEnregistrementsJournal;
 
     const QPoint centre((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2);
 
@@ -250,7 +253,7 @@ TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi
         Services.Question.Posees.clear();
         // Nothing is stored nor journaled.
         EXPECT_EQ(Instrument.DiametreEntree, 200);
-        EXPECT_EQ(Journal.NombreEnregistrementsJournal, records);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, records);
     }
 
     // Six characters do not fit the box by typing; pasted they do, and the commit rounds them to 0.1 mm.
@@ -262,7 +265,7 @@ TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi
     Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(Services.Question.Posees.empty());
     EXPECT_EQ(Instrument.DiametreEntree, 254.6);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, records + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, records + 1);
     const std::vector<std::string> journal = LignesJournal();
     ASSERT_GE(journal.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(journal.end() - 3, journal.end()),
@@ -287,7 +290,7 @@ TEST_F(EditionBoutEnBout, UnCassegrainTapeAuClavierSurvitALArretBrutalEtSeDefait
     Touche(types, Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(Instrument.TypeInstrument, T::Cassegrain);
     // The form chosen first is the journal's starting design.
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1);
 
     // The values in the order the keys move through the form; Enter and the right arrow both commit and move on.
     const std::map<TCodeSaisie, std::string> valeurs = {{11, "200"}, {12, "1000"}, {13, "4000"}, {15, "200"},
@@ -313,7 +316,7 @@ TEST_F(EditionBoutEnBout, UnCassegrainTapeAuClavierSurvitALArretBrutalEtSeDefait
     EXPECT_EQ(parcourus, (std::vector<TCodeSaisie>{11, 12, 13, 15, 18, 14, 16, 17}));
     EXPECT_TRUE(Services.Question.Posees.empty());
     // One record a typed value, on disk as soon as it is typed.
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1 + static_cast<std::int32_t>(parcourus.size()));
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1 + static_cast<std::int32_t>(parcourus.size()));
     EXPECT_EQ(LignesJournal().size(), 3 * (1 + parcourus.size()));
     const std::vector<std::string> tapee = Conception();
     EXPECT_EQ(Instrument.DiametreEntree, 200);
@@ -357,7 +360,7 @@ TEST_F(EditionBoutEnBout, UnCorrecteurTapeAuClavierSEnregistreSeRelitEtSeDefait)
     Edition.AMettreAJour = true;
     RafraichitVue();
     const std::vector<std::string> vide = Conception();
-    const std::int32_t base = Journal.NombreEnregistrementsJournal;
+    const std::int32_t base = Etat.Journal.NombreEnregistrementsJournal;
 
     // From the entrance diameter the right arrow walks the sheet to the device title.
     for (int pas = 0; pas < 40 && EtatSaisie.CodeSaisie != SaisieTitreDispositif; ++pas)
@@ -410,7 +413,7 @@ TEST_F(EditionBoutEnBout, UnCorrecteurTapeAuClavierSEnregistreSeRelitEtSeDefait)
 
     const std::vector<std::string> fichierTape = LignesFichierConception();
     // Undo steps back to the empty device the file gave, redo to the corrector.
-    const std::int32_t enregistrements = Journal.NombreEnregistrementsJournal - base;
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal - base;
     ASSERT_GT(enregistrements, 0);
     for (std::int32_t k = 0; k < enregistrements; ++k)
         p.Annuler->trigger();
@@ -454,7 +457,7 @@ void EditionBoutEnBout::CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument form
     Edition.AMettreAJour = true;
     RafraichitVue();
     const std::vector<std::string> base = ConceptionRafraichie();
-    const std::int32_t debut = Journal.NombreEnregistrementsJournal;
+    const std::int32_t debut = Etat.Journal.NombreEnregistrementsJournal;
     TImageVue* tableau = CablageVues->TableauKlevtsov;
     ASSERT_TRUE(tableau->isVisibleTo(p.Fiche));
     const auto rangee = [](int r) { return 16 * r + 43 + 8; };
@@ -492,7 +495,7 @@ void EditionBoutEnBout::CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument form
     for (QAction* commande : commandes)
         EXPECT_FALSE(commande->isEnabled()) << commande->text().toStdString();
 
-    const std::int32_t enregistrements = Journal.NombreEnregistrementsJournal - debut;
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal - debut;
     ASSERT_GT(enregistrements, 0);
     for (std::int32_t k = 0; k < enregistrements; ++k)
         p.Annuler->trigger();
@@ -520,13 +523,13 @@ TEST_F(EditionBoutEnBout, LesFlechesDuCoefficientDeLaLameLeFontPasser)
     Edition.AMettreAJour = true;
     RafraichitVue();
     ASSERT_TRUE(p.CaseArl->isVisibleTo(p.Fiche));
-    const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+    const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
     Clic(p.CaseArl, QPoint(48, 3));
     EXPECT_DOUBLE_EQ(Instrument.CoefficientDeformationLame, 1.201);
     Clic(p.CaseArl, QPoint(48, 13));
     Clic(p.CaseArl, QPoint(48, 13));
     EXPECT_DOUBLE_EQ(Instrument.CoefficientDeformationLame, 1.199);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, avant + 3);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, avant + 3);
     // The entry box stays on the coefficient, showing it.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDeformationLame);
     EXPECT_EQ(p.Saisie->text().toStdString(), Nombre("1", "199"));
@@ -545,13 +548,14 @@ TEST_F(EditionBoutEnBout, LaCaseDuMaksutovCassegrainNeufChoisitSonSecondaireEtSe
     EXPECT_TRUE(caseSecondaire->isChecked());
     EXPECT_EQ(caseSecondaire->text().toStdString(), "Secondaire métallisé sur la lame");
     // Beside the type's name, on its line.
-    EXPECT_EQ(caseSecondaire->geometry().topLeft(), QPoint(Controles.CheckBox1.Left, Controles.CheckBox1.Top));
-    const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+    EXPECT_EQ(caseSecondaire->geometry().topLeft(),
+              QPoint(EtatFiche.Controles.CheckBox1.Left, EtatFiche.Controles.CheckBox1.Top));
+    const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
 
     caseSecondaire->click();
     EXPECT_FALSE(Instrument.SecondaireSurMenisque);
     EXPECT_FALSE(caseSecondaire->isChecked());
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, avant + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, avant + 1);
     // The entry box kept the keyboard.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeSchmidtCassegrain);
     p.Annuler->trigger();
@@ -577,17 +581,17 @@ TEST_F(EditionBoutEnBout, LaPositionDuDispositifSeDonneParSonMenuEtSeDefait)
     Edition.AMettreAJour = true;
     RafraichitVue();
     ASSERT_TRUE(p.Positiondudispositif->isEnabled());
-    const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+    const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
     QTimer::singleShot(0, PositionForm, [this] {
         EXPECT_EQ(PositionForm->windowTitle().toStdString(), "Quivane - Position du système dioptrique");
-        Tape(PositionForm->SaisieDeltaf, "2" + std::string(1, SeparateurDecimal) + "5");
+        Tape(PositionForm->SaisieDeltaf, "2" + std::string(1, EtatPlateforme.SeparateurDecimal) + "5");
         Touche(PositionForm->SaisieDeltaf, Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_TRUE(PositionForm->isVisible()) << "Entrée ne ferme pas la fenêtre";
         PositionForm->ButtonOk->click();
     });
     p.Positiondudispositif->trigger();
     EXPECT_EQ(Systeme.DecalageFoyerInitial, 2.5);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, avant + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, avant + 1);
     EXPECT_TRUE(Edition.DocumentModifie);
     p.Annuler->trigger();
     EXPECT_EQ(Systeme.DecalageFoyerInitial, 0);
@@ -637,7 +641,7 @@ TEST_F(EditionBoutEnBout, EntreeDansUnCadreOuvertPresseSonBouton)
         Clic(tableau, QPoint(60, y));
         ASSERT_TRUE(p.Saisie->isVisible());
         p.Saisie->setFocus();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
 
         Clic(tableau, QPoint(c.Bouton, y));
         ASSERT_TRUE(c.Cadre()->isVisibleTo(p.Fiche));
@@ -646,7 +650,7 @@ TEST_F(EditionBoutEnBout, EntreeDansUnCadreOuvertPresseSonBouton)
         ToucheClavier(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier);
         EXPECT_TRUE(c.Fait());
         EXPECT_FALSE(c.Cadre()->isVisibleTo(p.Fiche));
-        EXPECT_GT(Journal.NombreEnregistrementsJournal, avant);
+        EXPECT_GT(Etat.Journal.NombreEnregistrementsJournal, avant);
     }
 }
 
@@ -708,7 +712,7 @@ TEST_F(EditionBoutEnBout, LaListeDesTypesMontreLeNomEntierDeChaqueForme)
         types->setCurrentIndex(k);
         EXPECT_LE(texte->fontMetrics().horizontalAdvance(types->itemText(k)) + 4, texte->width());
     }
-    EXPECT_EQ(types->width(), Controles.ComboBox.Width);
+    EXPECT_EQ(types->width(), EtatFiche.Controles.ComboBox.Width);
 }
 
 // The window's command shortcuts act on the design while a value is open: Ctrl+U shows the single star and leaves the
@@ -720,7 +724,7 @@ TEST_F(EditionBoutEnBout, LesRaccourcisDeLaFenetreAgissentPendantUneSaisie)
     Edition.AMettreAJour = true;
     RafraichitVue();
     QApplication::setActiveWindow(&p);
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     const QPoint centre((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2);
     Clic(p.Fenetre, centre);
     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
@@ -761,7 +765,7 @@ TEST_F(EditionBoutEnBout, LePremierClicSurUneValeurLuiDonneLeClavier)
     ASSERT_EQ(Instrument.TypeInstrument, T::Newton);
     ASSERT_FALSE(p.Saisie->isVisible());
 
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2));
     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
     EXPECT_TRUE(p.Saisie->hasFocus());
@@ -774,7 +778,7 @@ TEST_F(EditionBoutEnBout, UneFicheNouvelleNeGardeRienDeLaSaisieOuverte)
     ConstruitFormeValide(T::Newton);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase caseDiametre = MiseEnPage.CaseValeur[0];
+    const TCase caseDiametre = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((caseDiametre.Left + caseDiametre.Right) / 2, (caseDiametre.Top + caseDiametre.Bottom) / 2));
     ASSERT_FALSE(p.statusBar()->currentMessage().isEmpty());
     Edition.DocumentModifie = false;
@@ -909,7 +913,7 @@ TEST_F(EditionBoutEnBout, UneToucheAltSansCommandeNeTapeRien)
     OuvreBase(T::Newton, false);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase& c = MiseEnPage.CaseValeur[0];
+    const TCase& c = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
     ASSERT_TRUE(p.Saisie->isVisible());
     p.Saisie->setFocus();
@@ -1021,15 +1025,15 @@ TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
         Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_EQ(Groupe.NombreDioptresGroupe, n + 1);
         const std::vector<std::string> avecLigne = LignesFichierConception();
-        const std::size_t enregistrements = Journal.Enregistrements.size();
+        const std::size_t enregistrements = Etat.Journal.Enregistrements.size();
 
         const QPointF ecran = Enfonce(p.Grille, QPoint(60, 16 * 1 + 40));
         // Pressed, the highlight shows the device's row under the pointer, not the group's row it comes from.
         EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
         Relache(p.Grille, ecran);
         EXPECT_EQ(Groupe.NombreDioptresGroupe, n);
-        EXPECT_EQ(Journal.Enregistrements.size(), enregistrements + 1);
-        EXPECT_EQ(Journal.Enregistrements.back().Code, CodeJournalRetraitLigneGroupe);
+        EXPECT_EQ(Etat.Journal.Enregistrements.size(), enregistrements + 1);
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalRetraitLigneGroupe);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
         EXPECT_EQ(Edition.LigneCourante, 1);
         EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
@@ -1156,7 +1160,7 @@ TEST_F(EditionBoutEnBout, CtrlZDansUneFenetreModaleNeDefaitPasLaConception)
     OuvreBase(T::Newton, false);
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const TCase& c = MiseEnPage.CaseValeur[0];
+    const TCase& c = EtatFiche.MiseEnPage.CaseValeur[0];
     Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
     p.Saisie->setFocus();
     Tape(p.Saisie, "250");

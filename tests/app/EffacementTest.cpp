@@ -4,6 +4,7 @@
 
 #include "app/AnnulerRefaire.h"
 #include "app/Effacement.h"
+#include "app/Etat.h"
 #include "app/Vues.h"
 
 #include <functional>
@@ -46,7 +47,7 @@ TEST_F(Effacement, EffacerLesIndicesGardeLaGeometrieEtLAirDevantPuisAnnulerLesRa
                   (std::vector<float>{0, 0, 0}));
         EXPECT_EQ(d.MatiereDioptre[e], "");
     }
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
     EXPECT_EQ(DernierEnregistrement(), (std::vector<std::string>{"-16", "0", "0"}));
 
     AnnulerExecute();
@@ -59,7 +60,7 @@ TEST_F(Effacement, EffacerLesIndicesGardeLaGeometrieEtLAirDevantPuisAnnulerLesRa
     RetablirExecute();
     Services.Question.Repond(ReponseNon);
     EffacerIndicesExecute();
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
     EXPECT_EQ(Edition.PositionJournal, 2);
 }
 
@@ -114,7 +115,7 @@ TEST_F(Effacement, EffacerLeDispositifDansSaVueGardeLesNomsEtMontreLInstrument)
     EXPECT_EQ(Etat.CheminDocument, Chemin("base.qvd"));
     EXPECT_EQ(Etat.NomEnregistrement, Chemin("base.qvd"));
     EXPECT_TRUE(Edition.DocumentModifie);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
     EXPECT_EQ(DernierEnregistrement(), (std::vector<std::string>{"-17", "0", "0"}));
 }
 

@@ -3,6 +3,7 @@
 #include "FichierTest.h"
 
 #include "app/Enregistrement.h"
+#include "app/Etat.h"
 #include "app/FichierEcriture.h"
 #include "doubles/FichiersDefaillants.h"
 
@@ -49,7 +50,7 @@ TEST_F(Enregistrement, DeuxEnregistrementsLaissentLaVersionPrecedenteEnBak)
         EnregistreDocument();
     }
 
-    EXPECT_TRUE(OperationFichierReussie);
+    EXPECT_TRUE(Etat.OperationFichierReussie);
     EXPECT_EQ(Octets(Chemin("a.qvd")), contenus[2]);
     EXPECT_EQ(Octets(Chemin("a.bak")), contenus[1]);
     EXPECT_FALSE(Edition.DocumentModifie);
@@ -101,7 +102,7 @@ TEST_F(Enregistrement, UnEchecGardeLAncienFichierEtLeDocumentModifie)
 
         EnregistreDocument();
 
-        EXPECT_FALSE(OperationFichierReussie);
+        EXPECT_FALSE(Etat.OperationFichierReussie);
         EXPECT_EQ(Boites(),
                   std::vector<std::string>{"Quivane - Ecriture d'un fichier / Erreur d'écriture d'un fichier"});
         EXPECT_EQ(Octets(Chemin("a.qvd")), "version enregistrée\r\n");
@@ -162,7 +163,7 @@ TEST_F(Enregistrement, EnregistrerSousProposeLeCheminSansExtension)
     {
         SCOPED_TRACE(std::string(c.Affiche) + " " + c.Origine);
         Etat.CheminAffiche = c.Affiche;
-        Journal.NomFichierOrigine = c.Origine;
+        Etat.Journal.NomFichierOrigine = c.Origine;
         Services.DialoguesFichier.Demandes.clear();
         Services.DialoguesFichier.RepondEnregistreSous(std::nullopt);
         EnregistreDocumentSous();
@@ -172,7 +173,7 @@ TEST_F(Enregistrement, EnregistrerSousProposeLeCheminSansExtension)
         EXPECT_EQ(demande.Titre, "Quivane - Enregistrer sous");
         EXPECT_EQ(demande.ExtensionParDefaut, "qvd");
         EXPECT_EQ(Etat.Reponse, ReponseAnnuler);
-        EXPECT_FALSE(OperationFichierReussie);
+        EXPECT_FALSE(Etat.OperationFichierReussie);
     }
 }
 
@@ -191,7 +192,7 @@ TEST_F(Enregistrement, EnregistrerSousSurUnFichierExistant)
     EnregistreDocumentSous();
     EXPECT_EQ(Services.DialoguesFichier.Demandes.size(), 2u);
     EXPECT_EQ(Etat.Reponse, ReponseAnnuler);
-    EXPECT_FALSE(OperationFichierReussie);
+    EXPECT_FALSE(Etat.OperationFichierReussie);
     EXPECT_EQ(Octets(Chemin("a.qvd")), "ancien a\r\n");
     ASSERT_EQ(Services.Question.Posees.size(), 2u);
     EXPECT_EQ(Services.Question.Posees[0].Titre, "Quivane - Enregistrer le fichier sous");
@@ -202,7 +203,7 @@ TEST_F(Enregistrement, EnregistrerSousSurUnFichierExistant)
     Services.Question.Repond(ReponseOui);
     const std::string attendu = Contenu(300);
     EnregistreDocumentSous();
-    EXPECT_TRUE(OperationFichierReussie);
+    EXPECT_TRUE(Etat.OperationFichierReussie);
     EXPECT_EQ(Octets(Chemin("a.qvd")), attendu);
     EXPECT_EQ(Octets(Chemin("a.bak")), "ancien a\r\n");
     EXPECT_EQ(Etat.CheminDocument, Chemin("a.qvd"));
@@ -234,7 +235,7 @@ TEST_F(Enregistrement, UnDocumentSansCheminEstEnregistreSous)
     Services.DialoguesFichier.RepondEnregistreSous(Chemin("neuf"));
     const std::string attendu = Contenu(300);
     EnregistreDocument();
-    EXPECT_TRUE(OperationFichierReussie);
+    EXPECT_TRUE(Etat.OperationFichierReussie);
     EXPECT_EQ(Octets(Chemin("neuf.qvd")), attendu);
     EXPECT_EQ(Etat.CheminDocument, Chemin("neuf.qvd"));
 }

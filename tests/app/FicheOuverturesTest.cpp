@@ -20,6 +20,7 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -174,7 +175,7 @@ protected:
         OuvreDocument();
         if (etape.Plie)
         {
-            const TCase& bascule = MiseEnPage.CaseBasculeInstrument;
+            const TCase& bascule = EtatFiche.MiseEnPage.CaseBasculeInstrument;
             FicheFenetreMouseUp((bascule.Left + bascule.Right) / 2, (bascule.Top + bascule.Bottom) / 2);
         }
         QApplication::processEvents();
@@ -367,10 +368,10 @@ TEST_F(FicheOuvertures, UnControleQueLaFormeNAPasNeChangeRien)
             Execute({indice(c.Avant), false});
             Execute({indice(c.Forme), c.Plie});
             const std::vector<std::string> avant = LignesFichierConception();
-            const int enregistrements = Journal.NombreEnregistrementsJournal;
+            const int enregistrements = Etat.Journal.NombreEnregistrementsJournal;
             clic.Clic();
             EXPECT_EQ(LignesFichierConception(), avant);
-            EXPECT_EQ(Journal.NombreEnregistrementsJournal, enregistrements);
+            EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements);
             EXPECT_FALSE(Edition.DocumentModifie);
         }
 }

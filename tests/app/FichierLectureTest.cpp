@@ -2,15 +2,18 @@
 // base copy, and files that are not designs, which leave the current design as it was.
 #include "FichierTest.h"
 
+#include "app/Etat.h"
 #include "app/FichierEcriture.h"
 #include "app/FichierFormat.h"
 #include "doubles/FichiersDefaillants.h"
 #include "editing/CodesJournal.h"
+#include "editing/EtatEdition.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareForme.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
+#include "platform/EtatPlateforme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +232,7 @@ TEST_F(FichierLecture, ReglagesEtTeintesReviennent)
     Etat.CheminDocument = Chemin("a.qvd");
     ASSERT_TRUE(EcritFichierConception());
     ReinitialiseEtat();
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
 
     ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
 
@@ -426,7 +429,7 @@ TEST_F(FichierLecture, NombresLusDansLesDeuxSeparateurs)
         {
             SCOPED_TRACE(std::string(1, separateur) + " " + texte);
             ReinitialiseEtat();
-            SeparateurDecimal = separateur;
+            EtatPlateforme.SeparateurDecimal = separateur;
             std::vector<std::string> lignes = LignesFichierConception();
             lignes.insert(lignes.begin() + 1, {"[Télescope de Newton]", "200", texte, "-1", "50", "150", "0", "0"});
             EcritFichier(Chemin("a.qvd"), lignes);
@@ -443,20 +446,20 @@ TEST_F(FichierLecture, LectureDeLInstrumentSeul)
     ConstruitFormeValide(TTypeInstrument::Newton);
     DonneDispositif(2);
     Reglages.AmplitudeChamp = 3;
-    Journal.NombreEnregistrementsJournal = 1;
+    Etat.Journal.NombreEnregistrementsJournal = 1;
     InitialiseInstrument();
     LongueursOnde.LongueurOndeBleue = 16;
 
     Etat.CheminDocument = Chemin("cassegrain.qvd");
-    Lecture.LectureInstrumentSeul = true;
+    Etat.Lecture.LectureInstrumentSeul = true;
     ASSERT_TRUE(LitFichierConception());
 
     EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::Cassegrain);
     EXPECT_EQ(Dispositif.NombreDioptres, 2);
     EXPECT_EQ(LongueursOnde.LongueurOndeBleue, 16);
     EXPECT_EQ(Reglages.AmplitudeChamp, 3);
-    EXPECT_EQ(Journal.CodeJournal, CodeJournalLectureInstrument);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.CodeJournal, CodeJournalLectureInstrument);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
 }
 
 TEST_F(FichierLecture, LectureDuDispositifNePrendRienDeLInstrument)
@@ -472,8 +475,8 @@ TEST_F(FichierLecture, LectureDuDispositifNePrendRienDeLInstrument)
     InitialiseDispositif();
 
     Etat.CheminDocument = Chemin("mc.qvd");
-    Lecture.ModeLecture = ModeRemplaceDispo;
-    Lecture.LectureDispositifSeul = true;
+    Etat.Lecture.ModeLecture = ModeRemplaceDispo;
+    Etat.Lecture.LectureDispositifSeul = true;
     ASSERT_TRUE(LitFichierConception());
 
     EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::Lunette);
@@ -496,9 +499,9 @@ protected:
         ASSERT_TRUE(EcritFichierConception());
         ReinitialiseEtat();
         DonneDispositif(k);
-        Journal.NombreEnregistrementsJournal = 1;
-        Lecture.ModeLecture = ModeApresDispo;
-        Lecture.LectureDispositifSeul = true;
+        Etat.Journal.NombreEnregistrementsJournal = 1;
+        Etat.Lecture.ModeLecture = ModeApresDispo;
+        Etat.Lecture.LectureDispositifSeul = true;
         Services.Question.Posees.clear();
     }
 };
@@ -511,7 +514,7 @@ TEST_F(FichierPlacement, VingtQuatrePlusCinqPassentVingtCinqPlusCinqNon)
     EXPECT_EQ(Dispositif.NombreDioptres, 29);
     EXPECT_EQ(Dispositif.RayonDioptre[24], rayon24);
     EXPECT_NEAR(Dispositif.RayonDioptre[25], 101.25, 1e-9);
-    EXPECT_EQ(Journal.CodeJournal, CodeJournalDispositifApres);
+    EXPECT_EQ(Etat.Journal.CodeJournal, CodeJournalDispositifApres);
 
     Prepare(5, 25);
     const std::vector<std::string> avant = LignesFichierConception();
@@ -521,7 +524,7 @@ TEST_F(FichierPlacement, VingtQuatrePlusCinqPassentVingtCinqPlusCinqNon)
                                                  "entraînerait un dépassement du nombre maximal de dioptre que "
                                                  "Quivane peut accepter."});
     EXPECT_EQ(LignesFichierConception(), avant);
-    EXPECT_EQ(Lecture.ModeLecture, ModeExces);
+    EXPECT_EQ(Etat.Lecture.ModeLecture, ModeExces);
 }
 
 TEST_F(FichierLecture, UnDispositifQuiRemplitLaTableSeRelit)
@@ -555,13 +558,13 @@ TEST_F(FichierPlacement, DevantDecaleLesRangeesAvecLeursMilieux)
 {
     Prepare(2, 3);
     Dispositif.MatiereDioptre[4] = "F2";
-    Lecture.ModeLecture = ModeAvantDispo;
+    Etat.Lecture.ModeLecture = ModeAvantDispo;
     ASSERT_TRUE(LitFichierConception());
     ASSERT_EQ(Dispositif.NombreDioptres, 5);
     EXPECT_EQ(Dispositif.MatiereDioptre[6], "F2") << "le verre derrière l'ancienne rangée 3";
     EXPECT_EQ(Dispositif.MatiereDioptre[2], "BK7");
     EXPECT_NEAR(Dispositif.RayonDioptre[5], 103.25, 1e-9) << "l'ancienne rangée 3";
-    EXPECT_EQ(Journal.CodeJournal, CodeJournalDispositifAvant);
+    EXPECT_EQ(Etat.Journal.CodeJournal, CodeJournalDispositifAvant);
 }
 
 TEST_F(FichierPlacement, RaiesDifferentesLaissentLeDispositif)
@@ -594,11 +597,11 @@ TEST_F(FichierLecture, CopieDeBaseEtEnregistrementDuJournal)
     EXPECT_EQ(Octets(Etat.CheminJournal), "-2\n0\n" + Chemin("gregory.qvd") + "\n");
 
     // Reading the base copy itself, as the journal does, copies nothing and records nothing.
-    Journal.NombreEnregistrementsJournal = 0;
+    Etat.Journal.NombreEnregistrementsJournal = 0;
     std::filesystem::remove(Etat.CheminJournal);
     ASSERT_TRUE(Ouvre(Etat.CheminCopieDeBase));
     EXPECT_FALSE(std::filesystem::exists(Etat.CheminJournal));
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 0);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 0);
 }
 
 TEST_F(FichierLecture, UnDossierPleinOuvreQuandMemeEtArreteLeJournal)
@@ -618,7 +621,7 @@ TEST_F(FichierLecture, UnDossierPleinOuvreQuandMemeEtArreteLeJournal)
     ::Services().Fichiers = &plein;
     Services.Question.Repond(ReponseOk);
 
-    Lecture.NouveauJournal = true;
+    Etat.Lecture.NouveauJournal = true;
     ASSERT_TRUE(Ouvre(Chemin("gregory.qvd")));
     EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::Gregory);
     EXPECT_EQ(Boites(), std::vector<std::string>{"Quivane - Journal / Le journal des modifications ne peut pas être "
@@ -628,7 +631,7 @@ TEST_F(FichierLecture, UnDossierPleinOuvreQuandMemeEtArreteLeJournal)
 
     // The edits that follow are not journaled: undo has nothing to rebuild the design from.
     AjouteEnregistrement({SaisieDiametreEntreeNewton, 0, "250"});
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 0);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 0);
     EXPECT_EQ(Octets(Etat.CheminJournal), "");
     EXPECT_EQ(Boites().size(), 1u);
 }
@@ -731,7 +734,7 @@ TEST_F(FichierRefuse, ChaqueFauteEstSignaleeUneFoisEtLaisseLaConception)
         EXPECT_FALSE(Ouvre(Chemin("faux.qvd")));
         EXPECT_EQ(Boites(), std::vector<std::string>{c.Boite});
         EXPECT_EQ(LignesFichierConception(), Courant);
-        EXPECT_FALSE(FichierIncorrect);
+        EXPECT_FALSE(EtatSaisie.FichierIncorrect);
     }
 }
 

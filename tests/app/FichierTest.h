@@ -8,6 +8,7 @@
 #include "app/FichierLecture.h"
 #include "app/Journal.h"
 #include "editing/Nombres.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "support/Formes.h"
 
@@ -25,8 +26,8 @@ class FichierTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SeparateurAvant = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurAvant = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         std::string modele = (std::filesystem::temp_directory_path() / "quivane-fichier-XXXXXX").string();
         Dossier = mkdtemp(modele.data());
     }
@@ -34,7 +35,7 @@ protected:
     void TearDown() override
     {
         std::filesystem::remove_all(Dossier);
-        SeparateurDecimal = SeparateurAvant;
+        EtatPlateforme.SeparateurDecimal = SeparateurAvant;
     }
 
     std::string Chemin(const std::string& nom) const { return (std::filesystem::path(Dossier) / nom).string(); }
@@ -66,9 +67,9 @@ protected:
     bool Ouvre(const std::string& chemin)
     {
         Etat.CheminDocument = chemin;
-        Lecture.ModeLecture = ModeOuvreFichier;
-        Lecture.LectureInstrumentSeul = false;
-        Lecture.LectureDispositifSeul = false;
+        Etat.Lecture.ModeLecture = ModeOuvreFichier;
+        Etat.Lecture.LectureInstrumentSeul = false;
+        Etat.Lecture.LectureDispositifSeul = false;
         return LitFichierConception();
     }
 

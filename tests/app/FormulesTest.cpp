@@ -5,6 +5,7 @@
 
 #include "app/AnnulerRefaire.h"
 #include "app/Demarrage.h"
+#include "app/Etat.h"
 #include "app/Formules.h"
 #include "app/Rejeu.h"
 #include "dialogs/OculaireChoixCalcul.h"
@@ -96,7 +97,7 @@ protected:
     std::vector<TEnregistrementJournal> Enregistrements() const
     {
         std::vector<TEnregistrementJournal> e;
-        LitJournal(Journal.NombreEnregistrementsJournal, e);
+        LitJournal(Etat.Journal.NombreEnregistrementsJournal, e);
         return e;
     }
     TEnregistrementJournal Dernier() const { return Enregistrements().back(); }
@@ -300,7 +301,7 @@ TEST_F(Formules, AnnulerRetablirEtRecupererRefontLaMemeConception)
             Services.Question.Repond(c.Reponse);
         ChoixScripte = c.Choix;
         c.Commande();
-        ASSERT_EQ(Journal.NombreEnregistrementsJournal, 3);
+        ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 3);
         const auto faite = ConceptionRafraichie();
         EXPECT_NE(faite, base);
 
@@ -311,7 +312,7 @@ TEST_F(Formules, AnnulerRetablirEtRecupererRefontLaMemeConception)
 
         const TEtatApplication etat = Etat;
         ReinitialiseEtat();
-        Journal = TJournal{};
+        Etat.Journal = TJournal{};
         Etat = TEtatApplication{};
         Etat.CheminJournal = etat.CheminJournal;
         Etat.CheminCopieDeBase = etat.CheminCopieDeBase;

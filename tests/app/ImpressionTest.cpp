@@ -9,7 +9,7 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "platform/CanevasImprimante.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -44,13 +44,13 @@ protected:
     {
         AssureApplicationGraphique();
         ASSERT_TRUE(Dossier.isValid());
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         ConstruitFormeValide(TTypeInstrument::Newton);
         Etat.NomEnregistrement = "/home/moi/Mon Newton.qvd";
         Etat.CheminDocument = "/home/moi/Mon Newton.qvd";
         Etat.VueCourante = TVue::Tableau;
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     static void Dioptres(int nombre)
     {

@@ -4,6 +4,7 @@
 #include "JournalTest.h"
 
 #include "app/AnnulerRefaire.h"
+#include "app/Etat.h"
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "editing/ClicsFiche.h"
@@ -207,7 +208,7 @@ TEST_F(JournalCellules, AnnulerRetablirEtRecupererRedonnentLesConceptions)
         OuvreBase(cas.Forme, true, cas.Retouche);
         const auto base = Vue();
         cas.Saisies();
-        const std::int32_t enregistrements = Journal.NombreEnregistrementsJournal - 1;
+        const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal - 1;
         ASSERT_GT(enregistrements, 0);
         const auto modifiee = Vue();
         EXPECT_NE(Ecarts(modifiee, base), "");
@@ -220,7 +221,7 @@ TEST_F(JournalCellules, AnnulerRetablirEtRecupererRedonnentLesConceptions)
         EXPECT_EQ(Ecarts(Vue(), modifiee), "");
 
         // The recovery replays the whole journal.
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Ecarts(Vue(), modifiee), "");
         Edition.PositionJournal = 0;

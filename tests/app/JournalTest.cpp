@@ -12,6 +12,7 @@
 #include "app/AnnulerRefaire.h"
 #include "app/CommandesFichier.h"
 #include "app/Effacement.h"
+#include "app/Etat.h"
 #include "app/Formules.h"
 #include "app/Outils.h"
 #include "app/Recuperation.h"
@@ -29,14 +30,18 @@
 #include "editing/CadresTables.h"
 #include "editing/ChoixVerre.h"
 #include "editing/ClicsFiche.h"
+#include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/ControlesBlocs.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 
 #include <algorithm>
@@ -63,9 +68,9 @@ protected:
 // The commands' undo and redo states as the refresh decides them now.
 std::pair<bool, bool> AnnulerRetablir()
 {
-    const TEtatsPage etats =
-        CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie, Etat.CheminAffiche,
-                                Etat.CheminDocument, Edition.PositionJournal, Journal.NombreEnregistrementsJournal);
+    const TEtatsPage etats = CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie,
+                                                     Etat.CheminAffiche, Etat.CheminDocument, Edition.PositionJournal,
+                                                     Etat.Journal.NombreEnregistrementsJournal);
     return {etats.EstActive(TCommande::Annuler).value_or(false), etats.EstActive(TCommande::Retablir).value_or(false)};
 }
 
@@ -84,7 +89,7 @@ TEST_F(Journal_, UneModificationApresUneAnnulationRemplaceLaSuiteDuJournal)
 
     EXPECT_EQ(LignesJournal(),
               (std::vector<std::string>{"-2", "0", Chemin("base.qvd"), "1", "0", "210", "14", "0", "70"}));
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 3);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 3);
     EXPECT_EQ(Edition.PositionJournal, 3);
     EXPECT_FALSE(std::filesystem::exists(Etat.CheminJournalProvisoire));
     EXPECT_EQ(AnnulerRetablir(), std::make_pair(true, false));
@@ -124,7 +129,7 @@ TEST_F(Journal_, AnnulerAuDebutEtRetablirALaFinNeChangentRien)
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
         EXPECT_EQ(Instrument.FocalePrimaire, 1300);
     }
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
 }
 
 TEST_F(Journal_, UneSpectraleBleueRevientAvecRetablir)
@@ -162,8 +167,8 @@ std::function<void()> Valeur(std::int32_t code, double valeur)
 // A glass chosen in the catalogue window for a table row.
 void ChoisitVerre(TTableVerre table, int ligne, const std::array<std::string, 4>& matiere)
 {
-    MatiereChoisie = matiere;
-    MatiereSelectionnee = true;
+    EtatSaisie.MatiereChoisie = matiere;
+    EtatSaisie.MatiereSelectionnee = true;
     AppliqueChoixVerre(table, ligne);
 }
 
@@ -385,7 +390,7 @@ const std::vector<TCasRejeu>& CasRejeu()
         {"Maksutov-Cassegrain neuf a secondaire separe", T::Cassegrain,
          [] {
              ChoisitTypeInstrument("Télescope de Maksutov-Cassegrain");
-             Controles.CheckBox1Active = true;
+             EtatFiche.Controles.CheckBox1Active = true;
              CliqueBouton(TControleBloc::CheckBox1, [] { FicheCheckBox1Click(false); });
          }},
         {"depart de la mise au point et distance au premier dioptre", T::Cassegrain,
@@ -555,13 +560,13 @@ TEST_F(Journal_, RejouerUnEnregistrementRedonneLaConceptionDeSaModification)
         OuvreBase(cas.Forme, cas.AvecDispositif);
         // A design read is shown before it is changed.
         const auto base = ConceptionRafraichie();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
         cas.Change();
-        EXPECT_GT(Journal.NombreEnregistrementsJournal, avant);
+        EXPECT_GT(Etat.Journal.NombreEnregistrementsJournal, avant);
         const auto modifiee = ConceptionRafraichie();
         EXPECT_NE(modifiee, base);
 
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
         Edition.PositionJournal = 0;
@@ -582,13 +587,13 @@ TEST_F(Journal_, ChaqueModificationSeDefaitEtSeRefait)
         SCOPED_TRACE(cas.Nom);
         OuvreBase(cas.Forme, cas.AvecDispositif);
         const auto base = ConceptionRafraichie();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
         cas.Change();
         Edition.DocumentModifie = true;
         const auto modifiee = ConceptionRafraichie();
         const TVue vue = Etat.VueCourante;
         const auto boutons = Etat.BoutonsVue;
-        const std::int32_t apres = Journal.NombreEnregistrementsJournal;
+        const std::int32_t apres = Etat.Journal.NombreEnregistrementsJournal;
         for (int tour = 0; tour < 2; ++tour)
         {
             SCOPED_TRACE(tour);
@@ -629,11 +634,11 @@ TEST_F(Journal_, UneAnnulationEtUnRetablissementSeRecuperentCommeIlsOntEteVus)
         const auto change = [&] {
             OuvreBase(cas.Forme, cas.AvecDispositif);
             base = ConceptionRafraichie();
-            avant = Journal.NombreEnregistrementsJournal;
+            avant = Etat.Journal.NombreEnregistrementsJournal;
             cas.Change();
             Edition.DocumentModifie = true;
             modifiee = ConceptionRafraichie();
-            apres = Journal.NombreEnregistrementsJournal;
+            apres = Etat.Journal.NombreEnregistrementsJournal;
         };
         // Back at the design before the change, through as many undos as its records.
         const auto annuleTout = [&] {
@@ -704,12 +709,12 @@ TEST_F(Journal_, UneCommandeDesCadresSeDefaitEtSeRefaitEnUnPas)
         // No value left open by the case before.
         EtatSaisie = TEtatSaisie{};
         const auto base = ConceptionRafraichie();
-        const std::int32_t avant = Journal.NombreEnregistrementsJournal;
+        const std::int32_t avant = Etat.Journal.NombreEnregistrementsJournal;
         c->Change();
         const auto commande = ConceptionRafraichie();
         // Two cells at least, and the record that closes them.
-        ASSERT_GE(Journal.NombreEnregistrementsJournal, avant + 3);
-        EXPECT_EQ(Journal.Enregistrements.back().Code, CodeJournalFinCommande);
+        ASSERT_GE(Etat.Journal.NombreEnregistrementsJournal, avant + 3);
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalFinCommande);
         Modifie(SaisieDiametreEntreeNewton, 230);
         const auto saisie = ConceptionRafraichie();
 
@@ -747,11 +752,11 @@ TEST_F(Journal_, UnReglageSeDefaitSeRefaitEtSeRecupereSurLesDeuxMarques)
         for (const TCasRejeu& cas : CasRejeuReglages())
         {
             SCOPED_TRACE(std::string(cas.Nom) + " " + marque);
-            SeparateurDecimal = marque;
+            EtatPlateforme.SeparateurDecimal = marque;
             OuvreBase(cas.Forme, cas.AvecDispositif);
             const auto base = ConceptionRafraichie();
             cas.Change();
-            ASSERT_EQ(Journal.NombreEnregistrementsJournal, 2);
+            ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
             const auto modifiee = ConceptionRafraichie();
             EXPECT_NE(modifiee, base);
 
@@ -759,7 +764,7 @@ TEST_F(Journal_, UnReglageSeDefaitSeRefaitEtSeRecupereSurLesDeuxMarques)
             EXPECT_EQ(Ecarts(ConceptionRafraichie(), base), "");
             RetablirExecute();
             EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
-            Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+            Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
             RejoueJournal();
             EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
             Edition.PositionJournal = 0;
@@ -794,10 +799,10 @@ TEST_F(Journal_, LesLecturesDUnAutreFichierSeRejouentCommeLeursCommandes)
         OuvreBase(TTypeInstrument::Cassegrain);
         Services.DialoguesFichier.RepondOuvre(Chemin("autre.qvd"));
         c.Execute();
-        ASSERT_EQ(Journal.NombreEnregistrementsJournal, 2);
+        ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
         const auto lue = ConceptionRafraichie();
 
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), lue), "");
         Edition.PositionJournal = 0;
@@ -838,7 +843,7 @@ TEST_F(Journal_, LesCodesSansRoutineSontGardesEtNeChangentRien)
     const auto attendue = ConceptionRafraichie();
     for (const TEnregistrementJournal& enregistrement : autres)
         AjouteEnregistrement(enregistrement);
-    Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+    Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
     RejoueJournal();
     EXPECT_EQ(Ecarts(ConceptionRafraichie(), attendue), "");
     EXPECT_EQ(LignesJournal().size(), 3 * (2 + autres.size()));
@@ -855,7 +860,7 @@ TEST_F(Journal_, UneValeurValideeSAjouteAuJournalSansLeRecrire)
         OuvreSaisieDiametreEntree();
         EtatSaisie.Saisie.Texte = texte;
         ValideSaisie();
-        EXPECT_EQ(Edition.PositionJournal, Journal.NombreEnregistrementsJournal);
+        EXPECT_EQ(Edition.PositionJournal, Etat.Journal.NombreEnregistrementsJournal);
     }
     struct stat etat
     {};
@@ -872,11 +877,11 @@ TEST_F(Journal_, UneEcritureQuiEchoueNeLaissePasDeTrouDansLeJournal)
     const auto verifiePrefixe = [] {
         std::vector<TEnregistrementJournal> surDisque;
         ASSERT_TRUE(LitJournal(PositionRecuperation, surDisque));
-        ASSERT_LE(surDisque.size(), Journal.Enregistrements.size());
+        ASSERT_LE(surDisque.size(), Etat.Journal.Enregistrements.size());
         for (std::size_t i = 0; i < surDisque.size(); ++i)
         {
-            EXPECT_EQ(surDisque[i].Code, Journal.Enregistrements[i].Code) << i;
-            EXPECT_EQ(surDisque[i].Valeur, Journal.Enregistrements[i].Valeur) << i;
+            EXPECT_EQ(surDisque[i].Code, Etat.Journal.Enregistrements[i].Code) << i;
+            EXPECT_EQ(surDisque[i].Valeur, Etat.Journal.Enregistrements[i].Valeur) << i;
         }
     };
     const std::vector<std::pair<const char*, int>> cas = {
@@ -903,7 +908,7 @@ TEST_F(Journal_, UneEcritureQuiEchoueNeLaissePasDeTrouDansLeJournal)
                                                              "3000", "14", "0", "70", "15", "0", "150"}));
         EXPECT_EQ(Services.Question.Posees.size(), 1u);
         Services.Question.Posees.clear();
-        Journal.EchecSignale = false;
+        Etat.Journal.EchecSignale = false;
     }
 }
 
@@ -917,7 +922,7 @@ TEST_F(Journal_, UnJournalQuOnNePeutEcrireEstSignaleUneFois)
     EXPECT_EQ(Boites(), (std::vector<std::string>{"Quivane - Journal / Le journal des modifications ne peut pas être "
                                                   "écrit : annuler, rétablir et la récupération d'une session "
                                                   "interrompue seront incomplets."}));
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 3);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 3);
 }
 
 TEST_F(Journal_, SansDossierAnnulerLaisseLaConception)
@@ -985,7 +990,7 @@ protected:
         Etat.CheminDocument = Chemin("schmidt.qvd");
         ASSERT_TRUE(EcritFichierConception());
         ReinitialiseEtat();
-        Lecture.NouveauJournal = true;
+        Etat.Lecture.NouveauJournal = true;
         ASSERT_TRUE(Ouvre(Chemin("schmidt.qvd")));
         Edition.DocumentModifie = false;
         ASSERT_EQ(Reglages.PasBoiteDistance, 0.0f);
@@ -1009,7 +1014,7 @@ TEST_F(JournalVues, LesReglagesQueLesVuesEcriventSeRecuperent)
 
     // The run stops; the next one recovers the journal in a fresh state.
     ReinitialiseEtat();
-    Journal = TJournal{};
+    Etat.Journal = TJournal{};
     NommeFichiersSession(Dossier + "/", 0);
     ASSERT_TRUE(SessionInterrompue());
     Services.Question.Repond(ReponseOui);
@@ -1042,7 +1047,7 @@ TEST_F(JournalVues, LesReglagesQueLesVuesEcriventReviennentAvecRetablir)
 std::vector<std::string> RecupereDansUnEtatNeuf(const std::string& dossier)
 {
     ReinitialiseEtat();
-    Journal = TJournal{};
+    Etat.Journal = TJournal{};
     Etat.VueCourante = TVue::Tableau;
     NommeFichiersSession(dossier + "/", 0);
     Etat.DossierUtilisable = true;
@@ -1172,7 +1177,7 @@ TEST_F(Journal_, UneDistanceDUnJournalAncienSuitLaVueAffichee)
         OuvreBase(TTypeInstrument::Cassegrain);
         AjouteEnregistrement({CodeJournalDistanceHorsAxe, c.Index, "7"});
         Etat.VueCourante = c.Vue;
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Reglages.DistanceAxeEtoile, c.Etoile);
         EXPECT_EQ(Reglages.DistanceAxeImage, c.Image);
@@ -1199,7 +1204,7 @@ TEST_F(Journal_, UnEnregistrementQueLaSaisieAuraitRefuseNeChangeRien)
     for (const TEnregistrementJournal& e : horsSaisie)
         AjouteEnregistrement(e);
 
-    Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+    Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
     RejoueJournal();
 
     EXPECT_EQ(Ecarts(ConceptionRafraichie(), base), "");

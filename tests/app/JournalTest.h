@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FichierTest.h"
+#include "app/Etat.h"
 #include "doubles/CanevasEnregistreur.h"
 #include "app/Demarrage.h"
 #include "app/FichierEcriture.h"
@@ -18,8 +19,8 @@
 #include "optics/Initialisation.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
-#include "sheet/Fiche.h"
-#include "stars/PageEtoiles.h"
+#include "sheet/EtatFiche.h"
+#include "stars/EtatEtoiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +53,7 @@ inline void ChoisitLigne(TTableEditee table, TCodeSaisie code, TLongueurOnde lig
     EtatSaisie.CanalLongueurOnde = code == SaisieLongueurOndeRouge || code == SaisieLongueurOndeRougeLame   ? 1
                                    : code == SaisieLongueurOndeVerte || code == SaisieLongueurOndeVerteLame ? 2
                                                                                                             : 3;
-    ListeLongueursOnde.Texte = TexteLongueurOnde(ligne);
+    EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(ligne);
     ChoisitLongueurOnde();
 }
 
@@ -251,9 +252,9 @@ protected:
         ASSERT_TRUE(EcritFichierConception());
         ReinitialiseEtat();
         Etat.CheminDocument.clear();
-        Lecture.NouveauJournal = true;
+        Etat.Lecture.NouveauJournal = true;
         ASSERT_TRUE(Ouvre(chemin));
-        ASSERT_EQ(Journal.NombreEnregistrementsJournal, 1);
+        ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1);
         Edition.DocumentModifie = false;
     }
 
@@ -275,10 +276,10 @@ protected:
     void SetUp() override
     {
         JournalTest::SetUp();
-        ImagesFiche.Fenetre = &Fenetre;
-        ImagesFiche.Grille = &Grille;
-        ImagesEtoiles.Dessin = &Dessin;
-        ImagesEtoiles.BoiteDistance = &Boite;
+        EtatFiche.ImagesFiche.Fenetre = &Fenetre;
+        EtatFiche.ImagesFiche.Grille = &Grille;
+        EtatEtoiles.ImagesEtoiles.Dessin = &Dessin;
+        EtatEtoiles.ImagesEtoiles.BoiteDistance = &Boite;
     }
 
     TCanevasEnregistreur Fenetre{800, 800};

@@ -15,7 +15,8 @@
 #include "editing/OuvreListes.h"
 #include "editing/Ports.h"
 #include "optics/Modele.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -60,8 +61,8 @@ protected:
         Edition.DocumentModifie = false;
         // As the program's start installs them: the editors journal, refresh and close frames through the shell.
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); };
-        PortsEdition.NombreEnregistrementsJournal = [] { return Journal.NombreEnregistrementsJournal; };
-        PortsEdition.RejeuEnCours = [] { return Journal.RejeuEnCours; };
+        PortsEdition.NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; };
+        PortsEdition.RejeuEnCours = [] { return Etat.Journal.RejeuEnCours; };
         PortsEdition.RafraichitVue = [] { RafraichitVue(); };
         PortsEdition.FermeCadresEtRafraichit = [] { FermeCadresEtRafraichit(); };
         Principale_ = std::make_unique<TPrincipale>();
@@ -136,7 +137,7 @@ protected:
     // A wavelength as the list writes it, with the user's decimal mark.
     static std::string Texte(const char* entier, const char* decimale)
     {
-        return std::string(entier) + SeparateurDecimal + decimale;
+        return std::string(entier) + EtatPlateforme.SeparateurDecimal + decimale;
     }
 
     TServicesDeTest Services;
@@ -151,16 +152,16 @@ TEST_F(ListesFenetre, UnNewtonChoisiDansLaListePuisUneRaieRougeQuiSuitLeCatalogu
     QComboBox* types = ListesFiche->ComboBox;
     ASSERT_EQ(Instrument.TypeInstrument, T::Aucun);
     ASSERT_TRUE(types->isVisibleTo(p.Fiche));
-    EXPECT_EQ(types->x(), Controles.ComboBox.Left);
-    EXPECT_EQ(types->y(), Controles.ComboBox.Top);
-    const std::int32_t recordsAvant = Journal.NombreEnregistrementsJournal;
+    EXPECT_EQ(types->x(), EtatFiche.Controles.ComboBox.Left);
+    EXPECT_EQ(types->y(), EtatFiche.Controles.ComboBox.Top);
+    const std::int32_t recordsAvant = Etat.Journal.NombreEnregistrementsJournal;
 
     ChoisitType("Télescope de Newton");
     EXPECT_EQ(Instrument.TypeInstrument, T::Newton);
     EXPECT_EQ(Instrument.NomInstrument, "Télescope de Newton");
     EXPECT_EQ(Instrument.CoefficientDeformationPrimaire, -1.0);
     EXPECT_EQ(Instrument.CoefficientDeformationPrimaire2, -1.0);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, recordsAvant + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, recordsAvant + 1);
     EXPECT_FALSE(types->isVisibleTo(p.Fiche));
     // The form's first value is open for typing.
     EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
@@ -176,8 +177,8 @@ TEST_F(ListesFenetre, UnNewtonChoisiDansLaListePuisUneRaieRougeQuiSuitLeCatalogu
     EXPECT_EQ(QApplication::focusWidget(), lambda);
     EXPECT_EQ(lambda->toolTip().toStdString(), "Valider après avoir choisi une longueur d'onde");
     const TCase& cellule = CasesLongueurOndeGrille[0];
-    EXPECT_EQ(lambda->x(), Controles.Grille.Left + cellule.Left);
-    EXPECT_EQ(lambda->y(), Controles.Grille.Top + cellule.Top);
+    EXPECT_EQ(lambda->x(), EtatFiche.Controles.Grille.Left + cellule.Left);
+    EXPECT_EQ(lambda->y(), EtatFiche.Controles.Grille.Top + cellule.Top);
     EXPECT_EQ(lambda->width(), cellule.Right - cellule.Left);
     EXPECT_EQ(lambda->currentText().toStdString(), Texte("656", "3"));
     // With the green line 13, red lines 1 to 12 are offered after the empty entry.
@@ -195,7 +196,7 @@ TEST_F(ListesFenetre, UnNewtonChoisiDansLaListePuisUneRaieRougeQuiSuitLeCatalogu
     EXPECT_FLOAT_EQ(Dispositif.IndiceRouge[3], AirRouge706);
     EXPECT_FLOAT_EQ(Dispositif.IndiceVert[2], Bk7Vert546);
     EXPECT_FLOAT_EQ(Dispositif.IndiceBleu[2], Bk7Bleu480);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, recordsAvant + 2);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, recordsAvant + 2);
     EXPECT_TRUE(Edition.DocumentModifie);
     ASSERT_EQ(Services.Question.Posees.size(), 1u);
     EXPECT_EQ(Services.Question.Posees[0].Ligne1, "Quivane ne trouve pas le fichier Indices.idr, il va le créer.");
@@ -209,7 +210,7 @@ TEST_F(ListesFenetre, UneRaieTapeePuisEntreeOuvreLaListeVerteSurSesPropresRaies)
     AjouteLentilleBk7();
     OuvreListeLongueurOndeRouge();
     QComboBox* lambda = ListesFiche->ComboBoxLambda;
-    const std::int32_t recordsAvant = Journal.NombreEnregistrementsJournal;
+    const std::int32_t recordsAvant = Etat.Journal.NombreEnregistrementsJournal;
     lambda->setEditText(QString::fromStdString(Texte("706", "5")));
     // The catalogue is missing from the fresh folder: said once, then made from the built-in glasses.
     Services.Question.Repond(ReponseOk);
@@ -218,10 +219,10 @@ TEST_F(ListesFenetre, UneRaieTapeePuisEntreeOuvreLaListeVerteSurSesPropresRaies)
     EXPECT_EQ(LongueursOnde.LongueurOndeRouge, 7);
     EXPECT_FLOAT_EQ(Dispositif.IndiceRouge[2], Bk7Rouge706);
     EXPECT_FLOAT_EQ(Dispositif.IndiceRouge[3], AirRouge706);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, recordsAvant + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, recordsAvant + 1);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeVerte);
     ASSERT_TRUE(lambda->isVisibleTo(p.Fiche));
-    EXPECT_EQ(lambda->x(), Controles.Grille.Left + CasesLongueurOndeGrille[1].Left);
+    EXPECT_EQ(lambda->x(), EtatFiche.Controles.Grille.Left + CasesLongueurOndeGrille[1].Left);
     EXPECT_EQ(lambda->currentText().toStdString(), Texte("546", "1"));
     // Green from the line after red (8) up to the blue line 15.
     const std::vector<std::string> entrees = Entrees(lambda);
@@ -230,11 +231,11 @@ TEST_F(ListesFenetre, UneRaieTapeePuisEntreeOuvreLaListeVerteSurSesPropresRaies)
     EXPECT_EQ(entrees[8], "480");
 
     // A text typed and the list left: the line is taken as typed, once, not also as a choice from the drop-down.
-    const std::int32_t records = Journal.NombreEnregistrementsJournal;
+    const std::int32_t records = Etat.Journal.NombreEnregistrementsJournal;
     lambda->setEditText(QString::fromStdString(Texte("486", "1")));
     lambda->clearFocus();
     EXPECT_EQ(LongueursOnde.LongueurOndeVerte, 14);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, records + 1);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, records + 1);
     // BK7 at the F line.
     EXPECT_NEAR(Dispositif.IndiceVert[2], 1.52238f, 1e-5f);
 }
@@ -264,13 +265,13 @@ TEST_F(ListesFenetre, NouveauDonneLeFocusEtSonAideALaListeDesTypes)
     p.Nouveau->trigger();
     ASSERT_TRUE(types->isVisibleTo(p.Fiche));
     EXPECT_EQ(QApplication::focusWidget(), types);
-    EXPECT_EQ(ContexteAide, TContexteAide::NouveauDocument);
+    EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::NouveauDocument);
     // Coming back to the list from elsewhere gives its help again.
     p.Saisie->show();
     p.Saisie->setFocus(Qt::OtherFocusReason);
     FixeContexteAide(TContexteAide::Fiche);
     types->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(ContexteAide, TContexteAide::NouveauDocument);
+    EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::NouveauDocument);
 }
 
 TEST(ListeTypes, ChaqueEntreeDeLaListeDonneSaForme)

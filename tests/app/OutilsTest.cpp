@@ -5,6 +5,7 @@
 #include "JournalTest.h"
 
 #include "app/AnnulerRefaire.h"
+#include "app/Etat.h"
 #include "app/Outils.h"
 #include "app/Rejeu.h"
 #include "dialogs/HomothetieCalcul.h"
@@ -70,7 +71,7 @@ protected:
         ASSERT_TRUE(EcritFichierConception());
         ReinitialiseEtat();
         Etat.CheminDocument.clear();
-        Lecture.NouveauJournal = true;
+        Etat.Lecture.NouveauJournal = true;
         ASSERT_TRUE(Ouvre(chemin));
         Edition.DocumentModifie = false;
         ConceptionRafraichie();
@@ -79,7 +80,7 @@ protected:
     TEnregistrementJournal Dernier() const
     {
         std::vector<TEnregistrementJournal> e;
-        LitJournal(Journal.NombreEnregistrementsJournal, e);
+        LitJournal(Etat.Journal.NombreEnregistrementsJournal, e);
         return e.back();
     }
 };
@@ -126,7 +127,7 @@ TEST_F(Outils, UneHomothetieMultiplieLesPartiesCocheesEtSeJournaliseUneFois)
             EXPECT_EQ(Dispositif.EpaisseurDioptre[i], dispositif.EpaisseurDioptre[i] * cd);
             EXPECT_EQ(Dispositif.DiametreDioptre[i], dispositif.DiametreDioptre[i] * cd);
         }
-        EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
         const TEnregistrementJournal dernier = Dernier();
         EXPECT_EQ(dernier.Code, CodeJournalHomothetieAppliquee);
         EXPECT_EQ(dernier.Index, c.Index);
@@ -275,14 +276,14 @@ TEST_F(Outils, ChaqueOutilSeDefaitSeRefaitEtSeRecupere)
         OuvreNewtonDeuxLentilles();
         const auto base = ConceptionRafraichie();
         c.Change();
-        ASSERT_EQ(Journal.NombreEnregistrementsJournal, 2);
+        ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
         const auto modifiee = ConceptionRafraichie();
         EXPECT_NE(modifiee, base);
         AnnulerExecute();
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), base), "");
         RetablirExecute();
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
-        Edition.PositionJournal = Journal.NombreEnregistrementsJournal;
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
         Edition.PositionJournal = 0;

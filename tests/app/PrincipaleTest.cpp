@@ -6,6 +6,7 @@
 #include "app/Rafraichissement.h"
 #include "doubles/ApplicationQt.h"
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -45,10 +46,10 @@ TEST(Principale, LaBarreVerticaleSuitLaPage)
     principale.resize(820, 500);
     principale.show();
     // A views' drawing below the lens-device table makes the page 950 high, and a tool bar's height more.
-    const TControlesFiche avant = Controles;
-    Controles.Dessin = {true, 20, 400, 762, 550};
+    const TControlesFiche avant = EtatFiche.Controles;
+    EtatFiche.Controles.Dessin = {true, 20, 400, 762, 550};
     // No decision of a refresh on the bar (one without an instrument type hides it).
-    EtatsPage = TEtatsPage{};
+    Etat.EtatsPage = TEtatsPage{};
     principale.RedessinePage();
     EXPECT_EQ(principale.Fiche->height(), 950 + principale.ToolBar1->height());
     const int visible = Etat.HauteurVisible;
@@ -59,11 +60,11 @@ TEST(Principale, LaBarreVerticaleSuitLaPage)
     principale.VerticalBar->setValue(10);
     EXPECT_EQ(principale.Fiche->y(), -(principale.Fiche->height() * 10 / 100));
     principale.resize(820, 1200);
-    EtatsPage = TEtatsPage{};
+    Etat.EtatsPage = TEtatsPage{};
     principale.RedessinePage();
     EXPECT_FALSE(principale.VerticalBar->isVisible());
     EXPECT_EQ(principale.Fiche->y(), 0);
-    Controles = avant;
+    EtatFiche.Controles = avant;
 }
 
 // A window resized before it is shown (a question at start-up comes first) leaves the width the page is laid out for:
@@ -86,12 +87,12 @@ TEST(Principale, LeRafraichissementNActiveQueLesCommandesQuiOntLeurRoutine)
 {
     AssureApplicationQt();
     TPrincipale principale;
-    const TEtatsPage avant = EtatsPage;
-    EtatsPage = TEtatsPage{};
+    const TEtatsPage avant = Etat.EtatsPage;
+    Etat.EtatsPage = TEtatsPage{};
     for (TCommande commande : {TCommande::Imprimer, TCommande::Analyseduchamp, TCommande::Wynne,
                                TCommande::CorrecteurdeRossdeuxlentilles1, TCommande::Homothetie})
-        EtatsPage.Active(commande, true);
-    EtatsPage.Montre(TElementPage::ZoomsChamp, false);
+        Etat.EtatsPage.Active(commande, true);
+    Etat.EtatsPage.Montre(TElementPage::ZoomsChamp, false);
     principale.RedessinePage();
     EXPECT_TRUE(principale.Imprimer->isEnabled());
     EXPECT_TRUE(principale.Analyseduchamp->isEnabled());
@@ -101,10 +102,10 @@ TEST(Principale, LeRafraichissementNActiveQueLesCommandesQuiOntLeurRoutine)
     EXPECT_TRUE(principale.CorrecteurdeRossdeuxlentilles1->isEnabled());
     EXPECT_TRUE(principale.Homothetie->isEnabled());
     EXPECT_FALSE(principale.ZoomPlus->isVisible());
-    EtatsPage.Active(TCommande::Analyseduchamp, false);
+    Etat.EtatsPage.Active(TCommande::Analyseduchamp, false);
     principale.RedessinePage();
     EXPECT_FALSE(principale.ToolChamp->isEnabled());
-    EtatsPage = avant;
+    Etat.EtatsPage = avant;
 }
 
 TEST(Principale, LesCommandesDePlacementSuiventLeDispositif)

@@ -5,8 +5,9 @@
 #include "editing/EtatEdition.h"
 #include "doubles/CanevasEnregistreur.h"
 #include "optics/Modele.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -24,12 +25,12 @@ protected:
     void SetUp() override
     {
         AssureApplicationGraphique();
-        SeparateurDecimal = ',';
-        ImagesFiche.Fenetre = &Fenetre;
-        ImagesFiche.Grille = &Grille;
+        EtatPlateforme.SeparateurDecimal = ',';
+        EtatFiche.ImagesFiche.Fenetre = &Fenetre;
+        EtatFiche.ImagesFiche.Grille = &Grille;
         Etat.VueCourante = TVue::Tableau;
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     TCanevasEnregistreur Fenetre{800, 800};
     TCanevasEnregistreur Grille{762, 529};
@@ -256,9 +257,9 @@ TEST_F(Rafraichissement, TexteDeLaLongueurDeLInstrument)
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Longueur);
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         EXPECT_EQ(TexteLongueurInstrument(c.Longueur), std::string("Longueur de l'instrument = ") + c.Virgule);
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
         EXPECT_EQ(TexteLongueurInstrument(c.Longueur), std::string("Longueur de l'instrument = ") + c.Point);
     }
 }
@@ -271,34 +272,34 @@ TEST_F(Rafraichissement, UnNewtonRecalculeEtDessine)
     RafraichitVue();
     EXPECT_FALSE(Edition.AMettreAJour);
     EXPECT_EQ(Etat.VueCourante, TVue::Tableau);
-    EXPECT_EQ(Etat.HauteurPage, MiseEnPage.HauteurTitre + 32 + 64 + 96 + 2 * 16);
-    EXPECT_EQ(Controles.Grille.Height, 2 * 16 + 49);
+    EXPECT_EQ(Etat.HauteurPage, EtatFiche.MiseEnPage.HauteurTitre + 32 + 64 + 96 + 2 * 16);
+    EXPECT_EQ(EtatFiche.Controles.Grille.Height, 2 * 16 + 49);
     // A mirror alone focuses at its focal length.
     EXPECT_NEAR(Instrument.FocaleObjectif, 1000, 0.5);
     EXPECT_DOUBLE_EQ(Instrument.DiametreObstruction, 50);
     EXPECT_GT(Instrument.TacheDiffractionMicrons, 0);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Télescope de Newton", .Gras = true}));
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Barlow), true);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::AfficheInstrument), true);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::EnregistrerSous), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Barlow), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::AfficheInstrument), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::EnregistrerSous), true);
     // No device row is filled in, yet the drawn sheet can be printed.
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Imprimer), true);
-    EXPECT_EQ(EtatsPage.EstVisible(TElementPage::Dessin), false);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Imprimer), true);
+    EXPECT_EQ(Etat.EtatsPage.EstVisible(TElementPage::Dessin), false);
     // With no value open, the refresh opens the entrance diameter, whose help follows it.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeNewton);
-    EXPECT_EQ(ContexteAide, TContexteAide::ValeursInstrument);
+    EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::ValeursInstrument);
 }
 
 TEST_F(Rafraichissement, SansMiseAJourSeulsLesEtatsFinauxChangent)
 {
     ConstruitFormeValide(T::Newton);
-    Journal.NombreEnregistrementsJournal = 1;
+    Etat.Journal.NombreEnregistrementsJournal = 1;
     RafraichitVue();
     EXPECT_TRUE(Fenetre.Journal().empty());
     EXPECT_TRUE(Grille.Journal().empty());
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Barlow), true);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::Annuler), false);
-    EXPECT_EQ(EtatsPage.EstActive(TCommande::AfficheInstrument), std::nullopt);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Barlow), true);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::Annuler), false);
+    EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::AfficheInstrument), std::nullopt);
 }
 
 TEST_F(Rafraichissement, LaVueSuitLesBoutonsEtLesRetours)
@@ -331,8 +332,8 @@ TEST_F(Rafraichissement, LaVueSuitLesBoutonsEtLesRetours)
         Edition.AMettreAJour = true;
         RafraichitVue();
         EXPECT_EQ(Etat.VueCourante, c.Vue);
-        EXPECT_EQ(Controles.Dessin.Visible, c.Dessin);
-        EXPECT_EQ(Etat.HauteurPage, MiseEnPage.HauteurTitre + 32 + 64 + 96 + 16 + HauteurVue(c.Vue));
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Visible, c.Dessin);
+        EXPECT_EQ(Etat.HauteurPage, EtatFiche.MiseEnPage.HauteurTitre + 32 + 64 + 96 + 16 + HauteurVue(c.Vue));
     }
 }
 
@@ -422,7 +423,7 @@ TEST_F(Rafraichissement, ChaqueFormeSePrepareEtDonneSaHauteurDePage)
         RafraichitVue();
         EXPECT_FALSE(Edition.AMettreAJour);
         EXPECT_EQ(Etat.HauteurPage,
-                  MiseEnPage.HauteurTitre + 32 +
+                  EtatFiche.MiseEnPage.HauteurTitre + 32 +
                       HauteurBlocInstrument(forme, Instrument.SecondaireSurMenisque, Groupe.NombreDioptresGroupe) + 96 +
                       16 * Dispositif.NombreDioptres);
         std::string champ;

@@ -7,11 +7,13 @@
 #include "app/AnnulerRefaire.h"
 #include "app/Effacement.h"
 #include "app/CommandesFichier.h"
+#include "app/Etat.h"
 #include "app/Principale.h"
 #include "app/Recuperation.h"
 #include "app/Session.h"
 #include "editing/ListeTypes.h"
 #include "editing/Valide.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/FichiersDisque.h"
 #include "platform/Locale.h"
 
@@ -73,8 +75,8 @@ protected:
     {
         ReinitialiseEtat();
         Etat = TEtatApplication{};
-        Journal = TJournal{};
-        Lecture = TLecture{};
+        Etat.Journal = TJournal{};
+        Etat.Lecture = TLecture{};
         EtatSaisie = TEtatSaisie{};
     }
 
@@ -83,7 +85,7 @@ protected:
     {
         EtatDeDepart();
         // The program takes the system's decimal mark at start-up: the design is compared in the same one.
-        SeparateurDecimal = SeparateurDecimalDuSysteme();
+        EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
         ConstruitFormeValide(TTypeInstrument::Cassegrain);
         PoseDispositif();
         AppliqueIndices();
@@ -129,7 +131,7 @@ protected:
     {
         EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane - Fichier Récupéré");
         EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-2", "0", Chemin("QuivaneFile0.tmp")}));
-        EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1);
         EXPECT_EQ(Edition.PositionJournal, 0);
         EXPECT_EQ(Etat.CheminDocument, "");
         EXPECT_EQ(Etat.NomEnregistrement, nomPropose);
@@ -300,7 +302,7 @@ TEST_F(Recuperation, UneSessionTueeEstRetrouveeAvecSesModifications)
         EXPECT_EQ(Instrument.DiametreEntree, 254.6);
         Services.Question.Repond(ReponseNon);
         EffacerDispoExecute();
-        EXPECT_EQ(Journal.NombreEnregistrementsJournal, 3);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 3);
         modifiee = ConceptionRafraichie();
         LibereSession();
     }
@@ -340,7 +342,7 @@ TEST_F(Recuperation, NonEffaceLaSessionEtCommenceUneConceptionNouvelle)
     EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::Aucun);
     EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane");
     EXPECT_TRUE(LignesJournal().empty());
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 0);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 0);
     EXPECT_FALSE(fs::exists(Chemin("QuivaneFile0.tmp")));
     EXPECT_FALSE(Edition.DocumentModifie);
 }
@@ -378,7 +380,7 @@ TEST_F(Recuperation, UnJournalQuOnNePeutRecrireResteEntier)
     EXPECT_EQ(Services.Question.Posees[1].Titre, "Quivane - Récupération");
     EXPECT_EQ(Services.Question.Posees[1].Ligne1, "Erreur dans la récupération des données");
     EXPECT_EQ(LignesJournal(), journal);
-    EXPECT_EQ(Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
     EXPECT_EQ(Instrument.DiametreEntree, 230);
     EXPECT_TRUE(Edition.DocumentModifie);
     EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane - Fichier Récupéré");
@@ -428,7 +430,7 @@ TEST_F(Recuperation, UnJournalCoupeAChaqueOctetRedonneLaConceptionDeSesEnregistr
     EtatDeDepart();
     NommeFichiersSession(Dossier + "/", 0);
     Etat.DossierUtilisable = true;
-    Lecture.NouveauJournal = true;
+    Etat.Lecture.NouveauJournal = true;
     ASSERT_TRUE(Ouvre(Chemin("étoile/base.qvd")));
     Modifie(SaisieDiametreEntreeNewton, 254.6);
     StockeTitreDispositif("Oculaire à 25 mm");
@@ -440,7 +442,7 @@ TEST_F(Recuperation, UnJournalCoupeAChaqueOctetRedonneLaConceptionDeSesEnregistr
     LitInstrument();
     const std::string journal = Octets(Chemin("Quivane0.tmp"));
     const std::string copie = Octets(Chemin("QuivaneFile0.tmp"));
-    ASSERT_EQ(Journal.NombreEnregistrementsJournal, 5);
+    ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 5);
 
     // The design a recovery of these bytes gives; nothing when no record is whole, and then no question.
     const auto recupere = [&](const std::string& octets) {
@@ -505,7 +507,7 @@ TEST_F(Recuperation, UneRecuperationArreteeSeReprendSurChaqueForme)
     {
         SCOPED_TRACE(static_cast<int>(forme));
         EtatDeDepart();
-        SeparateurDecimal = SeparateurDecimalDuSysteme();
+        EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
         ConstruitFormeValide(forme);
         PoseDispositif();
         AppliqueIndices();
@@ -621,7 +623,7 @@ TEST_F(Recuperation, LaDerniereAnnulationOuLeDernierRetablissementTermineLaRecup
         ASSERT_TRUE(RecupereSession());
         EXPECT_EQ(Instrument.DiametreEntree, c.Diametre);
         EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-2", "0", Chemin("QuivaneFile0.tmp")}));
-        EXPECT_EQ(Journal.NombreEnregistrementsJournal, 1);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1);
         Services.Question.Verifie();
     }
 }

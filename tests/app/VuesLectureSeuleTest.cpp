@@ -4,8 +4,10 @@
 #include "app/Impression.h"
 #include "app/Vues.h"
 #include "optics/DefautsTypes.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/Tableau.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/PageEtoiles.h"
 #include "support/Enregistrements.h"
 

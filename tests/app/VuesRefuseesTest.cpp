@@ -52,10 +52,10 @@ TEST_F(VuesRefusees, ChaqueVueDitPourquoiElleNeDessineRien)
             Edition.AMettreAJour = true;
             RafraichitVue();
             EXPECT_FALSE(Validite.InstrumentValide);
-            EXPECT_EQ(EtatsPage.EstActive(TCommande::AfficheInstrument), false);
-            EXPECT_EQ(EtatsPage.EstActive(TCommande::EtoileUnique), false);
+            EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::AfficheInstrument), false);
+            EXPECT_EQ(Etat.EtatsPage.EstActive(TCommande::EtoileUnique), false);
             EXPECT_EQ(Etat.VueCourante, vue);
-            EXPECT_TRUE(Controles.Dessin.Visible);
+            EXPECT_TRUE(EtatFiche.Controles.Dessin.Visible);
             const std::vector<TAppelCanevas> textes = Dessin.Textes();
             EXPECT_EQ(textes.size(), 1u);
             for (const TAppelCanevas& texte : textes)

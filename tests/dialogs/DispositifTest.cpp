@@ -6,6 +6,7 @@
 #include "FenetreReglages.h"
 #include "platform/CanevasImage.h"
 #include "dialogs/CaseRVB.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/ImageVue.h"
 
 #include <QLabel>
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         FenetreReglages::SetUp();
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
     }
 
     static void Lance(const std::function<void(TDispositifForm&)>& action)
@@ -143,7 +144,7 @@ TEST_F(CouleursDispositif, LIndiceLimiteArrondiEtBorneSurLesDeuxMarques)
         for (const Cas& c : cas)
         {
             SCOPED_TRACE(std::string(1, marque) + " " + c.Tape);
-            SeparateurDecimal = marque;
+            EtatPlateforme.SeparateurDecimal = marque;
             TDispositifForm forme;
             forme.Prepare(TeintesInitiales());
             if (c.Issue == TIssueValidation::Refuse)
@@ -208,7 +209,7 @@ TEST_F(CouleursDispositif, UnNomDeCouleurLongSeRelitSurLAutreMarque)
     teintes[9] = clMoneyGreen;
     const std::string texte = TexteTeintesDispositif(teintes, 1.25f);
     EXPECT_EQ(texte.substr(0, 13), "clMoneyGreen ");
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
     ASSERT_TRUE(AppliqueTexteTeintesDispositif(texte));
     EXPECT_EQ(Reglages.TeinteVerre, teintes);
     EXPECT_EQ(Reglages.IndiceLimite, 1.25f);

@@ -13,7 +13,7 @@
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "optics/Notifications.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "support/Formes.h"
 
 namespace {
@@ -31,9 +31,9 @@ protected:
     void SetUp() override
     {
         InstalleDemandesFoyer();
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
     TServicesDeTest services;
 };
 

@@ -1,5 +1,6 @@
 // The two requests of the focus searches, shown headless and answered by script.
 #include "dialogs/DemandesFoyer.h"
+#include "platform/EtatPlateforme.h"
 
 #include <QInputDevice>
 #include <QKeyEvent>
@@ -14,7 +15,6 @@
 
 #include "doubles/ApplicationQt.h"
 #include "doubles/ServicesDeTest.h"
-#include "platform/Format.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         AssureApplicationQt();
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
     }
 };
 

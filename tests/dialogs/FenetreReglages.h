@@ -5,6 +5,7 @@
 #include "doubles/ApplicationQt.h"
 #include "doubles/ServicesDeTest.h"
 #include "editing/PortsEnregistres.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 
 #include <QPointer>
@@ -20,10 +21,10 @@ protected:
     void SetUp() override
     {
         AssureApplicationQt();
-        SeparateurPrecedent = SeparateurDecimal;
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
         InstallePortsEnregistres();
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     // The window becomes the one the command shows, and `action` runs once it is open (it must close it).
     template <typename TForme, typename TGlobale, typename TAction>

@@ -5,6 +5,7 @@
 #include "FenetreReglages.h"
 #include "optics/GenresBip.h"
 #include "optics/Modele.h"
+#include "platform/EtatPlateforme.h"
 #include "support/Verres.h"
 
 #include <QCheckBox>
@@ -45,7 +46,7 @@ TEST_F(Homothetie, LeCoefficientEstBorneEtLesAutresTextesIgnores)
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(std::string(c.Tape) + " " + c.Marque);
-        SeparateurDecimal = c.Marque;
+        EtatPlateforme.SeparateurDecimal = c.Marque;
         const std::optional<TCoefficientSaisi> saisi = ValideCoefficientHomothetie(c.Tape);
         ASSERT_EQ(saisi.has_value(), c.Lu);
         if (!c.Lu)

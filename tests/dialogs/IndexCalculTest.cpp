@@ -5,10 +5,11 @@
 #include <cmath>
 #include "doubles/FichiersDefaillants.h"
 #include "doubles/ServicesDeTest.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/Initialisation.h"
 #include "platform/Codage.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,11 @@ protected:
     {
         std::remove(FichierIndices().c_str());
         std::remove((FichierIndices().substr(0, FichierIndices().size() - 4) + ".bak").c_str());
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         InitialiseLongueursOnde();
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     // A catalogue created from the built-in glasses, its message answered.
     void CreeCatalogue()
@@ -201,7 +202,7 @@ TEST_F(Catalogue, NombreAbbeAuxRaiesChoisies)
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(TexteAbbe(*m, LongueursOnde), c.Abbe);
     }
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
     EXPECT_EQ(TexteAbbe(*Matiere(catalogue, "BK7"), LongueursOnde), "60.95");
     // A chosen line without a value gives no Abbe number.
     EXPECT_EQ(TexteAbbe(*Matiere(catalogue, "BK7"), {8, 13, 19}), "0");
@@ -327,11 +328,11 @@ TEST(SelectionneMatiere, UneRaieNonChoisieRendUnTexteVide)
     m.Lignes[0] = "BK7";
     m.Lignes[8] = "1,514320";
     m.Lignes[13] = "1,518720";
-    MatiereChoisie = {};
-    MatiereSelectionnee = false;
+    EtatSaisie.MatiereChoisie = {};
+    EtatSaisie.MatiereSelectionnee = false;
     SelectionneMatiere(m);
-    EXPECT_EQ(MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", ""}));
-    EXPECT_TRUE(MatiereSelectionnee);
+    EXPECT_EQ(EtatSaisie.MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", ""}));
+    EXPECT_TRUE(EtatSaisie.MatiereSelectionnee);
 }
 
 } // namespace

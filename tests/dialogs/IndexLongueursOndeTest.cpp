@@ -5,7 +5,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/Ports.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,15 @@ protected:
     void SetUp() override
     {
         std::remove(FichierIndices().c_str());
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         Services.Question.Repond(ReponseOk);
         VerifieCatalogue();
         Journal.clear();
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { Journal.push_back(e); };
         PortsCatalogue.Lit = [] { return LitCatalogue(); };
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     TServicesDeTest Services;
     char SeparateurPrecedent = '.';
@@ -78,7 +78,7 @@ TEST_F(LongueursOndeCatalogue, UnNewtonNeufSuitLeCatalogueAChaqueRaie)
             EtatSaisie.CodeSaisie = SaisieLongueurOndeRouge + canal - 1;
             EtatSaisie.CanalLongueurOnde = canal;
             PrepareListeLongueurOnde();
-            const std::vector<std::string> entrees = ListeLongueursOnde.Entrees;
+            const std::vector<std::string> entrees = EtatSaisie.ListeLongueursOnde.Entrees;
             for (const std::string& entree : entrees)
             {
                 SCOPED_TRACE("table " + std::to_string(static_cast<int>(table)) + ", canal " + std::to_string(canal) +
@@ -86,7 +86,7 @@ TEST_F(LongueursOndeCatalogue, UnNewtonNeufSuitLeCatalogueAChaqueRaie)
                 const TLongueursOnde avant = LongueursOnde;
                 const std::size_t enregistrements = Journal.size();
                 EtatSaisie.CodeSaisie = SaisieLongueurOndeRouge + canal - 1;
-                ListeLongueursOnde.Texte = entree;
+                EtatSaisie.ListeLongueursOnde.Texte = entree;
                 ChoisitLongueurOnde();
                 const TLongueurOnde ligne = canal == 1   ? LongueursOnde.LongueurOndeRouge
                                             : canal == 2 ? LongueursOnde.LongueurOndeVerte

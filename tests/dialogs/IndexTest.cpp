@@ -3,8 +3,9 @@
 #include "dialogs/Index.h"
 #include "doubles/ApplicationQt.h"
 #include "doubles/ServicesDeTest.h"
+#include "editing/EtatEdition.h"
 #include "optics/Initialisation.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,12 +24,12 @@ protected:
     {
         AssureApplicationQt();
         std::remove(FichierIndices().c_str());
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         InitialiseLongueursOnde();
-        MatiereChoisie = {};
+        EtatSaisie.MatiereChoisie = {};
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     // The window as the start-up creates it, the catalogue's creation message answered when the file is missing.
     std::unique_ptr<TIndicesForm> Cree()
@@ -83,8 +84,8 @@ TEST_F(FenetreCatalogue, UneLigneChoisieRendLaMatiere)
     EXPECT_EQ(f->LigneSelectionneeCatalogue, 5);
     EXPECT_TRUE(f->Bouton_Selectionner->isVisibleTo(f.get()));
     f->Bouton_Selectionner->click();
-    EXPECT_TRUE(MatiereSelectionnee);
-    EXPECT_EQ(MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", "1,522830"}));
+    EXPECT_TRUE(EtatSaisie.MatiereSelectionnee);
+    EXPECT_EQ(EtatSaisie.MatiereChoisie, (std::array<std::string, 4>{"BK7", "1,514320", "1,518720", "1,522830"}));
 
     // Shown again, a click below the last material clears the selection.
     f->AfficheListeMatieres();

@@ -7,6 +7,7 @@
 #include "optics/PrepareSysteme.h"
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
+#include "platform/EtatPlateforme.h"
 #include "support/Verres.h"
 
 #include <cmath>
@@ -18,11 +19,11 @@ class Oculaire : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         InstallePortsEnregistres();
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     // A focal device of `n` rows: BK7 lenses 5 mm thick with 10 mm of air between them, the last row ending in air
     // at `derniere` from the image.

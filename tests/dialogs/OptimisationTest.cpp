@@ -1,6 +1,7 @@
 // The optimisation dialog: the distance's validator on both decimal marks, the unit of an afocal device, and Cancel
 // and the close box answering nothing.
 #include "dialogs/Optimisation.h"
+#include "platform/EtatPlateforme.h"
 
 #include "FenetreReglages.h"
 #include "optics/GenresBip.h"
@@ -34,7 +35,7 @@ TEST_F(Optimisation, LaDistanceEstLueSurLesDeuxMarques)
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(std::string(c.Tape) + " " + c.Marque);
-        SeparateurDecimal = c.Marque;
+        EtatPlateforme.SeparateurDecimal = c.Marque;
         const TDistanceSaisie saisie = ValideDistanceOptimisation(c.Tape);
         EXPECT_EQ(saisie.Distance, c.Distance);
         EXPECT_EQ(saisie.Texte, c.Texte);
@@ -65,7 +66,7 @@ TEST_F(Optimisation, OptimiserRepondLaDistanceEtLesAutresSortiesRien)
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Nom);
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         std::string unite;
         QTimer::singleShot(0, &fenetre, [&] {
             unite = fenetre.LabelUnite->text().toStdString();

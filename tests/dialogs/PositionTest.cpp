@@ -1,6 +1,7 @@
 // The device position window: a value taken only by Enter in its box, a text that is not a number put back, the
 // values changed journaled once the window closes, and their records replayed on either decimal mark.
 #include "dialogs/Position.h"
+#include "platform/EtatPlateforme.h"
 
 #include "FenetreReglages.h"
 #include "optics/Modele.h"
@@ -25,7 +26,7 @@ constexpr int Echap = 27;
 
 TEST_F(Position, UneValeurNEstPriseQueParEntreeDansSaBoite)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     Systeme.DecalageFoyerInitial = 0;
     Systeme.DistanceFoyerDioptre = 12.34567;
     // Typed, then OK without Enter: nothing taken, nothing journaled.
@@ -65,7 +66,7 @@ TEST_F(Position, UneValeurNEstPriseQueParEntreeDansSaBoite)
 
 TEST_F(Position, UnTexteQuiNEstPasUnNombreEtEchapRemettentLaValeur)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     Systeme.DecalageFoyerInitial = 1.23456;
     Systeme.DistanceFoyerDioptre = 7;
     TPositionForm forme;
@@ -94,7 +95,7 @@ TEST_F(Position, UnTexteQuiNEstPasUnNombreEtEchapRemettentLaValeur)
 
 TEST_F(Position, LesEnregistrementsSeRejouentSurLAutreMarque)
 {
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
     struct Cas
     {
         std::int32_t Index;

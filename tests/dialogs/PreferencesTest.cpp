@@ -1,6 +1,7 @@
 // The preferences: each box's validator on both decimal marks, the window left untouched storing nothing, the reset,
 // and the journal value written with one mark and replayed with the other.
 #include "dialogs/Preferences.h"
+#include "platform/EtatPlateforme.h"
 
 #include "FenetreReglages.h"
 #include "optics/Modele.h"
@@ -23,7 +24,7 @@ protected:
     // A text written with "," as the program writes it with the current mark.
     static std::string Marque(std::string texte)
     {
-        std::replace(texte.begin(), texte.end(), ',', SeparateurDecimal);
+        std::replace(texte.begin(), texte.end(), ',', EtatPlateforme.SeparateurDecimal);
         return texte;
     }
 
@@ -77,7 +78,7 @@ TEST_F(Preferences, ChaqueBoiteArrondieBorneeEtSignaleSurLesDeuxMarques)
         for (const Cas& c : cas)
         {
             SCOPED_TRACE(std::string(1, marque) + " " + c.Tape);
-            SeparateurDecimal = marque;
+            EtatPlateforme.SeparateurDecimal = marque;
             ReinitialiseEtat();
             if (c.Issue == I::Refuse)
                 Services.Question.Repond(ReponseOk);
@@ -110,7 +111,7 @@ TEST_F(Preferences, OkAussitotNeStockeRienEtNeJournaliseRien)
     for (const char marque : {',', '.'})
     {
         SCOPED_TRACE(marque);
-        SeparateurDecimal = marque;
+        EtatPlateforme.SeparateurDecimal = marque;
         Appels = {};
         Lance([](TPreferencesForm& f) { f.ButtonOk->click(); });
         EXPECT_EQ(Systeme.DistanceAxeRayonFoyer, RacineTroisQuarts);
@@ -124,7 +125,7 @@ TEST_F(Preferences, OkAussitotNeStockeRienEtNeJournaliseRien)
 
 TEST_F(Preferences, SeulLaDistanceDuRayonDuFoyerMarqueLaConceptionModifiee)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     Lance([](TPreferencesForm& f) {
         f.IncrementRdc->setText("2");
         f.ButtonOk->click();
@@ -170,7 +171,7 @@ TEST_F(Preferences, ReinitialiserMetLeFondNoirEtGardeLaCouleur)
 
 TEST_F(Preferences, EchapNeRemetQueLaDistance)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     TPreferencesForm forme;
     forme.SaisieDist->setText("0,3");
     forme.BoiteKeyPress(TBoitePreference::SaisieDist, 27);
@@ -183,7 +184,7 @@ TEST_F(Preferences, EchapNeRemetQueLaDistance)
 
 TEST_F(Preferences, LeJournalEnColonnesSeRelitSurLAutreMarque)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     ReinitialisePreferences();
     Reglages.DecalageMiseAuPoint = -2.5f;
     Reglages.ImpressionCouleur = false;
@@ -195,7 +196,7 @@ TEST_F(Preferences, LeJournalEnColonnesSeRelitSurLAutreMarque)
 
     const TPreferences ecrites = LitPreferences();
     ReinitialiseEtat();
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
     ASSERT_TRUE(AppliqueTextePreferences(texte));
     EXPECT_EQ(LitPreferences(), ecrites);
 

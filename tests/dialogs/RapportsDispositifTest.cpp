@@ -3,7 +3,7 @@
 
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "support/Formes.h"
 #include "support/Verres.h"
 
@@ -14,8 +14,8 @@ namespace {
 class Rapports : public ::testing::Test
 {
 protected:
-    void SetUp() override { Precedent = SeparateurDecimal; }
-    void TearDown() override { SeparateurDecimal = Precedent; }
+    void SetUp() override { Precedent = EtatPlateforme.SeparateurDecimal; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = Precedent; }
     char Precedent = '.';
 };
 
@@ -31,7 +31,7 @@ TEST_F(Rapports, LaPuissanceDUneLentilleEtSaFocaleSurLesDeuxMarques)
     EXPECT_NEAR(P, 10.285, 5e-4);
     for (const char marque : {',', '.'})
     {
-        SeparateurDecimal = marque;
+        EtatPlateforme.SeparateurDecimal = marque;
         const std::string m(1, marque);
         EXPECT_EQ(
             TextePuissanceGlobale(P),
@@ -56,7 +56,7 @@ TEST_F(Rapports, UnDispositifSansPuissanceNeDivisePas)
     LigneDispositif(2, RayonDiaphragme, 5, 30, Air);
     LigneDispositif(3, RayonPlan, 50, 30, Air);
     Dispositif.NombreDioptres = 3;
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     EXPECT_EQ(PuissanceGlobaleDispositif(), 0);
     const std::string texte = TextePuissanceGlobale(0);
     EXPECT_NE(texte.find("\nvaut 0,000 Dioptries\n\nAttention !"), std::string::npos) << texte;
@@ -72,7 +72,7 @@ TEST_F(Rapports, LEncombrementDUnDispositifFocalEtDUnAfocal)
     const TEncombrementDispositif focal = EncombrementDispositif();
     for (const char marque : {',', '.'})
     {
-        SeparateurDecimal = marque;
+        EtatPlateforme.SeparateurDecimal = marque;
         const std::string m(1, marque);
         EXPECT_EQ(TexteEncombrement(focal),
                   "Encombrement du dispositif dioptrique :\n\nPlus grand diamètre = 60" + m +
@@ -80,7 +80,7 @@ TEST_F(Rapports, LEncombrementDUnDispositifFocalEtDUnAfocal)
                       "00 mm\n\nDistance entre premier dioptre et foyer résultant = 95" + m + "00 mm\n");
     }
     Dispositif.EpaisseurDioptre[3] = EpaisseurInfinie;
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     EXPECT_EQ(TexteEncombrement(EncombrementDispositif()),
               "Encombrement du dispositif dioptrique :\n\nPlus grand diamètre = 60,0 mm\n\nEpaisseur totale entre "
               "premier et dernier dioptre (ou diaphragme) = 15,00 mm\n");

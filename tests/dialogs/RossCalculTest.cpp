@@ -9,7 +9,7 @@
 #include "editing/CodesJournal.h"
 #include "editing/PortsEnregistres.h"
 #include "optics/Initialisation.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "support/Verres.h"
 
 #include <cmath>
@@ -44,9 +44,9 @@ protected:
         InstallePortsEnregistres();
         InitialiseLongueursOnde();
         Instrument.FocalePrimaire = 1000;
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     std::vector<std::string> Boites() const
     {
@@ -216,7 +216,7 @@ TEST_F(Correcteurs, LEnregistrementGardeSesColonnesEtSeRelitAuDela)
 {
     EXPECT_EQ(TexteEnregistrementRoss(-5.4, 0.06, 50, "BK7"), "-05,4000 0,06000 050,0 BK7");
     EXPECT_EQ(TexteEnregistrementRoss(3, 0.012345, 12.25, "N-SF 5"), "+03,0000 0,01235 012,3 N-SF 5");
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
     EXPECT_EQ(TexteEnregistrementRoss(-5.4, 0.06, 50, "BK7"), "-05.4000 0.06000 050.0 BK7");
 
     struct TCas
@@ -228,7 +228,7 @@ TEST_F(Correcteurs, LEnregistrementGardeSesColonnesEtSeRelitAuDela)
          {TCas{-5.4, 0.06, 50, "BK7"}, TCas{123.4567, 0.5, 1234.5, "Verre X"}, TCas{-250, 0.00001, 9999, "LAK7"}})
         for (const char marque : {',', '.'})
         {
-            SeparateurDecimal = marque;
+            EtatPlateforme.SeparateurDecimal = marque;
             const std::string texte = TexteEnregistrementRoss(c.P, c.M, c.Diametre, c.Verre);
             SCOPED_TRACE(texte);
             const std::optional<TEnregistrementRoss> lu = LitEnregistrementRoss(texte);
@@ -268,7 +268,7 @@ TEST_F(Correcteurs, LeCorrecteurSaisiSeReconstruitDeSonEnregistrement)
     for (const char marque : {',', '.'})
     {
         SCOPED_TRACE(marque);
-        SeparateurDecimal = marque;
+        EtatPlateforme.SeparateurDecimal = marque;
         InstallePortsEnregistres();
         // No catalogue file: the glass is the program's own.
         PortsCatalogue.Lit = [] { return TCatalogueLu{{}, true}; };

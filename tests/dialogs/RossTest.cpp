@@ -8,7 +8,7 @@
 #include "editing/ChoixVerre.h"
 #include "editing/EtatEdition.h"
 #include "optics/Initialisation.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 
 #include <QApplication>
 #include <QInputDevice>
@@ -29,10 +29,10 @@ protected:
     void SetUp() override
     {
         AssureApplicationQt();
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         InitialiseLongueursOnde();
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     // A key pressed in a box, handed straight to the window's filter on a keyboard of the test's own: the
     // application's default keyboard would be destroyed at exit after the device registry.
@@ -126,8 +126,8 @@ TEST_F(DialogueRoss, LeVerreVientDuCatalogue)
         lignesVues = LongueursOnde;
         if (!reponse[0].empty())
         {
-            MatiereChoisie = reponse;
-            MatiereSelectionnee = true;
+            EtatSaisie.MatiereChoisie = reponse;
+            EtatSaisie.MatiereSelectionnee = true;
             Edition.DocumentModifie = true;
         }
     };

@@ -7,7 +7,9 @@
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
 #include "editing/Touches.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/Tableau.h"
 #include "support/Formes.h"
@@ -53,8 +55,8 @@ protected:
         ConstruitFormeValide(TTypeInstrument::Newton);
         PortsEdition.RafraichitVue = Rafraichit;
         PortsEdition.FermeCadresEtRafraichit = Rafraichit;
-        ImagesFiche.Fenetre = &Fenetre;
-        SeparateurDecimal = ',';
+        EtatFiche.ImagesFiche.Fenetre = &Fenetre;
+        EtatPlateforme.SeparateurDecimal = ',';
         Rafraichissements = 0;
         Messages = 0;
         Page = std::make_unique<QWidget>();
@@ -76,7 +78,7 @@ protected:
     {
         Page.reset();
         BoiteCourante = nullptr;
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
     }
 
     static void Tape(QWidget* cible, const QString& texte)
@@ -168,7 +170,7 @@ TEST_F(BoiteSaisie, UneValidationNeSeRelancePasPendantSonMessage)
 TEST_F(BoiteSaisie, LeDiametreTapeEstRangeDessineEtLaSaisiePasseAuChampSuivant)
 {
     // The click on the value: its box on the sheet holds the point, and the sheet's hit opens the diameter.
-    const TCase& caseDiametre = MiseEnPage.CaseValeur[CaseDiametreEntree];
+    const TCase& caseDiametre = EtatFiche.MiseEnPage.CaseValeur[CaseDiametreEntree];
     ASSERT_TRUE(EstDansCase(caseDiametre, (caseDiametre.Left + caseDiametre.Right) / 2,
                             (caseDiametre.Top + caseDiametre.Bottom) / 2));
     CacheBoiteSaisie();
@@ -193,17 +195,17 @@ TEST_F(BoiteSaisie, LeDiametreTapeEstRangeDessineEtLaSaisiePasseAuChampSuivant)
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "254,6"}));
     // Enter moved on to the focal length, over its own box.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieFocalePrimaireNewton);
-    const TCase& caseFocale = MiseEnPage.CaseValeur[CaseFocalePrimaire];
+    const TCase& caseFocale = EtatFiche.MiseEnPage.CaseValeur[CaseFocalePrimaire];
     EXPECT_EQ(Saisie->geometry().topLeft(), QPoint(caseFocale.Left, caseFocale.Top));
     EXPECT_EQ(Saisie->text().toStdString(), FormateNombre(Instrument.FocalePrimaire, "#0.#"));
 }
 
 TEST_F(BoiteSaisie, LaBoiteSePlaceSurLImageDeSaCellule)
 {
-    Controles.Grille.Left = 20;
-    Controles.Grille.Top = 400;
-    Controles.TableauSchmidt.Left = 20;
-    Controles.TableauSchmidt.Top = 250;
+    EtatFiche.Controles.Grille.Left = 20;
+    EtatFiche.Controles.Grille.Top = 400;
+    EtatFiche.Controles.TableauSchmidt.Left = 20;
+    EtatFiche.Controles.TableauSchmidt.Top = 250;
     const std::vector<std::pair<TImageSaisie, TPointPage>> cas = {
         {TImageSaisie::Fenetre, {0, 0}}, {TImageSaisie::Grille, {20, 400}}, {TImageSaisie::TableauSchmidt, {20, 250}}};
     for (const auto& [image, origine] : cas)

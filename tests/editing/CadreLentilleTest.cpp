@@ -4,7 +4,9 @@
 
 #include "editing/CadreLentille.h"
 #include "editing/CodesJournal.h"
+#include "editing/EtatEdition.h"
 #include "optics/Initialisation.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Verres.h"
 
@@ -54,12 +56,12 @@ TEST_F(CadreLentille, PuissanceEtCambrureAffichéesEtRetourAuxRayons)
 {
     for (const char separateur : {',', '.'})
     {
-        SeparateurDecimal = separateur;
+        EtatPlateforme.SeparateurDecimal = separateur;
         OuvreCadreLentille();
         EXPECT_TRUE(EtatSaisie.CadreLentille);
-        EXPECT_TRUE(CadreLentilleModele.CasesVisibles);
-        EXPECT_EQ(CadreLentilleModele.TextePhi, std::string("10") + separateur + "2480");
-        EXPECT_EQ(CadreLentilleModele.TexteGamma, std::string("0") + separateur + "0000");
+        EXPECT_TRUE(EtatSaisie.CadreLentilleModele.CasesVisibles);
+        EXPECT_EQ(EtatSaisie.CadreLentilleModele.TextePhi, std::string("10") + separateur + "2480");
+        EXPECT_EQ(EtatSaisie.CadreLentilleModele.TexteGamma, std::string("0") + separateur + "0000");
     }
     const TFormeLentille f = FormeLentille(100, -100, 5, 1.5168);
     EXPECT_NEAR(f.Puissance, 10.247958649789, 1e-9);
@@ -73,13 +75,13 @@ TEST_F(CadreLentille, CasesVidesOuAbsentes)
 {
     Dispositif.RayonDioptre[2] = 1.1;
     OuvreCadreLentille();
-    EXPECT_TRUE(CadreLentilleModele.CasesVisibles);
-    EXPECT_EQ(CadreLentilleModele.TextePhi, "");
-    EXPECT_EQ(CadreLentilleModele.TexteGamma, "");
+    EXPECT_TRUE(EtatSaisie.CadreLentilleModele.CasesVisibles);
+    EXPECT_EQ(EtatSaisie.CadreLentilleModele.TextePhi, "");
+    EXPECT_EQ(EtatSaisie.CadreLentilleModele.TexteGamma, "");
     // Air behind the surface: only the plane and stop buttons.
     Edition.LigneCourante = 2;
     OuvreCadreLentille();
-    EXPECT_FALSE(CadreLentilleModele.CasesVisibles);
+    EXPECT_FALSE(EtatSaisie.CadreLentilleModele.CasesVisibles);
     // A full device: no frame.
     EtatSaisie.CadreLentille = false;
     Dispositif.NombreDioptres = NombreMaxDioptres;
@@ -114,7 +116,7 @@ TEST_F(CadreLentille, ConversionJournaliseChaqueCelluleStockee)
     // The same values again: nothing to convert.
     const std::size_t avant = Appels.Enregistrements.size();
     OuvreCadreLentille();
-    CadreLentilleBtnOKRdcClick(CadreLentilleModele.TextePhi, CadreLentilleModele.TexteGamma);
+    CadreLentilleBtnOKRdcClick(EtatSaisie.CadreLentilleModele.TextePhi, EtatSaisie.CadreLentilleModele.TexteGamma);
     EXPECT_EQ(Appels.Enregistrements.size(), avant);
 }
 
@@ -172,8 +174,8 @@ TEST_F(CadreLentille, GroupeSaFormuleEtSaTreiziemeLigne)
     EtatSaisie.CadreLentille = false;
     OuvreCadreLentilleGroupe();
     EXPECT_FALSE(EtatSaisie.CadreLentille);
-    CadreLentilleModele.PuissanceLentille = 5;
-    CadreLentilleModele.CambrureLentille = 0;
+    EtatSaisie.CadreLentilleModele.PuissanceLentille = 5;
+    EtatSaisie.CadreLentilleModele.CambrureLentille = 0;
     EXPECT_FALSE(CalculeRayonsGroupe());
     EXPECT_EQ(Groupe.NombreDioptresGroupe, NombreMaxDioptresGroupe);
 }
@@ -184,8 +186,8 @@ TEST_F(CadreLentille, SansDiametresLaDerniereLigneAjouteLaSecondeFace)
     Dispositif.DiametreDioptre[1] = 0;
     Dispositif.DiametreDioptre[2] = 0;
     Dispositif.RayonDioptre[2] = 0;
-    CadreLentilleModele.PuissanceLentille = 10.247958649789f;
-    CadreLentilleModele.CambrureLentille = 0;
+    EtatSaisie.CadreLentilleModele.PuissanceLentille = 10.247958649789f;
+    EtatSaisie.CadreLentilleModele.CambrureLentille = 0;
     ASSERT_TRUE(CalculeRayonsDispositif());
     EXPECT_EQ(Dispositif.NombreDioptres, 2);
     EXPECT_NEAR(Dispositif.RayonDioptre[1], 100, 1e-3);
@@ -219,8 +221,8 @@ TEST_F(CadreLentille, FlechesConvertissentDansLesDeuxSens)
     for (const bool monte : {true, false})
     {
         OuvreCadreLentille();
-        const std::string phi = CadreLentilleModele.TextePhi;
-        CadreLentilleSpin(true, monte, CadreLentilleModele.TexteGamma, phi);
+        const std::string phi = EtatSaisie.CadreLentilleModele.TextePhi;
+        CadreLentilleSpin(true, monte, EtatSaisie.CadreLentilleModele.TexteGamma, phi);
         const TFormeLentille f = FormeLentille(Dispositif.RayonDioptre[1], Dispositif.RayonDioptre[2],
                                                Dispositif.EpaisseurDioptre[1], Dispositif.IndiceVert[2]);
         EXPECT_NEAR(f.Cambrure, monte ? 1 : 0, 1e-3);

@@ -3,9 +3,11 @@
 #include "PortsEnregistres.h"
 
 #include "editing/CadresTables.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "editing/CodesJournal.h"
 #include "optics/Initialisation.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/Fiche.h"
 #include "support/Verres.h"
 
@@ -56,7 +58,7 @@ TEST_F(CadresTables, EpaisseursDuBordEtTotaleSurLesDeuxSeparateurs)
     };
     for (const char separateur : {',', '.'})
     {
-        SeparateurDecimal = separateur;
+        EtatPlateforme.SeparateurDecimal = separateur;
         for (const auto& c : cas)
         {
             LigneDispositif(1, c.R1, c.E, 40, BK7);
@@ -65,10 +67,10 @@ TEST_F(CadresTables, EpaisseursDuBordEtTotaleSurLesDeuxSeparateurs)
             std::string bord = c.Bord;
             std::string totale = c.Totale;
             bord[1] = totale[1] = separateur;
-            EXPECT_EQ(CadreEpaisseurModele.LabelBord, "Epaisseur du bord = " + bord + " mm");
-            EXPECT_EQ(CadreEpaisseurModele.LabelTotale, "Epaisseur totale = " + totale + " mm");
-            EXPECT_TRUE(CadreEpaisseurModele.EpaisseurMinimaleActive);
-            EXPECT_FALSE(CadreEpaisseurModele.InfiniActif);
+            EXPECT_EQ(EtatSaisie.CadreEpaisseurModele.LabelBord, "Epaisseur du bord = " + bord + " mm");
+            EXPECT_EQ(EtatSaisie.CadreEpaisseurModele.LabelTotale, "Epaisseur totale = " + totale + " mm");
+            EXPECT_TRUE(EtatSaisie.CadreEpaisseurModele.EpaisseurMinimaleActive);
+            EXPECT_FALSE(EtatSaisie.CadreEpaisseurModele.InfiniActif);
             EXPECT_TRUE(EtatSaisie.CadreEpaisseur);
         }
     }
@@ -98,10 +100,10 @@ TEST_F(CadresTables, DerniereLigneNOffreQueLInfiniJournaliseUneFois)
 {
     Edition.LigneCourante = 3;
     OuvreCadreEpaisseur();
-    EXPECT_TRUE(CadreEpaisseurModele.InfiniActif);
-    EXPECT_FALSE(CadreEpaisseurModele.EpaisseurMinimaleActive);
-    EXPECT_FALSE(CadreEpaisseurModele.LabelsVisibles);
-    EXPECT_EQ(CadreEpaisseurModele.Focus, TFocusCadre::Infini);
+    EXPECT_TRUE(EtatSaisie.CadreEpaisseurModele.InfiniActif);
+    EXPECT_FALSE(EtatSaisie.CadreEpaisseurModele.EpaisseurMinimaleActive);
+    EXPECT_FALSE(EtatSaisie.CadreEpaisseurModele.LabelsVisibles);
+    EXPECT_EQ(EtatSaisie.CadreEpaisseurModele.Focus, TFocusCadre::Infini);
     CadreEpaisseurBtnInfiniClick();
     CadreEpaisseurBtnInfiniClick();
     EXPECT_EQ(Dispositif.EpaisseurDioptre[3], 1e20);
@@ -113,17 +115,17 @@ TEST_F(CadresTables, DerniereLigneNOffreQueLInfiniJournaliseUneFois)
     ConstruitFormeValide(Lunette);
     Edition.LigneCourante = 1;
     OuvreCadreEpaisseurGroupe();
-    EXPECT_FALSE(CadreEpaisseurModele.InfiniVisible);
+    EXPECT_FALSE(EtatSaisie.CadreEpaisseurModele.InfiniVisible);
     OuvreCadreEpaisseur();
-    EXPECT_TRUE(CadreEpaisseurModele.InfiniVisible);
+    EXPECT_TRUE(EtatSaisie.CadreEpaisseurModele.InfiniVisible);
 }
 
 TEST_F(CadresTables, DiametreMaximalJusquAuBordNulEtCopieSurLaLigneSuivante)
 {
     OuvreCadreDiametre();
-    EXPECT_TRUE(CadreDiametreModele.MaximalActif);
-    EXPECT_EQ(CadreDiametreModele.Focus, TFocusCadre::DiametreMaximal);
-    EXPECT_FALSE(CadreDiametreModele.PrecedentActif);
+    EXPECT_TRUE(EtatSaisie.CadreDiametreModele.MaximalActif);
+    EXPECT_EQ(EtatSaisie.CadreDiametreModele.Focus, TFocusCadre::DiametreMaximal);
+    EXPECT_FALSE(EtatSaisie.CadreDiametreModele.PrecedentActif);
     CadreDiametreBtnDiaMaxClick();
     // Both sags 3 mm: r^2 = 100^2 - 97^2.
     EXPECT_NEAR(Dispositif.DiametreDioptre[1], 2 * std::sqrt(100.0 * 100 - 97 * 97), 0.06);
@@ -148,9 +150,9 @@ TEST_F(CadresTables, DiametreMaximalDesactiveSurUneLentilleDivergente)
     // Rows 2 and 3: -100 then plane.
     Edition.LigneCourante = 2;
     OuvreCadreDiametre();
-    EXPECT_FALSE(CadreDiametreModele.MaximalActif);
-    EXPECT_TRUE(CadreDiametreModele.PrecedentActif);
-    EXPECT_EQ(CadreDiametreModele.Focus, TFocusCadre::DiametrePrecedent);
+    EXPECT_FALSE(EtatSaisie.CadreDiametreModele.MaximalActif);
+    EXPECT_TRUE(EtatSaisie.CadreDiametreModele.PrecedentActif);
+    EXPECT_EQ(EtatSaisie.CadreDiametreModele.Focus, TFocusCadre::DiametrePrecedent);
 }
 
 TEST_F(CadresTables, OptimumRefuseNeChangeRien)

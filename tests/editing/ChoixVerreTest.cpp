@@ -1,6 +1,7 @@
 // The glass choice of a row: the element written per table, the 9003 record and its packed value, an empty colour
 // left alone, and Page Down in an index cell.
 #include "editing/ChoixVerre.h"
+#include "editing/EtatEdition.h"
 #include "editing/OuvreCellules.h"
 #include "editing/Touches.h"
 #include "PortsEnregistres.h"
@@ -30,8 +31,8 @@ protected:
             ++Affichages;
             if (!Choisit)
                 return;
-            MatiereChoisie = Reponse;
-            MatiereSelectionnee = true;
+            EtatSaisie.MatiereChoisie = Reponse;
+            EtatSaisie.MatiereSelectionnee = true;
         };
         ChoixVerreClavier = ChoixVerreClavierIndice;
         Dispositif.NombreDioptres = 4;

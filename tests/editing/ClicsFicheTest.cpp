@@ -4,6 +4,7 @@
 #include "editing/ClicsFiche.h"
 #include "editing/ListeTypes.h"
 #include "PortsEnregistres.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -159,7 +160,7 @@ protected:
         PortsClicsFiche.AfficheVueTableau = [] {};
         PortsClicsFiche.PrepareDistanceEtoile = [] {};
         for (int k = 0; k < NombreCasesValeur; ++k)
-            MiseEnPage.CaseValeur[static_cast<std::size_t>(k)] = CaseGrille(k);
+            EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)] = CaseGrille(k);
     }
 };
 
@@ -211,8 +212,8 @@ TEST_F(ClicsFiche, SecondaireSurLaLameFermeSesTroisValeurs)
 TEST_F(ClicsFiche, UneBasculeAbandonneLaSaisieSansLaValider)
 {
     ConstruitFormeValide(T::Newton);
-    MiseEnPage.CaseValeur = {};
-    MiseEnPage.CaseBasculeInstrument = {500, 500, 520, 520};
+    EtatFiche.MiseEnPage.CaseValeur = {};
+    EtatFiche.MiseEnPage.CaseBasculeInstrument = {500, 500, 520, 520};
     const double diametre = Instrument.DiametreEntree;
     Tape(CodeValeurFiche(V::DiametreEntree, T::Newton), diametre, "123");
     Edition.InstrumentDeveloppe = true;
@@ -232,7 +233,7 @@ TEST_F(ClicsFiche, UneBasculeAbandonneLaSaisieSansLaValider)
 TEST_F(ClicsFiche, UnTypeTapeSurUneFicheVierge)
 {
     ReinitialiseEtat();
-    Controles.ComboBox.Visible = true;
+    EtatFiche.Controles.ComboBox.Visible = true;
     static std::string texte;
     static int vuesTableau;
     static int nouveaux;
@@ -252,7 +253,7 @@ TEST_F(ClicsFiche, UnTypeTapeSurUneFicheVierge)
 
     ReinitialiseEtat();
     Appels = TAppelsPorts{};
-    Controles.ComboBox.Visible = true;
+    EtatFiche.Controles.ComboBox.Visible = true;
     texte = "un télescope";
     FicheFenetreMouseUp(700, 700);
     EXPECT_EQ(Instrument.TypeInstrument, T::Aucun);
@@ -281,7 +282,7 @@ TEST_F(ClicsFiche, CycleDuProfilDeLame)
         Instrument.RayonCourburePrimaire = 2000;
         Instrument.EpaisseurLame = 10;
         Instrument.ProfilLame = ProfilAucun;
-        Controles.BoutonLame.Visible = true; // as the form's expanded sheet shows it
+        EtatFiche.Controles.BoutonLame.Visible = true; // as the form's expanded sheet shows it
         for (std::size_t k = 0; k < c.Profils.size(); ++k)
         {
             FicheBoutonLameClick();
@@ -304,7 +305,7 @@ TEST_F(ClicsFiche, FlechesDeLaBoiteDistance)
 {
     PortsEdition.VueCourante = [] { return Vue; };
     PortsClicsFiche.PasDistanceDispositif = [] { return 2; };
-    Controles.BoxDistance = {true, 100, 50, 50, 17};
+    EtatFiche.Controles.BoxDistance = {true, 100, 50, 50, 17};
     struct TCas
     {
         const char* Nom;
@@ -338,9 +339,9 @@ TEST_F(ClicsFiche, FlechesDeLaBoiteDistance)
         Reglages.DistanceAxeEtoile = c.Vue == TVue::Dispositif ? 0 : c.Avant;
         Reglages.DistanceAxeImage = c.Vue == TVue::Dispositif ? c.Avant : 0;
         FicheBoxDistanceMouseDown(45, c.Y);
-        EXPECT_TRUE(c.Y < 9 ? Controles.Spinup.Visible : Controles.SpinDown.Visible);
+        EXPECT_TRUE(c.Y < 9 ? EtatFiche.Controles.Spinup.Visible : EtatFiche.Controles.SpinDown.Visible);
         FicheBoxDistanceMouseUp(45, c.Y);
-        EXPECT_FALSE(Controles.Spinup.Visible || Controles.SpinDown.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.Spinup.Visible || EtatFiche.Controles.SpinDown.Visible);
         EXPECT_NEAR(c.Vue == TVue::Dispositif ? Reglages.DistanceAxeImage : Reglages.DistanceAxeEtoile, c.Apres, 1e-6);
         EXPECT_EQ(Appels.Enregistrements.size(), c.Journal ? 1u : 0u);
         if (c.Journal)
@@ -356,7 +357,7 @@ TEST_F(ClicsFiche, CoefficientDeLameParFleches)
 {
     ConstruitFormeValide(T::Schmidt);
     Appels = TAppelsPorts{};
-    Controles.CaseArl.Visible = true;
+    EtatFiche.Controles.CaseArl.Visible = true;
     Instrument.CoefficientDeformationLame = 0.0005;
     FicheCaseArlMouseUp(50, 3);
     EXPECT_EQ(Instrument.CoefficientDeformationLame, 0.0005) << "a flat plate ignores every click";
@@ -388,20 +389,22 @@ TEST_F(ClicsFiche, UnClicHorsDesValeursCacheLesLignesEtValide)
         ReinitialiseProgramme();
         SetUp();
         ConstruitFormeValide(T::Newton);
-        MiseEnPage.CaseValeur = {};
-        Controles.Ligne.Visible = Controles.LigneMiroirActive.Visible = Controles.LigneSchmidt.Visible = true;
+        EtatFiche.MiseEnPage.CaseValeur = {};
+        EtatFiche.Controles.Ligne.Visible = EtatFiche.Controles.LigneMiroirActive.Visible =
+            EtatFiche.Controles.LigneSchmidt.Visible = true;
         Tape(CodeValeurFiche(V::DiametreEntree, T::Newton), Instrument.DiametreEntree, "123");
         if (surLaFiche)
             FicheFenetreMouseUp(700, 700);
         else
             FormClick();
-        EXPECT_FALSE(Controles.Ligne.Visible || Controles.LigneMiroirActive.Visible || Controles.LigneSchmidt.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.Ligne.Visible || EtatFiche.Controles.LigneMiroirActive.Visible ||
+                     EtatFiche.Controles.LigneSchmidt.Visible);
         EXPECT_FALSE(EtatSaisie.Saisie.Visible);
         EXPECT_EQ(Instrument.DiametreEntree, 123);
     }
     ReinitialiseEtat();
     Appels = TAppelsPorts{};
-    Controles.ComboBox.Visible = true;
+    EtatFiche.Controles.ComboBox.Visible = true;
     PortsClicsFiche.TexteListeTypes = [] { return std::string("télescope de newton"); };
     FormClick();
     EXPECT_EQ(Instrument.TypeInstrument, T::Newton);
@@ -414,7 +417,7 @@ TEST_F(ClicsFiche, LeBoutonDuChampJournaliseLaFormeChoisie)
 {
     ConstruitFormeValide(T::Schmidt);
     Appels = TAppelsPorts{};
-    Controles.BoutonChampCourbe.Visible = true;
+    EtatFiche.Controles.BoutonChampCourbe.Visible = true;
     Instrument.ChampCourbe = true;
     for (const bool courbe : {false, true})
     {

@@ -1,9 +1,12 @@
 // The instrument-type list (a new design from a typed name) and the wavelength list (lines offered per channel, a
 // typed line, a chosen line rewriting only the edited channel of the edited table from the catalogue).
 #include "editing/ChoixVerre.h"
+#include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
 #include "PortsEnregistres.h"
+#include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +28,7 @@ protected:
         // No catalogue file: a line that changes finds no glass in it, and that is said.
         PortsCatalogue.Lit = [] { return TCatalogueLu{{}, true}; };
         PortsCatalogue.AfficheMessageDisque = [](const std::string&, const std::string&) {};
-        Controles.ComboBox.Visible = true;
+        EtatFiche.Controles.ComboBox.Visible = true;
     }
 };
 
@@ -49,7 +52,7 @@ TEST_F(ListeTypes, ChaqueEntreeDonneSaFormeSonNomEtSesValeursDeDepart)
         SCOPED_TRACE(c.Entree);
         ReinitialiseEtat();
         Appels = TAppelsPorts{};
-        Controles.ComboBox.Visible = true;
+        EtatFiche.Controles.ComboBox.Visible = true;
         LongueursOnde = {1, 2, 3};
         EXPECT_TRUE(ChoisitTypeInstrument(c.Entree));
         EXPECT_EQ(Instrument.TypeInstrument, c.Forme);
@@ -57,7 +60,7 @@ TEST_F(ListeTypes, ChaqueEntreeDonneSaFormeSonNomEtSesValeursDeDepart)
         EXPECT_EQ(LongueursOnde.LongueurOndeRouge, 8);
         EXPECT_EQ(LongueursOnde.LongueurOndeVerte, 13);
         EXPECT_EQ(LongueursOnde.LongueurOndeBleue, 15);
-        EXPECT_FALSE(Controles.ComboBox.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.ComboBox.Visible);
         ASSERT_EQ(Appels.Enregistrements.size(), 1u);
         EXPECT_EQ(Appels.Enregistrements[0].Code, CodeJournalType);
         EXPECT_EQ(Appels.Enregistrements[0].Valeur, c.Nom);
@@ -138,10 +141,10 @@ TEST(LignesOffertes, ParCanalSelonLesAutresRaies)
 
 TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
 {
-    SeparateurDecimal = ',';
-    Controles.Grille = {true, 20, 300, 762, 49};
-    Controles.TableauKlevtsov = {true, 20, 200, 762, 60};
-    Controles.TableauSchmidt = {true, 10, 100, 762, 48};
+    EtatPlateforme.SeparateurDecimal = ',';
+    EtatFiche.Controles.Grille = {true, 20, 300, 762, 49};
+    EtatFiche.Controles.TableauKlevtsov = {true, 20, 200, 762, 60};
+    EtatFiche.Controles.TableauSchmidt = {true, 10, 100, 762, 48};
     LongueursOnde = {8, 13, 15};
     struct TCas
     {
@@ -162,29 +165,29 @@ TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
         EtatSaisie.CanalLongueurOnde = c.Canal;
         Edition.TableEditee = c.Table;
         PrepareListeLongueurOnde();
-        EXPECT_EQ(ListeLongueursOnde.Gauche, c.Gauche);
-        EXPECT_EQ(ListeLongueursOnde.Haut, c.Haut);
-        EXPECT_EQ(ListeLongueursOnde.Largeur, c.Largeur);
-        EXPECT_EQ(ListeLongueursOnde.Hauteur, 12);
-        EXPECT_EQ(ListeLongueursOnde.Texte, c.Texte);
-        EXPECT_EQ(ListeLongueursOnde.Entrees.front(), "");
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Gauche, c.Gauche);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Haut, c.Haut);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Largeur, c.Largeur);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Hauteur, 12);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Texte, c.Texte);
+        EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Entrees.front(), "");
     }
     EXPECT_EQ(TexteLongueurOnde(4), "1060");
 }
 
 TEST_F(ListeTypes, UneRaieTapeeEstPriseSiElleEstUneDes23)
 {
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     LongueursOnde = {8, 13, 15};
     EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
-    ListeLongueursOnde.Texte = "1060";
+    EtatSaisie.ListeLongueursOnde.Texte = "1060";
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeVerte, 4) << "any line can be typed";
-    ListeLongueursOnde.Texte = "1061";
+    EtatSaisie.ListeLongueursOnde.Texte = "1061";
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeVerte, 4);
     EtatSaisie.CodeSaisie = SaisieLongueurOndeRougeLame;
-    ListeLongueursOnde.Texte = "248,3";
+    EtatSaisie.ListeLongueursOnde.Texte = "248,3";
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeRouge, 23);
     ASSERT_EQ(Appels.Enregistrements.size(), 2u) << "the refused text journals nothing";
@@ -250,7 +253,7 @@ protected:
     {
         EtatSaisie.CodeSaisie = code;
         EtatSaisie.CanalLongueurOnde = canal;
-        ListeLongueursOnde.Texte = texte;
+        EtatSaisie.ListeLongueursOnde.Texte = texte;
         ChoisitLongueurOnde();
     }
 };
@@ -342,7 +345,7 @@ TEST_F(ListeLongueurs, UneRaieTapeeQuiChangeEstJournaliseeCommeUneRaieChoisie)
 {
     Edition.DocumentModifie = false;
     EtatSaisie.CodeSaisie = SaisieLongueurOndeRouge;
-    ListeLongueursOnde.Texte = TexteLongueurOnde(5);
+    EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(5);
     AppliqueLongueurOnde();
     EXPECT_EQ(LongueursOnde.LongueurOndeRouge, 5);
     ASSERT_EQ(Appels.Enregistrements.size(), 1u);
@@ -369,7 +372,7 @@ namespace {
 TEST_F(ListeTypes, ToucheDeLaListeDesLongueursOnde)
 {
     ConstruitFormeValide(T::Newton);
-    SeparateurDecimal = ',';
+    EtatPlateforme.SeparateurDecimal = ',';
     LongueursOnde = {8, 13, 15};
     Edition.TableEditee = TTableEditee::Dispositif;
     struct TCas
@@ -384,7 +387,7 @@ TEST_F(ListeTypes, ToucheDeLaListeDesLongueursOnde)
         LongueursOnde.LongueurOndeVerte = 13;
         EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
         EtatSaisie.CanalLongueurOnde = 2;
-        ListeLongueursOnde.Texte = "589,3";
+        EtatSaisie.ListeLongueursOnde.Texte = "589,3";
         const std::size_t enregistres = Appels.Enregistrements.size();
         EXPECT_EQ(FicheComboBoxLambdaKeyPress(c.Caractere), c.Traite);
         EXPECT_EQ(LongueursOnde.LongueurOndeVerte, c.Traite ? 11 : 13);

@@ -5,7 +5,8 @@
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { Journal.push_back(e); };
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
         Journal.clear();
     }
 };
@@ -502,7 +503,7 @@ TEST_F(Navigation, UnChampRefuseEstRouvertUneFois)
     EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
     // The Klevtsov's secondary comes back on its sheet box.
     Instrument.TypeInstrument = T::KlevtsovCassegrain;
-    MiseEnPage.CaseValeur[CaseDiametreSecondaire] = {300, 90, 340, 108};
+    EtatFiche.MiseEnPage.CaseValeur[CaseDiametreSecondaire] = {300, 90, 340, 108};
     EtatSaisie.CodeSaisieRefusee = SaisieDiametreLigneMiroir;
     OuvreSaisieSuivante(SaisieDiametreLigneMiroir);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreLigneMiroir);

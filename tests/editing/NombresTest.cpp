@@ -5,6 +5,8 @@
 #include "editing/CodesJournal.h"
 
 #include "doubles/BipCompteur.h"
+#include "editing/EtatEdition.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
@@ -23,14 +25,14 @@ class NombresTypes : public ::testing::TestWithParam<char>
 protected:
     void SetUp() override
     {
-        SeparateurPrecedent = SeparateurDecimal;
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
         BipPrecedent = Services().Bip;
-        SeparateurDecimal = GetParam();
+        EtatPlateforme.SeparateurDecimal = GetParam();
         Services().Bip = &Bip;
     }
     void TearDown() override
     {
-        SeparateurDecimal = SeparateurPrecedent;
+        EtatPlateforme.SeparateurDecimal = SeparateurPrecedent;
         Services().Bip = BipPrecedent;
     }
 
@@ -70,7 +72,7 @@ TEST_P(NombresTypes, ClasseEtLitChaqueTexteQuelQueSoitLeSeparateur)
         EXPECT_DOUBLE_EQ(LitNombre(c.Texte), c.Valeur);
         EXPECT_EQ(Bip.Nombre(BipDefaut), c.Bips);
         EXPECT_EQ(Bip.Total(), c.Bips);
-        EXPECT_FALSE(FichierIncorrect);
+        EXPECT_FALSE(EtatSaisie.FichierIncorrect);
     }
 }
 
@@ -79,11 +81,11 @@ TEST_P(NombresTypes, UnCaractereInconnuEstEcarteSelonLaFenetre)
     EXPECT_EQ(ReconnaitNombre("1x5"), PasUnNombre);
 
     EXPECT_DOUBLE_EQ(LitNombre("1x5", PolitiqueDialogue), 15);
-    EXPECT_FALSE(FichierIncorrect);
+    EXPECT_FALSE(EtatSaisie.FichierIncorrect);
     EXPECT_EQ(Bip.Total(), 0);
 
     EXPECT_DOUBLE_EQ(LitNombre("1x5", PolitiquePrincipale), 15);
-    EXPECT_TRUE(FichierIncorrect);
+    EXPECT_TRUE(EtatSaisie.FichierIncorrect);
     EXPECT_EQ(Bip.Total(), 0);
 
     // The glass catalogue beeps once per character, an accented letter counting once, and reads the rest.
@@ -130,12 +132,12 @@ TEST_P(NombresTypes, UneValeurStockeeSeLitParLaMemeGrammaire)
     {
         SCOPED_TRACE("\"" + texte + "\"");
         EXPECT_EQ(NombreLisible(texte), attendue);
-        EXPECT_FALSE(FichierIncorrect);
+        EXPECT_FALSE(EtatSaisie.FichierIncorrect);
     }
     EXPECT_EQ(Bip.Total(), 0);
     // A stray character is dropped and marks the file as the main window's reader does.
     EXPECT_EQ(NombreLisible("12a5"), 125.0);
-    EXPECT_TRUE(FichierIncorrect);
+    EXPECT_TRUE(EtatSaisie.FichierIncorrect);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separateurs, NombresTypes, ::testing::Values(',', '.'));
@@ -157,9 +159,9 @@ TEST(NombresEntiers, LitEntierNAccepteQueDesChiffres)
     for (const TCasEntier& c : cas)
     {
         SCOPED_TRACE("\"" + c.Texte + "\"");
-        ErreurLecture = !c.Erreur;
+        EtatSaisie.ErreurLecture = !c.Erreur;
         EXPECT_EQ(LitEntier(c.Texte), c.Valeur);
-        EXPECT_EQ(ErreurLecture, c.Erreur);
+        EXPECT_EQ(EtatSaisie.ErreurLecture, c.Erreur);
     }
 }
 
@@ -176,9 +178,9 @@ TEST(NombresEntiers, LitEntierSigneAccepteUnSigne)
     for (const TCasEntier& c : cas)
     {
         SCOPED_TRACE("\"" + c.Texte + "\"");
-        ErreurLecture = !c.Erreur;
+        EtatSaisie.ErreurLecture = !c.Erreur;
         EXPECT_EQ(LitEntierSigne(c.Texte), c.Valeur);
-        EXPECT_EQ(ErreurLecture, c.Erreur);
+        EXPECT_EQ(EtatSaisie.ErreurLecture, c.Erreur);
     }
 }
 

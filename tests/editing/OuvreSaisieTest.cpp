@@ -3,7 +3,8 @@
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -25,7 +26,7 @@ void Ouvre()
 class Ouvreurs : public ::testing::Test
 {
 protected:
-    void SetUp() override { SeparateurDecimal = '.'; }
+    void SetUp() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     static void Forme(TTypeInstrument forme) { Instrument.TypeInstrument = forme; }
 };
@@ -272,7 +273,7 @@ TEST_F(Ouvreurs, LesValeursDeLaFicheSontMontreesEtGardeesCommeAffichees)
 TEST_F(Ouvreurs, LeDiametreSePlaceSurSaCaseAvecSonConseil)
 {
     Forme(T::Newton);
-    MiseEnPage.CaseValeur[CaseDiametreEntree] = {120, 40, 170, 58};
+    EtatFiche.MiseEnPage.CaseValeur[CaseDiametreEntree] = {120, 40, 170, 58};
     std::string statut;
     static std::string* vu = nullptr;
     vu = &statut;
@@ -323,7 +324,7 @@ TEST_F(Ouvreurs, LesMenisquesSePlacentSurLeTableauDeLaLameEtReecriventLeGroupe)
     Forme(T::Maksutov);
     Instrument.RayonMenisque1 = 350;
     Instrument.RayonMenisque2 = 360;
-    MiseEnPage.CaseValeur[CaseRayonMenisque1] = {60, 22, 110, 40};
+    EtatFiche.MiseEnPage.CaseValeur[CaseRayonMenisque1] = {60, 22, 110, 40};
     OuvreValeurFiche(TValeurFiche::RayonMenisque1);
     EXPECT_EQ(EtatSaisie.Saisie.Image, TImageSaisie::TableauSchmidt);
     EXPECT_EQ(EtatSaisie.Saisie.Gauche, 60);
@@ -412,8 +413,8 @@ TEST_F(Ouvreurs, LaCelluleSePlaceSurSaLigneEtSaColonne)
     Edition.TableEditee = TTableEditee::Dispositif;
     Edition.LigneCourante = 3;
     Dispositif.NombreDioptres = 5;
-    Controles.Grille.Left = 20;
-    Controles.Grille.Top = 300;
+    EtatFiche.Controles.Grille.Left = 20;
+    EtatFiche.Controles.Grille.Top = 300;
     OuvreSaisieDiametreDioptre();
     const TBoiteSaisie& b = EtatSaisie.Saisie;
     EXPECT_EQ(b.Image, TImageSaisie::Grille);
@@ -422,8 +423,8 @@ TEST_F(Ouvreurs, LaCelluleSePlaceSurSaLigneEtSaColonne)
     EXPECT_EQ(b.Largeur, 34);
     EXPECT_EQ(b.Hauteur, 17);
     EXPECT_EQ(b.Couleur, 0xFFFFC0u);
-    EXPECT_TRUE(Controles.Ligne.Visible);
-    EXPECT_EQ(Controles.Ligne.Top, 300 + 3 * 16 + 32);
+    EXPECT_TRUE(EtatFiche.Controles.Ligne.Visible);
+    EXPECT_EQ(EtatFiche.Controles.Ligne.Top, 300 + 3 * 16 + 32);
 }
 
 TEST_F(Ouvreurs, SeuleLaDerniereEpaisseurProposeLInfini)

@@ -7,6 +7,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/Ports.h"
 #include "optics/Notifications.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "support/Formes.h"
 
@@ -97,14 +98,14 @@ class SaisieForme : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = ',';
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = ',';
         InstallePortsEnregistres();
     }
     void TearDown() override
     {
         Reponses->Verifie();
-        SeparateurDecimal = SeparateurPrecedent;
+        EtatPlateforme.SeparateurDecimal = SeparateurPrecedent;
     }
 
     // The box opened on a field as an opener leaves it, the text typed over it.

@@ -9,6 +9,7 @@
 #include "editing/Navigation.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
+#include "platform/EtatPlateforme.h"
 #include "support/Verres.h"
 #include "support/Formes.h"
 
@@ -439,7 +440,7 @@ TEST_F(TableDispositif, Indices)
         EXPECT_EQ(Textes(Appels.Enregistrements), std::vector{Enregistrement(SaisieIndiceRouge, 1, c.Indice)});
         TearDown();
     }
-    SeparateurDecimal = '.';
+    EtatPlateforme.SeparateurDecimal = '.';
     Valide(SaisieIndiceBleu, 3, "1.5168");
     EXPECT_EQ(EtatSaisie.Saisie.Texte, "1.516800");
     EXPECT_EQ(Dispositif.IndiceBleu[4], 1.5168f);

@@ -5,9 +5,11 @@
 #include "editing/ChoixVerre.h"
 #include "editing/ClicsFiche.h"
 #include "editing/CommandesLignes.h"
+#include "editing/EtatEdition.h"
 #include "editing/OuvreCellules.h"
 #include "editing/SourisTableaux.h"
 #include "optics/Initialisation.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Verres.h"
 
@@ -122,12 +124,12 @@ protected:
         LigneDispositif(3, 80, 4, 40, BK7);
         LigneDispositif(4, -80, 30, 40, Air);
         AppliqueIndices();
-        Controles.Grille = {true, 0, 0, 762, 16 * 4 + 49};
-        Controles.Ligne = {false, 0, 0, 762, 17};
+        EtatFiche.Controles.Grille = {true, 0, 0, 762, 16 * 4 + 49};
+        EtatFiche.Controles.Ligne = {false, 0, 0, 762, 17};
     }
     void TearDown() override
     {
-        Controles = TControlesFiche{};
+        EtatFiche.Controles = TControlesFiche{};
         SaisieForme::TearDown();
     }
 
@@ -208,7 +210,7 @@ TEST_F(SourisTableaux, PasDeLEpaisseur)
 TEST_F(SourisTableaux, LesPasDuGroupeAttendentLaValidation)
 {
     ConstruitFormeValide(Lunette);
-    Controles.TableauKlevtsov = {true, 0, 0, 762, 16 * 3 + 60};
+    EtatFiche.Controles.TableauKlevtsov = {true, 0, 0, 762, 16 * 3 + 60};
     FicheTableauKlevtsovMouseDown(95, 16 * 2 + 43 + 3);
     EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
     EXPECT_EQ(Edition.LigneCourante, 2);
@@ -234,13 +236,13 @@ TEST_F(SourisTableaux, RelacheOuvreLaCelluleEtRetireLaDerniereLigneVide)
     EXPECT_EQ(Dispositif.NombreDioptres, 4);
     EXPECT_EQ(Edition.LigneCourante, 2);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
-    EXPECT_TRUE(Controles.Ligne.Visible);
+    EXPECT_TRUE(EtatFiche.Controles.Ligne.Visible);
 
     Edition.LigneCourante = 4;
     FicheGrilleMouseUp(300, 30);
     EXPECT_EQ(Dispositif.NombreDioptres, 3);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeRouge);
-    EXPECT_FALSE(Controles.Ligne.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.Ligne.Visible);
 
     // A release below the last row selects the last row, not one past it.
     FicheGrilleMouseUp(60, 16 * 4 + 48);
@@ -344,14 +346,14 @@ TEST_F(SourisTableaux, UneTablePleineNeGranditPas)
 
 TEST_F(SourisTableaux, CadreDeLaLigne)
 {
-    Controles.Ligne = {true, 1, 16 * 2 + 32, 762, 17};
+    EtatFiche.Controles.Ligne = {true, 1, 16 * 2 + 32, 762, 17};
     Edition.LigneCourante = 2;
     FicheGrilleMouseUp(30, 16 * 2 + 40);
     EXPECT_TRUE(EtatSaisie.CadreDioptre);
-    EXPECT_EQ(CadreDioptreModele.Haut, 16 * 2 + 32 + 16);
-    EXPECT_TRUE(CadreDioptreModele.CopierActif);
-    EXPECT_FALSE(CadreDioptreModele.CollerActif);
-    EXPECT_TRUE(CadreDioptreModele.InsererActif);
+    EXPECT_EQ(EtatSaisie.CadreDioptreModele.Haut, 16 * 2 + 32 + 16);
+    EXPECT_TRUE(EtatSaisie.CadreDioptreModele.CopierActif);
+    EXPECT_FALSE(EtatSaisie.CadreDioptreModele.CollerActif);
+    EXPECT_TRUE(EtatSaisie.CadreDioptreModele.InsererActif);
 }
 
 // ---- Mirror row and plate-glass row ------------------------------------------------------------------------------
@@ -359,12 +361,12 @@ TEST_F(SourisTableaux, CadreDeLaLigne)
 TEST_F(SourisTableaux, LigneMiroir)
 {
     ConstruitFormeValide(KlevtsovCassegrain);
-    Controles.LigneMiroir.Visible = true; // as the expanded sheet shows it
+    EtatFiche.Controles.LigneMiroir.Visible = true; // as the expanded sheet shows it
     Groupe.NombreDioptresGroupe = 0;
     FicheLigneMiroirMouseDown(60, 5);
     EXPECT_EQ(Edition.LigneCourante, 2);
     EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
-    EXPECT_TRUE(Controles.LigneMiroirActive.Visible);
+    EXPECT_TRUE(EtatFiche.Controles.LigneMiroirActive.Visible);
 
     // Three lens rows, the third empty: the release on the active mirror row drops it.
     ConstruitFormeValide(KlevtsovCassegrain);
@@ -401,7 +403,7 @@ TEST_F(SourisTableaux, LigneMiroir)
 TEST_F(SourisTableaux, LigneDeLaLame)
 {
     ConstruitFormeValide(Schmidt);
-    Controles.TableauSchmidt.Visible = true; // as the expanded sheet shows it
+    EtatFiche.Controles.TableauSchmidt.Visible = true; // as the expanded sheet shows it
     // A press on the red arrows' column in the header beeps; its release opens the red list.
     FicheTableauSchmidtMouseDown(385, 20);
     EXPECT_EQ(Appels.Bips, 1);
@@ -422,8 +424,8 @@ TEST_F(SourisTableaux, LigneDeLaLame)
     Edition.TableEditee = TTableEditee::Dispositif;
     Edition.LigneCourante = 5;
     PortsCatalogue.Montre = [] {
-        MatiereChoisie = {"F2", "1,61503", "1,62408", "1,63310"};
-        MatiereSelectionnee = true;
+        EtatSaisie.MatiereChoisie = {"F2", "1,61503", "1,62408", "1,63310"};
+        EtatSaisie.MatiereSelectionnee = true;
     };
     FicheTableauSchmidtMouseUp(400, 40);
     PortsCatalogue = TPortsCatalogue{};
@@ -450,21 +452,21 @@ TEST_F(SourisTableaux, LesZonesDeLaLigneDuVerreDeLaLame)
     for (const int x : {67, 72, 78})
     {
         SCOPED_TRACE(x);
-        Controles.LigneSchmidt = place;
+        EtatFiche.Controles.LigneSchmidt = place;
         Groupe.IndiceRougeGroupe[1] = rouge;
         EtatSaisie.Saisie.Visible = false;
         FicheLigneSchmidtMouseDown(x, 3);
         EXPECT_NEAR(Groupe.IndiceRougeGroupe[1], rouge + 0.001, 1e-6);
-        EXPECT_TRUE(Controles.Spinup.Visible);
-        EXPECT_EQ(Controles.Spinup.Left, place.Left + 66);
+        EXPECT_TRUE(EtatFiche.Controles.Spinup.Visible);
+        EXPECT_EQ(EtatFiche.Controles.Spinup.Left, place.Left + 66);
     }
-    PortsCatalogue.Montre = [] { MatiereSelectionnee = false; };
+    PortsCatalogue.Montre = [] { EtatSaisie.MatiereSelectionnee = false; };
     for (const int x : {80, 94})
     {
         SCOPED_TRACE(x);
-        Controles.LigneSchmidt = place;
+        EtatFiche.Controles.LigneSchmidt = place;
         FicheLigneSchmidtMouseDown(x, 3);
-        EXPECT_EQ(Controles.AppuiDeroule.Left, place.Left + 79);
+        EXPECT_EQ(EtatFiche.Controles.AppuiDeroule.Left, place.Left + 79);
     }
     PortsCatalogue = TPortsCatalogue{};
 }

@@ -7,7 +7,8 @@
 #include "editing/Ports.h"
 #include "editing/PortsEnregistres.h"
 #include "editing/Touches.h"
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -42,12 +43,13 @@ protected:
         PortsEdition.FermeCadresEtRafraichit = RafraichissementAvecOuverture;
         PortsEdition.FermeCadreDioptre = RafraichissementAvecOuverture;
         PortsEdition.ActiveCommande = [](TCommandeEdition c, bool a) { Commandes.emplace_back(c, a); };
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
         Commandes.clear();
         // Every value's box at its own place, so that a box opened for one field cannot pass for another's.
         for (int k = 0; k < NombreCasesValeur; ++k)
-            MiseEnPage.CaseValeur[static_cast<std::size_t>(k)] = {100 + 10 * k, 20 * k, 150 + 10 * k, 20 * k + 18};
-        MiseEnPage.CaseTitreDispositif = {30, 500, 400, 518};
+            EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)] = {100 + 10 * k, 20 * k, 150 + 10 * k,
+                                                                            20 * k + 18};
+        EtatFiche.MiseEnPage.CaseTitreDispositif = {30, 500, 400, 518};
     }
 };
 
@@ -429,7 +431,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
     RemplitDispositif(3, 0);
     Edition.LigneCourante = 2;
     OuvreSaisieDiametreDioptre();
-    ASSERT_TRUE(Controles.Ligne.Visible);
+    ASSERT_TRUE(EtatFiche.Controles.Ligne.Visible);
     const std::vector<std::pair<int, int>> pas = {
         {ToucheHaut, 1}, {ToucheHaut, 1}, {ToucheBas, 2}, {ToucheBas, 3}, {ToucheBas, 3}};
     for (const auto& [touche, ligne] : pas)
@@ -438,7 +440,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
         FormKeyDown(touche);
         EXPECT_EQ(Edition.LigneCourante, ligne);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
-        EXPECT_EQ(Controles.Ligne.Top, Controles.Grille.Top + 32 + 16 * ligne);
+        EXPECT_EQ(EtatFiche.Controles.Ligne.Top, EtatFiche.Controles.Grille.Top + 32 + 16 * ligne);
         EXPECT_EQ(EtatSaisie.Saisie.Haut, 16 * ligne + 32);
     }
     FormKeyDown(ToucheGauche);
@@ -447,7 +449,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
 
     // Without the highlight the rows stay put.
-    Controles.Ligne.Visible = false;
+    EtatFiche.Controles.Ligne.Visible = false;
     FormKeyDown(ToucheHaut);
     EXPECT_EQ(Edition.LigneCourante, 3);
 }

@@ -1,5 +1,6 @@
 // The formatter: one table per digit pattern, written with "," and with "." as the locale's mark; halves of the
 // decimal value go away from zero; nothing rounds to "-0"; from 1e18 on, the general form.
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 
 #include <cfloat>
@@ -16,10 +17,10 @@ class Formats : public ::testing::TestWithParam<char>
 protected:
     void SetUp() override
     {
-        SeparateurPrecedent = SeparateurDecimal;
-        SeparateurDecimal = GetParam();
+        SeparateurPrecedent = EtatPlateforme.SeparateurDecimal;
+        EtatPlateforme.SeparateurDecimal = GetParam();
     }
-    void TearDown() override { SeparateurDecimal = SeparateurPrecedent; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }
 
     std::string AvecSeparateur(std::string texte) const
     {

@@ -2,7 +2,9 @@
 // the edge rays' retreats, driven by a scripted tracer.
 #include "optics/Rayon.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/RayonsBord.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
@@ -88,8 +90,8 @@ TEST_F(Cadre, UneFaceEstJointeQuandLeVerreVoisinALeMemeRayonAUnCentiemePres)
         Dispositif.RayonDioptre[2] = c.R2;
         Dispositif.RayonDioptre[3] = c.R3;
         CalculeJoints(c.Ligne);
-        EXPECT_EQ(JointPrecedent, c.Precedent);
-        EXPECT_EQ(JointSuivant, c.Suivant);
+        EXPECT_EQ(EtatCoupes.JointPrecedent, c.Precedent);
+        EXPECT_EQ(EtatCoupes.JointSuivant, c.Suivant);
     }
 }
 
@@ -298,7 +300,7 @@ TEST_F(RayonsBord, UnRayonHorsDuPlanRentreMillimetreParMillimetre)
     EXPECT_EQ(rayons.Rayons[2].Couleur, CouleurBleuCiel);
     EXPECT_TRUE(rayons.Rayons[2].SuiteDessinee);
     // The upper ray, traced last, first passed outside the flat.
-    EXPECT_TRUE(VignettageSecondaire);
+    EXPECT_TRUE(EtatCoupes.VignettageSecondaire);
 }
 
 TEST_F(RayonsBord, SansRetraitDuSecondaireLesRayonsRestentRougesEtGardentLeurDepart)
@@ -310,7 +312,7 @@ TEST_F(RayonsBord, SansRetraitDuSecondaireLesRayonsRestentRougesEtGardentLeurDep
     Regles.AvecBandeau = true;
     Regles.PlaceBandeau = {20, 0};
     Instrument.TypeInstrument = TTypeInstrument::Schmidt;
-    Controles.Dessin = {true, 5, 300, 762, 350};
+    EtatFiche.Controles.Dessin = {true, 5, 300, 762, 350};
     Script.Regle = [](TRayon& r) {
         r.HorsSecondaire = std::abs(r.XDepart) > 97.5;
         r.DansOmbreSecondaire = std::abs(r.XDepart) < 1;
@@ -330,8 +332,8 @@ TEST_F(RayonsBord, SansRetraitDuSecondaireLesRayonsRestentRougesEtGardentLeurDep
     EXPECT_DOUBLE_EQ(rayons.Rayons[0].XDepart, -100);
     EXPECT_DOUBLE_EQ(rayons.Rayons[0].HauteurPrimaire, -50);
     EXPECT_DOUBLE_EQ(rayons.Rayons[2].CotePrimaire, 1);
-    EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du trou central ");
-    EXPECT_EQ(Controles.LabelOcculte.Left, 5 + 20);
+    EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du trou central ");
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, 5 + 20);
 
     // The retreat of the usual rule records where the ray was moved to.
     Regles = TReglesRayonsBord{};
@@ -367,14 +369,14 @@ TEST_F(RayonsBord, LeDernierRayonCoupeDecideDuBandeau)
         r.ArretDispositif = r.XDepart > 99.95;
     };
     TraceRayonsBord(Regles);
-    EXPECT_TRUE(Controles.LabelOcculte.Visible);
-    EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du dispositif dioptrique ");
-    EXPECT_EQ(BandeauOcculte.Couleur, CouleurFuchsia);
+    EXPECT_TRUE(EtatFiche.Controles.LabelOcculte.Visible);
+    EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du dispositif dioptrique ");
+    EXPECT_EQ(EtatCoupes.BandeauOcculte.Couleur, CouleurFuchsia);
 
     MontreBandeau({});
     Regles.AvecBandeau = false;
     TraceRayonsBord(Regles);
-    EXPECT_FALSE(Controles.LabelOcculte.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "optics/Validite.h"
 #include "sections/CoupeCassegrain.h"
 #include "sections/CoupeSchmidt.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,7 @@ TEST_F(CoupeDeuxMiroirs, LesBoitesDuSecondaireEtDuTrouSuiventLeursSeuilsEtRecouv
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeInstrument(dessin);
-        ASSERT_GT(RepereDessin.EchelleDessin, 0);
+        ASSERT_GT(EtatCoupes.RepereDessin.EchelleDessin, 0);
         EXPECT_FALSE(PixelsEnCouleur(dessin, c.Faisceau).empty());
         for (const TColor autre : {CouleurRouge, CouleurBleuCiel, CouleurVertClair})
             if (autre != c.Faisceau && autre != CouleurRouge)
@@ -136,12 +138,12 @@ TEST_F(CoupeDeuxMiroirs, LeFoyerDuSchwarzschildPorteFrASaDroiteSansBoite)
         // The final focus's square is the one inside the band (the primary focus may lie off it).
         int xFin = -1;
         for (const TPointCanevas carre : CarresFoyer(dessin))
-            if (carre.X >= 0 && carre.X < 762 && carre.Y == RepereDessin.OrdonneeAxe)
+            if (carre.X >= 0 && carre.X < 762 && carre.Y == EtatCoupes.RepereDessin.OrdonneeAxe)
                 xFin = std::max(xFin, carre.X);
         ASSERT_GE(xFin, 0);
         const int w = dessin.TextWidth("Fr");
         const int x = forme == T::Schwarzschild ? xFin - w / 2 + w : xFin - w / 2;
-        EXPECT_TRUE(TexteDessine(dessin, {.Texte = "Fr", .X = x, .Y = RepereDessin.OrdonneeAxe - 15}));
+        EXPECT_TRUE(TexteDessine(dessin, {.Texte = "Fr", .X = x, .Y = EtatCoupes.RepereDessin.OrdonneeAxe - 15}));
         bool boiteBlanche = false;
         for (const TAppelCanevas& appel : dessin.Journal())
             boiteBlanche = boiteBlanche || (appel.Operation == TOperationCanevas::Rectangle &&
@@ -167,11 +169,11 @@ TEST_F(CoupeDeuxMiroirs, UnSystemeAfocalNaNiPlanFocalNiFrEtSesRayonsSortentVersL
     for (const TAppelCanevas& appel : dessin.Journal())
         if (appel.Operation == TOperationCanevas::LineTo && appel.Stylo.Couleur == CouleurGrise)
         {
-            EXPECT_EQ(appel.Valeurs[1], RepereDessin.OrdonneeAxe);
+            EXPECT_EQ(appel.Valeurs[1], EtatCoupes.RepereDessin.OrdonneeAxe);
         }
     // The train ends on the drawing's reference point, 10 pixels from the edge: the rays, meant to go on 20 pixels
     // beyond it, stop on the image's last column.
-    ASSERT_EQ(RepereDessin.AbscisseOrigine, 752);
+    ASSERT_EQ(EtatCoupes.RepereDessin.AbscisseOrigine, 752);
     int xMax = 0;
     for (const TColor couleur : {CouleurRouge, CouleurVertClair})
         for (const TPointCanevas p : PixelsEnCouleur(dessin, couleur))
@@ -196,12 +198,12 @@ TEST_F(CoupeDeuxMiroirs, UnSchmidtCassegrainSansSecondaireSeDessineEtSImprimeCom
         DessineCoupeSchmidt(parSchmidt);
         auto pageCassegrain = TCanevasEnregistreur::Page(4960, 7016, 600);
         auto pageSchmidt = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.HauteurBlocImprime = 2377;
-        MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.HauteurBlocImprime = 2377;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
         PrepareVues();
         ImprimeCoupeCassegrain(*pageCassegrain);
-        MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
         PrepareVues();
         ImprimeCoupeSchmidt(*pageSchmidt);
         for (const auto& [a, b] :
@@ -273,7 +275,7 @@ TEST_F(CoupeDeuxMiroirs, UneGeometrieImpossibleNeDessineQueCeQuiPeutLEtre)
         bool axe = false;
         for (const TAppelCanevas& appel : dessin.Journal())
             axe = axe || (appel.Operation == TOperationCanevas::LineTo && appel.Stylo.Couleur == CouleurGrise &&
-                          appel.Valeurs[1] == RepereDessin.OrdonneeAxe);
+                          appel.Valeurs[1] == EtatCoupes.RepereDessin.OrdonneeAxe);
         EXPECT_EQ(axe, !c.SansFoyer);
         // Without a focus the drawing says so instead.
         bool refus = false;
@@ -372,7 +374,7 @@ TEST_F(CoupeDeuxMiroirs, UneLameSansEpaisseurGardeUnVingtiemeDeLOuvertureDansLeD
         DessineCoupeInstrument(dessin);
         ASSERT_TRUE(PorteCoupeOuverte());
         const double allonge = forme == T::SchmidtCassegrain ? 1.02 : 1;
-        EXPECT_NEAR(LongueurSchema, (Instrument.LongueurInstrument + 10) * allonge, 1e-9);
+        EXPECT_NEAR(EtatCoupes.LongueurSchema, (Instrument.LongueurInstrument + 10) * allonge, 1e-9);
         EXPECT_DOUBLE_EQ(Instrument.EpaisseurLameDessin, 10);
     }
 }

@@ -11,6 +11,8 @@
 #include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeDispositif.h"
+#include "sections/EtatCoupes.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Conception.h"
@@ -65,7 +67,7 @@ protected:
         ConstruitFormeValide(TTypeInstrument::Newton);
         // The focal length the refresh measures for the instrument alone: the mirror's.
         Instrument.FocaleObjectif = 1000;
-        BandeauOcculte = {};
+        EtatCoupes.BandeauOcculte = {};
         Edition.AMettreAJour = true;
     }
 
@@ -73,11 +75,11 @@ protected:
     std::unique_ptr<TCanevasEnregistreur> Imprime()
     {
         auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.MargeImpression = 100;
-        ImpressionEtat.EpaisseurTraitImpression = 8;
-        MiseEnPage.OrdonneeCourante = 1000;
-        MiseEnPage.AbscisseCourante = 100;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.MargeImpression = 100;
+        EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.AbscisseCourante = 100;
         PrepareVues();
         ImprimeCoupeDispositif(*page);
         return page;
@@ -138,25 +140,26 @@ TEST_F(CoupeDispositif, SansRafraichissementOuAvecUnDispositifIncompletSeulLeMes
         Valide();
         Edition.AMettreAJour = cas.AMettreAJour;
         Reglages.RayonsLumineuxTraces = true;
-        Controles.BoxDistance.Visible = true;
-        Controles.Grille.Top = 300;
-        Controles.Grille.Height = 81;
+        EtatFiche.Controles.BoxDistance.Visible = true;
+        EtatFiche.Controles.Grille.Top = 300;
+        EtatFiche.Controles.Grille.Height = 81;
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
-        EXPECT_TRUE(Controles.Dessin.Visible);
-        EXPECT_EQ(Controles.Dessin.Top, 300 + 81 + 32);
-        EXPECT_EQ(Controles.Dessin.Height, 350);
+        EXPECT_TRUE(EtatFiche.Controles.Dessin.Visible);
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Top, 300 + 81 + 32);
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Height, 350);
         ASSERT_EQ(dessin.Textes().size(), 1u);
         EXPECT_TRUE(TexteDessine(dessin, {.Texte = "Les données sont incomplètes ou incohérentes", .X = 0, .Y = 0}));
-        for (const TControle* controle : {&Controles.BoutonRayons, &Controles.LabelDistanceAxe, &Controles.LabelOcculte,
-                                          &Controles.BoxDistance, &Controles.LabelUnites})
+        for (const TControle* controle :
+             {&EtatFiche.Controles.BoutonRayons, &EtatFiche.Controles.LabelDistanceAxe,
+              &EtatFiche.Controles.LabelOcculte, &EtatFiche.Controles.BoxDistance, &EtatFiche.Controles.LabelUnites})
             EXPECT_FALSE(controle->Visible);
     }
     // An incomplete device prints nothing at all and keeps the print position.
     const auto page = Imprime();
     EXPECT_TRUE(page->Journal().empty());
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000);
 }
 
 TEST_F(CoupeDispositif, LaRegleCompteEnMillimetresAuDelaDeCinqPixelsParMillimetreSinonEnCentimetres)
@@ -182,7 +185,7 @@ TEST_F(CoupeDispositif, LaRegleCompteEnMillimetresAuDelaDeCinqPixelsParMillimetr
         TCanevasEnregistreur dessin(762, 350);
         PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
-        const float s = RepereDessin.EchelleDessin;
+        const float s = EtatCoupes.RepereDessin.EchelleDessin;
         ASSERT_FLOAT_EQ(s, cas.Echelle);
         EXPECT_TRUE(TexteDessine(dessin, {.Texte = cas.Unite, .X = 5, .Y = 1}));
 
@@ -191,7 +194,7 @@ TEST_F(CoupeDispositif, LaRegleCompteEnMillimetresAuDelaDeCinqPixelsParMillimetr
         for (const TSegment& t : Segments(dessin, clBlack))
             if (t.Y1 == 0 && t.X1 == t.X2)
                 traits.push_back({t.X1, t.Y2});
-        const int ao = RepereDessin.AbscisseOrigine;
+        const int ao = EtatCoupes.RepereDessin.AbscisseOrigine;
         for (const auto& [n, longueur] : {std::pair{0, 10}, {1, 3}, {5, 6}, {10, 10}, {13, 3}, {25, 6}})
         {
             SCOPED_TRACE(n);
@@ -208,7 +211,7 @@ TEST_F(CoupeDispositif, LaRegleCompteEnMillimetresAuDelaDeCinqPixelsParMillimetr
             if (t.Y1 == hautBande && t.X1 == t.X2 && t.Y2 > t.Y1)
                 plusAGauche = std::min(plusAGauche, t.X1);
         EXPECT_GT(plusAGauche, 100);
-        EXPECT_LE(plusAGauche, 100 + static_cast<int>(10 * RepereDessin.EchelleDessin));
+        EXPECT_LE(plusAGauche, 100 + static_cast<int>(10 * EtatCoupes.RepereDessin.EchelleDessin));
     }
 }
 
@@ -228,19 +231,19 @@ TEST_F(CoupeDispositif, LesTroisRayonsPartentDuBordDeLaPupilleEtSeRejoignentALaD
         TCanevasEnregistreur boite(37, 17);
         PrepareVues();
         DessineCoupeDispositif(dessin, &boite);
-        EXPECT_EQ(LegendesDispositif.BoutonRayons, "Effacer les rayons lumineux");
-        EXPECT_EQ(LegendesDispositif.Unites, "mm");
-        EXPECT_TRUE(Controles.BoxDistance.Visible);
-        EXPECT_FALSE(BandeauOcculte.Visible);
+        EXPECT_EQ(EtatCoupes.LegendesDispositif.BoutonRayons, "Effacer les rayons lumineux");
+        EXPECT_EQ(EtatCoupes.LegendesDispositif.Unites, "mm");
+        EXPECT_TRUE(EtatFiche.Controles.BoxDistance.Visible);
+        EXPECT_FALSE(EtatCoupes.BandeauOcculte.Visible);
         EXPECT_TRUE(TexteDessine(boite, {.Texte = distance == 0 ? "0" : "2"}));
 
         // On paper the rays are plain lines, easy to follow from the pupil to the image plane.
         const auto page = Imprime();
         EXPECT_TRUE(
             TexteDessine(*page, {.Texte = distance == 0 ? "Distance à l'axe = 0mm" : "Distance à l'axe = 2mm"}));
-        const float s = RepereDessin.EchelleDessin;
-        const int ao = RepereDessin.AbscisseOrigine;
-        const int oa = RepereDessin.OrdonneeAxe;
+        const float s = EtatCoupes.RepereDessin.EchelleDessin;
+        const int ao = EtatCoupes.RepereDessin.AbscisseOrigine;
+        const int oa = EtatCoupes.RepereDessin.OrdonneeAxe;
         const auto rayons = Rayons(*page, CouleurRouge);
         ASSERT_EQ(rayons.size(), 3u);
         // In the order k = 0, -1, +1: from the pupil's centre and its two rims, one focal length before the image,
@@ -281,17 +284,17 @@ TEST_F(CoupeDispositif, UnDiaphragmeQuiArreteLesRayonsDeBordLesFinitSurLuiAvecSo
         TCanevasEnregistreur dessin(762, 350);
         PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
-        EXPECT_EQ(BandeauOcculte.Visible, cas.Coupe);
-        EXPECT_EQ(Controles.LabelOcculte.Visible, cas.Coupe);
-        EXPECT_EQ(BandeauOcculte.Legende,
+        EXPECT_EQ(EtatCoupes.BandeauOcculte.Visible, cas.Coupe);
+        EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Visible, cas.Coupe);
+        EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende,
                   cas.Coupe ? " Faisceau interrompu par un diaphragme du dispositif dioptrique " : "");
 
         const auto page = Imprime();
         EXPECT_EQ(TexteDessine(*page, {.Texte = " Faisceau interrompu par un diaphragme du dispositif dioptrique "}),
                   cas.Coupe);
         // The stop is vertex 3, 10 mm after vertex 1, 40 mm before the image.
-        const int xDiaphragme =
-            RepereDessin.AbscisseOrigine - static_cast<int>(std::trunc(40 * RepereDessin.EchelleDessin));
+        const int xDiaphragme = EtatCoupes.RepereDessin.AbscisseOrigine -
+                                static_cast<int>(std::trunc(40 * EtatCoupes.RepereDessin.EchelleDessin));
         const auto rayons = Rayons(*page, CouleurRouge);
         ASSERT_EQ(rayons.size(), 3u);
         for (std::size_t i = 1; i < 3; ++i)
@@ -303,10 +306,10 @@ TEST_F(CoupeDispositif, UnDiaphragmeQuiArreteLesRayonsDeBordLesFinitSurLuiAvecSo
                 EXPECT_EQ(rayons[i].back().X2, xDiaphragme);
             }
             else
-                EXPECT_EQ(rayons[i].back().X2, RepereDessin.AbscisseOrigine);
+                EXPECT_EQ(rayons[i].back().X2, EtatCoupes.RepereDessin.AbscisseOrigine);
         }
         // The central ray passes the stop and reaches the image.
-        EXPECT_EQ(rayons[0].back().X2, RepereDessin.AbscisseOrigine);
+        EXPECT_EQ(rayons[0].back().X2, EtatCoupes.RepereDessin.AbscisseOrigine);
     }
 }
 
@@ -329,8 +332,8 @@ TEST_F(CoupeDispositif, UnRayonPrincipalQuiManqueUneSurfaceMasqueLeFaisceauSansA
         TCanevasEnregistreur dessin(762, 350);
         PrepareVues();
         DessineCoupeDispositif(dessin, nullptr);
-        EXPECT_EQ(BandeauOcculte.Legende == masque, perdu);
-        EXPECT_EQ(BandeauOcculte.Couleur, CouleurRouge);
+        EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende == masque, perdu);
+        EXPECT_EQ(EtatCoupes.BandeauOcculte.Couleur, CouleurRouge);
         const auto page = Imprime();
         EXPECT_EQ(Rayons(*page, CouleurRouge).empty(), perdu);
         EXPECT_EQ(TexteDessine(*page, {.Texte = masque}), perdu);
@@ -365,7 +368,7 @@ TEST_F(CoupeDispositif, LeGregoryQuiRedresseLImageDessineLesHauteursDeLAutreCote
         ASSERT_GT(std::abs(hauteur), 0.5);
         const auto rayons = Rayons(*page, CouleurRouge);
         ASSERT_FALSE(rayons.empty());
-        const int dessinee = rayons.back().front().Y2 - RepereDessin.OrdonneeAxe;
+        const int dessinee = rayons.back().front().Y2 - EtatCoupes.RepereDessin.OrdonneeAxe;
         // Upwards (towards smaller y) for a positive height, except behind the Gregory.
         const int signe = forme == TTypeInstrument::Gregory ? 1 : -1;
         EXPECT_EQ(dessinee > 0 ? 1 : -1, signe * (hauteur > 0 ? 1 : -1));
@@ -389,7 +392,7 @@ TEST_F(CoupeDispositif, LaViseeAfocaleRattrapeLAngleApparentDemande)
         // Inside a context of the test's, the view's aim stays to be read.
         const TContexteVue contexte;
         DessineCoupeDispositif(dessin, nullptr);
-        EXPECT_EQ(LegendesDispositif.Unites, "°");
+        EXPECT_EQ(EtatCoupes.LegendesDispositif.Unites, "°");
         // The eyepiece turns the image: the apparent angle comes out on the other side of the axis.
         EXPECT_NEAR(std::abs(Systeme.HauteurImagePrincipale), degres * std::numbers::pi / 180, 1e-7);
     }

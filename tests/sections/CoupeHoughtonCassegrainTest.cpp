@@ -3,6 +3,7 @@
 #include "CoupesDeTest.h"
 #include "optics/PrepareVues.h"
 #include "optics/Validite.h"
+#include "sheet/EtatFiche.h"
 
 #include <string>
 
@@ -47,7 +48,7 @@ TEST_F(CoupeHoughtonCassegrain, SeDessineEtSImprimeSansToucherLaConception)
         ASSERT_TRUE(Validite.InstrumentValide);
         ASSERT_EQ(Validite.DispositifPresent, dispositif);
         DessineEtImprimeSansToucherLaConception(std::string("houghton-cassegrain") + (dispositif ? "-d" : ""));
-        EXPECT_EQ(Controles.Dessin.Height, 550);
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Height, 550);
     }
 }
 
@@ -141,7 +142,7 @@ TEST_F(CoupeHoughtonCassegrain, UnSecondaireQueLeRayonDuBordManqueLaisseLeResteD
         EXPECT_FALSE(EtatContientNonFini(champ)) << champ;
         const auto page = Imprime();
         EXPECT_TRUE(CoordonneesBornees(*page));
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "doubles/ServicesDeTest.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 #include "optics/PrepareVues.h"
@@ -18,8 +19,8 @@ protected:
     static void SetUpTestSuite() { AssureApplicationGraphique(); }
     void SetUp() override
     {
-        Controles.Grille.Top = 300;
-        Controles.Grille.Height = 81;
+        EtatFiche.Controles.Grille.Top = 300;
+        EtatFiche.Controles.Grille.Height = 81;
     }
 
     TServicesDeTest Services;
@@ -46,15 +47,15 @@ TEST_F(CoupeInstrument, ToutInstrumentMontreLImageSousLaGrilleEtDitSIlNeSeDessin
         ConstruitFormeValide(c.Forme);
         if (c.Invalide)
             Instrument.FocalePrimaire = 0;
-        Controles.LabelOcculte.Visible = true;
-        Controles.BoxDistance.Visible = true;
+        EtatFiche.Controles.LabelOcculte.Visible = true;
+        EtatFiche.Controles.BoxDistance.Visible = true;
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeInstrument(dessin);
-        EXPECT_EQ(Controles.Dessin.Visible, c.Montre);
+        EXPECT_EQ(EtatFiche.Controles.Dessin.Visible, c.Montre);
         EXPECT_EQ(!dessin.Journal().empty(), c.Montre);
-        EXPECT_FALSE(Controles.LabelOcculte.Visible);
-        EXPECT_FALSE(Controles.BoxDistance.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.BoxDistance.Visible);
         // An invalid instrument's band holds the gate's text at its top left, and nothing else.
         EXPECT_EQ(TexteDessine(dessin, {.Texte = " Les données sont incomplètes ou incohérentes ", .X = 0, .Y = 0}),
                   c.Invalide);
@@ -64,7 +65,7 @@ TEST_F(CoupeInstrument, ToutInstrumentMontreLImageSousLaGrilleEtDitSIlNeSeDessin
         }
         if (c.Montre)
         {
-            EXPECT_EQ(Controles.Dessin.Top, 300 + 81 + 16);
+            EXPECT_EQ(EtatFiche.Controles.Dessin.Top, 300 + 81 + 16);
             // The band is white, framed in black, over the button face.
             EXPECT_EQ(dessin.Pixels(0, 349), clBlack);
             EXPECT_EQ(dessin.Pixels(1, 348), clWhite);
@@ -72,7 +73,7 @@ TEST_F(CoupeInstrument, ToutInstrumentMontreLImageSousLaGrilleEtDitSIlNeSeDessin
         }
         if (c.Montre && !c.Invalide)
         {
-            EXPECT_EQ(ContexteAide, TContexteAide::VueInstrument);
+            EXPECT_EQ(EtatFiche.ContexteAide, TContexteAide::VueInstrument);
         }
     }
 }

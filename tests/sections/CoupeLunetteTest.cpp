@@ -4,6 +4,8 @@
 #include "CoupesDeTest.h"
 #include "optics/PrepareVues.h"
 #include "optics/Validite.h"
+#include "sections/EtatCoupes.h"
+#include "sheet/EtatFiche.h"
 
 #include <algorithm>
 #include <string>
@@ -43,7 +45,7 @@ TEST_F(CoupeLunette, SeDessineEtSImprimeDansLesDeuxModesSansToucherLaConception)
             ASSERT_TRUE(Validite.InstrumentValide);
             ASSERT_EQ(Validite.DispositifPresent, dispositif);
             DessineEtImprimeSansToucherLaConception(nom);
-            EXPECT_EQ(Controles.Dessin.Height, 550);
+            EXPECT_EQ(EtatFiche.Controles.Dessin.Height, 550);
         }
 }
 
@@ -57,14 +59,15 @@ TEST_F(CoupeLunette, LaCaseMontreLeModeQuiAgranditLObjectifOuMontreLInstrument)
     EXPECT_TRUE(SigneMoins(entier));
     EXPECT_TRUE(SignePlus(entier));
     // The whole instrument ends 10 pixels from the right edge, its device and edge rays drawn.
-    EXPECT_EQ(RepereDessin.AbscisseOrigine + Arrondi(Instrument.LongueurInstrument * RepereDessin.EchelleDessin),
+    EXPECT_EQ(EtatCoupes.RepereDessin.AbscisseOrigine +
+                  Arrondi(Instrument.LongueurInstrument * EtatCoupes.RepereDessin.EchelleDessin),
               762 - 10);
     TCanevasEnregistreur entierEnregistre(762, 550);
     PrepareVues();
     DessineCoupeInstrument(entierEnregistre);
     const std::vector<TPointCanevas> rayons = PixelsEnCouleur(entierEnregistre, CouleurRouge);
-    const int xDispositif =
-        RepereDessin.AbscisseOrigine + Arrondi(Dispositif.SommetDioptre[1] * RepereDessin.EchelleDessin);
+    const int xDispositif = EtatCoupes.RepereDessin.AbscisseOrigine +
+                            Arrondi(Dispositif.SommetDioptre[1] * EtatCoupes.RepereDessin.EchelleDessin);
     EXPECT_TRUE(std::any_of(rayons.begin(), rayons.end(), [&](TPointCanevas p) { return p.X > xDispositif + 2; }));
 
     // What a click in the box does.
@@ -78,13 +81,13 @@ TEST_F(CoupeLunette, LaCaseMontreLeModeQuiAgranditLObjectifOuMontreLInstrument)
     EXPECT_TRUE(SigneMoins(image));
     EXPECT_FALSE(SignePlus(image));
     // The objective alone fills the band's height, centred.
-    const float s = RepereDessin.EchelleDessin;
+    const float s = EtatCoupes.RepereDessin.EchelleDessin;
     EXPECT_FLOAT_EQ(s, static_cast<float>(330 / Instrument.EncombrementLateral));
-    EXPECT_EQ(RepereDessin.AbscisseOrigine, (762 - Arrondi(Instrument.LongueurTotale * s)) / 2);
+    EXPECT_EQ(EtatCoupes.RepereDessin.AbscisseOrigine, (762 - Arrondi(Instrument.LongueurTotale * s)) / 2);
     // No device: nothing drawn in the device's tints, the beam runs on to the focus beyond the band.
     EXPECT_TRUE(PixelsEnCouleur(objectif, CouleurVertClair).empty());
     EXPECT_FALSE(PixelsEnCouleur(objectif, CouleurRouge).empty());
-    const int finObjectif = RepereDessin.AbscisseOrigine + Arrondi(Instrument.LongueurTotale * s) + 8;
+    const int finObjectif = EtatCoupes.RepereDessin.AbscisseOrigine + Arrondi(Instrument.LongueurTotale * s) + 8;
     for (const TAppelCanevas& appel : objectif.Journal())
     {
         if (appel.Operation == TOperationCanevas::Pixels && appel.Valeurs[0] > finObjectif)
@@ -104,10 +107,11 @@ TEST_F(CoupeLunette, LaCaseMontreLeModeQuiAgranditLObjectifOuMontreLInstrument)
         {
             EXPECT_FALSE(appel.Operation == TOperationCanevas::Rectangle && appel.Valeurs[2] - appel.Valeurs[0] == 11);
         }
-        const int longueur =
-            Tronque((mode ? Instrument.LongueurTotale : Instrument.LongueurInstrument) * RepereDessin.EchelleDessin);
+        const int longueur = Tronque((mode ? Instrument.LongueurTotale : Instrument.LongueurInstrument) *
+                                     EtatCoupes.RepereDessin.EchelleDessin);
         const int m = page->TextWidth("M");
-        EXPECT_EQ(RepereDessin.AbscisseOrigine, mode ? (largeur - longueur) / 2 : largeur - 100 - m - longueur);
+        EXPECT_EQ(EtatCoupes.RepereDessin.AbscisseOrigine,
+                  mode ? (largeur - longueur) / 2 : largeur - 100 - m - longueur);
     }
 }
 
@@ -124,7 +128,8 @@ TEST_F(CoupeLunette, LeFaisceauDeLObjectifDevientBleuALaPremiereSurfaceTropEtroi
         DessineCoupeInstrument(dessin);
         const std::vector<TPointCanevas> bleus = PixelsEnCouleur(dessin, CouleurBleuCiel);
         EXPECT_EQ(bleus.empty(), diametre == 100.0);
-        const int x2 = RepereDessin.AbscisseOrigine + Arrondi(Groupe.SommetGroupe[2] * RepereDessin.EchelleDessin);
+        const int x2 = EtatCoupes.RepereDessin.AbscisseOrigine +
+                       Arrondi(Groupe.SommetGroupe[2] * EtatCoupes.RepereDessin.EchelleDessin);
         for (const TPointCanevas p : bleus)
             EXPECT_GE(p.X, x2 - 3);
     }
@@ -142,8 +147,9 @@ TEST_F(CoupeLunette, UneImageTropProcheDuDernierElementNeDitPasFr)
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeInstrument(dessin);
-        const int xImage = RepereDessin.AbscisseOrigine +
-                           Arrondi((Systeme.PositionFoyer + Systeme.DecalageFoyer) * RepereDessin.EchelleDessin);
+        const int xImage =
+            EtatCoupes.RepereDessin.AbscisseOrigine +
+            Arrondi((Systeme.PositionFoyer + Systeme.DecalageFoyer) * EtatCoupes.RepereDessin.EchelleDessin);
         EXPECT_EQ(TexteDessine(dessin, {.Texte = "Fr"}), tirage > 10);
         const std::vector<TPointCanevas> carres = CarresFoyer(dessin);
         ASSERT_EQ(carres.size(), 1u);

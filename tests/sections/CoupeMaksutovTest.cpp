@@ -7,9 +7,12 @@
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
 #include "optics/Validite.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "sections/CoupeMaksutov.h"
 #include "sections/CoupeMaksutovCassegrain.h"
+#include "sections/EtatCoupes.h"
+#include "sheet/EtatFiche.h"
 
 #include <algorithm>
 #include <string>
@@ -95,20 +98,21 @@ TEST_F(CoupeMaksutov, LeMessageDuMenisqueEtDuMiroirSuitLesDrapeauxDuDernierRayon
             ASSERT_TRUE(Validite.DispositifValide);
             Drapeaux = c.Drapeaux;
             TraceursMaksutov.Trace = TraceAvecDrapeaux;
-            Controles.Dessin.Left = 20;
+            EtatFiche.Controles.Dessin.Left = 20;
             TCanevasEnregistreur dessin(762, 550);
             PrepareVues();
             DessineCoupeInstrument(dessin);
-            EXPECT_TRUE(Controles.LabelOcculte.Visible);
+            EXPECT_TRUE(EtatFiche.Controles.LabelOcculte.Visible);
             if (c.Texte)
             {
-                EXPECT_EQ(BandeauOcculte.Legende, c.Texte);
-                EXPECT_EQ(BandeauOcculte.Couleur, CouleurFuchsia);
-                EXPECT_EQ(Controles.LabelOcculte.Left, Controles.Dessin.Left + 1);
-                EXPECT_EQ(Controles.LabelOcculte.Top, Controles.Dessin.Top + 1);
+                EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende, c.Texte);
+                EXPECT_EQ(EtatCoupes.BandeauOcculte.Couleur, CouleurFuchsia);
+                EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, EtatFiche.Controles.Dessin.Left + 1);
+                EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Top, EtatFiche.Controles.Dessin.Top + 1);
             }
             else
-                EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du dispositif dioptrique ");
+                EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende,
+                          " Le faisceau est interrompu par le bord du dispositif dioptrique ");
 
             // On paper the message stands at the band's top left.
             const auto page = Imprime();
@@ -135,7 +139,7 @@ TEST_F(CoupeMaksutov, UnOculaireDerriereLaChambreEffaceLImageALEcranSeulement)
     // On paper the band keeps its picture.
     const auto page = Imprime();
     EXPECT_GT(page->Journal().size(), 100u);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
     // The image outside the tube is the drawings' verdict: the design's checks stay as the set-up left them.
     EXPECT_EQ(Validite.ConflitGeometrique, conflit);
 
@@ -158,11 +162,11 @@ TEST_F(CoupeMaksutov, LaDistanceDeLEtoileEtLaHauteurDeSonImageSurLesDeuxSeparate
         for (const TCas& c : cas)
         {
             SCOPED_TRACE(std::string(1, separateur) + " " + c.Point);
-            SeparateurDecimal = separateur;
+            EtatPlateforme.SeparateurDecimal = separateur;
             Construit(T::Maksutov);
             Reglages.DistanceAxeEtoile = c.Distance;
-            Controles.BoxDistance.Width = 50;
-            Controles.Dessin.Left = 20;
+            EtatFiche.Controles.BoxDistance.Width = 50;
+            EtatFiche.Controles.Dessin.Left = 20;
             TCanevasEnregistreur dessin(762, 550);
             TCanevasEnregistreur boite(50, 17);
             PrepareVues();
@@ -175,9 +179,9 @@ TEST_F(CoupeMaksutov, LaDistanceDeLEtoileEtLaHauteurDeSonImageSurLesDeuxSeparate
             const std::string libelle = "Distance à l'axe = ";
             EXPECT_TRUE(TexteDessine(dessin, {.Texte = libelle, .X = 762 - 250, .Y = 6}));
             const int x = 762 - 250 + dessin.TextWidth(libelle);
-            EXPECT_TRUE(Controles.BoxDistance.Visible);
-            EXPECT_EQ(Controles.BoxDistance.Left, 20 + x);
-            EXPECT_EQ(Controles.BoxDistance.Top, Controles.Dessin.Top + 4);
+            EXPECT_TRUE(EtatFiche.Controles.BoxDistance.Visible);
+            EXPECT_EQ(EtatFiche.Controles.BoxDistance.Left, 20 + x);
+            EXPECT_EQ(EtatFiche.Controles.BoxDistance.Top, EtatFiche.Controles.Dessin.Top + 4);
             const double h = Systeme.HauteurImagePrincipale;
             EXPECT_EQ(h == 0, c.Distance == 0);
             // The image's height without its sign.
@@ -202,7 +206,7 @@ TEST_F(CoupeMaksutov, UnChampPleinementEclaireAussiLargeQueLOuvertureNeMontreNiL
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeInstrument(dessin);
-        EXPECT_EQ(Controles.BoxDistance.Visible, ecart < 0);
+        EXPECT_EQ(EtatFiche.Controles.BoxDistance.Visible, ecart < 0);
         EXPECT_EQ(TexteDessine(dessin, {.Texte = "Distance à l'axe = "}), ecart < 0);
         EXPECT_EQ(TexteDessine(dessin, {.Texte = boite,
                                         .X = 762 - dessin.TextWidth(boite),
@@ -335,12 +339,12 @@ TEST_F(CoupeMaksutov, UnRayonPrincipalQuiManqueLeChampCourbeBipeUneFoisEtArreteL
     ASSERT_NE(dernier, nullptr);
     EXPECT_EQ(dernier->Valeurs, (std::vector<int>{0, 0, 762, HauteurBande}));
     EXPECT_EQ(&dessin.Journal().back(), dernier);
-    EXPECT_FALSE(Controles.BoxDistance.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.BoxDistance.Visible);
 
     Services.Bip.Oublie();
     Imprime();
     EXPECT_EQ(Services.Bip.Total(), 1);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
 }
 
 TEST_F(CoupeMaksutov, LesDonneesRefuseesDonnentLeurTexteSansBlancs)

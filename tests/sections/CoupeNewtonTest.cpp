@@ -11,7 +11,9 @@
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
 #include "sections/CoupeNewton.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Conception.h"
@@ -66,10 +68,10 @@ TEST_F(CoupeNewton, LePlanRenvoieLeFoyerSurLeCoteEtSansPlanLeFoyerEstSurLAxe)
         TCanevasEnregistreur dessin(762, 350);
         PrepareVues();
         DessineCoupeNewton(dessin);
-        ASSERT_TRUE(Controles.Dessin.Visible);
-        const float s = RepereDessin.EchelleDessin;
-        const int ao = RepereDessin.AbscisseOrigine;
-        const int oa = RepereDessin.OrdonneeAxe;
+        ASSERT_TRUE(EtatFiche.Controles.Dessin.Visible);
+        const float s = EtatCoupes.RepereDessin.EchelleDessin;
+        const int ao = EtatCoupes.RepereDessin.AbscisseOrigine;
+        const int oa = EtatCoupes.RepereDessin.OrdonneeAxe;
         ASSERT_GT(s, 0);
         const std::optional<TPointCanevas> foyer = CarreFoyer(dessin);
         ASSERT_TRUE(foyer);
@@ -88,7 +90,7 @@ TEST_F(CoupeNewton, LePlanRenvoieLeFoyerSurLeCoteEtSansPlanLeFoyerEstSurLAxe)
         if (d > 0)
         {
             // Centred in the band.
-            const int longueur = static_cast<int>(std::lround(LongueurSchema * s));
+            const int longueur = static_cast<int>(std::lround(EtatCoupes.LongueurSchema * s));
             EXPECT_NEAR(ao, 762 - (762 - longueur) / 2, 1);
         }
         else
@@ -200,7 +202,7 @@ TEST_F(CoupeNewton, ApresLePlanLeDispositifMonteVersLeFoyerPremiereSurfaceEnBas)
     ASSERT_GT(f2, 0);
     // The light climbs from the flat: the first lens met is the lower one.
     EXPECT_GT(bk7, f2);
-    EXPECT_LT(f2, RepereDessin.OrdonneeAxe);
+    EXPECT_LT(f2, EtatCoupes.RepereDessin.OrdonneeAxe);
 }
 
 TEST_F(CoupeNewton, AuFoyerPrimaireUnDiaphragmeEstDeuxTraitsEtLeDernierVerreVaJusquAuPlanImage)
@@ -221,8 +223,8 @@ TEST_F(CoupeNewton, AuFoyerPrimaireUnDiaphragmeEstDeuxTraitsEtLeDernierVerreVaJu
     ASSERT_TRUE(PorteCoupeOuverte());
     const std::optional<TPointCanevas> image = CarreFoyer(dessin);
     ASSERT_TRUE(image);
-    const float s = RepereDessin.EchelleDessin;
-    const int oa = RepereDessin.OrdonneeAxe;
+    const float s = EtatCoupes.RepereDessin.EchelleDessin;
+    const int oa = EtatCoupes.RepereDessin.OrdonneeAxe;
     EXPECT_EQ(image->Y, oa);
     // The stop lies 18 mm before the image, open over 12 mm, its lines reaching the largest diameter, 30 mm.
     const int xArret = image->X + static_cast<int>(std::lround(18 * s));
@@ -285,14 +287,14 @@ TEST_F(CoupeNewton, UnMiroirMinceALaFlecheEstUnMenisqueDEpaisseurConstante)
     TCanevasEnregistreur dessin(762, 350);
     PrepareVues();
     DessineCoupeNewton(dessin);
-    ASSERT_GT(RepereDessin.EchelleDessin, 0);
-    EXPECT_EQ(BordsFaces.XBordFace2, RepereDessin.AbscisseOrigine);
+    ASSERT_GT(EtatCoupes.RepereDessin.EchelleDessin, 0);
+    EXPECT_EQ(EtatCoupes.BordsFaces.XBordFace2, EtatCoupes.RepereDessin.AbscisseOrigine);
     // Unset, the primary is drawn a tenth of its diameter thick: the drawing grows by 20 mm.
-    const double epais = LongueurSchema;
+    const double epais = EtatCoupes.LongueurSchema;
     Instrument.EpaisseurPrimaire = 0;
     PrepareVues();
     DessineCoupeNewton(dessin);
-    EXPECT_NEAR(LongueurSchema - epais, 20 - 2, 1e-9);
+    EXPECT_NEAR(EtatCoupes.LongueurSchema - epais, 20 - 2, 1e-9);
 }
 
 // Whether the optical axis (dot 0-3, dash from 8, grey) was drawn across the band at the axis height.
@@ -331,16 +333,16 @@ TEST_F(CoupeNewton, UnRayonQuiNePasseNullePartArreteLeDessinApresMillePas)
         PrepareVues();
         DessineCoupeNewton(dessin);
         ASSERT_TRUE(PorteCoupeOuverte());
-        EXPECT_EQ(AxeDessine(dessin, RepereDessin.OrdonneeAxe), cas.Axe);
+        EXPECT_EQ(AxeDessine(dessin, EtatCoupes.RepereDessin.OrdonneeAxe), cas.Axe);
 
         // On paper the position still moves past the band.
         auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.HauteurBlocImprime = 2377;
-        MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.HauteurBlocImprime = 2377;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
         PrepareVues();
         ImprimeCoupeNewton(*page);
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2377 + 99);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2377 + 99);
     }
 }
 
@@ -352,9 +354,9 @@ TEST_F(CoupeNewton, LaCoupeLaisseLaConceptionCommeElleEtait)
     PrepareVues();
     DessineCoupeInstrument(dessin);
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat.PasLigneImpression = 99;
-    ImpressionEtat.MargeImpression = 100;
-    MiseEnPage.OrdonneeCourante = 1000;
+    EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+    EtatFiche.ImpressionEtat.MargeImpression = 100;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
     PrepareVues();
     ImprimeCoupeInstrument(*page);
     EXPECT_TRUE(MemeConception(avant, TConceptionSauvee::Lue()));
@@ -366,12 +368,12 @@ protected:
     void SetUp() override
     {
         CoupeNewton::SetUp();
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.MargeImpression = 100;
-        ImpressionEtat.EpaisseurTraitImpression = 8;
-        MiseEnPage.OrdonneeCourante = 1000;
-        MiseEnPage.AbscisseCourante = 100;
-        DocumentFiche.CheminDocument = "/home/essai/essai.qvd";
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.MargeImpression = 100;
+        EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.AbscisseCourante = 100;
+        EtatFiche.DocumentFiche.CheminDocument = "/home/essai/essai.qvd";
     }
 
     std::unique_ptr<TCanevasEnregistreur> Page = TCanevasEnregistreur::Page(4960, 7016, 600);
@@ -383,9 +385,9 @@ TEST_F(CoupeNewtonImprimee, LeBlocAvanceDuTitreDeLaBandeEtDUneLigne)
 {
     PrepareVues();
     ImprimeCoupeInstrument(*Page);
-    EXPECT_EQ(ImpressionEtat.HauteurBlocImprime, Bande);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
-    EXPECT_EQ(MiseEnPage.AbscisseCourante, 100);
+    EXPECT_EQ(EtatFiche.ImpressionEtat.HauteurBlocImprime, Bande);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, 100);
     EXPECT_TRUE(TexteDessine(*Page, {.Texte = "Vue en coupe de l'instrument", .X = 100, .Y = 1099, .Gras = true}));
     for (const TAppelCanevas& appel : Page->Journal())
         EXPECT_NE(appel.Operation, TOperationCanevas::NouvellePage);
@@ -393,13 +395,13 @@ TEST_F(CoupeNewtonImprimee, LeBlocAvanceDuTitreDeLaBandeEtDUneLigne)
 
 TEST_F(CoupeNewtonImprimee, UnePageTropCourteRepartSurUnePageTitreeDuDocument)
 {
-    MiseEnPage.OrdonneeCourante = 7016 - Bande + 1;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 7016 - Bande + 1;
     PrepareVues();
     ImprimeCoupeInstrument(*Page);
     ASSERT_FALSE(Page->Journal().empty());
     EXPECT_EQ(Page->Journal().front().Operation, TOperationCanevas::NouvellePage);
     EXPECT_TRUE(TexteDessine(*Page, {.Texte = "Suite de : essai.qvd", .X = 0, .Y = 0}));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 99 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 99 + 2 * 99 + Bande + 99);
 }
 
 TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
@@ -409,7 +411,7 @@ TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
     PrepareVues();
     ImprimeCoupeInstrument(*Page);
     EXPECT_TRUE(TexteDessine(*Page, {.Texte = " Les données sont incomplètes ou incohérentes ", .Gras = true}));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
     for (const TAppelCanevas& appel : Page->Journal())
         EXPECT_NE(appel.Operation, TOperationCanevas::Rectangle);
     // The twin alone prints nothing and keeps the position.
@@ -417,7 +419,7 @@ TEST_F(CoupeNewtonImprimee, UnDessinImpossibleNImprimeQueLaLigneDuMessage)
     PrepareVues();
     ImprimeCoupeNewton(*Page);
     EXPECT_TRUE(Page->Journal().empty());
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99);
 }
 
 TEST_F(CoupeNewtonImprimee, LesMiroirsSontEclaircisMaisPasLesVerresDuDispositif)
@@ -443,7 +445,7 @@ TEST_F(CoupeNewtonImprimee, LesMiroirsSontEclaircisMaisPasLesVerresDuDispositif)
     EXPECT_FALSE(miroirPlein);
     EXPECT_TRUE(verre);
     EXPECT_FALSE(verreEclairci);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
 }
 
 } // namespace

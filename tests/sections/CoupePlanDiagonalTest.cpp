@@ -4,12 +4,14 @@
 #include "CoupesDeTest.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareVues.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Support.h"
 #include "optics/Initialisation.h"
 #include "optics/ContexteVue.h"
 #include "optics/Validite.h"
 #include "sections/CoupeLurieHoughton.h"
 #include "sections/CoupeSchmidtNewton.h"
+#include "sheet/EtatFiche.h"
 
 #include <string>
 
@@ -79,7 +81,7 @@ TEST_F(CoupePlanDiagonal, UnMillioniemeDeMillimetreNePlieRienPlusLeFaitPlier)
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeInstrument(dessin);
-        ASSERT_GT(RepereDessin.EchelleDessin, 0);
+        ASSERT_GT(EtatCoupes.RepereDessin.EchelleDessin, 0);
         EXPECT_EQ(PlanDessine(dessin), d > 1e-6);
         // Straight, the focus lies on the axis in the middle of the band, "F" to its left.
         const std::vector<TPointCanevas> carres = CarresFoyer(dessin);
@@ -90,7 +92,7 @@ TEST_F(CoupePlanDiagonal, UnMillioniemeDeMillimetreNePlieRienPlusLeFaitPlier)
         }
         else
         {
-            EXPECT_EQ(RepereDessin.OrdonneeAxe, 175);
+            EXPECT_EQ(EtatCoupes.RepereDessin.OrdonneeAxe, 175);
             EXPECT_TRUE(TexteDessine(dessin, {.Texte = "F", .X = carres[0].X - 2 - dessin.TextWidth("F"), .Y = 160}));
         }
     }
@@ -192,15 +194,15 @@ TEST_F(CoupePlanDiagonal, UnCorrecteurTropEtroitColoreLeFaisceauEtSeSignaleSurEc
     Groupe.DiametreGroupe[3] = 190;
     RederiveForme();
     ASSERT_TRUE(Validite.InstrumentValide);
-    Controles.Dessin.Left = 12;
+    EtatFiche.Controles.Dessin.Left = 12;
     TCanevasEnregistreur dessin(762, 550);
     PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurBleuCiel).empty());
-    EXPECT_TRUE(Controles.LabelOcculte.Visible);
-    EXPECT_EQ(BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du correcteur ");
-    EXPECT_EQ(BandeauOcculte.Couleur, CouleurFuchsia);
-    EXPECT_EQ(Controles.LabelOcculte.Left, 12 + 20);
+    EXPECT_TRUE(EtatFiche.Controles.LabelOcculte.Visible);
+    EXPECT_EQ(EtatCoupes.BandeauOcculte.Legende, " Le faisceau est interrompu par le bord du correcteur ");
+    EXPECT_EQ(EtatCoupes.BandeauOcculte.Couleur, CouleurFuchsia);
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, 12 + 20);
 
     const auto page = Imprime();
     EXPECT_TRUE(TexteDessine(*page, {.Texte = " Faisceau interrompu par le bord du correcteur ", .Couleur = clWhite}));
@@ -210,13 +212,13 @@ TEST_F(CoupePlanDiagonal, UnCorrecteurTropEtroitColoreLeFaisceauEtSeSignaleSurEc
 
     // A corrector open over the beam: red all along, and no banner.
     ConstruitFormeDerivee(T::LurieHoughton);
-    BandeauOcculte = TBandeau{};
-    Controles.LabelOcculte.Visible = false;
+    EtatCoupes.BandeauOcculte = TBandeau{};
+    EtatFiche.Controles.LabelOcculte.Visible = false;
     TCanevasEnregistreur libre(762, 550);
     PrepareVues();
     DessineCoupeInstrument(libre);
     EXPECT_TRUE(PixelsEnCouleur(libre, CouleurBleuCiel).empty());
-    EXPECT_FALSE(Controles.LabelOcculte.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
 }
 
 TEST_F(CoupePlanDiagonal, LePlanSansEpaisseurNEstPasDessineMaisLeFaisceauSePlieToujours)
@@ -230,14 +232,14 @@ TEST_F(CoupePlanDiagonal, LePlanSansEpaisseurNEstPasDessineMaisLeFaisceauSePlieT
         TCanevasEnregistreur dessin(762, 550);
         PrepareVues();
         DessineCoupeInstrument(dessin);
-        ASSERT_GT(RepereDessin.EchelleDessin, 0);
+        ASSERT_GT(EtatCoupes.RepereDessin.EchelleDessin, 0);
         EXPECT_EQ(PlanDessine(dessin), epaisseur > 0);
         // The folded beam reaches the focus above the flat: a red line ends there, at the top of the band.
         const std::vector<TPointCanevas> carres = CarresFoyer(dessin);
         ASSERT_EQ(carres.size(), 1u);
         bool auFoyer = false;
         for (const TPointCanevas p : PixelsEnCouleur(dessin, CouleurRouge))
-            auFoyer = auFoyer || (std::abs(p.X - carres[0].X) <= 1 && p.Y < RepereDessin.OrdonneeAxe - 100);
+            auFoyer = auFoyer || (std::abs(p.X - carres[0].X) <= 1 && p.Y < EtatCoupes.RepereDessin.OrdonneeAxe - 100);
         EXPECT_TRUE(auFoyer);
     }
 }
@@ -297,7 +299,7 @@ TEST_F(CoupePlanDiagonal, UnBordDuDispositifColoreLeRayonEnVertSansBandeau)
     PrepareVues();
     DessineCoupeInstrument(dessin);
     EXPECT_FALSE(PixelsEnCouleur(dessin, CouleurVertClair).empty());
-    EXPECT_FALSE(Controles.LabelOcculte.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
 }
 
 TEST_F(CoupePlanDiagonal, UnOculaireApresLePlanSortSesRayonsEnHautDeLaBandeSansMarqueDeFoyer)

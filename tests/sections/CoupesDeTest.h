@@ -11,6 +11,7 @@
 #include "sections/Cadre.h"
 #include "sections/CoupeInstrument.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Conception.h"
@@ -110,7 +111,7 @@ protected:
     {
         // The sections draw what the model computes; the model's beeps and questions are its own tests' business.
         Notifications = NotificationsMuettes;
-        Controles.Dessin.Width = 762;
+        EtatFiche.Controles.Dessin.Width = 762;
         Edition.AMettreAJour = true;
     }
 
@@ -118,11 +119,11 @@ protected:
     std::unique_ptr<TCanevasEnregistreur> Imprime()
     {
         auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.PasLigneImpression = 99;
-        ImpressionEtat.MargeImpression = 100;
-        ImpressionEtat.EpaisseurTraitImpression = 8;
-        MiseEnPage.OrdonneeCourante = 1000;
-        MiseEnPage.AbscisseCourante = 100;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+        EtatFiche.ImpressionEtat.MargeImpression = 100;
+        EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.AbscisseCourante = 100;
         ImprimeCoupeInstrument(*page);
         return page;
     }
@@ -136,7 +137,7 @@ protected:
         const TConceptionSauvee avant = TConceptionSauvee::Lue();
         TCanevasImage dessin(762, 550);
         DessineCoupeInstrument(dessin);
-        EXPECT_TRUE(Controles.Dessin.Visible);
+        EXPECT_TRUE(EtatFiche.Controles.Dessin.Visible);
         EXPECT_GT(PixelsDessines(dessin), 500);
         if (const char* dossier = std::getenv("QUIVANE_DOSSIER"))
             dessin.Image().save(QString::fromUtf8(dossier) + "/" + QString::fromStdString(nom) + ".png");
@@ -148,7 +149,7 @@ protected:
         EXPECT_TRUE(TexteDessine(*page, {.Texte = "Vue en coupe de l'instrument", .Gras = true}));
         EXPECT_GT(page->Journal().size(), 100u);
         EXPECT_TRUE(CoordonneesBornees(*page));
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * 99 + Bande + 99);
 
         EXPECT_TRUE(MemeConception(avant, TConceptionSauvee::Lue()));
         std::string champ;

@@ -5,6 +5,7 @@
 #include "optics/PrepareVues.h"
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
+#include "sections/EtatCoupes.h"
 
 #include <array>
 #include <cstdint>
@@ -61,10 +62,10 @@ std::uint64_t Empreinte(const TCanevasEnregistreur& canevas)
         e.Ajoute(appel.Police.Gras);
         e.Ajoute(appel.Police.Couleur);
     }
-    e.Ajoute(BandeauOcculte.Legende);
-    e.Ajoute(BandeauOcculte.Couleur);
-    e.Ajoute(BandeauOcculte.Visible);
-    e.Ajoute(BandeauOcculte.Place.Gauche.value_or(-1));
+    e.Ajoute(EtatCoupes.BandeauOcculte.Legende);
+    e.Ajoute(EtatCoupes.BandeauOcculte.Couleur);
+    e.Ajoute(EtatCoupes.BandeauOcculte.Visible);
+    e.Ajoute(EtatCoupes.BandeauOcculte.Place.Gauche.value_or(-1));
     return e.Valeur();
 }
 

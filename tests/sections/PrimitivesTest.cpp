@@ -4,7 +4,9 @@
 #include "platform/CanevasImage.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -87,12 +89,12 @@ TEST_F(Primitives, EclaircitCouleurPorteChaqueComposanteAMiCheminDuBlanc)
 TEST_F(Primitives, LesDegradesVontDuNoirOuDuBlancVersLaCouleur)
 {
     CalculeDegradeNoir(0x0000FF);
-    EXPECT_EQ(DegradeNoir[0], clBlack);
-    EXPECT_EQ(DegradeNoir[4], TColor{0x000071}); // 4 x 255 / 9 = 113.3
-    EXPECT_EQ(DegradeNoir[9], TColor{0x0000FF});
+    EXPECT_EQ(EtatCoupes.DegradeNoir[0], clBlack);
+    EXPECT_EQ(EtatCoupes.DegradeNoir[4], TColor{0x000071}); // 4 x 255 / 9 = 113.3
+    EXPECT_EQ(EtatCoupes.DegradeNoir[9], TColor{0x0000FF});
     CalculeDegradeBlanc(0x000000);
-    EXPECT_EQ(DegradeBlanc[0], clWhite);
-    EXPECT_EQ(DegradeBlanc[9], TColor{0x1A1A1A}); // 255 - 9 x 255 / 10 = 25.5
+    EXPECT_EQ(EtatCoupes.DegradeBlanc[0], clWhite);
+    EXPECT_EQ(EtatCoupes.DegradeBlanc[9], TColor{0x1A1A1A}); // 255 - 9 x 255 / 10 = 25.5
 }
 
 // The pixels a smoothed line changed on a white image, column by column.
@@ -131,8 +133,8 @@ TEST_F(Primitives, LaLigneLisseePeintSesBoutsAuStyloEtUnePaireOmbreeParColonne)
             const int r = static_cast<int>(t);
             const int k = static_cast<int>((t - r) * 10);
             // The pixel nearer the line takes the stronger shade.
-            EXPECT_EQ(image.Pixels(x, r), DegradeBlanc[9 - k]);
-            EXPECT_EQ(image.Pixels(x, r + 1), DegradeBlanc[k]);
+            EXPECT_EQ(image.Pixels(x, r), EtatCoupes.DegradeBlanc[9 - k]);
+            EXPECT_EQ(image.Pixels(x, r + 1), EtatCoupes.DegradeBlanc[k]);
             int peints = 0;
             for (int y = 0; y < 50; ++y)
                 peints += !EstBlanc(image, x, y);
@@ -149,7 +151,7 @@ TEST_F(Primitives, UneLigneLisseeVerticaleEstUnTraitPleinDeLaTeinteLaPlusForte)
     DessineLigneLissee(image, 5, 30, 5, 10, clBlue);
     CalculeDegradeBlanc(clBlue);
     for (int y = 10; y < 30; ++y)
-        EXPECT_EQ(image.Pixels(5, y), DegradeBlanc[9]) << y;
+        EXPECT_EQ(image.Pixels(5, y), EtatCoupes.DegradeBlanc[9]) << y;
     EXPECT_EQ(image.Pixels(5, 30), clBlue);
     EXPECT_EQ(PixelsPeints(image).size(), 21u);
 }
@@ -185,12 +187,12 @@ TEST_F(Primitives, UneLigneLisseeDesMilliardsDePixelsNeParcourtQueLImage)
 TEST_F(Primitives, UnElementDeRayonNulNeDessineRienEtGardeLesBords)
 {
     TCanevasImage image(100, 100);
-    BordsFaces = {1, 2, 3, 4};
+    EtatCoupes.BordsFaces = {1, 2, 3, 4};
     DessineElement(image, 60, 50, 0xD4FFF0, 0.0, 100, 5, 40, 40, 1.0f, false, false);
     DessineElementVertical(image, 50, 50, 0xD4FFF0, 100, 0.0, 5, 40, 40, 1.0f, false, false);
     EXPECT_TRUE(PixelsPeints(image).empty());
-    EXPECT_EQ(BordsFaces.XBordFace1, 1);
-    EXPECT_EQ(BordsFaces.YBordFace2, 4);
+    EXPECT_EQ(EtatCoupes.BordsFaces.XBordFace1, 1);
+    EXPECT_EQ(EtatCoupes.BordsFaces.YBordFace2, 4);
 }
 
 TEST_F(Primitives, LesBordsDUneLentilleBiconvexeSontSesArretesAuDiametre)
@@ -199,10 +201,10 @@ TEST_F(Primitives, LesBordsDUneLentilleBiconvexeSontSesArretesAuDiametre)
     // vertices, 40 px from the axis.
     TCanevasImage image(200, 200);
     DessineElement(image, 120, 100, 0xD4FFF0, 100, -100, 10, 40, 40, 2.0f, false, false);
-    EXPECT_EQ(BordsFaces.XBordFace1, 120 - 20 + 4);
-    EXPECT_EQ(BordsFaces.XBordFace2, 120 - 4);
-    EXPECT_EQ(BordsFaces.YBordFace1, 40);
-    EXPECT_EQ(BordsFaces.YBordFace2, 40);
+    EXPECT_EQ(EtatCoupes.BordsFaces.XBordFace1, 120 - 20 + 4);
+    EXPECT_EQ(EtatCoupes.BordsFaces.XBordFace2, 120 - 4);
+    EXPECT_EQ(EtatCoupes.BordsFaces.YBordFace1, 40);
+    EXPECT_EQ(EtatCoupes.BordsFaces.YBordFace2, 40);
     // The glass is filled between the faces on the axis, and nothing is drawn beyond the rims.
     EXPECT_EQ(image.Pixels(110, 100), TColor{0xD4FFF0});
     EXPECT_TRUE(EstBlanc(image, 110, 100 - 42));
@@ -286,7 +288,7 @@ TEST_F(Primitives, LeContourDUnMenisqueFortResteContinuJusquAuBord)
                 b += pas;
             return std::pair{std::min(a, b), std::max(a, b)};
         };
-        const int rim = BordsFaces.YBordFace2;
+        const int rim = EtatCoupes.BordsFaces.YBordFace2;
         ASSERT_EQ(rim, 120);
         for (int r = 0; r + 2 < rim; ++r)
         {
@@ -303,8 +305,8 @@ TEST_F(Primitives, UneLentilleVerticaleAFaceAEnHautEtFaceBEnBas)
     // Plano-concave, 10 mm thick on the axis at 1 px/mm: face A (plane) at y = 100, face B (R -100) at 110.
     TCanevasImage image(100, 200);
     DessineElementVertical(image, 50, 100, 0xD4FFF0, -100, RayonPlan, 10, 40, 40, 1.0f, false, false);
-    EXPECT_EQ(BordsFaces.YBordFace2, 100);
-    EXPECT_EQ(BordsFaces.XBordFace1, 20);
+    EXPECT_EQ(EtatCoupes.BordsFaces.YBordFace2, 100);
+    EXPECT_EQ(EtatCoupes.BordsFaces.XBordFace1, 20);
     EXPECT_EQ(image.Pixels(50, 105), TColor{0xD4FFF0});
     EXPECT_TRUE(EstBlanc(image, 50, 90));
     EXPECT_TRUE(EstBlanc(image, 50, 120));
@@ -313,10 +315,10 @@ TEST_F(Primitives, UneLentilleVerticaleAFaceAEnHautEtFaceBEnBas)
 TEST_F(Primitives, LesAxesImprimesRendentLEpaisseurDuStylo)
 {
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat = TImpressionEtat{};
-    ImpressionEtat.PasLigneImpression = 99;
-    ImpressionEtat.MargeImpression = 100;
-    MiseEnPage.OrdonneeCourante = 500;
+    EtatFiche.ImpressionEtat = TImpressionEtat{};
+    EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+    EtatFiche.ImpressionEtat.MargeImpression = 100;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 500;
     page->Stylo().Epaisseur = 8;
     ImprimeAxe(*page, 1000, clBlack);
     ImprimePlanFocal(*page, 2000, 3000, clBlack);
@@ -407,7 +409,7 @@ TEST_F(Primitives, LaFaceSansProfilDeLaLameEstUnTraitNoir)
 TEST_F(Primitives, LeDiaphragmeLaisseSonOuvertureLibreEtMonteJusquAuxBordsDeLaBande)
 {
     TCanevasImage image(100, 350);
-    RepereDessin.OrdonneeAxe = 175;
+    EtatCoupes.RepereDessin.OrdonneeAxe = 175;
     DessineDiaphragme(image, 50, 30);
     for (int y = 146; y < 205; ++y)
         EXPECT_TRUE(EstBlanc(image, 50, y)) << y;
@@ -427,9 +429,9 @@ TEST_F(Primitives, LeDiaphragmeLaisseSonOuvertureLibreEtMonteJusquAuxBordsDeLaBa
 TEST_F(Primitives, LaLameEtLesElementsImprimesRendentStyloEtPinceau)
 {
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat = TImpressionEtat{};
-    ImpressionEtat.PasLigneImpression = 99;
-    ImpressionEtat.EpaisseurTraitImpression = 8;
+    EtatFiche.ImpressionEtat = TImpressionEtat{};
+    EtatFiche.ImpressionEtat.PasLigneImpression = 99;
+    EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
     const TStylo stylo{0x123456, 3, TStyleStylo::Plein};
     for (const double profil : {0.0, 1.0, 3.0})
     {

@@ -2,8 +2,10 @@
 // place, and the marginal ray's hit on a secondary's sphere.
 #include "doubles/CanevasEnregistreur.h"
 #include "sections/Cadre.h"
+#include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"
 #include "sections/Support.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Formes.h"
@@ -21,11 +23,11 @@ protected:
     static void SetUpTestSuite() { AssureApplicationGraphique(); }
     void SetUp() override
     {
-        ImpressionEtat.PasLigneImpression = 100;
-        ImpressionEtat.MargeImpression = 100;
-        MiseEnPage.OrdonneeCourante = 1000;
-        MiseEnPage.AbscisseCourante = 100;
-        HauteurBandeImprimee = 2000;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 100;
+        EtatFiche.ImpressionEtat.MargeImpression = 100;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.AbscisseCourante = 100;
+        EtatCoupes.HauteurBandeImprimee = 2000;
     }
 };
 
@@ -139,15 +141,15 @@ TEST_F(Support, LaBoiteDeTailleSePlaceAuCoinDemandeSurEcranEtSurPapier)
 
 TEST_F(Support, LeBandeauSeMetADroiteOuALaGaucheDonnee)
 {
-    Controles.Dessin = {true, 12, 400, 762, 350};
-    Controles.LabelOcculte.Width = 300;
+    EtatFiche.Controles.Dessin = {true, 12, 400, 762, 350};
+    EtatFiche.Controles.LabelOcculte.Width = 300;
     MontreBandeau({" Le faisceau est interrompu par le bord du correcteur ", CouleurFuchsia, true});
-    EXPECT_EQ(Controles.LabelOcculte.Left, 12 + 762 - 300);
-    EXPECT_EQ(Controles.LabelOcculte.Top, 400);
-    EXPECT_TRUE(Controles.LabelOcculte.Visible);
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, 12 + 762 - 300);
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Top, 400);
+    EXPECT_TRUE(EtatFiche.Controles.LabelOcculte.Visible);
     MontreBandeau({" Le faisceau est interrompu par le bord du correcteur ", CouleurFuchsia, true, {20, 1}});
-    EXPECT_EQ(Controles.LabelOcculte.Left, 12 + 20);
-    EXPECT_EQ(Controles.LabelOcculte.Top, 401);
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Left, 12 + 20);
+    EXPECT_EQ(EtatFiche.Controles.LabelOcculte.Top, 401);
     EXPECT_EQ(PositionBandeau(500), 12 + 20);
 }
 

@@ -3,6 +3,7 @@
 
 #include "optics/PrepareVues.h"
 #include "sheet/BlocDeuxMiroirs.h"
+#include "sheet/EtatFiche.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const std::string Singulier = "Coefficient de déformation ==>           miroir 
 class BlocDeuxMiroirs : public BlocDeTest
 {
 protected:
-    int Y0() const { return MiseEnPage.OrdonneePremiereLigne; }
+    int Y0() const { return EtatFiche.MiseEnPage.OrdonneePremiereLigne; }
 };
 
 } // namespace
@@ -43,7 +44,7 @@ TEST_F(BlocDeuxMiroirs, CasesEnregistreesParFormeEtReplie)
         EXPECT_EQ(CasesEnregistrees(), c.Cases);
         VerifieCasesDansFenetre();
         // Expanded: seven lines and an empty one; collapsed: the summary line.
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, Y0() + (c.Developpe ? 128 : 32));
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, Y0() + (c.Developpe ? 128 : 32));
     }
 }
 
@@ -119,9 +120,9 @@ TEST_F(BlocDeuxMiroirs, LeRitcheyChretienLaisseSesCasesVidesTantQueLesConiquesSo
         Instrument.CoefficientDeformationSecondaire2 = -1;
         Dessine();
         const int y = Y0() + 64;
-        const TCase& b = MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire];
-        const TCase& c1 = MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire];
-        const TCase& c2 = MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire2];
+        const TCase& b = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire];
+        const TCase& c1 = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire];
+        const TCase& c2 = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire2];
         // The boxes are sized on "1.235678" (8 characters) and follow one another at 70 and 30 px.
         EXPECT_EQ(b.Right - b.Left, 48);
         EXPECT_EQ(b.Left, 20 + 5 * static_cast<int>(Pluriel.size() - 1 + 3));
@@ -185,9 +186,9 @@ TEST_F(BlocDeuxMiroirs, DegagementNonSaisiEtEpaisseursNulles)
     Instrument.DegagementFoyer = 1e20;
     Instrument.EpaisseurSecondaire = 0;
     Dessine();
-    const TCase& b = MiseEnPage.CaseValeur[CaseDegagementFoyer];
+    const TCase& b = EtatFiche.MiseEnPage.CaseValeur[CaseDegagementFoyer];
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "", .X = b.Right - 4, .Y = Y0() + 48}));
-    const TCase& e = MiseEnPage.CaseValeur[CaseEpaisseurSecondaire];
+    const TCase& e = EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurSecondaire];
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "", .X = e.Right - 4, .Y = Y0() + 96}));
     const auto page = Imprime();
     EXPECT_TRUE(ContientTexte(*page, "Dégagement du foyer =  mm"));
@@ -270,10 +271,10 @@ TEST_F(BlocDeuxMiroirs, ImpressionRepliee)
         SCOPED_TRACE(static_cast<int>(forme));
         Construit(forme);
         Edition.InstrumentDeveloppe = false;
-        ImpressionEtat.MargeImpression = 10;
-        ImpressionEtat.PasLigneImpression = 16;
-        MiseEnPage.OrdonneeCourante = 100;
-        MiseEnPage.AbscisseCourante = 10;
+        EtatFiche.ImpressionEtat.MargeImpression = 10;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 16;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 100;
+        EtatFiche.MiseEnPage.AbscisseCourante = 10;
         auto page = TCanevasEnregistreur::Page(782, 1100, 72);
         if (forme == TTypeInstrument::Cassegrain)
             ImprimeParametresCassegrain(*page);
@@ -282,6 +283,6 @@ TEST_F(BlocDeuxMiroirs, ImpressionRepliee)
         EXPECT_TRUE(ContientTexte(*page, "Diamètre du miroir primaire = 200 mm"));
         EXPECT_FALSE(ContientTexte(*page, "Dégagement du foyer = "));
         // The Cassegrain stays on its line, the Schwarzschild moves one line down.
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, forme == TTypeInstrument::Cassegrain ? 100 : 116);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, forme == TTypeInstrument::Cassegrain ? 100 : 116);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "optics/Validite.h"
 #include "sheet/BlocHoughton.h"
+#include "sheet/EtatFiche.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ protected:
     void DessineBloc(TBloc bloc)
     {
         Fenetre.EffaceJournal();
-        MiseEnPage.CaseValeur.fill(TCase{});
-        MiseEnPage.OrdonneePremiereLigne = Y0;
-        MiseEnPage.CaseBasculeInstrument = {5, Y0 + 4, 15, Y0 + 13};
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{});
+        EtatFiche.MiseEnPage.OrdonneePremiereLigne = Y0;
+        EtatFiche.MiseEnPage.CaseBasculeInstrument = {5, Y0 + 4, 15, Y0 + 13};
         bloc(Fenetre);
     }
 
@@ -101,7 +102,7 @@ TEST_F(BlocHoughton, LaDistanceEntreLesMiroirsDemandeSesSixConditions)
         EXPECT_EQ(TexteDessine(Fenetre, {.Texte = rayon, .X = 780 - Fenetre.TextWidth(rayon), .Y = Y0 + 64}),
                   c.Montree);
         // The line keeps its place: the thicknesses stay on the line below.
-        EXPECT_EQ(MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Top, Y0 + 80 - 2);
+        EXPECT_EQ(EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Top, Y0 + 80 - 2);
 
         const auto page = Imprime(ImprimeParametresHoughtonCassegrain);
         EXPECT_EQ(TexteDessine(*page, {.Texte = distance, .X = Marge, .Y = Haut + 4 * Pas}), c.Montree);
@@ -170,10 +171,10 @@ TEST_F(BlocHoughton, ChaqueFormeEnregistreLesCasesQuElleMontre)
         Edition.InstrumentDeveloppe = c.Developpe;
         DessineBloc(c.Bloc);
         EXPECT_EQ(CasesEnregistrees(), c.Cases);
-        EXPECT_EQ(Controles.TableauKlevtsov.Visible, c.Developpe);
+        EXPECT_EQ(EtatFiche.Controles.TableauKlevtsov.Visible, c.Developpe);
         if (!c.Developpe)
         {
-            EXPECT_EQ(MiseEnPage.OrdonneeDispositif, Y0 + 32);
+            EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, Y0 + 32);
         }
     }
 }
@@ -189,14 +190,14 @@ TEST_F(BlocHoughton, LeLurieHoughtonReplie)
         DessineBloc(DessineParametresLurieHoughton);
         // The ratio needs the instrument's own focal length, which it divides.
         EXPECT_EQ(TexteDessine(Fenetre, {.Texte = "F/D = 4,00", .Y = Y0}), rapport);
-        const TCase& rayon = MiseEnPage.CaseValeur[CaseRayonCourburePrimaire];
+        const TCase& rayon = EtatFiche.MiseEnPage.CaseValeur[CaseRayonCourburePrimaire];
         EXPECT_TRUE(
             TexteDessine(Fenetre, {.Texte = "RdC miroir = ", .X = rayon.Left - Fenetre.TextWidth("RdC miroir = ")}));
         EXPECT_FALSE(TexteDessine(Fenetre, {.Texte = " mm", .X = rayon.Right + 2}));
 
         const auto page = Imprime(ImprimeParametresLurieHoughton);
         EXPECT_EQ(ContientTexte(*page, "F/D = "), rapport);
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, Haut + Pas);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, Haut + Pas);
         // The three texts share the line in quarters.
         std::vector<int> debuts, fins;
         for (const TAppelCanevas& appel : page->Textes())
@@ -229,7 +230,7 @@ TEST_F(BlocHoughton, LeTableauImprimeDuLurieHoughtonRemonteQuandLesLignesTroisEt
         const int y0 = Haut + lignes * Pas;
         EXPECT_TRUE(TexteDessine(*page, {.Texte = "Correcteur de Houghton", .Y = y0 + 6}));
         EXPECT_EQ(ContientTexte(*page, "Distance miroir plan - Foyer = "), lignes == 4);
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, y0 + 33 * Pas / 10 - 90 * Pas / 100 + 4 * Pas + Pas);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, y0 + 33 * Pas / 10 - 90 * Pas / 100 + 4 * Pas + Pas);
     }
 }
 
@@ -241,14 +242,14 @@ TEST_F(BlocHoughton, LaLigneMiroirDUnKlevtsovDessineAvantNeResteNiSurLaFicheNiSo
         ConstruitFormeValide(TTypeInstrument::KlevtsovCassegrain);
         Groupe.NombreDioptresGroupe = 3;
         Dessine();
-        Controles.LigneMiroirActive.Visible = true;
-        ASSERT_TRUE(Controles.LigneMiroir.Visible);
-        ASSERT_TRUE(Controles.EpaisseurOff.Visible);
+        EtatFiche.Controles.LigneMiroirActive.Visible = true;
+        ASSERT_TRUE(EtatFiche.Controles.LigneMiroir.Visible);
+        ASSERT_TRUE(EtatFiche.Controles.EpaisseurOff.Visible);
         ConstruitFormeValide(forme);
         Dessine();
-        EXPECT_FALSE(Controles.LigneMiroir.Visible);
-        EXPECT_FALSE(Controles.LigneMiroirActive.Visible);
-        EXPECT_FALSE(Controles.EpaisseurOff.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.LigneMiroir.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.LigneMiroirActive.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.EpaisseurOff.Visible);
     }
 }
 

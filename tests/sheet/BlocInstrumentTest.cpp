@@ -3,6 +3,7 @@
 
 #include "optics/Modele.h"
 #include "sheet/BlocInstrument.h"
+#include "sheet/EtatFiche.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ protected:
     void SetUp() override
     {
         FicheDeTest::SetUp();
-        MiseEnPage.OrdonneePremiereLigne = 28;
-        MiseEnPage.CaseBasculeInstrument = {5, 32, 15, 41};
+        EtatFiche.MiseEnPage.OrdonneePremiereLigne = 28;
+        EtatFiche.MiseEnPage.CaseBasculeInstrument = {5, 32, 15, 41};
         Instrument.NomInstrument = "Instrument";
         Instrument.DiametreEntree = 200;
         Instrument.FocalePrimaire = 800;
@@ -49,14 +50,14 @@ TEST_F(BlocInstrument, CasesDesLignesCommunesSelonLaFormeEtLaBascule)
         SCOPED_TRACE(c.Nom);
         Instrument.TypeInstrument = c.Forme;
         Instrument.SecondaireSurMenisque = c.SurMenisque;
-        MiseEnPage.CaseValeur.fill(TCase{});
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{});
         DessineParametresPrimaire(Fenetre);
         EXPECT_EQ(CasesEnregistrees(), c.Developpees);
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 28 + 16);
-        MiseEnPage.CaseValeur.fill(TCase{});
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 28 + 16);
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{});
         DessineEnteteInstrument(Fenetre);
         EXPECT_EQ(CasesEnregistrees(), c.Repliees);
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, 28 + 32);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, 28 + 32);
     }
 }
 
@@ -67,14 +68,14 @@ TEST_F(BlocInstrument, BoiteAGaucheEtElementADroite)
     DessineParametresPrimaire(Fenetre);
     const int y = 28 + 16;
     // "Diamètre du miroir primaire = " is 30 characters; the sample "10000.0" 7; the value ends 4 px inside.
-    const TCase& d = MiseEnPage.CaseValeur[CaseDiametreEntree];
+    const TCase& d = EtatFiche.MiseEnPage.CaseValeur[CaseDiametreEntree];
     EXPECT_EQ(d.Left, 20 + 30 * 5);
     EXPECT_EQ(d.Top, y - 2);
     EXPECT_EQ(d.Right, d.Left + 35 + 8);
     EXPECT_EQ(d.Bottom, y + 16);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "200", .X = d.Right - 4 - 15, .Y = y}));
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = " mm", .X = d.Right + 2, .Y = y}));
-    const TCase& f = MiseEnPage.CaseValeur[CaseFocaleResultante];
+    const TCase& f = EtatFiche.MiseEnPage.CaseValeur[CaseFocaleResultante];
     EXPECT_EQ(f.Right, 800 - 20 - 15);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "", .X = f.Right - 4, .Y = y}));
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Distance focale résultante = ", .X = f.Left - 29 * 5 - 1, .Y = y}));
@@ -123,8 +124,8 @@ TEST_F(BlocInstrument, RapportImprimeSeulementAvecDiametreEtFocaleResultante)
                         {1, 800, 3000, nullptr},
                         {200, 800, 3000, "F/D = 15,00"}};
     Instrument.TypeInstrument = T::Cassegrain;
-    ImpressionEtat.MargeImpression = 10;
-    ImpressionEtat.PasLigneImpression = 16;
+    EtatFiche.ImpressionEtat.MargeImpression = 10;
+    EtatFiche.ImpressionEtat.PasLigneImpression = 16;
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(std::to_string(c.D) + " " + std::to_string(c.F1) + " " + std::to_string(c.F));
@@ -132,8 +133,8 @@ TEST_F(BlocInstrument, RapportImprimeSeulementAvecDiametreEtFocaleResultante)
         Instrument.DiametreEntree = c.D;
         Instrument.FocalePrimaire = c.F1;
         Instrument.FocaleResultante = c.F;
-        MiseEnPage.OrdonneeCourante = 100;
-        MiseEnPage.AbscisseCourante = 10;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 100;
+        EtatFiche.MiseEnPage.AbscisseCourante = 10;
         ImprimeEnteteInstrument(*page);
         EXPECT_EQ(ContientTexte(*page, "F/D = "), c.Rapport != nullptr);
         if (c.Rapport)
@@ -172,8 +173,8 @@ TEST_F(BlocInstrument, LignesImprimeesDeveloppees)
          {"Instrument", "Longueur de l'instrument = 2,500 m", " avec Secondaire métallisé sur la lame",
           "Diamètre d'entrée = 200 mm", "Rayon de courbure du miroir primaire = 1600 mm"}},
     };
-    ImpressionEtat.MargeImpression = 10;
-    ImpressionEtat.PasLigneImpression = 16;
+    EtatFiche.ImpressionEtat.MargeImpression = 10;
+    EtatFiche.ImpressionEtat.PasLigneImpression = 16;
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(static_cast<int>(c.Forme));
@@ -181,12 +182,12 @@ TEST_F(BlocInstrument, LignesImprimeesDeveloppees)
         Instrument.TypeInstrument = c.Forme;
         Instrument.SecondaireSurMenisque = c.SurMenisque;
         Instrument.DiametreEntree = c.Diametre;
-        MiseEnPage.OrdonneeCourante = 100;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 100;
         ImprimeParametresPrimaire(*page);
         std::vector<std::string> textes;
         for (const TAppelCanevas& appel : page->Textes())
             textes.push_back(appel.Texte);
         EXPECT_EQ(textes, c.Textes);
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 116);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 116);
     }
 }

@@ -2,6 +2,7 @@
 #include "FicheGroupeDeTest.h"
 
 #include "sheet/BlocKlevtsov.h"
+#include "sheet/EtatFiche.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ protected:
     void DessineBloc()
     {
         Fenetre.EffaceJournal();
-        MiseEnPage.OrdonneePremiereLigne = 28;
-        MiseEnPage.CaseBasculeInstrument = {5, 32, 15, 41};
+        EtatFiche.MiseEnPage.OrdonneePremiereLigne = 28;
+        EtatFiche.MiseEnPage.CaseBasculeInstrument = {5, 32, 15, 41};
         DessineParametresKlevtsov(Fenetre);
     }
 
@@ -52,36 +53,36 @@ TEST_F(BlocKlevtsov, LaLigneMiroirCouvreLaDerniereLigneEtUnNombreImpairCacheSonE
         Dessine();
         const int lignes = std::max(n + 1, 2);
         const std::string numero = std::to_string(lignes);
-        const TControle& tableau = Controles.TableauKlevtsov;
-        const TControle& miroir = Controles.LigneMiroir;
+        const TControle& tableau = EtatFiche.Controles.TableauKlevtsov;
+        const TControle& miroir = EtatFiche.Controles.LigneMiroir;
         EXPECT_TRUE(tableau.Visible);
-        EXPECT_EQ(tableau.Top, MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Top + 2 + 18);
+        EXPECT_EQ(tableau.Top, EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Top + 2 + 18);
         EXPECT_EQ(tableau.Height, 60 + 16 * lignes);
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, tableau.Top + tableau.Height + 14);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, tableau.Top + tableau.Height + 14);
         EXPECT_TRUE(miroir.Visible);
         EXPECT_EQ(miroir.Top, tableau.Top + 43 + 16 * lignes);
         EXPECT_EQ(miroir.Left, tableau.Left + 1);
-        EXPECT_EQ(Controles.LigneMiroirActive.Top, miroir.Top);
-        EXPECT_EQ(Controles.LigneMiroirActive.Left, miroir.Left);
+        EXPECT_EQ(EtatFiche.Controles.LigneMiroirActive.Top, miroir.Top);
+        EXPECT_EQ(EtatFiche.Controles.LigneMiroirActive.Left, miroir.Left);
         EXPECT_TRUE(
             TexteDessine(LigneMiroir, {.Texte = numero, .X = 25 - LigneMiroir.TextWidth("n" + numero), .Y = 1}));
         EXPECT_TRUE(TexteDessine(LigneMiroir, {.Texte = "Miroir secondaire sphérique", .X = 480, .Y = 1}));
 
         const bool impair = n % 2 != 0;
-        EXPECT_EQ(Controles.EpaisseurOff.Visible, impair);
+        EXPECT_EQ(EtatFiche.Controles.EpaisseurOff.Visible, impair);
         EXPECT_EQ(TexteDessine(LigneMiroir, {.Texte = "12,00", .X = 164 - LigneMiroir.TextWidth("12,00"), .Y = 1}),
                   !impair);
         if (impair)
         {
-            EXPECT_EQ(Controles.EpaisseurOff.Left, miroir.Left + 120);
-            EXPECT_EQ(Controles.EpaisseurOff.Top, miroir.Top);
+            EXPECT_EQ(EtatFiche.Controles.EpaisseurOff.Left, miroir.Left + 120);
+            EXPECT_EQ(EtatFiche.Controles.EpaisseurOff.Top, miroir.Top);
         }
 
         const auto page = Imprime();
         const auto x = MesureColonnesGroupe(*page).Bords;
         const int pw = page->Stylo().Epaisseur;
         const int y = LigneMiroirImprimee(std::max(n, 1), pw);
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, y + Pas);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, y + Pas);
         EXPECT_TRUE(TexteDessine(*page, {.Texte = "Miroir secondaire sphérique", .Y = y}));
         EXPECT_TRUE(TexteDessine(*page, {.Texte = numero, .Y = y}));
         EXPECT_EQ(TexteDessine(*page, {.Texte = "12,00", .X = x[3] - page->TextWidth("12,00 "), .Y = y}), !impair);
@@ -172,17 +173,17 @@ TEST_F(BlocKlevtsov, LesLignesDuBlocSuiventLeursConditions)
 
 TEST_F(BlocKlevtsov, ReplieNiTableauNiLigneMiroirEtLImpressionAvanceDUneLigne)
 {
-    Controles.LigneMiroir.Visible = true;
-    Controles.EpaisseurOff.Visible = true;
+    EtatFiche.Controles.LigneMiroir.Visible = true;
+    EtatFiche.Controles.EpaisseurOff.Visible = true;
     Edition.InstrumentDeveloppe = false;
     Dessine();
-    EXPECT_FALSE(Controles.TableauKlevtsov.Visible);
-    EXPECT_FALSE(Controles.LigneMiroir.Visible);
-    EXPECT_FALSE(Controles.EpaisseurOff.Visible);
-    EXPECT_EQ(MiseEnPage.OrdonneeDispositif, MiseEnPage.OrdonneePremiereLigne + 32);
+    EXPECT_FALSE(EtatFiche.Controles.TableauKlevtsov.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LigneMiroir.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.EpaisseurOff.Visible);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, EtatFiche.MiseEnPage.OrdonneePremiereLigne + 32);
     EXPECT_TRUE(LigneMiroir.Journal().empty());
 
     const auto page = Imprime();
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, Haut + Pas);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, Haut + Pas);
     EXPECT_FALSE(ContientTexte(*page, "Groupe réfracto"));
 }

@@ -5,6 +5,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
 #include "sheet/BlocLunette.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Tableau.h"
 #include "sheet/TableauGroupe.h"
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         FicheDeTest::SetUp();
-        ImagesGroupe = {&Tableau, &CaseZf};
+        EtatFiche.ImagesGroupe = {&Tableau, &CaseZf};
         ConstruitFormeValide(TTypeInstrument::Lunette);
         Instrument.FocalePrimaire = 1000;
         Instrument.FocaleObjectif = 990;
@@ -44,11 +45,11 @@ TEST_F(BlocLunette, LeTableauCompteAuMoinsUneLigneEtLeDispositifSuitSonBas)
         PrepareVues();
         DessineTableau();
         const int lignes = std::max(n, 1);
-        const int y0 = MiseEnPage.OrdonneePremiereLigne;
-        EXPECT_TRUE(Controles.TableauKlevtsov.Visible);
-        EXPECT_EQ(Controles.TableauKlevtsov.Top, y0 + 22);
-        EXPECT_EQ(Controles.TableauKlevtsov.Height, 60 + 16 * lignes);
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, y0 + 97 + 16 * lignes);
+        const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
+        EXPECT_TRUE(EtatFiche.Controles.TableauKlevtsov.Visible);
+        EXPECT_EQ(EtatFiche.Controles.TableauKlevtsov.Top, y0 + 22);
+        EXPECT_EQ(EtatFiche.Controles.TableauKlevtsov.Height, 60 + 16 * lignes);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, y0 + 97 + 16 * lignes);
         const std::string derniere = std::to_string(lignes);
         EXPECT_TRUE(TexteDessine(Tableau, {.Texte = derniere, .Y = 16 * lignes + 44}));
         EXPECT_FALSE(TexteDessine(Tableau, {.Texte = std::to_string(lignes + 1), .Y = 16 * lignes + 60}));
@@ -81,11 +82,11 @@ TEST_F(BlocLunette, LaDistanceAuFoyerSurLaDerniereLigneSeulementSiElleExiste)
         if (c.SansVerre)
             Groupe.IndiceVertGroupe[1] = 0;
         Edition.AMettreAJour = true;
-        Controles.CaseZf.Visible = true;
+        EtatFiche.Controles.CaseZf.Visible = true;
         CaseZf.EffaceJournal();
         PrepareVues();
         DessineTableau();
-        EXPECT_EQ(Controles.CaseZf.Visible, c.Montree);
+        EXPECT_EQ(EtatFiche.Controles.CaseZf.Visible, c.Montree);
         if (!c.Montree)
         {
             EXPECT_TRUE(CaseZf.Textes().empty());
@@ -95,8 +96,8 @@ TEST_F(BlocLunette, LaDistanceAuFoyerSurLaDerniereLigneSeulementSiElleExiste)
         const double distance = Systeme.PositionFoyer - 12;
         ASSERT_GT(distance, 0);
         const std::string texte = FormateNombre(distance, "#0.00");
-        EXPECT_EQ(Controles.CaseZf.Top, Controles.TableauKlevtsov.Top + 16 * c.N + 43);
-        EXPECT_EQ(Controles.CaseZf.Left, Controles.TableauKlevtsov.Left + 120);
+        EXPECT_EQ(EtatFiche.Controles.CaseZf.Top, EtatFiche.Controles.TableauKlevtsov.Top + 16 * c.N + 43);
+        EXPECT_EQ(EtatFiche.Controles.CaseZf.Left, EtatFiche.Controles.TableauKlevtsov.Left + 120);
         EXPECT_TRUE(TexteDessine(CaseZf, {.Texte = texte, .X = 75 - 31 - CaseZf.TextWidth(texte), .Y = 1}));
     }
 }
@@ -151,12 +152,12 @@ TEST_F(BlocLunette, LeTableauImprimeReprendLesLignesDeLObjectifEtLaDistanceAuFoy
         EXPECT_TRUE(ContientTexte(*page, texte)) << texte;
     const std::string distance = FormateNombre(Systeme.PositionFoyer - 12, "#0.00");
     EXPECT_TRUE(TexteDessine(*page, {.Texte = distance, .Y = b + 3 * s + page->Stylo().Epaisseur}));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, b + 4 * s);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, b + 4 * s);
 
     Edition.InstrumentDeveloppe = false;
     const auto replie = Imprime();
     EXPECT_FALSE(ContientTexte(*replie, "Caractéristiques"));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 2 * s);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 2 * s);
 }
 
 TEST_F(BlocLunette, LImpressionNEcritRienDansLaConception)
@@ -189,13 +190,13 @@ TEST_F(BlocLunette, LaLongueurDeLInstrumentDansLeBandeauDuTitreVaDuGroupeAuFoyer
 TEST_F(BlocLunette, ReplieLeTableauEstCacheEtLeDispositifSuitLaLigne)
 {
     Edition.InstrumentDeveloppe = false;
-    Controles.Ligne.Visible = true;
+    EtatFiche.Controles.Ligne.Visible = true;
     PrepareVues();
     DessineTableau();
-    EXPECT_FALSE(Controles.TableauKlevtsov.Visible);
-    EXPECT_FALSE(Controles.Ligne.Visible);
-    EXPECT_FALSE(Controles.CaseZf.Visible);
-    EXPECT_EQ(MiseEnPage.OrdonneeDispositif, MiseEnPage.OrdonneePremiereLigne + 29);
+    EXPECT_FALSE(EtatFiche.Controles.TableauKlevtsov.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.Ligne.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.CaseZf.Visible);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, EtatFiche.MiseEnPage.OrdonneePremiereLigne + 29);
 }
 
 TEST_F(BlocLunette, LeRapportImprimeLeBlocDeLaLunette)

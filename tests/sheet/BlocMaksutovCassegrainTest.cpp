@@ -5,6 +5,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
 #include "sheet/BlocMaksutovCassegrain.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Tableau.h"
 
 #include <functional>
@@ -60,7 +61,7 @@ TEST_F(BlocMaksutovCassegrain, LesCasesDuSecondaireSeulementQuandIlEstSepare)
     {
         SCOPED_TRACE(surMenisque ? "sur le ménisque" : "séparé");
         Construit(surMenisque);
-        MiseEnPage.CaseValeur.fill(TCase{100, 100, 200, 200});
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{100, 100, 200, 200});
         Dessine();
         const std::set<int> cases = CasesEnregistrees();
         for (int numero : {0, 3, 4, 5, 8, 9, 11, 13, 14, 16})
@@ -69,12 +70,12 @@ TEST_F(BlocMaksutovCassegrain, LesCasesDuSecondaireSeulementQuandIlEstSepare)
             EXPECT_EQ(cases.count(numero), surMenisque ? 0u : 1u) << numero;
         for (int numero : {1, 2, 15, 17, 19, 20})
             EXPECT_EQ(cases.count(numero), 0u) << numero;
-        const int y0 = MiseEnPage.OrdonneePremiereLigne;
+        const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
         const int yT = surMenisque ? y0 + 80 : y0 + 96;
-        EXPECT_EQ(Controles.TableauSchmidt.Top, yT + 2);
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, yT + 56 + 48);
-        EXPECT_FALSE(Controles.BoutonLame.Visible);
-        EXPECT_FALSE(Controles.TableauKlevtsov.Visible);
+        EXPECT_EQ(EtatFiche.Controles.TableauSchmidt.Top, yT + 2);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, yT + 56 + 48);
+        EXPECT_FALSE(EtatFiche.Controles.BoutonLame.Visible);
+        EXPECT_FALSE(EtatFiche.Controles.TableauKlevtsov.Visible);
     }
 }
 
@@ -82,10 +83,10 @@ TEST_F(BlocMaksutovCassegrain, SurLeMenisqueLeDegagementEtLeCoefficientSontDuTex
 {
     Construit(true);
     Dessine();
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Dégagement du foyer = 150 mm", .X = 20, .Y = y0 + 48}));
     EXPECT_TRUE(TexteSurLigne("Diamètre du trou central du miroir primaire = ", y0 + 48));
-    const TCase& b = MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire];
+    const TCase& b = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationPrimaire];
     const std::string c0 = "Miroir secondaire, c = 0";
     EXPECT_TRUE(TexteDessine(
         Fenetre, {.Texte = c0, .X = b.Right + 2 * ((800 - b.Right - Fenetre.TextWidth(c0)) / 4), .Y = y0 + 64}));
@@ -122,7 +123,7 @@ TEST_F(BlocMaksutovCassegrain, SepareLaLigneDesMiroirsSousSesSeptConditions)
         Construit(false);
         c.Change();
         Dessine();
-        const int y5 = MiseEnPage.OrdonneePremiereLigne + 80;
+        const int y5 = EtatFiche.MiseEnPage.OrdonneePremiereLigne + 80;
         EXPECT_EQ(TexteSurLigne("Distance entre les miroirs = ", y5), c.Montree);
         EXPECT_EQ(TexteSurLigne("Rayon de courbure du miroir secondaire = ", y5), c.Montree);
         if (c.Montree)
@@ -130,7 +131,7 @@ TEST_F(BlocMaksutovCassegrain, SepareLaLigneDesMiroirsSousSesSeptConditions)
             EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Distance entre les miroirs = 280 mm", .X = 20, .Y = y5}));
         }
         // The line keeps its height either way.
-        EXPECT_EQ(Controles.TableauSchmidt.Top, y5 + 16 + 2);
+        EXPECT_EQ(EtatFiche.Controles.TableauSchmidt.Top, y5 + 16 + 2);
     }
 }
 
@@ -148,7 +149,7 @@ TEST_F(BlocMaksutovCassegrain, LeCoefficientDuSecondaireSepareEtSesDecimales)
         Construit(false);
         Instrument.CoefficientDeformationSecondaire = c.Coefficient;
         Dessine();
-        const TCase& boite = MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire];
+        const TCase& boite = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationSecondaire];
         EXPECT_TRUE(TexteDessine(
             Fenetre, {.Texte = c.Ecran, .X = boite.Right - 4 - Fenetre.TextWidth(c.Ecran), .Y = boite.Top + 2}));
         const auto page = Imprime();
@@ -227,10 +228,10 @@ TEST_F(BlocMaksutovCassegrain, ReplieUneLigneEtLImpressionAvanceDUneLigne)
     Edition.InstrumentDeveloppe = false;
     Dessine();
     EXPECT_EQ(CasesEnregistrees(), (std::set<int>{0, 7}));
-    EXPECT_FALSE(Controles.TableauSchmidt.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.TableauSchmidt.Visible);
     const auto page = Imprime();
     EXPECT_TRUE(ContientTexte(*page, "Diamètre de l'ouverture = 100 mm"));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1100);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1100);
 }
 
 TEST_F(BlocMaksutovCassegrain, LeRapportImprimeLeBlocDuMaksutovCassegrain)

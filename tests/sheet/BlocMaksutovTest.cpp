@@ -5,6 +5,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
 #include "sheet/BlocMaksutov.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Tableau.h"
 
 #include <memory>
@@ -62,12 +63,13 @@ TEST_F(BlocMaksutov, LesCasesEnregistreesSelonLeTypeEtLaForme)
     {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.Forme)) + (c.Developpe ? " développé" : " replié"));
         Construit(c.Forme, c.Developpe);
-        MiseEnPage.CaseValeur.fill(TCase{100, 100, 200, 200});
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{100, 100, 200, 200});
         Dessine();
         EXPECT_EQ(CasesEnregistrees(), c.Cases);
-        EXPECT_FALSE(Controles.TableauKlevtsov.Visible);
-        EXPECT_EQ(Controles.TableauSchmidt.Visible, c.Developpe);
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, MiseEnPage.OrdonneePremiereLigne + (c.Developpe ? 147 : 32));
+        EXPECT_FALSE(EtatFiche.Controles.TableauKlevtsov.Visible);
+        EXPECT_EQ(EtatFiche.Controles.TableauSchmidt.Visible, c.Developpe);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif,
+                  EtatFiche.MiseEnPage.OrdonneePremiereLigne + (c.Developpe ? 147 : 32));
     }
 }
 
@@ -75,12 +77,12 @@ TEST_F(BlocMaksutov, LeMaksutovNewtonCacheLeBoutonDuChampEtMontreLeMiroirPlanEnL
 {
     Construit(TTypeInstrument::MaksutovNewton);
     Instrument.ChampCourbe = true;
-    Controles.BoutonChampCourbe.Visible = true;
+    EtatFiche.Controles.BoutonChampCourbe.Visible = true;
     Dessine();
-    EXPECT_FALSE(Controles.BoutonChampCourbe.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.BoutonChampCourbe.Visible);
     EXPECT_FALSE(Instrument.ChampCourbe);
-    const int y5 = MiseEnPage.OrdonneePremiereLigne + 115;
-    const auto& cases = MiseEnPage.CaseValeur;
+    const int y5 = EtatFiche.MiseEnPage.OrdonneePremiereLigne + 115;
+    const auto& cases = EtatFiche.MiseEnPage.CaseValeur;
     for (int numero : {CaseDegagementFoyer, CaseDiametreSecondaire, CaseEpaisseurSecondaire})
     {
         SCOPED_TRACE(numero);
@@ -109,12 +111,12 @@ TEST_F(BlocMaksutov, LeBoutonDuChampSeulementSansDispositifPourLeMaksutov)
         }
         Dessine();
         ASSERT_EQ(Validite.DispositifPresent, dispositif);
-        EXPECT_EQ(Controles.BoutonChampCourbe.Visible, !dispositif);
+        EXPECT_EQ(EtatFiche.Controles.BoutonChampCourbe.Visible, !dispositif);
         EXPECT_EQ(Instrument.ChampCourbe, !dispositif);
         if (!dispositif)
         {
-            EXPECT_EQ(Controles.BoutonChampCourbe.Left, 200);
-            EXPECT_EQ(Controles.BoutonChampCourbe.Top, MiseEnPage.OrdonneePremiereLigne + 29);
+            EXPECT_EQ(EtatFiche.Controles.BoutonChampCourbe.Left, 200);
+            EXPECT_EQ(EtatFiche.Controles.BoutonChampCourbe.Top, EtatFiche.MiseEnPage.OrdonneePremiereLigne + 29);
         }
         EXPECT_TRUE(LignesDe("F/D = ").empty());
         EXPECT_TRUE(LignesDe("Rayon de la tache").empty());
@@ -133,7 +135,7 @@ TEST_F(BlocMaksutov, LesTextesCalculesDuMaksutovSeulementSurUnInstrumentValide)
         Instrument.DiametreChampPleineLumiere = 12;
         Dessine();
         ASSERT_EQ(Validite.InstrumentValide, valide);
-        const int y0 = MiseEnPage.OrdonneePremiereLigne;
+        const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
         const std::set<int> attendu = valide ? std::set<int>{y0 + 115} : std::set<int>{};
         EXPECT_EQ(LignesDe("Diamètre du champ de pleine lumière = "), attendu);
         EXPECT_EQ(LignesDe("Distance Focale = "), valide ? std::set<int>{y0 + 16} : std::set<int>{});
@@ -156,7 +158,7 @@ TEST_F(BlocMaksutov, LaDistanceDiaphragmeMiroirNeCompteQuAPartirDUnMillimetre)
         Construit(TTypeInstrument::Maksutov);
         Instrument.DistanceDiaphragmeMiroir = c.Distance;
         Dessine();
-        const TCase& boite = MiseEnPage.CaseValeur[CaseDistanceDiaphragmeMiroir];
+        const TCase& boite = EtatFiche.MiseEnPage.CaseValeur[CaseDistanceDiaphragmeMiroir];
         bool trouve = false;
         for (const TAppelCanevas& appel : Fenetre.Textes())
             if (appel.Valeurs[1] == boite.Top + 2 && appel.Valeurs[0] == boite.Right - 4 - Fenetre.TextWidth(c.Texte))
@@ -169,10 +171,10 @@ TEST_F(BlocMaksutov, ReplieLeRayonDuMiroirNAPasDUnite)
 {
     Construit(TTypeInstrument::Maksutov, false);
     Dessine();
-    const TCase& rayon = MiseEnPage.CaseValeur[CaseRayonCourburePrimaire];
+    const TCase& rayon = EtatFiche.MiseEnPage.CaseValeur[CaseRayonCourburePrimaire];
     EXPECT_FALSE(TexteDessine(Fenetre, {.Texte = " mm", .X = rayon.Right + 2}));
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "RdC miroir = "}));
-    const TCase& miroir = MiseEnPage.CaseValeur[CaseDiametreMiroir];
+    const TCase& miroir = EtatFiche.MiseEnPage.CaseValeur[CaseDiametreMiroir];
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = " mm", .X = miroir.Right + 2}));
 }
 
@@ -212,7 +214,7 @@ TEST_F(BlocMaksutov, LImpressionDitLeChampEtLeMiroirPlanSelonLeType)
             EXPECT_TRUE(ContientTexte(*page, texte)) << texte;
         for (const std::string& texte : c.Absents)
             EXPECT_FALSE(ContientTexte(*page, texte)) << texte;
-        EXPECT_EQ(MiseEnPage.AbscisseCourante, 200);
+        EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, 200);
     }
 }
 
@@ -228,7 +230,7 @@ TEST_F(BlocMaksutov, LImpressionSansRapportSauteLeMenisqueEtAvanceDeCinqLignes)
         const bool rapport = diametre > 1;
         EXPECT_EQ(ContientTexte(*page, "Lame Correctrice"), rapport);
         // Five lines, and the meniscus block's 4.2 lines when it is printed.
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000 + 500 + (rapport ? 420 : 0));
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000 + 500 + (rapport ? 420 : 0));
     }
 }
 
@@ -257,7 +259,7 @@ TEST_F(BlocMaksutov, LEpaisseurDuMenisqueDuMaksutovNewtonEntreLeRapportEtLaTache
         Instrument.EpaisseurTotaleMenisque = c.Epaisseur;
         Dessine();
         ASSERT_TRUE(Validite.InstrumentValide);
-        const int y2 = MiseEnPage.OrdonneePremiereLigne + 32;
+        const int y2 = EtatFiche.MiseEnPage.OrdonneePremiereLigne + 32;
         EXPECT_EQ(LignesDe("Epaisseur totale du ménisque = "), c.Montree ? std::set<int>{y2} : std::set<int>{});
         if (!c.Montree)
             continue;

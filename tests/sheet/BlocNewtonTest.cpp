@@ -4,6 +4,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
 #include "sheet/BlocNewton.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Tableau.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(BlocNewton, DevelopperEnregistreSeptCasesEtReplierDeux)
         Edition.InstrumentDeveloppe = c.Developpe;
         Edition.AMettreAJour = true;
         // Boxes of another form's last drawing must not survive.
-        MiseEnPage.CaseValeur.fill(TCase{100, 100, 200, 200});
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{100, 100, 200, 200});
         PrepareVues();
         DessineTableau();
         EXPECT_EQ(CasesEnregistrees(), c.Cases);
@@ -75,20 +76,20 @@ TEST_F(BlocNewton, ValeursDesCasesEtRapport)
     Instrument.EpaisseurSecondaire = 0;
     PrepareVues();
     DessineTableau();
-    const int y0 = MiseEnPage.OrdonneePremiereLigne;
+    const int y0 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
     // 1000 / 200 = 5; the values end 4 px inside their box; an empty value leaves the box blank.
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "F/D = 5,00", .X = 20, .Y = y0 + 32}));
-    const TCase& d = MiseEnPage.CaseValeur[CaseDiametreEntree];
+    const TCase& d = EtatFiche.MiseEnPage.CaseValeur[CaseDiametreEntree];
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "200", .X = d.Right - 4 - 15, .Y = y0 + 16}));
     EXPECT_EQ(d.Top, y0 + 14);
     EXPECT_EQ(d.Bottom, y0 + 32);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "-1", .Y = y0 + 48}));
-    const TCase& e = MiseEnPage.CaseValeur[CaseEpaisseurSecondaire];
+    const TCase& e = EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurSecondaire];
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "", .X = e.Right - 4, .Y = y0 + 64}));
     // The right item's unit ends 20 px before the sheet's right edge.
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = " mm", .X = 800 - 20 - 15, .Y = y0 + 48}));
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = " = 546,1 nm (Objectif Seul)", .Y = y0 + 32}));
-    EXPECT_EQ(MiseEnPage.OrdonneeDispositif, y0 + 96);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, y0 + 96);
 }
 
 TEST_F(BlocNewton, SansRaieVerteLaTacheEstDonneeA550nm)
@@ -123,14 +124,14 @@ TEST_F(BlocNewton, ImpressionDesEpaisseursEtDeLaLongueur)
         Instrument.EpaisseurSecondaire = c.EpaisseurPlan;
         Validite.InstrumentValide = true;
         Instrument.LongueurInstrument = 1100;
-        ImpressionEtat.MargeImpression = 10;
-        ImpressionEtat.PasLigneImpression = 16;
-        MiseEnPage.OrdonneeCourante = 100;
-        MiseEnPage.AbscisseCourante = 10;
+        EtatFiche.ImpressionEtat.MargeImpression = 10;
+        EtatFiche.ImpressionEtat.PasLigneImpression = 16;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 100;
+        EtatFiche.MiseEnPage.AbscisseCourante = 10;
         ImprimeParametresNewton(*page);
         EXPECT_EQ(ContientTexte(*page, "Longueur de l'instrument = 1,100 m"), c.Longueur);
         EXPECT_EQ(ContientTexte(*page, "Epaisseur du miroir plan = "), c.TextePlan);
         EXPECT_TRUE(ContientTexte(*page, "Epaisseur du miroir principal = 30 mm"));
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 100 + 5 * 16);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 100 + 5 * 16);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "sheet/BlocSchmidt.h"
 #include "sheet/BlocSchmidtCassegrain.h"
+#include "sheet/EtatFiche.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ protected:
         BlocDeTest::SetUp();
         Construit(TTypeInstrument::SchmidtCassegrain);
     }
-    int Y0() const { return MiseEnPage.OrdonneePremiereLigne; }
+    int Y0() const { return EtatFiche.MiseEnPage.OrdonneePremiereLigne; }
 };
 
 } // namespace
@@ -79,20 +80,20 @@ TEST_F(BlocSchmidtCassegrain, CasesControlesEtPlaceDuDispositif)
         const std::set<int> attendues =
             developpe ? std::set<int>{0, 3, 7, 9, 10, 11, 12, 13, 14, 16, 17} : std::set<int>{0, 7};
         EXPECT_EQ(CasesEnregistrees(), attendues);
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, Y0() + (developpe ? 192 : 32));
-        EXPECT_EQ(Controles.TableauSchmidt.Visible, developpe);
-        EXPECT_EQ(Controles.CaseArl.Visible, developpe);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, Y0() + (developpe ? 192 : 32));
+        EXPECT_EQ(EtatFiche.Controles.TableauSchmidt.Visible, developpe);
+        EXPECT_EQ(EtatFiche.Controles.CaseArl.Visible, developpe);
     }
     Edition.InstrumentDeveloppe = true;
     Dessine();
-    EXPECT_EQ(Controles.TableauSchmidt.Top, Y0() + 94);
-    EXPECT_EQ(Controles.BoutonLame.Top, Y0() + 112);
+    EXPECT_EQ(EtatFiche.Controles.TableauSchmidt.Top, Y0() + 94);
+    EXPECT_EQ(EtatFiche.Controles.BoutonLame.Top, Y0() + 112);
     // The secondary's thickness sits at a quarter of the sheet, on the line below the primary's.
-    const TCase& secondaire = MiseEnPage.CaseValeur[CaseEpaisseurSecondaire];
+    const TCase& secondaire = EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurSecondaire];
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Epaisseur du miroir secondaire = ", .X = 200, .Y = Y0() + 163}));
-    EXPECT_EQ(secondaire.Top, MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Top + 16);
+    EXPECT_EQ(secondaire.Top, EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Top + 16);
     // Line 5: the spin box of the plate coefficient between its label and the primary's coefficient.
-    const TCase& arl = MiseEnPage.CaseValeur[CaseCoefficientDeformationLame];
+    const TCase& arl = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationLame];
     EXPECT_EQ(arl.Top, Y0() + 62);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Lame de Schmidt = ", .X = arl.Left - 5 * 18, .Y = Y0() + 64}));
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Miroir secondaire, c = 0", .X = 800 - 20 - 5 * 24, .Y = Y0() + 64}));
@@ -137,7 +138,7 @@ TEST_F(BlocSchmidtCassegrain, SansProfilNiEpaisseurNiRelief)
         }
         if (!profil)
         {
-            EXPECT_EQ(LegendesBoutonsLame.BoutonLame, "Pas de lame correctrice");
+            EXPECT_EQ(EtatFiche.LegendesBoutonsLame.BoutonLame, "Pas de lame correctrice");
         }
     }
 }

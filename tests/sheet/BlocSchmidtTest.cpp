@@ -2,13 +2,14 @@
 #include "BlocsDeTest.h"
 
 #include "sheet/BlocSchmidt.h"
+#include "sheet/EtatFiche.h"
 
 namespace {
 
 class BlocSchmidt : public BlocDeTest
 {
 protected:
-    int Y0() const { return MiseEnPage.OrdonneePremiereLigne; }
+    int Y0() const { return EtatFiche.MiseEnPage.OrdonneePremiereLigne; }
 
     // One lens 40 mm across behind the focus: a lens device is present.
     static void AjouteDispositif()
@@ -54,7 +55,7 @@ TEST_F(BlocSchmidt, LeProfilDeLaLameChoisitLesLibellesLesCasesEtLeRelief)
         const std::set<int> cases = CasesEnregistrees();
         EXPECT_EQ(cases.count(CaseEpaisseurLame) == 1, profil);
         EXPECT_EQ(cases.count(CaseCoefficientK) == 1, profil);
-        EXPECT_EQ(LegendesBoutonsLame.BoutonLame, c.Bouton);
+        EXPECT_EQ(EtatFiche.LegendesBoutonsLame.BoutonLame, c.Bouton);
         EXPECT_EQ(ContientTexte(Fenetre, "Relief"), profil);
         const auto page = Imprime();
         if (c.Relief != nullptr)
@@ -94,12 +95,12 @@ TEST_F(BlocSchmidt, UnDispositifImposeLeChampPlan)
         Instrument.ChampCourbe = c.Courbe;
         Dessine();
         EXPECT_EQ(Instrument.ChampCourbe, c.Courbe && !c.Dispositif);
-        EXPECT_EQ(Controles.BoutonChampCourbe.Visible, c.Bouton);
+        EXPECT_EQ(EtatFiche.Controles.BoutonChampCourbe.Visible, c.Bouton);
         if (c.Bouton)
         {
-            EXPECT_EQ(Controles.BoutonChampCourbe.Left, 200);
-            EXPECT_EQ(Controles.BoutonChampCourbe.Top, Y0() + 29);
-            EXPECT_EQ(LegendesBoutonsLame.BoutonChampCourbe, c.Courbe ? "Champ courbe" : "Champ plan");
+            EXPECT_EQ(EtatFiche.Controles.BoutonChampCourbe.Left, 200);
+            EXPECT_EQ(EtatFiche.Controles.BoutonChampCourbe.Top, Y0() + 29);
+            EXPECT_EQ(EtatFiche.LegendesBoutonsLame.BoutonChampCourbe, c.Courbe ? "Champ courbe" : "Champ plan");
         }
         EXPECT_TRUE(TexteDessine(*Imprime(), {.Texte = c.Imprime, .Y = 62}));
     }
@@ -124,28 +125,29 @@ TEST_F(BlocSchmidt, CasesEtControlesDesFormesDevelopeesEtRepliees)
     {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.Forme)) + (c.Developpe ? " développé" : " replié"));
         Construit(c.Forme);
-        Controles.CaseArl.Visible = Controles.TableauSchmidt.Visible = Controles.BoutonLame.Visible = true;
+        EtatFiche.Controles.CaseArl.Visible = EtatFiche.Controles.TableauSchmidt.Visible =
+            EtatFiche.Controles.BoutonLame.Visible = true;
         Edition.InstrumentDeveloppe = c.Developpe;
         Edition.TableEditee = TTableEditee::Dispositif;
         Dessine();
         EXPECT_EQ(CasesEnregistrees(), c.Cases);
         VerifieCasesDansFenetre();
-        EXPECT_EQ(MiseEnPage.OrdonneeDispositif, Y0() + c.Dispositif);
-        EXPECT_EQ(Controles.TableauSchmidt.Visible, c.Developpe);
-        EXPECT_EQ(Controles.BoutonLame.Visible, c.Developpe);
-        EXPECT_EQ(Controles.CaseArl.Visible, c.Developpe);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, Y0() + c.Dispositif);
+        EXPECT_EQ(EtatFiche.Controles.TableauSchmidt.Visible, c.Developpe);
+        EXPECT_EQ(EtatFiche.Controles.BoutonLame.Visible, c.Developpe);
+        EXPECT_EQ(EtatFiche.Controles.CaseArl.Visible, c.Developpe);
         // Expanded, the plate glass row becomes the edited table.
         EXPECT_EQ(Edition.TableEditee, c.Developpe ? TTableEditee::Lame : TTableEditee::Dispositif);
         if (!c.Developpe)
             continue;
         const int ligne4 = Y0() + (c.Forme == TTypeInstrument::Schmidt ? 48 : 51);
-        EXPECT_EQ(Controles.TableauSchmidt.Top, ligne4 - 2);
-        EXPECT_EQ(Controles.BoutonLame.Top, ligne4 + 16);
-        EXPECT_EQ(Controles.BoutonLame.Left, 54);
-        const TCase& arl = MiseEnPage.CaseValeur[CaseCoefficientDeformationLame];
+        EXPECT_EQ(EtatFiche.Controles.TableauSchmidt.Top, ligne4 - 2);
+        EXPECT_EQ(EtatFiche.Controles.BoutonLame.Top, ligne4 + 16);
+        EXPECT_EQ(EtatFiche.Controles.BoutonLame.Left, 54);
+        const TCase& arl = EtatFiche.MiseEnPage.CaseValeur[CaseCoefficientDeformationLame];
         EXPECT_EQ(arl.Right - arl.Left, 5 * 6 + 22);
-        EXPECT_EQ(Controles.CaseArl.Left, arl.Left);
-        EXPECT_EQ(Controles.CaseArl.Top, arl.Top);
+        EXPECT_EQ(EtatFiche.Controles.CaseArl.Left, arl.Left);
+        EXPECT_EQ(EtatFiche.Controles.CaseArl.Top, arl.Top);
     }
 }
 
@@ -200,7 +202,7 @@ TEST_F(BlocSchmidt, LeSchmidtNewtonSansDistanceDuPlanGardeSesCases)
     Construit(TTypeInstrument::SchmidtNewton);
     Instrument.DistanceSecondaireFoyer = 0.5;
     Dessine();
-    const TCase& plan = MiseEnPage.CaseValeur[CaseDegagementFoyer];
+    const TCase& plan = EtatFiche.MiseEnPage.CaseValeur[CaseDegagementFoyer];
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "", .X = plan.Right - 4, .Y = Y0() + 121}));
     EXPECT_TRUE(CasesEnregistrees().count(CaseDiametreSecondaire));
     const auto page = Imprime();

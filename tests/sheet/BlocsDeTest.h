@@ -6,6 +6,7 @@
 
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/Tableau.h"
 
@@ -19,7 +20,7 @@ protected:
         ConstruitFormeValide(forme);
         Instrument.EpaisseurPrimaire = 30;
         Instrument.EpaisseurSecondaire = 10;
-        DocumentFiche.DateDuJour = "10/12/2026";
+        EtatFiche.DocumentFiche.DateDuJour = "10/12/2026";
     }
 
     void Dessine()
@@ -43,7 +44,7 @@ protected:
     {
         for (int k : CasesEnregistrees())
         {
-            const TCase& c = MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
+            const TCase& c = EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
             EXPECT_TRUE(c.Left >= 0 && c.Top >= 0 && c.Right <= Fenetre.Largeur() && c.Bottom <= Fenetre.Hauteur())
                 << "slot " << k << " (" << c.Left << ", " << c.Top << ", " << c.Right << ", " << c.Bottom << ")";
         }

@@ -6,6 +6,7 @@
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
 #include "platform/CanevasImprimante.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/Tableau.h"
 #include "sheet/TableauGroupe.h"
@@ -22,8 +23,9 @@ protected:
     void SetUp() override
     {
         FicheDeTest::SetUp();
-        ImagesFiche = {&Fenetre_, &Grille_, &Ligne_, &LigneMiroirActive_, &LigneSchmidt_, &TableauSchmidt_, &CaseArl_};
-        ImagesGroupe = {&TableauKlevtsov_, &CaseZf_, &LigneMiroir_, &EpaisseurOff_};
+        EtatFiche.ImagesFiche = {&Fenetre_,      &Grille_,         &Ligne_,  &LigneMiroirActive_,
+                                 &LigneSchmidt_, &TableauSchmidt_, &CaseArl_};
+        EtatFiche.ImagesGroupe = {&TableauKlevtsov_, &CaseZf_, &LigneMiroir_, &EpaisseurOff_};
     }
 
     static bool DansImage(const TCase& c, const ICanevas& image)
@@ -72,7 +74,7 @@ TEST_F(BlocsToutesFormes, ChaqueFormeSeDessineEtSImprimeDansSesImages)
 
             for (int k = 0; k < NombreCasesValeur; ++k)
             {
-                const TCase& c = MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
+                const TCase& c = EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
                 if (!EstDansCase(c, (c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2))
                     continue;
                 // The meniscus values are painted on the plate's table, every other value on the sheet.
@@ -80,9 +82,9 @@ TEST_F(BlocsToutesFormes, ChaqueFormeSeDessineEtSImprimeDansSesImages)
                 EXPECT_TRUE(DansImage(c, surLame ? static_cast<const ICanevas&>(TableauSchmidt_) : Fenetre_))
                     << "case " << k << " (" << c.Left << ", " << c.Top << ", " << c.Right << ", " << c.Bottom << ")";
             }
-            EXPECT_TRUE(DansImage(MiseEnPage.CaseBasculeInstrument, Fenetre_));
-            EXPECT_TRUE(DansImage(MiseEnPage.CaseTitreDispositif, Fenetre_));
-            EXPECT_GT(MiseEnPage.OrdonneeDispositif, MiseEnPage.OrdonneePremiereLigne);
+            EXPECT_TRUE(DansImage(EtatFiche.MiseEnPage.CaseBasculeInstrument, Fenetre_));
+            EXPECT_TRUE(DansImage(EtatFiche.MiseEnPage.CaseTitreDispositif, Fenetre_));
+            EXPECT_GT(EtatFiche.MiseEnPage.OrdonneeDispositif, EtatFiche.MiseEnPage.OrdonneePremiereLigne);
 
             const QString chemin =
                 dossier.filePath(QString("forme%1-%2-%3.pdf").arg(static_cast<int>(forme)).arg(developpe).arg(vierge));

@@ -4,7 +4,9 @@
 
 #include "doubles/CanevasEnregistreur.h"
 #include "optics/Notifications.h"
+#include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "support/Formes.h"
@@ -24,10 +26,11 @@ protected:
         AssureApplicationGraphique();
         // The sheet shows what the model computes; the model's beeps and questions are its own tests' business.
         Notifications = NotificationsMuettes;
-        SeparateurDecimal = ',';
-        ImagesFiche = {&Fenetre, &Grille, &Ligne, &LigneMiroirActive, &LigneSchmidt, &TableauSchmidt, &CaseArl};
+        EtatPlateforme.SeparateurDecimal = ',';
+        EtatFiche.ImagesFiche = {&Fenetre,      &Grille,         &Ligne,  &LigneMiroirActive,
+                                 &LigneSchmidt, &TableauSchmidt, &CaseArl};
     }
-    void TearDown() override { SeparateurDecimal = '.'; }
+    void TearDown() override { EtatPlateforme.SeparateurDecimal = '.'; }
 
     // The slots whose box holds a point: the ones the last full repaint recorded.
     static std::set<int> CasesEnregistrees()
@@ -35,7 +38,7 @@ protected:
         std::set<int> cases;
         for (int k = 0; k < NombreCasesValeur; ++k)
         {
-            const TCase& c = MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
+            const TCase& c = EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)];
             if (EstDansCase(c, (c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2))
                 cases.insert(k);
         }

@@ -6,6 +6,7 @@
 
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "sheet/Tableau.h"
 #include "sheet/TableauGroupe.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         FicheDeTest::SetUp();
-        ImagesGroupe = {&Tableau, &CaseZf, &LigneMiroir, &EpaisseurOff};
+        EtatFiche.ImagesGroupe = {&Tableau, &CaseZf, &LigneMiroir, &EpaisseurOff};
         Edition.InstrumentDeveloppe = true;
     }
 
@@ -36,11 +37,11 @@ protected:
     static std::unique_ptr<TCanevasEnregistreur> Page()
     {
         auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-        ImpressionEtat.MargeImpression = Marge;
-        ImpressionEtat.PasLigneImpression = Pas;
-        ImpressionEtat.PasLigneTableauImprime = Pas;
-        MiseEnPage.OrdonneeCourante = Haut;
-        MiseEnPage.AbscisseCourante = Marge;
+        EtatFiche.ImpressionEtat.MargeImpression = Marge;
+        EtatFiche.ImpressionEtat.PasLigneImpression = Pas;
+        EtatFiche.ImpressionEtat.PasLigneTableauImprime = Pas;
+        EtatFiche.MiseEnPage.OrdonneeCourante = Haut;
+        EtatFiche.MiseEnPage.AbscisseCourante = Marge;
         PoliceImpression(*page, 9, false);
         return page;
     }

@@ -1,5 +1,5 @@
 // The texts of the surface-table cells: every threshold on both sides, the sentinels, the sign, both decimal marks.
-#include "platform/Format.h"
+#include "platform/EtatPlateforme.h"
 #include "sheet/FormatsNombresTableau.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +77,9 @@ TEST(FormatsNombresTableau, ChaqueSeuilDesDeuxCotesAvecLesDeuxSeparateurs)
     for (const TCas& cas : Cas)
     {
         SCOPED_TRACE(std::string(cas.Colonne) + " " + std::to_string(cas.Valeur));
-        SeparateurDecimal = ',';
+        EtatPlateforme.SeparateurDecimal = ',';
         EXPECT_EQ(cas.Format(cas.Valeur), cas.AvecVirgule);
-        SeparateurDecimal = '.';
+        EtatPlateforme.SeparateurDecimal = '.';
         EXPECT_EQ(cas.Format(cas.Valeur), cas.AvecPoint);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     {
         FicheDeTest::SetUp();
         ConstruitFormeValide(TTypeInstrument::Newton);
-        DocumentFiche.DateDuJour = "10/12/2026";
+        EtatFiche.DocumentFiche.DateDuJour = "10/12/2026";
     }
 
     static void Dioptres(int nombre)
@@ -72,17 +73,17 @@ TEST_F(ImpressionTableau, TitreDateEtLigneDeCredit)
     {
         SCOPED_TRACE(c.Nom);
         auto page = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
-        DocumentFiche.NomEnregistrement = c.Nom;
+        EtatFiche.DocumentFiche.NomEnregistrement = c.Nom;
         PrepareVues();
         ImprimeTableau(*page);
-        EXPECT_EQ(ImpressionEtat.MargeImpression, 10);
-        EXPECT_EQ(ImpressionEtat.PasLigneImpression, 16);
+        EXPECT_EQ(EtatFiche.ImpressionEtat.MargeImpression, 10);
+        EXPECT_EQ(EtatFiche.ImpressionEtat.PasLigneImpression, 16);
         EXPECT_TRUE(TexteDessine(*page, {.Texte = c.Titre, .Y = 10, .Gras = true}));
         EXPECT_TRUE(TexteDessine(
             *page, {.Texte = "Imprimé avec le logiciel Quivane V 3.3.0 le 10/12/2026", .Y = 30, .Taille = 8}));
         EXPECT_EQ(TexteDessine(*page, {.Texte = "10/12/2026"}), c.DateADroite);
         EXPECT_TRUE(TexteDessine(*page, {.Texte = "Télescope de Newton", .X = 10, .Y = 62, .Gras = true}));
-        EXPECT_EQ(MiseEnPage.AbscisseCourante, 10);
+        EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, 10);
     }
 }
 
@@ -91,7 +92,7 @@ TEST_F(ImpressionTableau, UneDerniereLigneVideNEstPasImprimeeEtLEditionResteSurS
     Dioptres(2);
     Dispositif.NombreDioptres = 3;
     Edition.TableEditee = TTableEditee::Groupe;
-    DocumentFiche.NomEnregistrement = "Mon.qvd";
+    EtatFiche.DocumentFiche.NomEnregistrement = "Mon.qvd";
     auto page = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
     PrepareVues();
     ImprimeTableau(*page);
@@ -106,8 +107,8 @@ TEST_F(ImpressionTableau, UneDerniereLigneVideNEstPasImprimeeEtLEditionResteSurS
 TEST_F(ImpressionTableau, UnTableauPlusHautQueLaPageSePoursuitSurDesPagesDeSuite)
 {
     Dioptres(30);
-    DocumentFiche.NomEnregistrement = "/home/moi/Mon.qvd";
-    DocumentFiche.CheminDocument = "/home/moi/Mon.qvd";
+    EtatFiche.DocumentFiche.NomEnregistrement = "/home/moi/Mon.qvd";
+    EtatFiche.DocumentFiche.CheminDocument = "/home/moi/Mon.qvd";
     const int hauteurPage = 400;
     auto page = TCanevasEnregistreur::Page(LargeurPage, hauteurPage, 72);
     PrepareVues();
@@ -141,7 +142,7 @@ TEST_F(ImpressionTableau, UnTableauPlusHautQueLaPageSePoursuitSurDesPagesDeSuite
 TEST_F(ImpressionTableau, UnTableauQuiTientSurUnePageNeuveCommenceSurUnePageDeSuite)
 {
     Dioptres(4);
-    DocumentFiche.CheminDocument = "C:\\Plans\\Mon.qvd";
+    EtatFiche.DocumentFiche.CheminDocument = "C:\\Plans\\Mon.qvd";
     // Below the block at 62 + 6 lines, 8 lines are needed and only 5 are left.
     auto page = TCanevasEnregistreur::Page(LargeurPage, 62 + 6 * 16 + 5 * 16, 72);
     PrepareVues();
@@ -155,7 +156,7 @@ TEST_F(ImpressionTableau, UnTableauQuiTientSurUnePageNeuveCommenceSurUnePageDeSu
 TEST_F(ImpressionTableau, UnePageDeSuiteSansFichierNePorteRienEnTete)
 {
     Dioptres(4);
-    DocumentFiche.CheminDocument.clear();
+    EtatFiche.DocumentFiche.CheminDocument.clear();
     auto page = TCanevasEnregistreur::Page(LargeurPage, 62 + 6 * 16 + 5 * 16, 72);
     PrepareVues();
     ImprimeTableau(*page);
@@ -192,16 +193,16 @@ TEST_F(ImpressionTableau, CadreDeLaLameSelonLaForme)
          {"D =     mm", "R1 = 305,5 mm", "R2 = 320 mm"},
          {"Aucune lame correctrice"}},
     };
-    ImpressionEtat.MargeImpression = 10;
-    ImpressionEtat.PasLigneImpression = 16;
+    EtatFiche.ImpressionEtat.MargeImpression = 10;
+    EtatFiche.ImpressionEtat.PasLigneImpression = 16;
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(static_cast<int>(c.Forme));
         auto page = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
         Instrument.TypeInstrument = c.Forme;
         Instrument.ProfilLame = c.Profil;
-        MiseEnPage.OrdonneeCourante = 200;
-        MiseEnPage.AbscisseCourante = 10;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 200;
+        EtatFiche.MiseEnPage.AbscisseCourante = 10;
         ImprimeParametresLame(*page);
         for (const std::string& texte : c.Presents)
             EXPECT_TRUE(TexteDessine(*page, {.Texte = texte}));
@@ -214,7 +215,7 @@ TEST_F(ImpressionTableau, CadreDeLaLameSelonLaForme)
         EXPECT_FALSE(TexteDessine(*page, {.Texte = " = 656,3nm"}));
         EXPECT_TRUE(TexteDessine(*page, {.Texte = "BK7"}));
         // 4.2 lines in all, whatever the form.
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, 200 + 42 * 16 / 10);
-        EXPECT_EQ(MiseEnPage.AbscisseCourante, 10);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 200 + 42 * 16 / 10);
+        EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, 10);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/LignesEditees.h"
 #include "sheet/Tableau.h"
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         FicheDeTest::SetUp();
-        Controles.Ligne.Visible = true;
+        EtatFiche.Controles.Ligne.Visible = true;
     }
 };
 
@@ -58,7 +59,7 @@ TEST_F(LignesEditees, LigneDuGroupeEtLigneDuMiroir)
 {
     Edition.TableEditee = TTableEditee::Groupe;
     Edition.LigneCourante = 1;
-    Controles.LigneMiroirActive.Visible = true;
+    EtatFiche.Controles.LigneMiroirActive.Visible = true;
     Groupe.RayonGroupe[1] = 1e30;
     Groupe.EpaisseurGroupe[1] = 1500;
     Instrument.RayonCourbureSecondaire = -1e20;
@@ -105,7 +106,7 @@ TEST_F(LignesEditees, TableauDeLaLameEtMenisque)
     {
         SCOPED_TRACE(static_cast<int>(c.Forme));
         TableauSchmidt.EffaceJournal();
-        MiseEnPage.CaseValeur.fill(TCase{});
+        EtatFiche.MiseEnPage.CaseValeur.fill(TCase{});
         Instrument.TypeInstrument = c.Forme;
         DessineTableauSchmidt();
         // Slot 5 is recorded as well, but an empty R2 leaves nothing to see in it: the sets compare painted values.
@@ -133,14 +134,14 @@ TEST_F(LignesEditees, LigneDuVerreDeLaLameSeulementQuandElleEstMontree)
     Groupe.IndiceRougeGroupe[1] = 1.51432f;
     Groupe.IndiceVertGroupe[1] = 0;
     Groupe.MatiereGroupe[1] = "BK7";
-    Controles.LigneSchmidt.Visible = false;
+    EtatFiche.Controles.LigneSchmidt.Visible = false;
     DessineLigneSchmidt();
     EXPECT_TRUE(LigneSchmidt.Journal().empty());
-    EXPECT_TRUE(Controles.Ligne.Visible);
+    EXPECT_TRUE(EtatFiche.Controles.Ligne.Visible);
 
-    Controles.LigneSchmidt.Visible = true;
+    EtatFiche.Controles.LigneSchmidt.Visible = true;
     DessineLigneSchmidt();
-    EXPECT_FALSE(Controles.Ligne.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.Ligne.Visible);
     // An index ends one "m" before 65 (red) or 160 (green); the glass starts at 288.
     EXPECT_TRUE(TexteDessine(LigneSchmidt, {.Texte = "1,514320", .X = 64 - 45, .Y = 1}));
     EXPECT_TRUE(TexteDessine(LigneSchmidt, {.Texte = "", .X = 159 - 5, .Y = 1}));
@@ -158,8 +159,8 @@ TEST_F(LignesEditees, ChaqueImageASonFondSousSesValeurs)
     Edition.LigneCourante = 1;
     Groupe.NombreDioptresGroupe = 2;
     Groupe.MatiereGroupe[1] = "BK7";
-    Controles.LigneMiroirActive.Visible = true;
-    Controles.LigneSchmidt.Visible = true;
+    EtatFiche.Controles.LigneMiroirActive.Visible = true;
+    EtatFiche.Controles.LigneSchmidt.Visible = true;
     struct TPoint
     {
         int X;
@@ -298,12 +299,12 @@ TEST_F(LignesEditees, LaTableDeLaLameDevientEditeeSansLigneNiListeDeLongueursDOn
             Edition.InstrumentDeveloppe = true;
             Edition.AMettreAJour = true;
             Edition.TableEditee = TTableEditee::Dispositif;
-            Controles.Ligne.Visible = c.Ligne;
-            Controles.ComboBoxLambda.Visible = c.Liste;
+            EtatFiche.Controles.Ligne.Visible = c.Ligne;
+            EtatFiche.Controles.ComboBoxLambda.Visible = c.Liste;
             PrepareVues();
             DessineTableau();
             EXPECT_EQ(Edition.TableEditee, c.Table);
         }
     }
-    Controles = TControlesFiche{};
+    EtatFiche.Controles = TControlesFiche{};
 }

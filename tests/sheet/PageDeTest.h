@@ -3,6 +3,7 @@
 #pragma once
 
 #include "doubles/CanevasEnregistreur.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -11,11 +12,11 @@
 inline std::unique_ptr<TCanevasEnregistreur> ImprimeBlocSurPage(void (*imprime)(ICanevas&))
 {
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat.MargeImpression = 200;
-    ImpressionEtat.PasLigneImpression = 100;
-    ImpressionEtat.PasLigneTableauImprime = 100;
-    MiseEnPage.OrdonneeCourante = 1000;
-    MiseEnPage.AbscisseCourante = 200;
+    EtatFiche.ImpressionEtat.MargeImpression = 200;
+    EtatFiche.ImpressionEtat.PasLigneImpression = 100;
+    EtatFiche.ImpressionEtat.PasLigneTableauImprime = 100;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+    EtatFiche.MiseEnPage.AbscisseCourante = 200;
     PoliceImpression(*page, 9, false);
     imprime(*page);
     return page;

@@ -2,6 +2,7 @@
 #include "FicheDeTest.h"
 
 #include "optics/Modele.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/TableauGroupe.h"
 
 namespace {
@@ -12,7 +13,7 @@ protected:
     void SetUp() override
     {
         FicheDeTest::SetUp();
-        ImagesGroupe = {&Tableau, &CaseZf};
+        EtatFiche.ImagesGroupe = {&Tableau, &CaseZf};
     }
 
     TCanevasEnregistreur Tableau{762, 268};
@@ -55,9 +56,9 @@ TEST_F(TableauGroupe, LaHauteurSuitLesLignesEtLeTitreSePlaceSelonLeDiviseur)
     {
         SCOPED_TRACE(lignes);
         PlaceTableauGroupe(100, lignes);
-        EXPECT_EQ(Controles.TableauKlevtsov.Height, 60 + 16 * lignes);
-        EXPECT_EQ(Controles.TableauKlevtsov.Top, 100);
-        EXPECT_EQ(Controles.TableauKlevtsov.Left, 20);
+        EXPECT_EQ(EtatFiche.Controles.TableauKlevtsov.Height, 60 + 16 * lignes);
+        EXPECT_EQ(EtatFiche.Controles.TableauKlevtsov.Top, 100);
+        EXPECT_EQ(EtatFiche.Controles.TableauKlevtsov.Left, 20);
     }
     for (int diviseur : {2, 3})
     {
@@ -89,7 +90,7 @@ TEST_F(TableauGroupe, UneCouleurSansLigneChoisieLaisseSaCaseVideSurLaFicheEtSurP
     EXPECT_NE(cases[2], "");
 
     const auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
-    ImpressionEtat = {200, 4560, 95, 95};
+    EtatFiche.ImpressionEtat = {200, 4560, 95, 95};
     PoliceImpression(*page, 9, false);
     const TColonnesGroupe colonnes = MesureColonnesGroupe(*page);
     ImprimeEnteteGroupe(*page, colonnes, 1000, "T", 11);

@@ -1,6 +1,7 @@
 // The Houghton corrector's table: its cells on the sheet and on paper, its rows and its place under the block.
 #include "FicheGroupeDeTest.h"
 
+#include "sheet/EtatFiche.h"
 #include "sheet/TableauHoughton.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(TableauHoughton, LaFicheEtLePapierLisentLesCellulesAvecLeursPropresSeuils
         const auto colonnes = MesureColonnesGroupe(*page).Bords;
         ImprimeGroupeHoughton(*page);
         const int ligne = Haut + 33 * Pas / 10 - 90 * Pas / 100 + Pas;
-        EXPECT_EQ(MiseEnPage.OrdonneeCourante, ligne - Pas);
+        EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, ligne - Pas);
         EXPECT_TRUE(TexteDessine(
             *page, {.Texte = c.RayonPapier, .X = colonnes[2] - page->TextWidth(c.RayonPapier + " "), .Y = ligne}));
         EXPECT_TRUE(TexteDessine(
@@ -59,13 +60,13 @@ TEST_F(TableauHoughton, LaFicheMontreAuMoinsDeuxLignesEtLeDispositifQuatorzePixe
             Groupe.NombreDioptresGroupe = n;
             Dessine();
             const int lignes = std::max(n, 2);
-            const TControle& tableau = Controles.TableauKlevtsov;
-            EXPECT_EQ(MiseEnPage.NombreLignesHoughton, lignes);
+            const TControle& tableau = EtatFiche.Controles.TableauKlevtsov;
+            EXPECT_EQ(EtatFiche.MiseEnPage.NombreLignesHoughton, lignes);
             EXPECT_TRUE(tableau.Visible);
             EXPECT_EQ(tableau.Height, 60 + 16 * lignes);
             // The image starts 18 px below the block's last line, the one of the secondary's thickness.
-            EXPECT_EQ(tableau.Top, MiseEnPage.CaseValeur[CaseEpaisseurSecondaire].Top + 2 + 18);
-            EXPECT_EQ(MiseEnPage.OrdonneeDispositif, tableau.Top + tableau.Height + 14);
+            EXPECT_EQ(tableau.Top, EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurSecondaire].Top + 2 + 18);
+            EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeDispositif, tableau.Top + tableau.Height + 14);
             EXPECT_TRUE(TexteDessine(Tableau, {.Texte = std::to_string(lignes), .Y = 16 * lignes + 44}));
             EXPECT_FALSE(TexteDessine(Tableau, {.Texte = std::to_string(lignes + 1), .Y = 16 * lignes + 60}));
             EXPECT_TRUE(TexteDessine(Tableau, {.Texte = "Correcteur de Houghton", .Y = 4, .Gras = true}));

@@ -5,6 +5,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/PrepareVues.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Tableau.h"
 
 namespace {
@@ -58,13 +59,13 @@ TEST_F(Tableau, TitreSelonLeDocument)
     {
         SCOPED_TRACE(c.Nom);
         Fenetre.EffaceJournal();
-        DocumentFiche.NomEnregistrement = c.Nom;
-        DocumentFiche.LargeurVisible = c.LargeurVisible;
+        EtatFiche.DocumentFiche.NomEnregistrement = c.Nom;
+        EtatFiche.DocumentFiche.LargeurVisible = c.LargeurVisible;
         Edition.AMettreAJour = true;
         PrepareVues();
         DessineTableau();
         EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = c.Attendu, .X = c.X, .Y = 0, .Hauteur = -20, .Gras = true}));
-        EXPECT_EQ(DocumentFiche.NomEnregistrement, c.NomApres);
+        EXPECT_EQ(EtatFiche.DocumentFiche.NomEnregistrement, c.NomApres);
     }
 }
 
@@ -72,16 +73,17 @@ TEST_F(Tableau, SansTypeLaListeDesTypesEtLEnteteDuDispositifPlusBas)
 {
     PrepareVues();
     DessineTableau();
-    const int y1 = MiseEnPage.OrdonneePremiereLigne;
+    const int y1 = EtatFiche.MiseEnPage.OrdonneePremiereLigne;
     EXPECT_EQ(y1, 24 + 4);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Type d'instrument", .X = 20, .Y = y1}));
-    EXPECT_TRUE(Controles.ComboBox.Visible);
-    EXPECT_EQ(Controles.ComboBox.Left, 17 * 5 + 30);
-    EXPECT_EQ(Controles.ComboBox.Top, y1 - 4);
-    EXPECT_TRUE(TexteDessine(
-        Fenetre, {.Texte = "Choisissez et validez", .X = Controles.ComboBox.Left + Controles.ComboBox.Width + 20}));
+    EXPECT_TRUE(EtatFiche.Controles.ComboBox.Visible);
+    EXPECT_EQ(EtatFiche.Controles.ComboBox.Left, 17 * 5 + 30);
+    EXPECT_EQ(EtatFiche.Controles.ComboBox.Top, y1 - 4);
+    EXPECT_TRUE(
+        TexteDessine(Fenetre, {.Texte = "Choisissez et validez",
+                               .X = EtatFiche.Controles.ComboBox.Left + EtatFiche.Controles.ComboBox.Width + 20}));
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Dispositif Dioptrique", .X = 20, .Y = y1 + 28, .Gras = true}));
-    EXPECT_EQ(Controles.Grille.Top, y1 + 28 + 16 + 4);
+    EXPECT_EQ(EtatFiche.Controles.Grille.Top, y1 + 28 + 16 + 4);
     EXPECT_TRUE(CasesEnregistrees().empty());
 }
 
@@ -138,7 +140,7 @@ TEST_F(Tableau, SansMiseAJourSeulLeTableauEstRepeint)
     TroisDioptres();
     PrepareVues();
     DessineTableau();
-    const auto cases = MiseEnPage.CaseValeur;
+    const auto cases = EtatFiche.MiseEnPage.CaseValeur;
     Fenetre.EffaceJournal();
     Grille.EffaceJournal();
     Dispositif.RayonDioptre[1] = -12000;
@@ -148,7 +150,7 @@ TEST_F(Tableau, SansMiseAJourSeulLeTableauEstRepeint)
     EXPECT_TRUE(Fenetre.Journal().empty());
     EXPECT_TRUE(TexteDessine(Grille, {.Texte = "-12000", .X = 90 - 30, .Y = 49}));
     for (std::size_t k = 0; k < cases.size(); ++k)
-        EXPECT_EQ(MiseEnPage.CaseValeur[k].Right, cases[k].Right);
+        EXPECT_EQ(EtatFiche.MiseEnPage.CaseValeur[k].Right, cases[k].Right);
 }
 
 TEST_F(Tableau, BasculeDuDispositifEtCaseDuTitre)
@@ -169,10 +171,10 @@ TEST_F(Tableau, BasculeDuDispositifEtCaseDuTitre)
         Edition.AMettreAJour = true;
         PrepareVues();
         DessineTableau();
-        const int yd = MiseEnPage.OrdonneeDispositif;
-        EXPECT_EQ(MiseEnPage.CaseTitreDispositif.Left, 21 * 6 + 30);
-        EXPECT_EQ(MiseEnPage.CaseTitreDispositif.Right, 800 - 20);
-        EXPECT_EQ(MiseEnPage.CaseBasculeDispositif.Top, yd + 4);
+        const int yd = EtatFiche.MiseEnPage.OrdonneeDispositif;
+        EXPECT_EQ(EtatFiche.MiseEnPage.CaseTitreDispositif.Left, 21 * 6 + 30);
+        EXPECT_EQ(EtatFiche.MiseEnPage.CaseTitreDispositif.Right, 800 - 20);
+        EXPECT_EQ(EtatFiche.MiseEnPage.CaseBasculeDispositif.Top, yd + 4);
         const auto& journal = Fenetre.Journal();
         const bool connecteur = std::any_of(journal.begin(), journal.end(), [&](const TAppelCanevas& a) {
             return a.Operation == TOperationCanevas::LineTo && a.Valeurs == std::vector<int>{10, yd + c.Bas};

@@ -3,6 +3,7 @@
 #include "BlocsDeTest.h"
 
 #include "platform/CanevasImage.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/FondsImages.h"
 #include "sheet/Tableau.h"
 #include "sheet/TableauGroupe.h"
@@ -72,9 +73,9 @@ TEST_F(TextesMesures, LesEntetesDesTablesTiennentDansLeursColonnes)
         SCOPED_TRACE("groupe");
         ConstruitFormeValide(TTypeInstrument::KlevtsovCassegrain);
         TCanevasMesure groupe(762, 268);
-        ImagesGroupe.TableauKlevtsov = &groupe;
+        EtatFiche.ImagesGroupe.TableauKlevtsov = &groupe;
         DessineTableauGroupe({"Groupe réfracto-réflecteur de Klevtsov", 2}, Groupe.NombreDioptresGroupe);
-        ImagesGroupe.TableauKlevtsov = nullptr;
+        EtatFiche.ImagesGroupe.TableauKlevtsov = nullptr;
         std::erase_if(groupe.Textes, [](const TTexteMesure& t) { return t.Y < 20; });
         VerifieEntete(groupe, HauteurEnteteGroupe, {279, 374, 469});
         // The cells: each value inside its filled cell, the indices right-aligned like the device table's.
@@ -97,9 +98,9 @@ TEST_F(TextesMesures, LeLambdaDeLaTacheDAiryNeMontePasSurLaLigneDuDessus)
     // The focal length the refresh finds by tracing, which the Airy radius needs.
     Instrument.FocaleObjectif = Instrument.FocaleResultante;
     TCanevasMesure fenetre(800, 800);
-    ImagesFiche.Fenetre = &fenetre;
+    EtatFiche.ImagesFiche.Fenetre = &fenetre;
     Dessine();
-    ImagesFiche.Fenetre = &Fenetre;
+    EtatFiche.ImagesFiche.Fenetre = &Fenetre;
     const auto ligne = std::find_if(fenetre.Textes.begin(), fenetre.Textes.end(), [](const TTexteMesure& t) {
         return t.Texte.rfind("Rayon de la tache de diffraction", 0) == 0;
     });

@@ -12,6 +12,7 @@
 #include "stars/Champ.h"
 #include "stars/ChampDessin.h"
 #include "stars/ChampTextes.h"
+#include "stars/EtatEtoiles.h"
 #include "support/Formes.h"
 
 namespace {
@@ -22,8 +23,8 @@ protected:
     static void SetUpTestSuite() { AssureApplicationGraphique(); }
     void SetUp() override
     {
-        ResultatsChamp = {};
-        CourbeMemorisee = {};
+        EtatEtoiles.ResultatsChamp = {};
+        EtatEtoiles.CourbeMemorisee = {};
     }
     TServicesDeTest Services;
 
@@ -31,10 +32,10 @@ protected:
     static void CadreUneCouleur()
     {
         Systeme.NombreCouleurs = 1;
-        GrapheChamp.AbscisseOrigine = 30;
-        GrapheChamp.OrdonneeAxe = 338;
-        GrapheChamp.EchelleChampGraphe = 30.0f;
-        GrapheChamp.EchelleTailleGraphe = -2600.0f;
+        EtatEtoiles.GrapheChamp.AbscisseOrigine = 30;
+        EtatEtoiles.GrapheChamp.OrdonneeAxe = 338;
+        EtatEtoiles.GrapheChamp.EchelleChampGraphe = 30.0f;
+        EtatEtoiles.GrapheChamp.EchelleTailleGraphe = -2600.0f;
     }
 };
 
@@ -79,7 +80,7 @@ TEST_F(ChampGraphe, LesSegmentsSautentLesPositionsPeuEclairees)
 {
     CadreUneCouleur();
     for (int j = 0; j < 21; ++j)
-        ResultatsChamp[j] = {1.0 * j, 0.001 * j, 0.001 * j, j == 11 ? 0.1 : j > 11 ? 0.5 : 1.0, 0, 0};
+        EtatEtoiles.ResultatsChamp[j] = {1.0 * j, 0.001 * j, 0.001 * j, j == 11 ? 0.1 : j > 11 ? 0.5 : 1.0, 0, 0};
     TCanevasEnregistreur canevas(762, 400);
     DessineCourbesTailles(canevas, TTraitsGraphe{});
 
@@ -112,7 +113,7 @@ TEST_F(ChampGraphe, LaCourbeMemoriseeEstLisseALEcranEtSimpleSurPapier)
 {
     CadreUneCouleur();
     for (int j = 0; j < 21; ++j)
-        CourbeMemorisee[static_cast<std::size_t>(j + 1)] = {1.0 * j, 0.003 * j, 0.003 * j, 1.0, 0, 0};
+        EtatEtoiles.CourbeMemorisee[static_cast<std::size_t>(j + 1)] = {1.0 * j, 0.003 * j, 0.003 * j, 1.0, 0, 0};
     for (const bool papier : {false, true})
     {
         SCOPED_TRACE(papier);
@@ -198,9 +199,9 @@ TEST_F(ChampGraphe, LaVueDessineLeGrapheDuNewton)
     EXPECT_TRUE(TexteDessine(canevas, {.Texte = "50%", .Couleur = clBlue}));
     EXPECT_TRUE(TexteDessine(canevas, {.Texte = "µm", .Y = 1}));
     // The field radius falls at 95 % of the axis.
-    EXPECT_FLOAT_EQ(GrapheChamp.EchelleChampGraphe, 725 * 0.95f / 30);
-    EXPECT_NEAR(ResultatsChamp[20].Position, 30.0, 1e-9);
-    EXPECT_GT(ResultatsChamp[20].TailleVert, 0.0);
+    EXPECT_FLOAT_EQ(EtatEtoiles.GrapheChamp.EchelleChampGraphe, 725 * 0.95f / 30);
+    EXPECT_NEAR(EtatEtoiles.ResultatsChamp[20].Position, 30.0, 1e-9);
+    EXPECT_GT(EtatEtoiles.ResultatsChamp[20].TailleVert, 0.0);
 }
 
 TEST_F(ChampGraphe, UneConceptionInvalideNeMontreQueLeMessage)
@@ -208,13 +209,13 @@ TEST_F(ChampGraphe, UneConceptionInvalideNeMontreQueLeMessage)
     TCanevasEnregistreur canevas(762, 550);
     TFenetreChamp fenetre;
     fenetre.Dessin = &canevas;
-    ResultatsChamp[4].TailleVert = 3.0;
+    EtatEtoiles.ResultatsChamp[4].TailleVert = 3.0;
     DessineAnalyseChamp(fenetre);
     const auto textes = canevas.Textes();
     ASSERT_EQ(textes.size(), 1u);
     EXPECT_EQ(textes[0].Texte, "Les données sont incomplètes ou incohérentes.");
     EXPECT_FALSE(fenetre.CopieActive);
-    EXPECT_EQ(ResultatsChamp[4].TailleVert, 0.0);
+    EXPECT_EQ(EtatEtoiles.ResultatsChamp[4].TailleVert, 0.0);
 }
 
 // Curves larger than the scale stop at the graph's top: the title and the legend above it stay clear. Only the
@@ -229,7 +230,9 @@ TEST_F(ChampGraphe, LesCourbesRestentSousLeTitreEtLaLegende)
     TFenetreChamp fenetre;
     fenetre.Dessin = &canevas;
     DessineAnalyseChamp(fenetre);
-    ASSERT_LT(GrapheChamp.OrdonneeAxe + ResultatsChamp[20].TailleVert * GrapheChamp.EchelleTailleGraphe, 0)
+    ASSERT_LT(EtatEtoiles.GrapheChamp.OrdonneeAxe +
+                  EtatEtoiles.ResultatsChamp[20].TailleVert * EtatEtoiles.GrapheChamp.EchelleTailleGraphe,
+              0)
         << "la courbe doit dépasser l'échelle";
     const auto& journal = canevas.Journal();
     int segments = 0;
@@ -243,7 +246,7 @@ TEST_F(ChampGraphe, LesCourbesRestentSousLeTitreEtLaLegende)
         const int yb = journal[k].Valeurs[1];
         if (std::min(ya, yb) >= 34)
             continue;
-        const bool axe = std::max(xa, xb) <= GrapheChamp.AbscisseOrigine;
+        const bool axe = std::max(xa, xb) <= EtatEtoiles.GrapheChamp.AbscisseOrigine;
         const bool legende = std::min(ya, yb) >= 20 && std::max(ya, yb) <= 30;
         EXPECT_TRUE(axe || legende) << xa << "," << ya << " - " << xb << "," << yb;
         ++segments;
@@ -281,13 +284,13 @@ TEST_F(ChampGraphe, ChaqueConceptionDeTestDonneUneCourbe)
         TFenetreChamp fenetre;
         fenetre.Dessin = &canevas;
         DessineAnalyseChamp(fenetre);
-        EXPECT_GT(ResultatsChamp[0].Luminosite, 0.5);
+        EXPECT_GT(EtatEtoiles.ResultatsChamp[0].Luminosite, 0.5);
         for (int j = 1; j <= 8; ++j)
         {
             SCOPED_TRACE(j);
-            EXPECT_FALSE(EchecRayonPrincipal[static_cast<std::size_t>(j)]);
-            EXPECT_GT(ResultatsChamp[static_cast<std::size_t>(j)].TailleVert, 0.0);
-            EXPECT_GT(ResultatsChamp[static_cast<std::size_t>(j)].Luminosite, 0.0);
+            EXPECT_FALSE(EtatEtoiles.EchecRayonPrincipal[static_cast<std::size_t>(j)]);
+            EXPECT_GT(EtatEtoiles.ResultatsChamp[static_cast<std::size_t>(j)].TailleVert, 0.0);
+            EXPECT_GT(EtatEtoiles.ResultatsChamp[static_cast<std::size_t>(j)].Luminosite, 0.0);
         }
     }
 }

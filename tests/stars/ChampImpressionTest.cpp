@@ -17,6 +17,7 @@
 #include "doubles/TextePdf.h"
 #include "optics/Modele.h"
 #include "platform/CanevasImprimante.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "stars/Champ.h"
@@ -34,12 +35,12 @@ protected:
     static void SetUpTestSuite() { AssureApplicationGraphique(); }
     void SetUp() override
     {
-        ImpressionEtat.MargeImpression = Marge;
-        ImpressionEtat.PasLigneImpression = PasLigne;
-        ImpressionEtat.EpaisseurTraitImpression = 8;
-        MiseEnPage.OrdonneeCourante = 1000;
-        MiseEnPage.AbscisseCourante = 0;
-        DocumentFiche.CheminDocument = "/documents/newton.qvd";
+        EtatFiche.ImpressionEtat.MargeImpression = Marge;
+        EtatFiche.ImpressionEtat.PasLigneImpression = PasLigne;
+        EtatFiche.ImpressionEtat.EpaisseurTraitImpression = 8;
+        EtatFiche.MiseEnPage.OrdonneeCourante = 1000;
+        EtatFiche.MiseEnPage.AbscisseCourante = 0;
+        EtatFiche.DocumentFiche.CheminDocument = "/documents/newton.qvd";
     }
     TServicesDeTest Services;
 };
@@ -109,8 +110,8 @@ TEST_F(ChampImpression, LeBlocGardeSesCourbesDansLaBande)
     }
     EXPECT_GT(coupes, 0);
     EXPECT_EQ(traitsDeCourbeAuDessus, 0);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, haut + Bande);
-    EXPECT_EQ(MiseEnPage.AbscisseCourante, Marge);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, haut + Bande);
+    EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, Marge);
     EXPECT_TRUE(
         TexteDessine(*page, {.Texte = "Plus grande dimension des images stellaires", .Taille = 13, .Gras = true}));
     EXPECT_EQ(Reglages.RayonChampAngulaire, reglages.RayonChampAngulaire);
@@ -120,11 +121,11 @@ TEST_F(ChampImpression, LeBlocGardeSesCourbesDansLaBande)
 TEST_F(ChampImpression, UnBlocQuiNeTientPasPasseALaPageSuivante)
 {
     NewtonEtoiles(true);
-    MiseEnPage.OrdonneeCourante = 7016 - 1000;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 7016 - 1000;
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
     ImprimeAnalyseChamp(*page, false);
     EXPECT_TRUE(TexteDessine(*page, {.Texte = "Suite de : newton.qvd", .X = 0, .Y = 0}));
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 2 * PasLigne + Bande);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 2 * PasLigne + Bande);
 }
 
 // Printing a Schmidt in the linear mode bounds its radius for the page only.
@@ -144,7 +145,7 @@ TEST_F(ChampImpression, UneConceptionInvalideNImprimeRien)
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
     ImprimeAnalyseChamp(*page, false);
     EXPECT_TRUE(page->Journal().empty());
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 1000);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 1000);
 }
 
 TEST_F(ChampImpression, LeBlocSeRelitDansLePdf)

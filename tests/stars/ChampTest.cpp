@@ -12,6 +12,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/TraceRayon.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/MecaniqueEtoiles.h"
 
 namespace {
@@ -23,9 +24,9 @@ class Champ : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResultatsChamp = {};
-        EchecRayonPrincipal = {};
-        CourbeMemorisee = {};
+        EtatEtoiles.ResultatsChamp = {};
+        EtatEtoiles.EchecRayonPrincipal = {};
+        EtatEtoiles.CourbeMemorisee = {};
     }
     TServicesDeTest Services;
 };
@@ -73,22 +74,22 @@ TEST_F(Champ, LesPositionsSuiventLeModeDuChamp)
     Reglages.RayonChampAngulaire = 600;
     ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
     for (int j = 0; j < 21; ++j)
-        EXPECT_NEAR(ResultatsChamp[j].Position, 30.0 * j, 1e-9) << j;
+        EXPECT_NEAR(EtatEtoiles.ResultatsChamp[j].Position, 30.0 * j, 1e-9) << j;
 
     Reglages.ChampLineaire = true;
     Reglages.RayonChampLineaire = 20;
     ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
-    EXPECT_NEAR(ResultatsChamp[0].Position, 0.0, 1e-9);
+    EXPECT_NEAR(EtatEtoiles.ResultatsChamp[0].Position, 0.0, 1e-9);
     // A paraboloid's image height is F tan u to within its small distortion.
     for (int j = 1; j < 21; ++j)
-        EXPECT_NEAR(ResultatsChamp[j].Position, j, 0.01 * j) << j;
+        EXPECT_NEAR(EtatEtoiles.ResultatsChamp[j].Position, j, 0.01 * j) << j;
 
     NewtonOculaire();
     ASSERT_TRUE(Validite.SystemeAfocal);
     Reglages.RayonChampAfocal = 40;
     ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
     for (int j = 0; j < 21; ++j)
-        EXPECT_NEAR(ResultatsChamp[j].Position, 2.0 * j, 1e-9) << j;
+        EXPECT_NEAR(EtatEtoiles.ResultatsChamp[j].Position, 2.0 * j, 1e-9) << j;
 }
 
 // A paraboloid is perfect on the axis; off the axis the star image is the coma comet, 3 theta F / (16 N^2) long.
@@ -98,14 +99,14 @@ TEST_F(Champ, LaTailleSuitLaComaDuParaboloide)
     Reglages.ChampLineaire = false;
     Reglages.RayonChampAngulaire = 10;
     ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
-    EXPECT_LT(ResultatsChamp[0].TailleVert, 1e-6);
+    EXPECT_LT(EtatEtoiles.ResultatsChamp[0].TailleVert, 1e-6);
     const double theta = 10.0 * Pi / 10800.0;
     const double coma = 3.0 * theta * 1000.0 / (16.0 * 5.0 * 5.0);
-    EXPECT_NEAR(ResultatsChamp[20].TailleVert, coma, 0.1 * coma);
-    EXPECT_NEAR(ResultatsChamp[10].TailleVert, coma / 2.0, 0.1 * coma / 2.0);
+    EXPECT_NEAR(EtatEtoiles.ResultatsChamp[20].TailleVert, coma, 0.1 * coma);
+    EXPECT_NEAR(EtatEtoiles.ResultatsChamp[10].TailleVert, coma / 2.0, 0.1 * coma / 2.0);
     // One pass: the three-colour size is the green one.
-    EXPECT_EQ(ResultatsChamp[20].TailleTroisCouleurs, ResultatsChamp[20].TailleVert);
-    EXPECT_FALSE(EchecRayonPrincipal[20]);
+    EXPECT_EQ(EtatEtoiles.ResultatsChamp[20].TailleTroisCouleurs, EtatEtoiles.ResultatsChamp[20].TailleVert);
+    EXPECT_FALSE(EtatEtoiles.EchecRayonPrincipal[20]);
 }
 
 // The luminosity is the arriving share of the 144 rays, of the 432 with three passes. On the axis the flat's
@@ -116,24 +117,24 @@ TEST_F(Champ, LaLuminositeEstLaPartArriveeDeLEventail)
     Reglages.RayonChampAngulaire = 10;
     Reglages.ChampLineaire = false;
     ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
-    EXPECT_DOUBLE_EQ(ResultatsChamp[0].Luminosite, 1.0);
+    EXPECT_DOUBLE_EQ(EtatEtoiles.ResultatsChamp[0].Luminosite, 1.0);
 
     NewtonEtoiles(true);
     ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
-    EXPECT_DOUBLE_EQ(ResultatsChamp[0].Luminosite, 117.0 / 144.0);
+    EXPECT_DOUBLE_EQ(EtatEtoiles.ResultatsChamp[0].Luminosite, 117.0 / 144.0);
 
     NewtonDispositif(4);
     Reglages.AnalyseChromatique = true;
     ChoisitNombreCouleurs();
     ASSERT_EQ(Systeme.NombreCouleurs, 3);
-    ResultatsChamp[0].TailleRouge = -1.0;
+    EtatEtoiles.ResultatsChamp[0].TailleRouge = -1.0;
     ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
-    EXPECT_DOUBLE_EQ(ResultatsChamp[0].Luminosite, 3.0 * 117.0 / 432.0);
-    EXPECT_GE(ResultatsChamp[0].TailleRouge, 0.0);
+    EXPECT_DOUBLE_EQ(EtatEtoiles.ResultatsChamp[0].Luminosite, 3.0 * 117.0 / 432.0);
+    EXPECT_GE(EtatEtoiles.ResultatsChamp[0].TailleRouge, 0.0);
     // The images of the three colours superposed are at least as large as any one of them.
     for (int j = 0; j < 21; ++j)
     {
-        const TResultatChamp& r = ResultatsChamp[j];
+        const TResultatChamp& r = EtatEtoiles.ResultatsChamp[j];
         EXPECT_GE(r.TailleTroisCouleurs, std::max({r.TailleVert, r.TailleRouge, r.TailleBleu}) - 1e-12) << j;
     }
 }
@@ -144,24 +145,24 @@ TEST_F(Champ, LEclairementRemplaceLaLuminositeSelonLeSysteme)
 {
     NewtonEtoiles(false);
     EXPECT_FALSE(LuminositeParEclairement());
-    for (TResultatChamp& r : ResultatsChamp)
+    for (TResultatChamp& r : EtatEtoiles.ResultatsChamp)
         r.Luminosite = 0.25;
     CalculeLuminositeChamp();
-    for (const TResultatChamp& r : ResultatsChamp)
+    for (const TResultatChamp& r : EtatEtoiles.ResultatsChamp)
         EXPECT_EQ(r.Luminosite, 0.25);
 
     NewtonEtoiles(true);
     EXPECT_TRUE(LuminositeParEclairement());
     Reglages.ChampLineaire = false;
     Reglages.RayonChampAngulaire = 30;
-    EchecRayonPrincipal[7] = true;
+    EtatEtoiles.EchecRayonPrincipal[7] = true;
     CalculeLuminositeChamp();
     for (int j = 0; j < 21; ++j)
     {
         SCOPED_TRACE(j);
-        EXPECT_NE(ResultatsChamp[j].Luminosite, 0.25);
-        EXPECT_GT(ResultatsChamp[j].Luminosite, 0.5);
-        EXPECT_LE(ResultatsChamp[j].Luminosite, 1.0);
+        EXPECT_NE(EtatEtoiles.ResultatsChamp[j].Luminosite, 0.25);
+        EXPECT_GT(EtatEtoiles.ResultatsChamp[j].Luminosite, 0.5);
+        EXPECT_LE(EtatEtoiles.ResultatsChamp[j].Luminosite, 1.0);
     }
 
     // Forms that vignette by themselves use it without obstruction or device.
@@ -192,31 +193,31 @@ TEST_F(Champ, UnRateDuChampCourbeArreteLeCalculSansToucherLaSuite)
     Reglages.ChampLineaire = false;
     Reglages.RayonChampAngulaire = 600;
     constexpr double Marque = -7.0;
-    for (TResultatChamp& r : ResultatsChamp)
+    for (TResultatChamp& r : EtatEtoiles.ResultatsChamp)
         r = {Marque, Marque, Marque, Marque, Marque, Marque};
 
     EXPECT_EQ(CalculeAnalyseChamp(), TIssueChamp::HorsChamp);
     int premiere = 0;
-    while (premiere < 21 && ResultatsChamp[premiere].TailleTroisCouleurs != Marque)
+    while (premiere < 21 && EtatEtoiles.ResultatsChamp[premiere].TailleTroisCouleurs != Marque)
         ++premiere;
     ASSERT_GT(premiere, 0);
     ASSERT_LT(premiere, 21);
     for (int j = 0; j < premiere; ++j)
-        EXPECT_NEAR(ResultatsChamp[j].Position, 30.0 * j, 1e-9) << j;
+        EXPECT_NEAR(EtatEtoiles.ResultatsChamp[j].Position, 30.0 * j, 1e-9) << j;
     for (int j = premiere + 1; j < 21; ++j)
-        EXPECT_EQ(ResultatsChamp[j].Position, Marque) << j;
+        EXPECT_EQ(EtatEtoiles.ResultatsChamp[j].Position, Marque) << j;
 }
 
 // Bundles of the even positions 2..20, parallel rays 4 mm wide each, whose middle rays cross the axis at `croisement`
 // behind the last vertex (at 0); stopped rays keep their fixed values and never widen the pupil.
 void RemplitFaisceaux(double croisement)
 {
-    RayonsEmergentsChamp = {};
-    for (std::size_t p = 1; p < RayonsEmergentsChamp.size(); ++p)
+    EtatEtoiles.RayonsEmergentsChamp = {};
+    for (std::size_t p = 1; p < EtatEtoiles.RayonsEmergentsChamp.size(); ++p)
     {
         const double l = 0.01 * static_cast<double>(p);
         const double n = std::sqrt(1.0 - l * l);
-        auto& rayons = RayonsEmergentsChamp[p][0];
+        auto& rayons = EtatEtoiles.RayonsEmergentsChamp[p][0];
         for (int i = 0; i < 5; ++i)
         {
             const double x0 = -l / n * croisement + (i - 2);
@@ -246,29 +247,29 @@ TEST_F(Champ, LaPupilleOculaireEstLaTailleDesFaisceaux)
 TEST_F(Champ, LaCopieMemoriseLaCourbeEtEffaceLaLuminositeDesRayonsPerdus)
 {
     for (int j = 0; j < 21; ++j)
-        ResultatsChamp[j] = {1.0 * j, 0.01 * j, 0.02 * j, 0.5, 7.0, 8.0};
-    EchecRayonPrincipal[4] = true;
-    CourbeMemorisee[5].TailleRouge = -3.0;
+        EtatEtoiles.ResultatsChamp[j] = {1.0 * j, 0.01 * j, 0.02 * j, 0.5, 7.0, 8.0};
+    EtatEtoiles.EchecRayonPrincipal[4] = true;
+    EtatEtoiles.CourbeMemorisee[5].TailleRouge = -3.0;
 
     CopieCourbeMemorisee(true);
     EXPECT_TRUE(CourbeEstMemorisee());
-    EXPECT_EQ(CourbeMemorisee[0].TailleVert, 1.0);
+    EXPECT_EQ(EtatEtoiles.CourbeMemorisee[0].TailleVert, 1.0);
     for (int j = 0; j < 21; ++j)
     {
         SCOPED_TRACE(j);
-        const TResultatChamp& m = CourbeMemorisee[j + 1];
+        const TResultatChamp& m = EtatEtoiles.CourbeMemorisee[j + 1];
         EXPECT_EQ(m.Position, 1.0 * j);
         EXPECT_EQ(m.TailleVert, 0.01 * j);
         EXPECT_EQ(m.TailleTroisCouleurs, 0.02 * j);
         EXPECT_EQ(m.Luminosite, j == 4 ? 0.0 : 0.5);
     }
-    EXPECT_EQ(CourbeMemorisee[5].TailleRouge, -3.0);
+    EXPECT_EQ(EtatEtoiles.CourbeMemorisee[5].TailleRouge, -3.0);
 
     CopieCourbeMemorisee(false);
-    EXPECT_EQ(CourbeMemorisee[0].TailleVert, 0.0);
+    EXPECT_EQ(EtatEtoiles.CourbeMemorisee[0].TailleVert, 0.0);
     EffaceCourbeMemorisee();
     EXPECT_FALSE(CourbeEstMemorisee());
-    EXPECT_EQ(CourbeMemorisee[0].TailleVert, 0.0);
+    EXPECT_EQ(EtatEtoiles.CourbeMemorisee[0].TailleVert, 0.0);
 }
 
 // An afocal system without magnification has no field angle: nothing is computed.
@@ -276,9 +277,9 @@ TEST_F(Champ, UnSystemeAfocalSansGrossissementNeCalculeRien)
 {
     NewtonOculaire();
     Systeme.GrossissementAfocal = 0.0;
-    ResultatsChamp[3].Position = -2.0;
+    EtatEtoiles.ResultatsChamp[3].Position = -2.0;
     EXPECT_EQ(CalculeAnalyseChamp(), TIssueChamp::GrossissementNul);
-    EXPECT_EQ(ResultatsChamp[3].Position, -2.0);
+    EXPECT_EQ(EtatEtoiles.ResultatsChamp[3].Position, -2.0);
 }
 
 } // namespace
@@ -329,7 +330,8 @@ TEST_F(Champ, LEventailTraceParGroupesDonneLesRayonsUnAUn)
                                                                            Rayon.LRayon, Rayon.MRayon, Rayon.NRayon}
                                                           : TRayonEmergent{};
                     const TRayonEmergent& groupe =
-                        RayonsEmergentsChamp[static_cast<std::size_t>(j / 2)][static_cast<std::size_t>(passe - 1)][i];
+                        EtatEtoiles.RayonsEmergentsChamp[static_cast<std::size_t>(j / 2)]
+                                                        [static_cast<std::size_t>(passe - 1)][i];
                     SCOPED_TRACE(testing::Message() << "position " << j << " passe " << passe << " rayon " << i);
                     // Exact equality: the same operations in the same order, whichever path traced the ray.
                     EXPECT_EQ(groupe.X, attendu.X);

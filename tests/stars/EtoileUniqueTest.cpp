@@ -19,6 +19,7 @@
 #include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/MecaniqueEtoiles.h"
 #include "support/Formes.h"
 
@@ -147,7 +148,7 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
 {
     NewtonOculaire();
     Reglages.DistanceAxeEtoile = 30;
-    EtatEtoileUnique.DistanceAxeEtoileValide = 10;
+    EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = 10;
 
     Services.Question.Repond(ReponseOk);
     Dessine();
@@ -158,13 +159,13 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
     EXPECT_EQ(Services.Question.Posees[0].Largeur, 420);
     EXPECT_EQ(Services.Bip.Nombre(48), 1);
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 10);
-    EXPECT_TRUE(EtatEtoileUnique.MessageRayonPrincipalAffiche);
+    EXPECT_TRUE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
     EXPECT_FALSE(TexteCommencePar("Distance à l'axe"));
 
     Reglages.DistanceAxeEtoile = 30;
     Dessine();
     EXPECT_EQ(Services.Question.Posees.size(), 1u);
-    EXPECT_FALSE(EtatEtoileUnique.MessageRayonPrincipalAffiche);
+    EXPECT_FALSE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
     EXPECT_TRUE(TexteCommencePar("Distance à l'axe sur l'image = "));
 
     Services.Question.Repond(ReponseOk);
@@ -175,7 +176,7 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
     // The restored distance works: the drawing goes through and leaves the flag as it was.
     Dessine();
     EXPECT_EQ(Services.Question.Posees.size(), 2u);
-    EXPECT_TRUE(EtatEtoileUnique.MessageRayonPrincipalAffiche);
+    EXPECT_TRUE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
     EXPECT_FALSE(TexteCommencePar("Rapport de Strehl"));
     EXPECT_TRUE(TexteCommencePar("Distorsion = "));
     // The refresh gives the distance box the afocal step, in degrees.
@@ -333,13 +334,13 @@ TEST_F(EtoileUnique, ImprimeSansMessageQuandLeRayonCentralEstPerdu)
 {
     NewtonOculaire();
     Reglages.DistanceAxeEtoile = 30;
-    EtatEtoileUnique.DistanceAxeEtoileValide = 10;
+    EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = 10;
     TPositionImpression position{100, 100, 1000, 8, "essai.qvd"};
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
     ImprimeEtoileUnique(*page, position, true);
     EXPECT_TRUE(Services.Question.Posees.empty());
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
-    EXPECT_FALSE(EtatEtoileUnique.MessageRayonPrincipalAffiche);
+    EXPECT_FALSE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
     EXPECT_EQ(position.OrdonneeCourante, 1000 + 96 + 3300 + 96);
     EXPECT_TRUE(page->Textes().empty());
 }
@@ -408,7 +409,7 @@ TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
         [] { ConstruitFormeDerivee(TTypeInstrument::MaksutovCassegrain); },
         SchmidtEtoiles,
     };
-    const int filsMachine = FilsEtoiles;
+    const int filsMachine = EtatEtoiles.FilsEtoiles;
     for (std::size_t c = 0; c < std::size(conceptions); ++c)
     {
         SCOPED_TRACE(c);
@@ -426,13 +427,13 @@ TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
             Reglages.DistanceAxeEtoile = 20;
             Reglages.DensiteEtoileUnique = 100;
             Fenetre.Transversales = true;
-            FilsEtoiles = fils;
+            EtatEtoiles.FilsEtoiles = fils;
             Dessine();
             ASSERT_TRUE(Fenetre.DessinVisible);
-            resultats.push_back(
-                {Image.Journal(), Systeme.NombreRayonsPasses, Systeme.NombreRayonsTraces, Etoiles.SommeHauteursImage});
+            resultats.push_back({Image.Journal(), Systeme.NombreRayonsPasses, Systeme.NombreRayonsTraces,
+                                 EtatEtoiles.Etoiles.SommeHauteursImage});
         }
-        FilsEtoiles = filsMachine;
+        EtatEtoiles.FilsEtoiles = filsMachine;
         const TResultat& un = resultats[0];
         const TResultat& plusieurs = resultats[1];
         // Enough rays in a pass for three threads, and many of them plotted.

@@ -24,6 +24,7 @@
 #include "optics/PrepareSysteme.h"
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
+#include "stars/EtatEtoiles.h"
 #include "support/Formes.h"
 #include "support/MemeRayon.h"
 
@@ -111,10 +112,10 @@ TEST_F(MecaniqueEtoiles, UneEtoileSurLAxeALeSigneMoins)
         FixeSystemeAfocal();
         ASSERT_EQ(Validite.SystemeAfocal, afocal);
         FixeAngleChamp(AngleChampEtoile(0.0));
-        Etoiles.SigneImage = 1;
+        EtatEtoiles.Etoiles.SigneImage = 1;
         EXPECT_EQ(ViseRayonPrincipal(0.0), TVisee::Trouvee);
         EXPECT_EQ(Systeme.HauteurImagePrincipale, 0.0);
-        EXPECT_EQ(Etoiles.SigneImage, -1);
+        EXPECT_EQ(EtatEtoiles.Etoiles.SigneImage, -1);
     }
 }
 

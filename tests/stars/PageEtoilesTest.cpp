@@ -7,6 +7,7 @@
 #include "Conceptions.h"
 #include "doubles/CanevasEnregistreur.h"
 #include "doubles/ServicesDeTest.h"
+#include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/ImpressionTableau.h"
 #include "stars/ChampPage.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include "stars/EtatEtoiles.h"
 
 namespace {
 
@@ -30,44 +32,44 @@ protected:
 TEST_F(PageEtoiles, LaVuePlaceLImageEtLaBoiteDeDistance)
 {
     NewtonEtoiles(true);
-    Controles.Grille.Top = 300;
-    Controles.Grille.Height = 81;
-    Controles.Dessin.Left = 20;
+    EtatFiche.Controles.Grille.Top = 300;
+    EtatFiche.Controles.Grille.Height = 81;
+    EtatFiche.Controles.Dessin.Left = 20;
     TFenetreEtoiles fenetre;
     DessineEtoilesPage(true, fenetre);
-    EXPECT_FALSE(Controles.Dessin.Visible);
-    EXPECT_EQ(Controles.Dessin.Top, 0);
+    EXPECT_FALSE(EtatFiche.Controles.Dessin.Visible);
+    EXPECT_EQ(EtatFiche.Controles.Dessin.Top, 0);
 
     TCanevasEnregistreur image(762, 550);
     TCanevasEnregistreur boite(50, 17);
-    ImagesEtoiles = {&image, &boite};
-    Controles.LabelOcculte.Visible = true;
+    EtatEtoiles.ImagesEtoiles = {&image, &boite};
+    EtatFiche.Controles.LabelOcculte.Visible = true;
     DessineEtoilesPage(true, fenetre);
-    EXPECT_TRUE(Controles.Dessin.Visible);
-    EXPECT_EQ(Controles.Dessin.Top, 300 + 81 + 16);
-    EXPECT_TRUE(Controles.BoxDistance.Visible);
-    EXPECT_EQ(Controles.BoxDistance.Top, 300 + 81 + 16 + 4);
-    EXPECT_EQ(Controles.BoxDistance.Left, 20 + fenetre.BoiteDistanceGauche);
+    EXPECT_TRUE(EtatFiche.Controles.Dessin.Visible);
+    EXPECT_EQ(EtatFiche.Controles.Dessin.Top, 300 + 81 + 16);
+    EXPECT_TRUE(EtatFiche.Controles.BoxDistance.Visible);
+    EXPECT_EQ(EtatFiche.Controles.BoxDistance.Top, 300 + 81 + 16 + 4);
+    EXPECT_EQ(EtatFiche.Controles.BoxDistance.Left, 20 + fenetre.BoiteDistanceGauche);
     EXPECT_GT(fenetre.BoiteDistanceGauche, 762 / 3);
-    EXPECT_FALSE(Controles.LabelOcculte.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.LabelOcculte.Visible);
 
     DessineEtoilesPage(false, fenetre);
-    EXPECT_FALSE(Controles.BoxDistance.Visible);
+    EXPECT_FALSE(EtatFiche.Controles.BoxDistance.Visible);
 }
 
 // Each printed block starts where the report left off and leaves the position after it, on the margin.
 TEST_F(PageEtoiles, LesBlocsImprimesSuiventLeRapport)
 {
     NewtonEtoiles(true);
-    ImpressionEtat.MargeImpression = 100;
-    MiseEnPage.OrdonneeCourante = 200;
-    MiseEnPage.AbscisseCourante = 100;
+    EtatFiche.ImpressionEtat.MargeImpression = 100;
+    EtatFiche.MiseEnPage.OrdonneeCourante = 200;
+    EtatFiche.MiseEnPage.AbscisseCourante = 100;
     auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
     ImprimeEtoileMultiplePage(*page);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 200 + 96 + 3300 + 96);
-    EXPECT_EQ(MiseEnPage.AbscisseCourante, 100);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 200 + 96 + 3300 + 96);
+    EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, 100);
     ImprimeEtoileUniquePage(*page, false);
-    EXPECT_EQ(MiseEnPage.OrdonneeCourante, 2 * (96 + 3300 + 96) + 200);
+    EXPECT_EQ(EtatFiche.MiseEnPage.OrdonneeCourante, 2 * (96 + 3300 + 96) + 200);
 }
 
 // A Gregory without a central hole stops every ray at the primary's plane: each view that shows the luminosity, the
@@ -112,12 +114,12 @@ TEST_F(PageEtoiles, UnTrouQuiNeLaissePasserRienLeDitDansChaqueVue)
             Instrument.DiametreTrouCentral = trou;
             RederiveForme();
             ASSERT_TRUE(Validite.InstrumentValide);
-            ImpressionEtat.MargeImpression = 100;
-            MiseEnPage.OrdonneeCourante = 200;
-            MiseEnPage.AbscisseCourante = 100;
+            EtatFiche.ImpressionEtat.MargeImpression = 100;
+            EtatFiche.MiseEnPage.OrdonneeCourante = 200;
+            EtatFiche.MiseEnPage.AbscisseCourante = 100;
             TCanevasEnregistreur image(762, 550);
             TCanevasEnregistreur boite(50, 17);
-            ImagesEtoiles = {&image, &boite};
+            EtatEtoiles.ImagesEtoiles = {&image, &boite};
             auto page = TCanevasEnregistreur::Page(4960, 7016, 600);
             vue.Dessine(*page);
             const TCanevasEnregistreur& dessin = vue.Papier ? *page : image;

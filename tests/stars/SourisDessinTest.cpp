@@ -10,6 +10,7 @@
 #include "doubles/CanevasEnregistreur.h"
 #include "optics/Modele.h"
 #include "stars/Champ.h"
+#include "stars/EtatEtoiles.h"
 #include "stars/GrapheChamp.h"
 #include "support/Formes.h"
 
@@ -20,19 +21,19 @@ class SourisDessin : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ChoixSouris = {};
-        ResultatsChamp = {};
-        GrapheChamp = {};
-        GrapheChamp.AbscisseOrigine = 30;
-        GrapheChamp.OrdonneeAxe = 338;
-        GrapheChamp.EchelleChampGraphe = 10.0f;
-        GrapheChamp.RayonChampGraphe = 20;
+        EtatEtoiles.ChoixSouris = {};
+        EtatEtoiles.ResultatsChamp = {};
+        EtatEtoiles.GrapheChamp = {};
+        EtatEtoiles.GrapheChamp.AbscisseOrigine = 30;
+        EtatEtoiles.GrapheChamp.OrdonneeAxe = 338;
+        EtatEtoiles.GrapheChamp.EchelleChampGraphe = 10.0f;
+        EtatEtoiles.GrapheChamp.RayonChampGraphe = 20;
     }
     // Positions j x `pas`: 1 for an even field, more for a distorting system.
     static void Positions(double pas)
     {
         for (int j = 0; j < 21; ++j)
-            ResultatsChamp[j].Position = j * pas;
+            EtatEtoiles.ResultatsChamp[j].Position = j * pas;
     }
 };
 
@@ -53,9 +54,9 @@ TEST_F(SourisDessin, UnClicChoisitLaCaseEtoileSousLePointeur)
     {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         ChoisitCaseEtoile(c.x, c.y);
-        EXPECT_EQ(ChoixSouris.LigneCaseEtoile, c.ligne);
-        EXPECT_EQ(ChoixSouris.ColonneCaseEtoile, c.colonne);
-        EXPECT_EQ(ChoixSouris.CaseEtoileChoisie, c.etoile);
+        EXPECT_EQ(EtatEtoiles.ChoixSouris.LigneCaseEtoile, c.ligne);
+        EXPECT_EQ(EtatEtoiles.ChoixSouris.ColonneCaseEtoile, c.colonne);
+        EXPECT_EQ(EtatEtoiles.ChoixSouris.CaseEtoileChoisie, c.etoile);
     }
 }
 
@@ -84,14 +85,14 @@ TEST_F(SourisDessin, UnClicSurLeGrapheDonneLaDistanceDuPointLePlusProche)
         Positions(c.pas);
         EXPECT_EQ(PointChampProche((c.x - 30) / 10.0), c.point);
         ChoisitPointChamp(c.x);
-        EXPECT_NEAR(ChoixSouris.DistancePointChamp, c.distance, 1e-5);
+        EXPECT_NEAR(EtatEtoiles.ChoixSouris.DistancePointChamp, c.distance, 1e-5);
     }
     for (int x : {30, 10, -5})
     {
         SCOPED_TRACE(x);
-        ChoixSouris.DistancePointChamp = 4.0f;
+        EtatEtoiles.ChoixSouris.DistancePointChamp = 4.0f;
         ChoisitPointChamp(x);
-        EXPECT_EQ(ChoixSouris.DistancePointChamp, 0.0f);
+        EXPECT_EQ(EtatEtoiles.ChoixSouris.DistancePointChamp, 0.0f);
     }
 }
 
@@ -166,13 +167,13 @@ TEST_F(SourisDessin, UnDrapeauRestantNeFaitPasDeSecondeBascule)
 TEST_F(SourisDessin, UnRelachementAgitSelonLaVue)
 {
     Positions(1.0);
-    ChoixSouris.DistancePointChamp = 3.0f;
+    EtatEtoiles.ChoixSouris.DistancePointChamp = 3.0f;
     DessinRelache(TVue::EtoileMultiple, 600, 400);
-    EXPECT_EQ(ChoixSouris.CaseEtoileChoisie, 6);
-    EXPECT_EQ(ChoixSouris.DistancePointChamp, 0.0f);
+    EXPECT_EQ(EtatEtoiles.ChoixSouris.CaseEtoileChoisie, 6);
+    EXPECT_EQ(EtatEtoiles.ChoixSouris.DistancePointChamp, 0.0f);
     DessinRelache(TVue::Champ, 100, 200);
-    EXPECT_FLOAT_EQ(ChoixSouris.DistancePointChamp, 7.0f);
-    EXPECT_EQ(ChoixSouris.CaseEtoileChoisie, 6);
+    EXPECT_FLOAT_EQ(EtatEtoiles.ChoixSouris.DistancePointChamp, 7.0f);
+    EXPECT_EQ(EtatEtoiles.ChoixSouris.CaseEtoileChoisie, 6);
 
     struct Cas
     {
