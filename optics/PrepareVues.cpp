@@ -2,15 +2,16 @@
 #include "optics/PrepareVues.h"
 
 #include "optics/Arrondis.h"
+#include "optics/ContexteVue.h"
 #include "optics/DiametreDispositif.h"
-#include "optics/Initialisation.h"
 #include "optics/Diffraction.h"
 #include "optics/FormulesSchmidt.h"
 #include "optics/Geometrie.h"
+#include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
-#include "optics/Teintes.h"
 #include "optics/Rayon.h"
+#include "optics/Teintes.h"
 #include "optics/TraceLunette.h"
 #include "optics/TraceLurieHoughton.h"
 #include "optics/Validite.h"
@@ -33,11 +34,7 @@ bool SchmidtAvecDispositifFocal()
 // The whole system solved in the green line, so that the resulting focal length is the traced one.
 void ResoutSchmidtEnVert()
 {
-    const TLongueurOnde verte = LongueursOnde.LongueurOndeVerte;
-    if (verte >= 1 && verte <= NombreLongueursOnde)
-        Dispositif.IndiceVert[1] = IndicesAir[static_cast<std::size_t>(verte)];
-    std::copy_n(Dispositif.IndiceVert.begin(), Dispositif.NombreDioptres + 2, Dispositif.IndiceTrace.begin());
-    std::copy(Groupe.IndiceVertGroupe.begin() + 1, Groupe.IndiceVertGroupe.end(), Groupe.IndiceTraceGroupe.begin() + 1);
+    TraceEnVert();
     Rayon.RayonPerdu = false;
     Rayon.EstRayonReference = true;
     PrepareSysteme();

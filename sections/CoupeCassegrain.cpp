@@ -3,8 +3,6 @@
 // end of the optical train or the primary's back), and axial distances run leftwards from it.
 #include "sections/CoupeCassegrain.h"
 
-#include "optics/DiametreDispositif.h"
-#include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"

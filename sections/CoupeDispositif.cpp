@@ -9,7 +9,6 @@
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sections/Cadre.h"
 #include "sections/EtatCoupes.h"

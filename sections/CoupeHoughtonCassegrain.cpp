@@ -3,12 +3,10 @@
 // The reference point is the group's first vertex, axial distances running rightwards from it.
 #include "sections/CoupeHoughtonCassegrain.h"
 
-#include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"

@@ -4,7 +4,6 @@
 #include "optics/Arrondis.h"
 #include "optics/ContexteVue.h"
 #include "optics/Modele.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeCassegrain.h"
 #include "sections/CoupeHoughtonCassegrain.h"

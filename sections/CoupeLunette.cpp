@@ -3,13 +3,10 @@
 // fitted to the band and centred, its beam running on towards the focus beyond the band.
 #include "sections/CoupeLunette.h"
 
-#include "optics/DiametreDispositif.h"
 #include "optics/Initialisation.h"
-#include "optics/Geometrie.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"

@@ -5,12 +5,10 @@
 #include "sections/CoupeLurieHoughton.h"
 
 #include "optics/ContexteVue.h"
-#include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"

@@ -5,13 +5,10 @@
 #include "sections/CoupeMaksutovCassegrain.h"
 
 #include "optics/ContexteVue.h"
-#include "optics/DiametreDispositif.h"
-#include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/CoupeMaksutov.h"
 #include "sections/EtatCoupes.h"

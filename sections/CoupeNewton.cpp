@@ -3,12 +3,9 @@
 #include "sections/CoupeNewton.h"
 
 #include "optics/Arrondis.h"
-#include "optics/DiametreDispositif.h"
-#include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"

@@ -3,11 +3,9 @@
 // reference point; axial distances run leftwards from it, and the device in the returning beam is drawn mirrored.
 #include "sections/CoupeSchmidt.h"
 
-#include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
 #include "optics/Rayon.h"
 #include "optics/TraceRayon.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"

@@ -3,10 +3,7 @@
 // side focus where the device stands upright; without one the instrument is drawn straight, like a Schmidt camera.
 #include "sections/CoupeSchmidtNewton.h"
 
-#include "optics/DiametreDispositif.h"
-#include "optics/Geometrie.h"
 #include "optics/Initialisation.h"
-#include "optics/Validite.h"
 #include "sections/Cadre.h"
 #include "sections/EtatCoupes.h"
 #include "sections/Primitives.h"

@@ -1,10 +1,8 @@
 // The Lurie-Houghton and Houghton-Cassegrain blocks of the sheet and their printed twins.
 #include "sheet/BlocHoughton.h"
 
-#include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocDeuxMiroirs.h"
 #include "sheet/BlocInstrument.h"

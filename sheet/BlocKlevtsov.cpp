@@ -1,10 +1,8 @@
 // The Klevtsov-Cassegrain's block of the sheet and its printed twin.
 #include "sheet/BlocKlevtsov.h"
 
-#include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocDeuxMiroirs.h"
 #include "sheet/BlocInstrument.h"

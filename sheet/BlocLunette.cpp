@@ -1,10 +1,8 @@
 // The refractor's block of the sheet and its printed twin.
 #include "sheet/BlocLunette.h"
 
-#include "optics/Geometrie.h"
 #include "optics/Modele.h"
 #include "optics/TraceLunette.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
 #include "sheet/EtatFiche.h"

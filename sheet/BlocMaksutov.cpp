@@ -2,7 +2,6 @@
 #include "sheet/BlocMaksutov.h"
 
 #include "optics/Modele.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocInstrument.h"
 #include "sheet/EtatFiche.h"

@@ -1,12 +1,9 @@
 // The Schmidt camera's and the Schmidt-Newton's blocks of the sheet and their printed twins.
 #include "sheet/BlocSchmidt.h"
 
-#include "optics/Diffraction.h"
-#include "optics/FormulesSchmidt.h"
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/BlocDeuxMiroirs.h"
 #include "sheet/BlocInstrument.h"

@@ -10,7 +10,6 @@
 #include "optics/Eclairement.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareSysteme.h"
-#include "optics/Validite.h"
 #include "platform/Bip.h"
 #include "platform/Format.h"
 #include "platform/Services.h"

@@ -14,7 +14,6 @@
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "stars/Champ.h"
 #include "stars/ChampDessin.h"

@@ -13,7 +13,6 @@
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
-#include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
