@@ -101,6 +101,7 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
 void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour)
 {
     Etat.Journal.Enregistrements = std::move(enregistrements);
+    Etat.Journal.Instantanes.clear();
     Etat.Journal.NombreEnregistrementsJournal = static_cast<std::int32_t>(Etat.Journal.Enregistrements.size());
     Etat.Journal.FichierAJour = fichierAJour;
 }
@@ -170,6 +171,7 @@ void AjouteAuJournal()
             if (Etat.Journal.PositionEnregistree > position)
                 Etat.Journal.PositionEnregistree = -1;
             Etat.Journal.Enregistrements.resize(static_cast<std::size_t>(position));
+            OublieInstantanesApres(position);
             Etat.Journal.FichierAJour = false;
         }
         const TEnregistrementJournal enregistrement{Etat.Journal.CodeJournal, Etat.Journal.IndexJournal,
@@ -241,6 +243,7 @@ void VideJournal()
 {
     Etat.Journal.Arrete = false;
     Etat.Journal.Enregistrements.clear();
+    Etat.Journal.Instantanes.clear();
     Etat.Journal.FichierAJour = true;
     if (!Etat.CheminJournal.empty())
     {

@@ -2,6 +2,7 @@
 // this instance's journal file, the count of records and the undo position, and the reading back of the records.
 #pragma once
 
+#include "app/Instantanes.h"
 #include "editing/Ports.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ struct TJournal
     // The last replay could not read the base copy a record read of a design names: the design it gave is not the
     // journal's.
     bool LectureBaseEchouee = false;
+    // The state replays rebuilt at some of the points between commands, in the order of their positions; in memory
+    // only, and never taken at an undo position, which is no record of the design.
+    std::vector<TInstantane> Instantanes;
 };
 
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always

@@ -6,6 +6,7 @@
 #include "app/Etat.h"
 #include "app/FichierEcriture.h"
 #include "app/FichierLecture.h"
+#include "app/Instantanes.h"
 #include "app/Journal.h"
 #include "app/Outils.h"
 #include "app/Rafraichissement.h"
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace {
@@ -428,37 +430,51 @@ bool RejoueJournal()
             return false;
         }
         const TNomsDocument noms = NomsDocument();
-        InitialiseInstrument();
-        InitialiseDispositif();
-        // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
-        Edition.LigneCopieeGroupe.fill(0.0f);
-        Edition.MatiereCopieeGroupe.clear();
-        Etat.Journal.RejeuEnCours = true;
+        const std::size_t fin =
+            std::min(Etat.Journal.Enregistrements.size(), static_cast<std::size_t>(Edition.PositionJournal));
         Etat.Journal.LectureBaseEchouee = false;
-        // A copy: a record may start a new journal (a type that names no form starts a new document).
-        const auto debut = Etat.Journal.Enregistrements.begin();
-        const std::vector<TEnregistrementJournal> enregistrements(
-            debut, debut + static_cast<std::ptrdiff_t>(std::min(Etat.Journal.Enregistrements.size(),
-                                                                static_cast<std::size_t>(Edition.PositionJournal))));
-        // The view is the user's, not part of the design: a read replayed does not press "Instrument".
-        const auto boutons = Etat.BoutonsVue;
+        // The nearest snapshot stands for the records before it; without one the design starts anew.
+        const TInstantane* instantane = InstantaneAvant(static_cast<std::int32_t>(fin));
+        const std::size_t debut = instantane == nullptr ? 0 : static_cast<std::size_t>(instantane->Position);
+        if (instantane != nullptr)
+            RestaureInstantane(*instantane);
+        else
+        {
+            InitialiseInstrument();
+            InitialiseDispositif();
+            // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
+            Edition.LigneCopieeGroupe.fill(0.0f);
+            Edition.MatiereCopieeGroupe.clear();
+        }
+        Etat.Journal.RejeuEnCours = true;
         // Each command was followed by one refresh, which the caller makes after the last; a command's several
         // records had none between them.
-        const std::vector<bool> entreCommandes = PositionsEntreCommandes(enregistrements);
-        for (std::size_t i = 0; i < enregistrements.size(); ++i)
+        const std::vector<bool> entreCommandes =
+            PositionsEntreCommandes(std::span(Etat.Journal.Enregistrements).first(fin));
+        // A copy: a record may start a new journal (a type that names no form starts a new document).
+        const std::vector<TEnregistrementJournal> enregistrements(
+            Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(debut),
+            Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(fin));
+        const std::size_t taille = Etat.Journal.Enregistrements.size();
+        // The view is the user's, not part of the design: a read replayed does not press "Instrument".
+        const auto boutons = Etat.BoutonsVue;
+        for (std::size_t position = debut + 1; position <= fin; ++position)
         {
-            AppliqueCode(enregistrements[i]);
-            if (i + 1 < enregistrements.size() && entreCommandes[i + 1])
-                RecalculeConception();
+            AppliqueCode(enregistrements[position - debut - 1]);
+            if (position == fin || !entreCommandes[position])
+                continue;
+            RecalculeConception();
+            // Only while the records are still the journal's, and the design theirs.
+            if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee)
+                PrendInstantaneSiDu(static_cast<std::int32_t>(position));
         }
         Etat.BoutonsVue = boutons;
         RemetNomsDocument(noms);
         MontreTitreDocument();
         // The design is its file's again at the position it was last read or saved; a recovered design is saved
         // nowhere yet, its first record included.
-        Edition.DocumentModifie =
-            static_cast<std::int32_t>(enregistrements.size()) != Etat.Journal.PositionEnregistree ||
-            Etat.CheminAffiche == TexteFichierRecupere;
+        Edition.DocumentModifie = static_cast<std::int32_t>(fin) != Etat.Journal.PositionEnregistree ||
+                                  Etat.CheminAffiche == TexteFichierRecupere;
     }
     Edition.AMettreAJour = true;
     EtatSaisie.CodeSaisieRefusee = EtatSaisie.CodeSaisie;

@@ -5,6 +5,8 @@
 
 #include "app/Crochets.h"
 #include "optics/Modele.h"
+#include "platform/CanevasImage.h"
+#include "sheet/EtatFiche.h"
 #include "support/Formes.h"
 
 namespace {
@@ -37,4 +39,24 @@ void NewtonAvecPlan()
     Instrument.DistanceEntreMiroirs = 850;
     Instrument.DiametreObstruction = 50;
     Instrument.RayonObstructionCarre = 625;
+}
+
+ImagesPage::ImagesPage()
+{
+    const auto image = [this](int largeur, int hauteur) {
+        Images.push_back(std::make_unique<TCanevasImage>(largeur, hauteur));
+        return Images.back().get();
+    };
+    EtatFiche.ImagesFiche = {image(800, 800), image(762, 16 * NombreMaxDioptres + 49),
+                             image(762, 17),  image(762, 17),
+                             image(449, 17),  image(762, 48),
+                             image(55, 17)};
+    EtatFiche.ImagesGroupe = {image(762, 284), image(75, 17), image(762, 17), image(47, 17)};
+    EtatFiche.Controles = TControlesFiche{};
+}
+
+ImagesPage::~ImagesPage()
+{
+    EtatFiche.ImagesFiche = TImagesFiche{};
+    EtatFiche.ImagesGroupe = TImagesGroupe{};
 }

@@ -66,26 +66,13 @@ void Rafraichit(benchmark::State& etat, TTypeInstrument forme)
         GroupeTreizeLignes();
     DispositifTrenteDioptres();
     AppliqueIndices();
-    // The page's images, as the main window gives them.
-    std::vector<std::unique_ptr<TCanevasImage>> images;
-    const auto image = [&images](int largeur, int hauteur) {
-        images.push_back(std::make_unique<TCanevasImage>(largeur, hauteur));
-        return images.back().get();
-    };
-    EtatFiche.ImagesFiche = {image(800, 800), image(762, 16 * NombreMaxDioptres + 49),
-                             image(762, 17),  image(762, 17),
-                             image(449, 17),  image(762, 48),
-                             image(55, 17)};
-    EtatFiche.ImagesGroupe = {image(762, 284), image(75, 17), image(762, 17), image(47, 17)};
-    EtatFiche.Controles = TControlesFiche{};
+    const ImagesPage images;
     Etat.VueCourante = TVue::Tableau;
     for (auto _ : etat)
     {
         Edition.AMettreAJour = true;
         RafraichitVue();
     }
-    EtatFiche.ImagesFiche = TImagesFiche{};
-    EtatFiche.ImagesGroupe = TImagesGroupe{};
 }
 
 BENCHMARK_CAPTURE(Rafraichit, Newton, TTypeInstrument::Newton)->Unit(benchmark::kMillisecond);

@@ -148,6 +148,9 @@ void InitialiseDispositif()
         Dispositif.IndiceVert[i + 1] = 0;
         Dispositif.IndiceBleu[i + 1] = 0;
         Dispositif.MatiereDioptre[i + 1].clear();
+        // The colour an earlier device was traced in goes too: a design rebuilt from its records must not depend on
+        // which device the program showed before.
+        Dispositif.IndiceTrace[i + 1] = 0;
         Dispositif.SommetDioptre[i] = 0;
         Dispositif.CentreDioptre[i] = 0;
         Dispositif.CarreDemiDiametre[i] = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <chrono>
+#include "support/Enregistrements.h"
 #include "support/Formes.h"
 #include "doubles/CanevasEnregistreur.h"
 #include "doubles/FichiersDefaillants.h"
@@ -30,6 +31,7 @@
 #include "editing/CadresTables.h"
 #include "editing/ChoixVerre.h"
 #include "editing/ClicsFiche.h"
+#include "editing/CommandesLignes.h"
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
@@ -47,6 +49,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1285,4 +1288,141 @@ TEST_F(Journal_, UnJournalAbimeAuHasardSeRecupereViteEtSansValeurQuiNEstPasUnNom
         ASSERT_FALSE(EtatContientNonFini(champ)) << "essai " << essai << " : " << champ;
         Edition.PositionJournal = 0;
     }
+}
+
+namespace {
+
+// The design at the undo position as the user would see it, with every field of the records besides.
+std::vector<std::string> ConceptionEtChamps()
+{
+    std::vector<std::string> t = ConceptionRafraichie();
+    const std::vector<std::string> champs = ChampsEnregistrements();
+    t.insert(t.end(), champs.begin(), champs.end());
+    return t;
+}
+
+// The questions of a long session as a user answers them: the device a command replaces is not saved first, every
+// other question and message is accepted.
+class TQuestionsSession : public IQuestion
+{
+public:
+    TReponse Pose(const TQuestion& question) override
+    {
+        return question.Ligne1.starts_with("Voulez-vous enregistrer") ? ReponseNon : ReponseOui;
+    }
+};
+
+// Every command the Cassegrain takes with its device, and its settings, each followed by a typed entrance. The
+// commands that script their own answers are made here without them.
+void SessionCassegrain(int& tour)
+{
+    TQuestionsSession questions;
+    IQuestion* const avant = ::Services().Question;
+    ::Services().Question = &questions;
+    // Rows copied at the start and pasted at the end: a snapshot between the two must carry the clipboards.
+    const auto ligne = [](TTableEditee table, std::int32_t r, void (*commande)()) {
+        Edition.TableEditee = table;
+        Edition.LigneCourante = r;
+        commande();
+        ConceptionRafraichie();
+    };
+    ligne(TTableEditee::Dispositif, 1, CopierLigneExecute);
+    // A group row of its own in each pass, so that the group's clipboard differs from one pass to the next.
+    const TEnregistrementJournal rayon{SaisieRayonGroupe, 1, std::to_string(-300 - tour)};
+    AppliqueEnregistrement(rayon);
+    AjouteEnregistrement(rayon);
+    ConceptionRafraichie();
+    ligne(TTableEditee::Groupe, 1, CopierLigneExecute);
+    for (const auto* liste : {&CasRejeu(), &CasRejeuReglages()})
+        for (const TCasRejeu& cas : *liste)
+        {
+            const std::string nom = cas.Nom;
+            if (cas.Forme != TTypeInstrument::Cassegrain || !cas.AvecDispositif || nom.starts_with("effacer") ||
+                nom.starts_with("type") || nom.starts_with("Maksutov"))
+                continue;
+            if (nom.starts_with("Barlow"))
+                BarlowExecute();
+            else
+                cas.Change();
+            ConceptionRafraichie();
+            Modifie(SaisieDiametreEntreeNewton, 200 + ++tour % 40);
+            ConceptionRafraichie();
+        }
+    ligne(TTableEditee::Dispositif, 2, InsererLigneCopieeExecute);
+    ligne(TTableEditee::Groupe, 1, CollerLigneExecute);
+    ::Services().Question = avant;
+}
+
+// For each point between commands, the design a replay from the first record gives, no snapshot taken before.
+std::map<std::int32_t, std::vector<std::string>> ConceptionsDuRejeuComplet()
+{
+    std::map<std::int32_t, std::vector<std::string>> attendues;
+    for (std::int32_t p = 1; p <= Etat.Journal.NombreEnregistrementsJournal; ++p)
+        if (PositionEntreCommandes(p))
+        {
+            Etat.Journal.Instantanes.clear();
+            Edition.PositionJournal = p;
+            RejoueJournal();
+            attendues[p] = ConceptionEtChamps();
+        }
+    Etat.Journal.Instantanes.clear();
+    Edition.PositionJournal = 0;
+    RejoueJournal();
+    ConceptionRafraichie();
+    return attendues;
+}
+
+// Undoes to the first record, then redoes to the last, each design against the full replay's.
+void ParcourtLeJournal(const std::map<std::int32_t, std::vector<std::string>>& attendues)
+{
+    const std::int32_t nombre = Etat.Journal.NombreEnregistrementsJournal;
+    const auto verifie = [&attendues, nombre](const char* sens) {
+        const std::int32_t p = Edition.PositionJournal == 0 ? nombre : Edition.PositionJournal;
+        SCOPED_TRACE(std::string(sens) + " jusqu'a " + std::to_string(p));
+        ASSERT_EQ(attendues.count(p), 1u);
+        EXPECT_EQ(Ecarts(ConceptionEtChamps(), attendues.at(p)), "");
+    };
+    while (Edition.PositionJournal != 1)
+    {
+        AnnulerExecute();
+        verifie("annuler");
+    }
+    while (Edition.PositionJournal != nombre)
+    {
+        RetablirExecute();
+        verifie("retablir");
+    }
+    for (const TInstantane& instantane : Etat.Journal.Instantanes)
+        EXPECT_TRUE(PositionEntreCommandes(instantane.Position)) << instantane.Position;
+}
+
+}
+
+// Undo and redo replay from the nearest snapshot an earlier replay kept: at every point between commands they give,
+// field for field, the design a replay from the first record gives, also once the journal was cut after an undo and
+// grew past the snapshots the cut dropped.
+TEST_F(Journal_, AnnulerDepuisUnInstantaneDonneLaConceptionDuRejeuComplet)
+{
+    OuvreBase(TTypeInstrument::Cassegrain);
+    ConceptionRafraichie();
+    int tour = 0;
+    while (Etat.Journal.NombreEnregistrementsJournal < 3 * IntervalleInstantanes + 10)
+        SessionCassegrain(tour);
+    ParcourtLeJournal(ConceptionsDuRejeuComplet());
+    ASSERT_GE(Etat.Journal.Instantanes.size(), 3u);
+
+    // Back to between the second and third snapshots, then a change: the records after it, and their snapshots, go.
+    std::int32_t coupe = 2 * IntervalleInstantanes + 5;
+    while (!PositionEntreCommandes(coupe))
+        ++coupe;
+    while (Edition.PositionJournal == 0 || Edition.PositionJournal > coupe)
+        AnnulerExecute();
+    coupe = Edition.PositionJournal;
+    Modifie(SaisieDiametreEntreeNewton, 275);
+    ConceptionRafraichie();
+    for (const TInstantane& instantane : Etat.Journal.Instantanes)
+        EXPECT_LE(instantane.Position, coupe);
+    while (Etat.Journal.NombreEnregistrementsJournal < coupe + 2 * IntervalleInstantanes)
+        SessionCassegrain(tour);
+    ParcourtLeJournal(ConceptionsDuRejeuComplet());
 }
