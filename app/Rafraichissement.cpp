@@ -1,5 +1,6 @@
 // The central refresh: recomputes the design, redraws the current view and decides the states of the commands.
 #include "app/Rafraichissement.h"
+#include "app/RejeuDiscret.h"
 
 #include "app/Etat.h"
 #include "app/Impression.h"
@@ -543,6 +544,8 @@ void RafraichitVue()
         Rafraichit();
     }
     enCours = false;
+    // After the user's change is shown, not before.
+    CompleteInstantanes();
 }
 
 void FermeCadresEtRafraichit()

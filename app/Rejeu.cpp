@@ -419,6 +419,49 @@ void AppliqueEnregistrement(const TEnregistrementJournal& e)
     RemetNomsDocument(noms);
 }
 
+void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
+{
+    const auto arrete = [interrompu] { return interrompu != nullptr && *interrompu; };
+    Etat.Journal.LectureBaseEchouee = false;
+    // The nearest snapshot stands for the records before it; without one the design starts anew.
+    const TInstantane* instantane = InstantaneAvant(static_cast<std::int32_t>(fin));
+    const std::size_t debut = instantane == nullptr ? 0 : static_cast<std::size_t>(instantane->Position);
+    if (instantane != nullptr)
+        RestaureInstantane(*instantane);
+    else
+    {
+        InitialiseInstrument();
+        InitialiseDispositif();
+        // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
+        Edition.LigneCopieeGroupe.fill(0.0f);
+        Edition.MatiereCopieeGroupe.clear();
+    }
+    Etat.Journal.RejeuEnCours = true;
+    // Each command was followed by one refresh, which the caller makes after the last; a command's several records
+    // had none between them.
+    const std::vector<bool> entreCommandes =
+        PositionsEntreCommandes(std::span(Etat.Journal.Enregistrements).first(fin));
+    // A copy: a record may start a new journal (a type that names no form starts a new document).
+    const std::vector<TEnregistrementJournal> enregistrements(
+        Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(debut),
+        Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(fin));
+    const std::size_t taille = Etat.Journal.Enregistrements.size();
+    for (std::size_t position = debut + 1; position <= fin; ++position)
+    {
+        AppliqueCode(enregistrements[position - debut - 1]);
+        if (arrete())
+            return;
+        if (position == fin || !entreCommandes[position])
+            continue;
+        RecalculeConception();
+        if (arrete())
+            return;
+        // Only while the records are still the journal's, and the design theirs.
+        if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee)
+            PrendInstantaneSiDu(static_cast<std::int32_t>(position));
+    }
+}
+
 bool RejoueJournal()
 {
     if (Edition.PositionJournal > 0)
@@ -432,42 +475,9 @@ bool RejoueJournal()
         const TNomsDocument noms = NomsDocument();
         const std::size_t fin =
             std::min(Etat.Journal.Enregistrements.size(), static_cast<std::size_t>(Edition.PositionJournal));
-        Etat.Journal.LectureBaseEchouee = false;
-        // The nearest snapshot stands for the records before it; without one the design starts anew.
-        const TInstantane* instantane = InstantaneAvant(static_cast<std::int32_t>(fin));
-        const std::size_t debut = instantane == nullptr ? 0 : static_cast<std::size_t>(instantane->Position);
-        if (instantane != nullptr)
-            RestaureInstantane(*instantane);
-        else
-        {
-            InitialiseInstrument();
-            InitialiseDispositif();
-            // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
-            Edition.LigneCopieeGroupe.fill(0.0f);
-            Edition.MatiereCopieeGroupe.clear();
-        }
-        Etat.Journal.RejeuEnCours = true;
-        // Each command was followed by one refresh, which the caller makes after the last; a command's several
-        // records had none between them.
-        const std::vector<bool> entreCommandes =
-            PositionsEntreCommandes(std::span(Etat.Journal.Enregistrements).first(fin));
-        // A copy: a record may start a new journal (a type that names no form starts a new document).
-        const std::vector<TEnregistrementJournal> enregistrements(
-            Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(debut),
-            Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(fin));
-        const std::size_t taille = Etat.Journal.Enregistrements.size();
         // The view is the user's, not part of the design: a read replayed does not press "Instrument".
         const auto boutons = Etat.BoutonsVue;
-        for (std::size_t position = debut + 1; position <= fin; ++position)
-        {
-            AppliqueCode(enregistrements[position - debut - 1]);
-            if (position == fin || !entreCommandes[position])
-                continue;
-            RecalculeConception();
-            // Only while the records are still the journal's, and the design theirs.
-            if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee)
-                PrendInstantaneSiDu(static_cast<std::int32_t>(position));
-        }
+        RejoueEnregistrements(fin);
         Etat.BoutonsVue = boutons;
         RemetNomsDocument(noms);
         MontreTitreDocument();

@@ -1,5 +1,5 @@
 // Undo, redo and recovery of a long session: a Cassegrain with a two-lens device, then edits of four values in turn
-// (the entrance, the secondary's diameter, the first lens's radius and the last air gap), each journaled and followed
+// (the entrance, the secondary's diameter, the first lens's thickness and diameter), each journaled and followed
 // by the refresh an edit makes. Undo and redo are timed with the sheet drawn after them, as the window does; the
 // recovery rebuilds a journal of 1,000 records left by a run that stopped.
 #include <benchmark/benchmark.h>
@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,14 +91,15 @@ TEnregistrementJournal Modification(int k)
 {
     switch (k % 4)
     {
-    case 0: return {SaisieDiametreEntreeCassegrain, 0, std::to_string(200 + k % 7)};
-    case 1: return {SaisieDiametreSecondaireCassegrain, 0, std::to_string(60 + k % 5)};
-    case 2: return {SaisieRayonDioptre, 1, std::to_string(50 + k % 3)};
-    default: return {SaisieEpaisseurDioptre, 2, std::to_string(46 + k % 5)};
+    case 0: return {SaisieDiametreEntreeCassegrain, 0, std::to_string(150 + k % 100)};
+    case 1: return {SaisieDiametreSecondaireCassegrain, 0, std::to_string(55 + k % 10)};
+    case 2: return {SaisieEpaisseurDioptre, 1, std::to_string(4 + k % 3)};
+    default: return {SaisieDiametreDioptre, 1, std::to_string(28 + k % 5)};
     }
 }
 
-// A session of `nombre` records: the design opened, then the edits, each as the window makes it.
+// A session of `nombre` records: the design opened, then the edits, each followed by the refresh, as the window makes
+// them (no page is drawn on).
 void Session(int nombre)
 {
     ApplicationHorsEcran();
@@ -111,7 +113,8 @@ void Session(int nombre)
         const TEnregistrementJournal modification = Modification(k);
         AppliqueEnregistrement(modification);
         AjouteEnregistrement(modification);
-        RecalculeConception();
+        Edition.AMettreAJour = true;
+        RafraichitVue();
     }
     Etat.VueCourante = TVue::Tableau;
     Edition.AMettreAJour = true;
@@ -134,17 +137,19 @@ double MegaoctetsInstantanes()
 }
 
 // Each iteration undoes the last edit and redoes it; one of the two is timed. With `premiere`, the undo is the first
-// of the session: no replay has kept a snapshot yet.
+// of the session: it finds only the snapshots taken between the edits.
 void AnnuleOuRetablit(benchmark::State& etat, bool annule, bool premiere)
 {
     const int nombre = static_cast<int>(etat.range(0));
     Session(nombre);
+    // The snapshots the session's edits left, before any undo.
+    const std::vector<TInstantane> session = Etat.Journal.Instantanes;
     ImagesPage images;
     for (auto _ : etat)
     {
         etat.PauseTiming();
         if (premiere)
-            Etat.Journal.Instantanes.clear();
+            Etat.Journal.Instantanes = session;
         if (!annule)
             AnnulerExecute();
         etat.ResumeTiming();

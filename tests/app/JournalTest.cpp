@@ -18,6 +18,7 @@
 #include "app/Outils.h"
 #include "app/Recuperation.h"
 #include "app/Rejeu.h"
+#include "app/RejeuDiscret.h"
 #include "app/Vues.h"
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
@@ -1425,4 +1426,77 @@ TEST_F(Journal_, AnnulerDepuisUnInstantaneDonneLaConceptionDuRejeuComplet)
     while (Etat.Journal.NombreEnregistrementsJournal < coupe + 2 * IntervalleInstantanes)
         SessionCassegrain(tour);
     ParcourtLeJournal(ConceptionsDuRejeuComplet());
+}
+
+namespace {
+
+// What the user has besides the design: the open box, the cursor, the view, the document's names, the last record,
+// the sheet's controls the records touch, and the journal's file.
+std::vector<std::string> EtatVisible(const std::vector<std::string>& journal)
+{
+    const TBoiteSaisie& b = EtatSaisie.Saisie;
+    const TEtatEdition& e = Edition;
+    std::vector<std::string> t = {
+        "saisie " + std::to_string(EtatSaisie.CodeSaisie) + " " + std::to_string(b.Visible) + " " + b.Texte + " " +
+            std::to_string(b.Gauche) + " " + std::to_string(b.Haut),
+        "edition " + std::to_string(e.DocumentModifie) + std::to_string(e.AMettreAJour) + " " +
+            std::to_string(e.PositionJournal) + " " + std::to_string(e.InstrumentDeveloppe) +
+            std::to_string(e.DispositifDeveloppe) + " " + std::to_string(static_cast<int>(e.TableEditee)) + " " +
+            std::to_string(e.LigneCourante),
+        "vue " + std::to_string(static_cast<int>(Etat.VueCourante)) + " " + std::to_string(Etat.BoutonsVue[0]) +
+            std::to_string(Etat.BoutonsVue[2]),
+        "noms " + Etat.CheminDocument + " | " + Etat.CheminAffiche + " | " + Etat.NomEnregistrement + " | " +
+            std::to_string(Etat.DocumentNomme) + " " + Etat.Lecture.ModeLecture,
+        "dernier " + std::to_string(Etat.Journal.CodeJournal) + " " + std::to_string(Etat.Journal.IndexJournal) + " " +
+            Etat.Journal.ValeurJournal + " " + std::to_string(Etat.Journal.RejeuEnCours) + " " +
+            std::to_string(Etat.Journal.NombreEnregistrementsJournal),
+        "controles " + std::to_string(EtatFiche.Controles.CheckBox1.Visible) +
+            std::to_string(EtatFiche.Controles.Ligne.Visible) +
+            std::to_string(EtatFiche.Controles.LigneMiroir.Visible) +
+            std::to_string(EtatFiche.Controles.ComboBox.Visible),
+    };
+    t.insert(t.end(), journal.begin(), journal.end());
+    return t;
+}
+
+}
+
+// Between two edits, the replay that takes the snapshots leaves the program as it found it, shows and asks nothing,
+// and the first undo of the session then starts from one of its snapshots.
+TEST_F(Journal_, LeRejeuEntreDeuxModificationsNeChangeRienDeCeQueVoitLUtilisateur)
+{
+    OuvreBase(TTypeInstrument::Cassegrain);
+    int tour = 0;
+    while (Etat.Journal.NombreEnregistrementsJournal < 3 * IntervalleInstantanes + 10)
+        SessionCassegrain(tour);
+    // Within the last interval, which the replay leaves out: values no record before gave.
+    Modifie(SaisieDiametreEntreeNewton, 299);
+    const TReglagesEtoiles avant = LitReglagesEtoiles(TVueEtoiles::Unique);
+    AppliqueReglagesEtoiles(TVueEtoiles::Unique, {77, 9, 4, false});
+    TermineConfigEtoiles(TVueEtoiles::Unique, avant);
+    ConceptionRafraichie();
+    Etat.CheminDocument = Etat.CheminAffiche = Etat.NomEnregistrement = Chemin("garde.qvd");
+    Etat.DocumentNomme = true;
+    Etat.Journal.Instantanes.clear();
+    OuvreSaisieDiametreEntree();
+    EtatSaisie.Saisie.Texte = "23";
+    const std::vector<std::string> conception = Conception();
+    const std::vector<std::string> champs = ChampsEnregistrements();
+    const std::vector<std::string> visible = EtatVisible(LignesJournal());
+    const std::size_t questions = Services.Question.Posees.size();
+    Services.Bip.Oublie();
+
+    CompleteInstantanes();
+    ASSERT_FALSE(Etat.Journal.Instantanes.empty());
+    EXPECT_LE(Etat.Journal.Instantanes.back().Position,
+              Etat.Journal.NombreEnregistrementsJournal - IntervalleInstantanes);
+    EXPECT_EQ(Ecarts(EtatVisible(LignesJournal()), visible), "");
+    EXPECT_EQ(Ecarts(ChampsEnregistrements(), champs), "");
+    EXPECT_EQ(Ecarts(Conception(), conception), "");
+    EXPECT_EQ(Services.Question.Posees.size(), questions);
+    EXPECT_EQ(Services.Bip.Nombre(BipExclamation) + Services.Bip.Nombre(BipDefaut), 0);
+    // Nothing is due again until the journal grows.
+    const std::vector<TInstantane> instantanes = Etat.Journal.Instantanes;
+    CompleteInstantanes();
+    EXPECT_EQ(Etat.Journal.Instantanes.size(), instantanes.size());
 }
