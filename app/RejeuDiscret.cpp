@@ -13,6 +13,7 @@
 #include "editing/ListeTypes.h"
 #include "editing/Ports.h"
 #include "optics/ContexteVue.h"
+#include "optics/GardeCalcul.h"
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
 #include "platform/Services.h"
@@ -184,8 +185,9 @@ void CompleteInstantanes()
     static std::int32_t arretApres = -1;
     const TJournal& journal = Etat.Journal;
     const std::int32_t nombre = journal.NombreEnregistrementsJournal;
-    if (journal.RejeuEnCours || journal.Arrete || Etat.CheminJournal.empty() ||
-        (Edition.PositionJournal != 0 && Edition.PositionJournal != nombre))
+    // Inside a computation or a view, whose values it would disturb, it waits for the next refresh.
+    if (journal.RejeuEnCours || journal.Arrete || Etat.CheminJournal.empty() || CalculEnCours() ||
+        TContexteVue::Ouvert() || (Edition.PositionJournal != 0 && Edition.PositionJournal != nombre))
         return;
     const std::int32_t dernier = journal.Instantanes.empty() ? 0 : journal.Instantanes.back().Position;
     // The last interval's records are left: a command still being made may yet close some of them with its last

@@ -23,6 +23,11 @@ void TraceEnVert()
     IndicesTracesVerts();
 }
 
+bool TContexteVue::Ouvert()
+{
+    return ContextesOuverts > 0;
+}
+
 TContexteVue::TContexteVue()
     : Exterieur_(ContextesOuverts++ == 0), Validite_(Validite), Systeme_(Systeme), Rayon_(Rayon),
       IndiceTrace_(Dispositif.IndiceTrace), SommetDioptre_(Dispositif.SommetDioptre),

@@ -24,6 +24,9 @@ void TraceEnVert();
 class TContexteVue
 {
 public:
+    // A view is drawing: its working values are in use.
+    static bool Ouvert();
+
     TContexteVue();
     ~TContexteVue();
     TContexteVue(const TContexteVue&) = delete;

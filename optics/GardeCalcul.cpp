@@ -223,6 +223,11 @@ bool ConceptionNonFinie()
     return InstrumentNonFini() || GroupeNonFini() || DispositifNonFini() || SystemeNonFini();
 }
 
+bool CalculEnCours()
+{
+    return GardeOuverte;
+}
+
 long TracesDepensees()
 {
     return Depensees;

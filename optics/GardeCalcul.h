@@ -53,6 +53,9 @@ bool DepenseTraces(long nombre);
 std::span<double TInstrument::*const> ChampsReelsInstrument();
 std::span<float TInstrument::*const> ChampsSimplesInstrument();
 
+// A computation is running: one started now would share its budget.
+bool CalculEnCours();
+
 // The traces the running computation has taken from its budget so far, or the last one took in all.
 long TracesDepensees();
 
