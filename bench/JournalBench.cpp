@@ -60,22 +60,7 @@ void InstalleServices()
 void OuvreBase()
 {
     ConstruitFormeValide(TTypeInstrument::Cassegrain);
-    TDioptre& d = Dispositif;
-    d.NombreDioptres = 2;
-    d.RayonDioptre[1] = 50;
-    d.EpaisseurDioptre[1] = 5;
-    d.DiametreDioptre[1] = 30;
-    d.RayonDioptre[2] = -50;
-    d.EpaisseurDioptre[2] = 48;
-    d.DiametreDioptre[2] = 30;
-    d.IndiceRouge[2] = 1.51432f;
-    d.IndiceVert[2] = 1.51872f;
-    d.IndiceBleu[2] = 1.52283f;
-    d.MatiereDioptre[2] = "BK7";
-    d.IndiceRouge[3] = 1.000276f;
-    d.IndiceVert[3] = 1.000278f;
-    d.IndiceBleu[3] = 1.00028f;
-    d.MatiereDioptre[3] = "Air";
+    PoseLentilleBK7();
     AppliqueIndices();
     const std::string chemin = Dossier() + "base.qvd";
     Etat.CheminDocument = chemin;

@@ -21,6 +21,10 @@ void ReinitialiseProgramme();
 // radius of the mirror forms, the secondary's distance of the two-mirror forms).
 void ConstruitFormeValide(TTypeInstrument forme);
 
+// A lens device of two rows, titled "Lentille": a BK7 lens of radii 50 and -50, 5 mm thick and 30 mm across, then
+// 48 mm of air to the image.
+void PoseLentilleBK7();
+
 // Whether any real value of the instrument, the lens group, the lens device or the solved system is
 // NaN or infinite; `champ` receives the name of the first one found.
 bool EtatContientNonFini(std::string& champ);
