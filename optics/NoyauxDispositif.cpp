@@ -1,10 +1,12 @@
-// The lens device's kernels: one ray row after row, two pairs of rays side by side, and the meridional rim ray.
+// The lens device's kernels: one ray row after row, up to four pairs of rays side by side, and the meridional rim
+// ray.
 #include "optics/NoyauxDispositif.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "optics/DeuxVoies.h"
 #include "optics/Modele.h"
@@ -298,60 +300,123 @@ void RendPaire(const TPaireDispositif& p)
     return rang.sphere ? PasSpherePaire(p, rang) : PasPlanPaire(p, rang);
 }
 
-// Rows `depuis`.. of one pair as long as neither ray would be lost; the row where they part.
-int AvancePaire(TPaireDispositif& p, int depuis, int lignes)
+// Rows from `i` on of the pairs p[0 .. N-1] side by side, as long as none would lose a ray; the row where each
+// parts goes to fin[k]. A pair that stops leaves the others to go on together.
+template <int N>
+void AvancePaires(std::array<TPaireDispositif*, N> p, std::array<int*, N> fin, int i, int lignes)
 {
-    int i = depuis;
-    while (i <= lignes && PasPaire(p, RangDispositif(i)))
-        ++i;
-    return i;
+    // The pairs are worked on in copies of their own: the rays' records they write could, for all the compiler
+    // knows, be the pairs' lanes, which would then be read back after every record.
+    std::array<TPaireDispositif, N> paires;
+    for (std::size_t k = 0; k < N; ++k)
+        paires[k] = *p[k];
+    std::array<bool, N> suite{};
+    suite.fill(true);
+    const auto toutes = [&suite] {
+        bool vrai = true;
+        for (const bool s : suite)
+            vrai &= s;
+        return vrai;
+    };
+    for (; i <= lignes && toutes(); ++i)
+    {
+        const TRangDispositif rang = RangDispositif(i);
+        // Spelled out rather than looped, so that the pairs' rows sit side by side in one stretch of code.
+        [&]<std::size_t... K>(std::index_sequence<K...>)
+        {
+            ((suite[K] = PasPaire(paires[K], rang)), ...);
+        }
+        (std::make_index_sequence<N>{});
+    }
+    for (std::size_t k = 0; k < N; ++k)
+        *p[k] = paires[k];
+    // `i` is past the last row every pair tried; a pair that stopped there parts at that row.
+    std::array<TPaireDispositif*, N> restantes{};
+    std::array<int*, N> finsRestantes{};
+    int m = 0;
+    for (int k = 0; k < N; ++k)
+    {
+        if (suite[static_cast<std::size_t>(k)] && i <= lignes)
+        {
+            restantes[static_cast<std::size_t>(m)] = p[static_cast<std::size_t>(k)];
+            finsRestantes[static_cast<std::size_t>(m++)] = fin[static_cast<std::size_t>(k)];
+        }
+        else
+        {
+            *fin[static_cast<std::size_t>(k)] = suite[static_cast<std::size_t>(k)] ? i : i - 1;
+        }
+    }
+    if constexpr (N > 1)
+    {
+        const auto reste = [&]<int M>() {
+            std::array<TPaireDispositif*, M> q{};
+            std::array<int*, M> f{};
+            std::copy_n(restantes.begin(), M, q.begin());
+            std::copy_n(finsRestantes.begin(), M, f.begin());
+            AvancePaires<M>(q, f, i, lignes);
+        };
+        switch (m)
+        {
+        case 3:
+            if constexpr (N > 3)
+                reste.template operator()<3>();
+            break;
+        case 2:
+            if constexpr (N > 2)
+                reste.template operator()<2>();
+            break;
+        case 1: reste.template operator()<1>(); break;
+        default: break;
+        }
+    }
 }
 
 } // namespace
 
 // Each row's square roots wait on the row before, so that one ray alone leaves the processor idle
-// most of the time. Two rays in the lanes of one register share the instructions, and two such
+// most of the time. Two rays in the lanes of one register share the instructions, and four such
 // pairs, independent of each other, fill the time one pair's chain waits.
 void TraverseDispositifEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes)
 {
     if (!Validite.DispositifValide)
         return;
-    std::array<TRayon*, 4> entrants{};
-    std::array<int, 4> depuis{1, 1, 1, 1};
+    constexpr int plus = 8;
+    std::array<TRayon*, plus> entrants{};
+    std::array<int, plus> depuis{};
+    depuis.fill(1);
     int n = 0;
-    for (int k = 0; k < nombre && k < 4; ++k)
+    for (int k = 0; k < nombre && k < plus; ++k)
     {
         if (entre[k] && !rayons[k].RayonPerdu)
-            entrants[n++] = &rayons[k];
+            entrants[static_cast<std::size_t>(n++)] = &rayons[k];
     }
-    if (n == 4)
+    std::array<TPaireDispositif, plus / 2> paires;
+    std::array<TPaireDispositif*, plus / 2> p{};
+    std::array<int*, plus / 2> fin{};
+    const int nombrePaires = n / 2;
+    for (int k = 0; k < nombrePaires; ++k)
     {
-        TPaireDispositif p = OuvrePaire(*entrants[0], *entrants[1]);
-        TPaireDispositif q = OuvrePaire(*entrants[2], *entrants[3]);
-        int i = 1;
-        bool continueP = true, continueQ = true;
-        for (; i <= lignes && continueP && continueQ; ++i)
-        {
-            const TRangDispositif rang = RangDispositif(i);
-            continueP = PasPaire(p, rang);
-            continueQ = PasPaire(q, rang);
-        }
-        // `i` is past the last row both pairs tried; a pair that stopped there parts at that row.
-        const int finP = continueP ? AvancePaire(p, i, lignes) : i - 1;
-        const int finQ = continueQ ? AvancePaire(q, i, lignes) : i - 1;
-        RendPaire(p);
-        RendPaire(q);
-        depuis = {finP, finP, finQ, finQ};
+        const auto j = static_cast<std::size_t>(k);
+        paires[j] = OuvrePaire(*entrants[2 * j], *entrants[2 * j + 1]);
+        p[j] = &paires[j];
+        fin[j] = &depuis[2 * j];
     }
-    else if (n >= 2)
+    switch (nombrePaires)
     {
-        TPaireDispositif p = OuvrePaire(*entrants[0], *entrants[1]);
-        const int fin = AvancePaire(p, 1, lignes);
-        RendPaire(p);
-        depuis[0] = depuis[1] = fin;
+    case 4: AvancePaires<4>(p, fin, 1, lignes); break;
+    case 3: AvancePaires<3>({p[0], p[1], p[2]}, {fin[0], fin[1], fin[2]}, 1, lignes); break;
+    case 2: AvancePaires<2>({p[0], p[1]}, {fin[0], fin[1]}, 1, lignes); break;
+    case 1: AvancePaires<1>({p[0]}, {fin[0]}, 1, lignes); break;
+    default: break;
+    }
+    for (int k = 0; k < nombrePaires; ++k)
+    {
+        const auto j = static_cast<std::size_t>(k);
+        RendPaire(paires[j]);
+        depuis[2 * j + 1] = depuis[2 * j];
     }
     for (int k = 0; k < n; ++k)
-        TraverseDepuis(*entrants[k], depuis[k], lignes);
+        TraverseDepuis(*entrants[static_cast<std::size_t>(k)], depuis[static_cast<std::size_t>(k)], lignes);
     // Each ray follows the ones before it, so its running maxima include theirs.
     for (int k = 1; k < nombre; ++k)
     {

@@ -16,7 +16,7 @@ void TraceRayon();
 bool TraceRayonInstrument();
 
 // Most rays traced together.
-inline constexpr int RayonsEnSemble = 4;
+inline constexpr int RayonsEnSemble = 8;
 // The rays of a group, each held here from the end of its instrument pass until it is handed back; one set
 // per thread, as `Rayon`.
 inline thread_local std::array<TRayon, RayonsEnSemble> RayonsGroupe;
