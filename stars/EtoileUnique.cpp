@@ -172,7 +172,10 @@ struct TImpactGrille
     double Sagittal = 0;
 };
 
-// The spot's rays, one entry per grid ray traced, sized once per drawing.
+// The spot's rays, one entry per grid ray traced, kept from one drawing to the next as the walks' own buffers are.
+thread_local std::vector<TImpactGrille> ImpactsSpot;
+
+// The spot's rays, one entry per grid ray traced.
 class TImpactsGrille
 {
 public:
@@ -189,13 +192,14 @@ public:
     const std::vector<TImpactGrille>& Impacts() const { return Impacts_; }
 
 private:
-    std::vector<TImpactGrille> Impacts_;
+    std::vector<TImpactGrille>& Impacts_ = ImpactsSpot;
 };
 
 // The share of the grid rays, traced without obstruction, whose image lies within the Airy radius of the spot's
 // mean meridional position. A ray the spot plotted meets no obstruction either way and lands where it did, so only
 // the others are traced again, those of a colour pass all before any is judged (on several threads when they are
-// many). False when a ray missed the curved image surface; no ratio when none counted.
+// many, each imaged where it was traced). False when a ray missed the curved image surface; no ratio when none
+// counted.
 bool RapportStrehl(const TImpactsGrille& spot, std::optional<float>& rapport)
 {
     rapport.reset();
@@ -212,47 +216,94 @@ bool RapportStrehl(const TImpactsGrille& spot, std::optional<float>& rapport)
     };
     const std::vector<TImpactGrille>& impacts = spot.Impacts();
     const auto plotte = [&impacts](std::size_t k) { return k < impacts.size() && impacts[k].Passe; };
+    TGrillePupille& grille = TamponsEtoiles.Grille;
+    ConstruitGrille(Reglages.DensiteEtoileUnique, true, grille);
+    if (grille.Groupes.empty())
+        return true;
+    std::vector<TGroupePupille>& groupes = TamponsEtoiles.Groupes;
+    std::vector<TRayonImage>& images = TamponsEtoiles.Images;
     std::size_t k = 0;
     Rayon.EstRayonReference = true;
     for (int passe = 1; passe <= Systeme.NombreCouleurs; ++passe)
     {
         ChargeIndicesCouleur(passe);
-        // The rays to trace again, in the walk's groups, all traced before any is judged.
-        std::vector<TGroupePupille> groupes;
+        // The rays to trace again, in the walk's groups.
+        groupes.clear();
         int rayons = 0;
         std::size_t j = k;
-        const auto note = [&](int i, double y, const double* x, int nombre) {
-            TGroupePupille g{i, y, EtatEtoiles.Etoiles.DemiCordePupille, {}, 0};
-            for (int m = 0; m < nombre; ++m, ++j)
+        for (const TGroupePupille& g : grille.Groupes)
+        {
+            TGroupePupille reste{g.Ligne, g.Y, g.DemiCorde, {}, 0};
+            for (int m = 0; m < g.Nombre; ++m, ++j)
                 if (!plotte(j))
-                    g.X[static_cast<std::size_t>(g.Nombre++)] = x[m];
-            if (g.Nombre > 0)
-                groupes.push_back(g);
-            rayons += g.Nombre;
+                    reste.X[static_cast<std::size_t>(reste.Nombre++)] = g.X[static_cast<std::size_t>(m)];
+            if (reste.Nombre > 0)
+                groupes.push_back(reste);
+            rayons += reste.Nombre;
+        }
+        // The pass's rays are judged in the walk's order while the threads trace on, up to the first ray traced
+        // again that is not done yet.
+        const TImageRayon* derniereImage = nullptr;
+        const TGroupePupille* manque = nullptr;
+        int rangManque = 0;
+        std::size_t g = 0;
+        int m = 0;
+        std::size_t v = 0;
+        const auto avance = [&](std::size_t faits) {
+            for (; g < grille.Groupes.size(); ++g, m = 0)
+            {
+                const TGroupePupille& groupe = grille.Groupes[g];
+                for (; m < groupe.Nombre; ++m, ++k)
+                {
+                    if (plotte(k))
+                    {
+                        juge(impacts[k].Hauteur, impacts[k].Sagittal);
+                        continue;
+                    }
+                    if (v == faits)
+                        return true;
+                    const TRayonImage& vu = images[v++];
+                    if (vu.Issue == TIssueRayon::Manque)
+                    {
+                        manque = &groupe;
+                        rangManque = m;
+                        return false;
+                    }
+                    if (vu.Issue == TIssueRayon::Passe)
+                    {
+                        juge(vu.Image.Hauteur, vu.Image.Sagittal);
+                        derniereImage = &vu.Image;
+                    }
+                }
+            }
             return true;
         };
-        ParcourtPupilleParGroupes(Reglages.DensiteEtoileUnique, true, note);
-        std::vector<TRayonVu> vus;
-        TraceGroupesPupille(groupes, FilsPourRayons(rayons), vus);
-        std::size_t v = 0;
-        const bool fini = ParcourtPupille(Reglages.DensiteEtoileUnique, true, [&](int) {
-            const std::size_t n = k++;
-            if (plotte(n))
-            {
-                juge(impacts[n].Hauteur, impacts[n].Sagittal);
-                return true;
-            }
-            RendRayonVu(vus[v++]);
-            if (Rayon.RayonBloque || Rayon.RayonPerdu)
-                return true;
-            TImageRayon image;
-            if (!ImageRayon(image))
-                return false;
-            juge(image.Hauteur, image.Sagittal);
-            return true;
+        std::size_t faits = 0;
+        TRayonVu dernier;
+        TraceEtImageGroupes(groupes, FilsPourRayons(rayons), images, dernier, [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t n = debut; n < fin; ++n)
+                faits += static_cast<std::size_t>(groupes[n].Nombre);
+            return avance(faits);
         });
-        if (!fini)
+        if (manque == nullptr)
+            avance(images.size());
+        if (manque != nullptr)
+        {
+            // Traced again here, where the miss is reported.
+            Rayon.XDepart = manque->X[static_cast<std::size_t>(rangManque)];
+            Rayon.YDepart = manque->Y;
+            TraceRayonGrille();
+            TImageRayon image;
+            ImageRayon(image);
             return false;
+        }
+        if (v > 0)
+            RendRayonVu(dernier);
+        if (derniereImage != nullptr)
+            NoteImage(*derniereImage);
+        const TGroupePupille& fin = grille.Groupes.back();
+        Rayon.XDepart = fin.X[static_cast<std::size_t>(fin.Nombre - 1)];
+        Rayon.YDepart = fin.Y;
     }
     if (dans + hors > 0)
         rapport = static_cast<float>(static_cast<double>(dans) / static_cast<double>(dans + hors));

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "optics/Modele.h"
@@ -104,8 +105,11 @@ struct TImageRayon
     double Hauteur = 0; // absolute meridional coordinate: LRayon (afocal), XImage (flat), the hit's x (curved)
 };
 
-// False when the ray misses the curved image surface (beeped, `RayonBloque` set).
+// False when the ray misses the curved image surface (beeped, `RayonBloque` set). Keeps the image's coordinates in
+// `XImage` and `YImage` (focal systems).
 bool ImageRayon(TImageRayon& image);
+// What ImageRayon keeps of an image.
+void NoteImage(const TImageRayon& image);
 
 // Pixels (dots) per unit of offset at the current scale: per radian when afocal, per mm otherwise.
 double FacteurPixels();
@@ -303,9 +307,68 @@ bool ParcourtPupilleVue(int densite, bool intervalleFerme, FSuite&& suite)
     return true;
 }
 
+// What became of a grid ray traced and imaged away from the calling thread.
+enum class TIssueRayon : std::uint8_t
+{
+    Passe, // it reached the image
+    Arrete, // blocked or lost
+    Manque // it missed the curved image surface: the calling thread traces it again to report it
+};
+struct TRayonImage
+{
+    TImageRayon Image; // when it passed
+    int X = 0; // PixelAbscisse and PixelSagittal of its image
+    int Y = 0;
+    TIssueRayon Issue = TIssueRayon::Arrete;
+};
+
+// What reads the runs of groups [debut, fin) of a parallel trace, in order, as they are done; false ends the
+// reading. A reference to any callable that takes two indices and gives a bool, called once a run.
+class TLecteurGroupes
+{
+public:
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TLecteurGroupes>) TLecteurGroupes(F&& f)
+        : Objet_(static_cast<void*>(&f)), Appel_([](void* objet, std::size_t debut, std::size_t fin) {
+              return (*static_cast<std::remove_reference_t<F>*>(objet))(debut, fin);
+          })
+    {}
+    bool operator()(std::size_t debut, std::size_t fin) const { return Appel_(Objet_, debut, fin); }
+
+private:
+    void* Objet_;
+    bool (*Appel_)(void*, std::size_t, std::size_t);
+};
+
+// Every ray of the groups traced as TraceGroupesPupille traces it and imaged as ImageRayon images it, on the thread
+// that traced it: ray k's outcome goes to images[k], the last ray as it ended to `dernier`. The runs of groups whose
+// rays are done go to `lit` on the calling thread, in order, while the other threads trace on. Nothing else is
+// written but the calling thread's `Rayon`, left as TraceGroupesPupille leaves it; no ray beeps.
+void TraceEtImageGroupes(std::span<const TGroupePupille> groupes, int fils, std::vector<TRayonImage>& images,
+                         TRayonVu& dernier, TLecteurGroupes lit);
+
+// The groups of a pupil walk, kept to be traced once per colour pass.
+struct TGrillePupille
+{
+    std::vector<TGroupePupille> Groupes;
+    int Rayons = 0;
+};
+// The walk's groups, with the pupil step and the last row's half chord set as the walk sets them.
+void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille);
+
+// The star views' walks work in these, kept from one drawing to the next: a dense star would otherwise fault in
+// tens of megabytes of fresh pages each time, on the calling thread alone. One set per thread, as `Rayon`.
+struct TTamponsEtoiles
+{
+    TGrillePupille Grille;
+    std::vector<TGroupePupille> Groupes; // a part of the grid traced again
+    std::vector<TRayonImage> Images;
+};
+inline thread_local TTamponsEtoiles TamponsEtoiles;
+
 // A scan of the pupil diameter at -D/2 + i D/`nombrePas` while below D/2, along x, or along y when `sagittal`, the
 // other coordinate 0; every ray is traced as TraceRayonGrille traces it before `suite`() reads it in `Rayon`, the
-// rays going through the tracer four at a time. False when `suite` returned false, which ends the scan.
+// rays going through the tracer eight at a time. False when `suite` returned false, which ends the scan.
 template <class FSuite>
 bool ParcourtDiametreTrace(int nombrePas, bool sagittal, FSuite&& suite)
 {
@@ -347,29 +410,73 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
     Systeme.NombreRayonsPasses = 0;
     Systeme.NombreRayonsTraces = 0;
     const bool depuisPrincipal = !intervalleFerme && Instrument.ChampCourbe && !Validite.SystemeAfocal;
+    // The grid is the same in every pass. Its rays are traced and imaged on the threads, then handed over here in
+    // the walk's order, so that the sums, the counts and the plotting are what one thread gives, to the last bit.
+    TGrillePupille& grille = TamponsEtoiles.Grille;
+    ConstruitGrille(densite, intervalleFerme, grille);
+    const int fils = FilsPourRayons(grille.Rayons);
+    std::vector<TRayonImage>& images = TamponsEtoiles.Images;
     for (int passe = 1; passe <= Systeme.NombreCouleurs; ++passe)
     {
         Rayon.EstRayonReference = false;
         ChargeIndicesCouleur(passe);
         EtatEtoiles.Etoiles.CouleurPassage = couleur(passe);
-        const bool fini = ParcourtPupilleVue(densite, intervalleFerme, [&](int) {
-            ++Systeme.NombreRayonsTraces;
-            if (Rayon.RayonBloque || Rayon.RayonPerdu)
+        TRayonVu dernier;
+        const TRayonImage* derniereImage = nullptr;
+        std::size_t k = 0;
+        const TGroupePupille* manque = nullptr;
+        int rangManque = 0;
+        TraceEtImageGroupes(grille.Groupes, fils, images, dernier, [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t n = debut; n < fin; ++n)
             {
-                trace(static_cast<const TImageRayon*>(nullptr));
-                return true;
+                const TGroupePupille& g = grille.Groupes[n];
+                for (int j = 0; j < g.Nombre; ++j, ++k)
+                {
+                    ++Systeme.NombreRayonsTraces;
+                    const TRayonImage& vu = images[k];
+                    if (vu.Issue == TIssueRayon::Arrete)
+                    {
+                        trace(static_cast<const TImageRayon*>(nullptr));
+                        continue;
+                    }
+                    if (vu.Issue == TIssueRayon::Manque)
+                    {
+                        manque = &g;
+                        rangManque = j;
+                        return false;
+                    }
+                    Rayon.XDepart = g.X[static_cast<std::size_t>(j)];
+                    Rayon.YDepart = g.Y;
+                    trace(&vu.Image);
+                    ++Systeme.NombreRayonsPasses;
+                    EtatEtoiles.Etoiles.SommeHauteursImage +=
+                        depuisPrincipal ? Systeme.HauteurImagePrincipale - vu.Image.Meridien : vu.Image.Hauteur;
+                    point(vu.X, vu.Y);
+                    derniereImage = &vu;
+                }
             }
-            TImageRayon image;
-            if (!ImageRayon(image))
-                return false;
-            trace(&image);
-            ++Systeme.NombreRayonsPasses;
-            EtatEtoiles.Etoiles.SommeHauteursImage +=
-                depuisPrincipal ? Systeme.HauteurImagePrincipale - EtatEtoiles.Etoiles.XImage : image.Hauteur;
-            point(PixelAbscisse(image), PixelSagittal(image));
             return true;
         });
-        if (!fini || !apresPasse(passe))
+        if (manque != nullptr)
+        {
+            // Traced again here, where the miss is reported.
+            Rayon.XDepart = manque->X[static_cast<std::size_t>(rangManque)];
+            Rayon.YDepart = manque->Y;
+            TraceRayonGrille();
+            TImageRayon image;
+            ImageRayon(image);
+            return false;
+        }
+        if (!grille.Groupes.empty())
+        {
+            const TGroupePupille& fin = grille.Groupes.back();
+            Rayon.XDepart = fin.X[static_cast<std::size_t>(fin.Nombre - 1)];
+            Rayon.YDepart = fin.Y;
+            RendRayonVu(dernier);
+        }
+        if (derniereImage != nullptr)
+            NoteImage(derniereImage->Image);
+        if (!apresPasse(passe))
             return false;
     }
     return true;
