@@ -254,6 +254,13 @@ TEST_F(TraceRayonDispositif, DesRayonsTracesEnsembleFinissentCommeTracesUnAUn)
         {fort, axe},
         {manque},
         {dehors, biais},
+        // Four pairs in flight: one pair parting while the others go on, two parting at once, a ray left out
+        // shifting the pairs, and the odd ray of five and seven.
+        {axe, bas, biais, fort, axe, reflechi, bas, biais},
+        {reflechi, manque, axe, fort, bas, biais, manque, axe},
+        {axe, bas, biais, fort, dehors, axe, bas, reflechi},
+        {fort, axe, bas, biais, axe},
+        {axe, bas, biais, fort, biais, bas, reflechi},
     };
     for (std::size_t g = 0; g < groupes.size(); ++g)
     {

@@ -397,9 +397,10 @@ TEST_F(EtoileUnique, LesTextesImprimesSuiventLEchelleDuCadre)
     }
 }
 
-// A dense star is traced on several threads: what is drawn, in the same order, the counts and the sum of the image
-// heights are what one thread gives, to the last bit, on a device of several surfaces, the Cassegrain's aspheric
-// secondary, the refractor's group, the Maksutov's meniscus and the curved field of the Schmidt camera.
+// A dense star is traced on several threads: what is drawn, in the same order, the texts with the Strehl ratio, the
+// distortion and the luminosity, the counts and the sum of the image heights are what one thread gives, to the last
+// bit, at every thread count, on a device of several surfaces, the Cassegrain's aspheric secondary, the refractor's
+// group, the Maksutov's meniscus and the curved field of the Schmidt camera.
 TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
 {
     const std::function<void()> conceptions[] = {
@@ -421,11 +422,11 @@ TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
             double somme = 0;
         };
         std::vector<TResultat> resultats;
-        for (const int fils : {1, 4})
+        for (const int fils : {1, 2, 4, 8})
         {
             conceptions[c]();
             Reglages.DistanceAxeEtoile = 20;
-            Reglages.DensiteEtoileUnique = 100;
+            Reglages.DensiteEtoileUnique = 150;
             Fenetre.Transversales = true;
             EtatEtoiles.FilsEtoiles = fils;
             Dessine();
@@ -435,21 +436,25 @@ TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
         }
         EtatEtoiles.FilsEtoiles = filsMachine;
         const TResultat& un = resultats[0];
-        const TResultat& plusieurs = resultats[1];
-        // Enough rays in a pass for three threads, and many of them plotted.
-        EXPECT_GE(un.traces / Systeme.NombreCouleurs, 3 * RayonsParFil);
+        // Enough rays in a pass for eight threads, and many of them plotted.
+        EXPECT_GE(un.traces / Systeme.NombreCouleurs, 8 * RayonsParFil);
         EXPECT_GT(un.passes, 1000);
-        EXPECT_EQ(plusieurs.passes, un.passes);
-        EXPECT_EQ(plusieurs.traces, un.traces);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(plusieurs.somme), std::bit_cast<std::uint64_t>(un.somme));
-        ASSERT_EQ(plusieurs.journal.size(), un.journal.size());
-        for (std::size_t k = 0; k < un.journal.size(); ++k)
+        for (std::size_t f = 1; f < resultats.size(); ++f)
         {
-            const TAppelCanevas& a = un.journal[k];
-            const TAppelCanevas& b = plusieurs.journal[k];
-            ASSERT_TRUE(a.Operation == b.Operation && a.Valeurs == b.Valeurs && a.Texte == b.Texte &&
-                        a.Couleur == b.Couleur)
-                << "call " << k << " " << a.Texte << " / " << b.Texte;
+            SCOPED_TRACE(f);
+            const TResultat& plusieurs = resultats[f];
+            EXPECT_EQ(plusieurs.passes, un.passes);
+            EXPECT_EQ(plusieurs.traces, un.traces);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(plusieurs.somme), std::bit_cast<std::uint64_t>(un.somme));
+            ASSERT_EQ(plusieurs.journal.size(), un.journal.size());
+            for (std::size_t k = 0; k < un.journal.size(); ++k)
+            {
+                const TAppelCanevas& a = un.journal[k];
+                const TAppelCanevas& b = plusieurs.journal[k];
+                ASSERT_TRUE(a.Operation == b.Operation && a.Valeurs == b.Valeurs && a.Texte == b.Texte &&
+                            a.Couleur == b.Couleur)
+                    << "call " << k << " " << a.Texte << " / " << b.Texte;
+            }
         }
     }
 }
