@@ -179,12 +179,7 @@ thread_local std::vector<TImpactGrille> ImpactsSpot;
 class TImpactsGrille
 {
 public:
-    void Prepare()
-    {
-        Impacts_.clear();
-        Impacts_.reserve(static_cast<std::size_t>(Systeme.NombreCouleurs) *
-                         static_cast<std::size_t>(NombreRayonsGrille(Reglages.DensiteEtoileUnique, true)));
-    }
+    void Prepare() { Impacts_.clear(); }
     void Note(const TImageRayon* image)
     {
         Impacts_.push_back(image != nullptr ? TImpactGrille{true, image->Hauteur, image->Sagittal} : TImpactGrille{});
@@ -216,8 +211,8 @@ bool RapportStrehl(const TImpactsGrille& spot, std::optional<float>& rapport)
     };
     const std::vector<TImpactGrille>& impacts = spot.Impacts();
     const auto plotte = [&impacts](std::size_t k) { return k < impacts.size() && impacts[k].Passe; };
-    TGrillePupille& grille = TamponsEtoiles.Grille;
-    ConstruitGrille(Reglages.DensiteEtoileUnique, true, grille);
+    // The grid the spot's passes walked, which they leave in the buffers.
+    const TGrillePupille& grille = TamponsEtoiles.Grille;
     if (grille.Groupes.empty())
         return true;
     std::vector<TGroupePupille>& groupes = TamponsEtoiles.Groupes;

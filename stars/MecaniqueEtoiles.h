@@ -360,7 +360,7 @@ void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille);
 // tens of megabytes of fresh pages each time, on the calling thread alone. One set per thread, as `Rayon`.
 struct TTamponsEtoiles
 {
-    TGrillePupille Grille;
+    TGrillePupille Grille; // the last PassesEtoile's
     std::vector<TGroupePupille> Groupes; // a part of the grid traced again
     std::vector<TRayonImage> Images;
 };
@@ -393,9 +393,6 @@ bool ParcourtDiametreTrace(int nombrePas, bool sagittal, FSuite&& suite)
     }
     return true;
 }
-
-// The rays of one pass over the grid, counted without tracing them.
-int NombreRayonsGrille(int densite, bool intervalleFerme);
 
 // The colour passes of one star: the counts and the sum of image heights start from zero; every grid ray is traced,
 // counted and handed to `trace`(image), the image being null for a ray blocked or lost; a plotted ray adds its
