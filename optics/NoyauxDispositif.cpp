@@ -1,5 +1,5 @@
-// The lens device's kernels: one ray row after row, up to four pairs of rays side by side, and the meridional rim
-// ray.
+// The lens device's kernels: one ray row after row, up to four pairs of rays side by side (with the rows' records or
+// without), and the meridional rim ray.
 #include "optics/NoyauxDispositif.h"
 
 #include <algorithm>
@@ -27,8 +27,11 @@ void PerdDansDispositif(TRayon& r, int i)
 
 // Flags gather with |= rather than ||: a branch on a ray's own values is often mispredicted, and
 // each miss throws away the work already started on the following rays.
+template <bool Enregistre = true>
 void EnregistreDispositif(TRayon& r, int i, double x, double carre)
 {
+    if constexpr (!Enregistre)
+        return;
     r.CarreDistanceAxe[i] = carre;
     r.HauteurImpact[i] = x;
     r.CarreDistanceAxeMaximal[i] = std::max(r.CarreDistanceAxeMaximal[i], carre);
@@ -58,6 +61,7 @@ struct TRangDispositif
 
 // Device rows on a ray held in locals: false when the ray is lost, `point` and `d` then left as
 // they were before the row.
+template <bool Enregistre = true>
 [[gnu::always_inline]] inline bool PasSphereDispositif(TRayon& r, const TRangDispositif& rang, TVecteur& point,
                                                        TVecteur& d)
 {
@@ -65,7 +69,7 @@ struct TRangDispositif
     const TIssue issue =
         TraverseSphere(r, point, d, rang.rayon, rang.inverse, rang.centre, rang.rapport, [&](TVecteur q) {
             const double carre = q.x * q.x + q.y * q.y;
-            EnregistreDispositif(r, i, q.x, carre);
+            EnregistreDispositif<Enregistre>(r, i, q.x, carre);
             r.ArretDispositif |= (carre > rang.carreDemiDiametre);
             r.RayonBloque |= r.ArretDispositif;
         });
@@ -82,6 +86,7 @@ struct TRangDispositif
     return true;
 }
 
+template <bool Enregistre = true>
 [[gnu::always_inline]] inline bool PasPlanDispositif(TRayon& r, const TRangDispositif& rang, TVecteur& point,
                                                      TVecteur& d)
 {
@@ -93,7 +98,7 @@ struct TRangDispositif
         return false;
     }
     const double carre = h.x * h.x + h.y * h.y;
-    EnregistreDispositif(r, i, h.x, carre);
+    EnregistreDispositif<Enregistre>(r, i, h.x, carre);
     const bool dehors = carre > rang.carreDemiDiametre;
     // A diaphragm passed outside its opening names the row that stopped the ray, without the edge flag.
     if (EstDiaphragmeAbsolu(rang.rayon))
@@ -115,9 +120,11 @@ struct TRangDispositif
     return true;
 }
 
+template <bool Enregistre = true>
 [[gnu::always_inline]] inline bool PasDispositif(TRayon& r, const TRangDispositif& rang, TVecteur& point, TVecteur& d)
 {
-    return rang.sphere ? PasSphereDispositif(r, rang, point, d) : PasPlanDispositif(r, rang, point, d);
+    return rang.sphere ? PasSphereDispositif<Enregistre>(r, rang, point, d)
+                       : PasPlanDispositif<Enregistre>(r, rang, point, d);
 }
 
 } // namespace
@@ -146,13 +153,14 @@ namespace {
 
 // One ray from row `depuis` on. It stays in registers from row to row and is stored once, where it
 // stopped.
+template <bool Enregistre = true>
 void TraverseDepuis(TRayon& r, int depuis, int lignes)
 {
     TVecteur point{r.XRayon, r.YRayon, r.ZRayon};
     TVecteur d{r.LRayon, r.MRayon, r.NRayon};
     for (int i = depuis; i <= lignes; ++i)
     {
-        if (!PasDispositif(r, RangDispositif(i), point, d))
+        if (!PasDispositif<Enregistre>(r, RangDispositif(i), point, d))
             break;
     }
     PoseRayon(r, point, d);
@@ -177,7 +185,9 @@ struct TPaireDispositif
     TRayon* a; // lane 0
     TRayon* b; // lane 1
     TDeux x, y, z, l, m, n;
-    TDeuxMasque arret, bloque; // ArretDispositif, RayonBloque
+    // ArretDispositif as it goes, and RayonBloque as the ray entered: each row the one-ray code crosses ORs the edge
+    // flag into RayonBloque, which comes to the same once, at the end.
+    TDeuxMasque arret, bloque;
     TDeux xRelatif, yRelatif, zRelatif, xImpact, yImpact, zImpact; // of the last sphere crossed
     bool sphereFaite;
 };
@@ -208,12 +218,13 @@ TPaireDispositif OuvrePaire(TRayon& a, TRayon& b)
             false};
 }
 
-void RendVoie(TRayon& r, int voie, const TPaireDispositif& p)
+// `lignes`: whether the pair crossed any row.
+void RendVoie(TRayon& r, int voie, const TPaireDispositif& p, bool lignes)
 {
     r.XRayon = p.x[voie], r.YRayon = p.y[voie], r.ZRayon = p.z[voie];
     r.LRayon = p.l[voie], r.MRayon = p.m[voie], r.NRayon = p.n[voie];
     r.ArretDispositif = p.arret[voie] != 0;
-    r.RayonBloque = p.bloque[voie] != 0;
+    r.RayonBloque = (p.bloque[voie] | (lignes ? p.arret[voie] : 0)) != 0;
     if (p.sphereFaite)
     {
         r.XRelatif = p.xRelatif[voie], r.YRelatif = p.yRelatif[voie], r.ZRelatif = p.zRelatif[voie];
@@ -221,20 +232,22 @@ void RendVoie(TRayon& r, int voie, const TPaireDispositif& p)
     }
 }
 
-void RendPaire(const TPaireDispositif& p)
+void RendPaire(const TPaireDispositif& p, bool lignes)
 {
-    RendVoie(*p.a, 0, p);
-    RendVoie(*p.b, 1, p);
+    RendVoie(*p.a, 0, p, lignes);
+    RendVoie(*p.b, 1, p, lignes);
 }
 
+template <bool Enregistre>
 [[gnu::always_inline]] inline void EnregistrePaire(TPaireDispositif& p, int i, TDeux x, TDeux carre)
 {
-    EnregistreDispositif(*p.a, i, x[0], carre[0]);
-    EnregistreDispositif(*p.b, i, x[1], carre[1]);
+    EnregistreDispositif<Enregistre>(*p.a, i, x[0], carre[0]);
+    EnregistreDispositif<Enregistre>(*p.b, i, x[1], carre[1]);
 }
 
 // The one-ray kernels' arithmetic, lane by lane. False, the pair untouched, when the row would
 // lose either ray.
+template <bool Enregistre>
 [[gnu::always_inline]] inline bool PasSpherePaire(TPaireDispositif& p, const TRangDispositif& rang)
 {
     const TDeux rx = p.x, ry = p.y, rz = p.z - rang.centre;
@@ -249,22 +262,25 @@ void RendPaire(const TPaireDispositif& p)
     const TDeux t = -demiB - AvecSigne(racine, std::bit_cast<std::int64_t>(rang.rayon) & BitSigne);
     const TDeux qx = rx + t * p.l, qy = ry + t * p.m, qz = rz + t * p.n;
     const TDeux carre = qx * qx + qy * qy;
-    EnregistrePaire(p, rang.i, qx, carre);
+    EnregistrePaire<Enregistre>(p, rang.i, qx, carre);
     p.arret |= carre > rang.carreDemiDiametre;
-    p.bloque |= p.arret;
     const TDeux cosR = RacineDeux(cosR2);
     const TDeux cosI = racine * std::abs(rang.inverse);
     const TDeux k = (rang.rapport * cosI - cosR) * rang.inverse;
     p.l = rang.rapport * p.l + k * qx;
     p.m = rang.rapport * p.m + k * qy;
     p.n = rang.rapport * p.n + k * qz;
-    p.xRelatif = rx, p.yRelatif = ry, p.zRelatif = rz;
-    p.xImpact = qx, p.yImpact = qy, p.zImpact = qz;
-    p.sphereFaite = true;
+    if constexpr (Enregistre)
+    {
+        p.xRelatif = rx, p.yRelatif = ry, p.zRelatif = rz;
+        p.xImpact = qx, p.yImpact = qy, p.zImpact = qz;
+        p.sphereFaite = true;
+    }
     p.x = qx, p.y = qy, p.z = qz + rang.centre;
     return true;
 }
 
+template <bool Enregistre>
 [[gnu::always_inline]] inline bool PasPlanPaire(TPaireDispositif& p, const TRangDispositif& rang)
 {
     const TDeux sinR2 = rang.rapport * rang.rapport * AbsDeux(1.0 - p.n * p.n);
@@ -273,7 +289,7 @@ void RendPaire(const TPaireDispositif& p)
     const TDeux t = (rang.sommet - p.z) / p.n;
     const TDeux hx = p.x + t * p.l, hy = p.y + t * p.m;
     const TDeux carre = hx * hx + hy * hy;
-    EnregistrePaire(p, rang.i, hx, carre);
+    EnregistrePaire<Enregistre>(p, rang.i, hx, carre);
     const TDeuxMasque dehors = carre > rang.carreDemiDiametre;
     // A diaphragm passed outside its opening names the row that stopped the ray, without the edge flag.
     if (EstDiaphragmeAbsolu(rang.rayon))
@@ -287,7 +303,6 @@ void RendPaire(const TPaireDispositif& p)
     {
         p.arret |= dehors;
     }
-    p.bloque |= p.arret;
     p.l = rang.rapport * p.l;
     p.m = rang.rapport * p.m;
     p.n = RacineDeux(1.0 - sinR2);
@@ -295,14 +310,15 @@ void RendPaire(const TPaireDispositif& p)
     return true;
 }
 
+template <bool Enregistre>
 [[gnu::always_inline]] inline bool PasPaire(TPaireDispositif& p, const TRangDispositif& rang)
 {
-    return rang.sphere ? PasSpherePaire(p, rang) : PasPlanPaire(p, rang);
+    return rang.sphere ? PasSpherePaire<Enregistre>(p, rang) : PasPlanPaire<Enregistre>(p, rang);
 }
 
 // Rows from `i` on of the pairs p[0 .. N-1] side by side, as long as none would lose a ray; the row where each
 // parts goes to fin[k]. A pair that stops leaves the others to go on together.
-template <int N>
+template <bool Enregistre, int N>
 void AvancePaires(std::array<TPaireDispositif*, N> p, std::array<int*, N> fin, int i, int lignes)
 {
     // The pairs are worked on in copies of their own: the rays' records they write could, for all the compiler
@@ -324,7 +340,7 @@ void AvancePaires(std::array<TPaireDispositif*, N> p, std::array<int*, N> fin, i
         // Spelled out rather than looped, so that the pairs' rows sit side by side in one stretch of code.
         [&]<std::size_t... K>(std::index_sequence<K...>)
         {
-            ((suite[K] = PasPaire(paires[K], rang)), ...);
+            ((suite[K] = PasPaire<Enregistre>(paires[K], rang)), ...);
         }
         (std::make_index_sequence<N>{});
     }
@@ -353,7 +369,7 @@ void AvancePaires(std::array<TPaireDispositif*, N> p, std::array<int*, N> fin, i
             std::array<int*, M> f{};
             std::copy_n(restantes.begin(), M, q.begin());
             std::copy_n(finsRestantes.begin(), M, f.begin());
-            AvancePaires<M>(q, f, i, lignes);
+            AvancePaires<Enregistre, M>(q, f, i, lignes);
         };
         switch (m)
         {
@@ -371,12 +387,11 @@ void AvancePaires(std::array<TPaireDispositif*, N> p, std::array<int*, N> fin, i
     }
 }
 
-} // namespace
-
 // Each row's square roots wait on the row before, so that one ray alone leaves the processor idle
 // most of the time. Two rays in the lanes of one register share the instructions, and four such
 // pairs, independent of each other, fill the time one pair's chain waits.
-void TraverseDispositifEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes)
+template <bool Enregistre>
+void TraverseEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes)
 {
     if (!Validite.DispositifValide)
         return;
@@ -403,20 +418,22 @@ void TraverseDispositifEnSemble(TRayon* rayons, const bool* entre, int nombre, i
     }
     switch (nombrePaires)
     {
-    case 4: AvancePaires<4>(p, fin, 1, lignes); break;
-    case 3: AvancePaires<3>({p[0], p[1], p[2]}, {fin[0], fin[1], fin[2]}, 1, lignes); break;
-    case 2: AvancePaires<2>({p[0], p[1]}, {fin[0], fin[1]}, 1, lignes); break;
-    case 1: AvancePaires<1>({p[0]}, {fin[0]}, 1, lignes); break;
+    case 4: AvancePaires<Enregistre, 4>(p, fin, 1, lignes); break;
+    case 3: AvancePaires<Enregistre, 3>({p[0], p[1], p[2]}, {fin[0], fin[1], fin[2]}, 1, lignes); break;
+    case 2: AvancePaires<Enregistre, 2>({p[0], p[1]}, {fin[0], fin[1]}, 1, lignes); break;
+    case 1: AvancePaires<Enregistre, 1>({p[0]}, {fin[0]}, 1, lignes); break;
     default: break;
     }
     for (int k = 0; k < nombrePaires; ++k)
     {
         const auto j = static_cast<std::size_t>(k);
-        RendPaire(paires[j]);
+        RendPaire(paires[j], depuis[2 * j] > 1);
         depuis[2 * j + 1] = depuis[2 * j];
     }
     for (int k = 0; k < n; ++k)
-        TraverseDepuis(*entrants[static_cast<std::size_t>(k)], depuis[static_cast<std::size_t>(k)], lignes);
+        TraverseDepuis<Enregistre>(*entrants[static_cast<std::size_t>(k)], depuis[static_cast<std::size_t>(k)], lignes);
+    if constexpr (!Enregistre)
+        return;
     // Each ray follows the ones before it, so its running maxima include theirs.
     for (int k = 1; k < nombre; ++k)
     {
@@ -424,6 +441,18 @@ void TraverseDispositifEnSemble(TRayon* rayons, const bool* entre, int nombre, i
         for (std::size_t i = 0; i < maximal.size(); ++i)
             maximal[i] = std::max(maximal[i], rayons[k - 1].CarreDistanceAxeMaximal[i]);
     }
+}
+
+} // namespace
+
+void TraverseDispositifEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes)
+{
+    TraverseEnSemble<true>(rayons, entre, nombre, lignes);
+}
+
+void TraverseDispositifEnSembleSansReleves(TRayon* rayons, const bool* entre, int nombre, int lignes)
+{
+    TraverseEnSemble<false>(rayons, entre, nombre, lignes);
 }
 
 // ---- Meridional rim ray ----

@@ -55,6 +55,48 @@ bool TraceRayonsEnSembleLus(int nombre, FPrepare&& prepare, FLit&& lit)
     return true;
 }
 
+// What a reader of a ray's end alone takes of it: its point, its direction and whether it got there.
+struct TRayonVu
+{
+    double X = 0, Y = 0, Z = 0, L = 0, M = 0, N = 1;
+    bool Bloque = false;
+    bool Perdu = false;
+};
+inline TRayonVu VuDe(const TRayon& r)
+{
+    return {r.XRayon, r.YRayon, r.ZRayon, r.LRayon, r.MRayon, r.NRayon, r.RayonBloque, r.RayonPerdu};
+}
+
+// TraverseDispositifGroupe for rays of which only the end is read (TraverseDispositifEnSembleSansReleves).
+void TraverseDispositifGroupeVus(int nombre, const std::array<bool, RayonsEnSemble>& entre);
+
+// TraceRayonsEnSembleLus for a reader of the rays' ends alone: `lit`(k, vu) reads ray k as VuDe gives it. Only what
+// the device's rows read goes from `Rayon` into the group's records after each instrument pass, not the whole record
+// (some two kilobytes a ray), and the rows record nothing.
+template <class FPrepare, class FLit>
+bool TraceRayonsEnSembleVus(int nombre, FPrepare&& prepare, FLit&& lit)
+{
+    std::array<bool, RayonsEnSemble> entre{};
+    for (int k = 0; k < nombre; ++k)
+    {
+        prepare(k);
+        entre[k] = TraceRayonInstrument();
+        TRayon& r = RayonsGroupe[k];
+        r.XRayon = Rayon.XRayon, r.YRayon = Rayon.YRayon, r.ZRayon = Rayon.ZRayon;
+        r.LRayon = Rayon.LRayon, r.MRayon = Rayon.MRayon, r.NRayon = Rayon.NRayon;
+        r.RayonPerdu = Rayon.RayonPerdu;
+        r.RayonBloque = Rayon.RayonBloque;
+        r.ArretDispositif = Rayon.ArretDispositif;
+    }
+    TraverseDispositifGroupeVus(nombre, entre);
+    for (int k = 0; k < nombre; ++k)
+    {
+        if (!lit(k, VuDe(RayonsGroupe[k])))
+            return false;
+    }
+    return true;
+}
+
 // The same, each ray handed in turn to `suite`(k) in `Rayon`, which `suite` returning false leaves
 // as that ray left it.
 template <class FPrepare, class FSuite>

@@ -41,25 +41,25 @@ bool EstForme(std::initializer_list<TTypeInstrument> formes)
 // The curved image surface: the sphere centred on the axis at the primary's centre of curvature through the
 // instrument's focus moved by the focus shift. Gives the hit of ray `r`, z from the sphere's centre; false when it
 // misses the sphere. Reads nothing a walk's helper threads could be writing.
-bool ImpactChampCourbe(const TRayon& r, std::array<double, 3>& impact)
+bool ImpactChampCourbe(const TRayonVu& r, std::array<double, 3>& impact)
 {
     const double R = Instrument.RayonCourburePrimaire;
     const double rho = R - Instrument.FocalePrimaire - Systeme.DecalageFoyer;
-    const double zr = r.ZRayon - R;
-    const double b = 2.0 * (r.XRayon * r.LRayon + r.YRayon * r.MRayon + zr * r.NRayon);
-    const double c = r.XRayon * r.XRayon + r.YRayon * r.YRayon + zr * zr - rho * rho;
+    const double zr = r.Z - R;
+    const double b = 2.0 * (r.X * r.L + r.Y * r.M + zr * r.N);
+    const double c = r.X * r.X + r.Y * r.Y + zr * zr - rho * rho;
     const double discriminant = b * b - 4.0 * c;
     if (!(discriminant >= 0.0))
         return false;
     const double t = (-b - std::sqrt(discriminant)) / 2.0;
-    impact = {r.XRayon + t * r.LRayon, r.YRayon + t * r.MRayon, zr + t * r.NRayon};
+    impact = {r.X + t * r.L, r.Y + t * r.M, zr + t * r.N};
     return true;
 }
 
 // The same for the current ray, which a miss blocks, with a beep.
 bool ImpactChampCourbe(std::array<double, 3>& impact)
 {
-    if (ImpactChampCourbe(Rayon, impact))
+    if (ImpactChampCourbe(VuDe(Rayon), impact))
         return true;
     Rayon.RayonBloque = true;
     MessageBeep(BipDefaut);
@@ -224,20 +224,21 @@ TVisee ViseRayonPrincipal(double distance)
 namespace {
 
 // Where ray `r` meets the image, as ImageRayon, without its records: false when it misses the curved image surface.
-bool ImageDe(const TRayon& r, TImageRayon& image)
+// The field angle's cosine is the calling thread's, which every ray of a star shares.
+bool ImageDe(const TRayonVu& r, TImageRayon& image)
 {
     if (Validite.SystemeAfocal)
     {
-        image.Meridien = AsinBorne(r.LRayon) - Systeme.HauteurImagePrincipale;
-        image.Sagittal = AsinBorne(r.MRayon);
-        image.Hauteur = r.LRayon;
+        image.Meridien = AsinBorne(r.L) - Systeme.HauteurImagePrincipale;
+        image.Sagittal = AsinBorne(r.M);
+        image.Hauteur = r.L;
     }
     else if (!Instrument.ChampCourbe)
     {
-        const double t = (PlanImage() - r.ZRayon) / r.NRayon;
-        const double x = r.XRayon + t * r.LRayon;
+        const double t = (PlanImage() - r.Z) / r.N;
+        const double x = r.X + t * r.L;
         image.Meridien = x - Systeme.HauteurImagePrincipale;
-        image.Sagittal = r.YRayon + t * r.MRayon;
+        image.Sagittal = r.Y + t * r.M;
         image.Hauteur = x;
     }
     else
@@ -245,7 +246,7 @@ bool ImageDe(const TRayon& r, TImageRayon& image)
         std::array<double, 3> impact{};
         if (!ImpactChampCourbe(r, impact))
             return false;
-        image.Meridien = (impact[0] - EtatEtoiles.Etoiles.PointImagePrincipal[0]) / r.CosinusAngleChamp;
+        image.Meridien = (impact[0] - EtatEtoiles.Etoiles.PointImagePrincipal[0]) / Rayon.CosinusAngleChamp;
         image.Sagittal = impact[1] - EtatEtoiles.Etoiles.PointImagePrincipal[1];
         image.Hauteur = impact[0];
     }
@@ -264,7 +265,7 @@ void NoteImage(const TImageRayon& image)
 
 bool ImageRayon(TImageRayon& image)
 {
-    if (!ImageDe(Rayon, image))
+    if (!ImageDe(VuDe(Rayon), image))
     {
         Rayon.RayonBloque = true;
         MessageBeep(BipDefaut);
@@ -551,10 +552,8 @@ void TraceGroupesEnParallele(std::span<const TGroupePupille> groupes, int fils, 
         for (std::size_t g = a; g < b; ++g)
         {
             const std::size_t debut = debuts[g];
-            TraceGroupePupille(groupes[g].Y, groupes[g].X.data(), groupes[g].Nombre, [&](int k, const TRayon& r) {
-                ecrit(debut + static_cast<std::size_t>(k), r);
-                return true;
-            });
+            TraceGroupePupilleVue(groupes[g].Y, groupes[g].X.data(), groupes[g].Nombre,
+                                  [&](int k, const TRayonVu& r) { ecrit(debut + static_cast<std::size_t>(k), r); });
         }
     };
     // Traces the next run free; false when none is left.
@@ -604,10 +603,9 @@ void TraceGroupesEnParallele(std::span<const TGroupePupille> groupes, int fils, 
     }
     for (std::size_t g = derniere; g < groupes.size(); ++g)
     {
-        TraceGroupePupille(groupes[g].Y, groupes[g].X.data(), groupes[g].Nombre, [&](int k, const TRayon& r) {
+        TraceGroupePupilleVue(groupes[g].Y, groupes[g].X.data(), groupes[g].Nombre, [&](int k, const TRayonVu& r) {
             ecrit(debuts[g] + static_cast<std::size_t>(k), r);
-            dernier = {r.XRayon, r.YRayon, r.ZRayon, r.LRayon, r.MRayon, r.NRayon, r.RayonBloque, r.RayonPerdu};
-            return true;
+            dernier = r;
         });
     }
     if (lecture && derniere < groupes.size())
@@ -628,10 +626,7 @@ void TraceGroupesPupille(std::span<const TGroupePupille> groupes, int fils, std:
     vus.resize(rayons);
     TRayonVu dernier;
     TraceGroupesEnParallele(
-        groupes, fils, dernier,
-        [&vus](std::size_t k, const TRayon& r) {
-            vus[k] = {r.XRayon, r.YRayon, r.ZRayon, r.LRayon, r.MRayon, r.NRayon, r.RayonBloque, r.RayonPerdu};
-        },
+        groupes, fils, dernier, [&vus](std::size_t k, const TRayonVu& r) { vus[k] = r; },
         [](std::size_t, std::size_t) { return false; });
 }
 
@@ -644,9 +639,9 @@ void TraceEtImageGroupes(std::span<const TGroupePupille> groupes, int fils, std:
     images.resize(rayons);
     TraceGroupesEnParallele(
         groupes, fils, dernier,
-        [&images](std::size_t k, const TRayon& r) {
+        [&images](std::size_t k, const TRayonVu& r) {
             TRayonImage& vu = images[k];
-            if (r.RayonBloque || r.RayonPerdu)
+            if (r.Bloque || r.Perdu)
             {
                 vu.Issue = TIssueRayon::Arrete;
                 return;

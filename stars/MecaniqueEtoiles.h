@@ -210,6 +210,31 @@ bool TraceGroupePupille(double y, const double* x, int nombre, FLit&& lit)
         lit);
 }
 
+// TraceGroupePupille for a reader of the rays' ends alone: `lit`(k, vu) reads ray k as VuDe gives it.
+template <class FLit>
+void TraceGroupePupilleVue(double y, const double* x, int nombre, FLit&& lit)
+{
+    if (nombre == 1)
+    {
+        Rayon.XDepart = x[0];
+        Rayon.YDepart = y;
+        TraceRayonGrille();
+        lit(0, VuDe(Rayon));
+        return;
+    }
+    TraceRayonsEnSembleVus(
+        nombre,
+        [&](int k) {
+            Rayon.XDepart = x[k];
+            Rayon.YDepart = y;
+            EffaceDrapeauxGrille();
+        },
+        [&](int k, const TRayonVu& vu) {
+            lit(k, vu);
+            return true;
+        });
+}
+
 // The same walk with every grid ray traced as TraceRayonGrille traces it before `suite`(i) reads it in `Rayon`. The
 // rays of a group go through the tracer together, which more than halves the time a long lens device takes.
 template <class FSuite>
@@ -223,14 +248,6 @@ bool ParcourtPupilleTracee(int densite, bool intervalleFerme, FSuite&& suite)
         });
     });
 }
-
-// What the star views read of a traced grid ray: where it ends and whether it got there.
-struct TRayonVu
-{
-    double X = 0, Y = 0, Z = 0, L = 0, M = 0, N = 1;
-    bool Bloque = false;
-    bool Perdu = false;
-};
 
 // The ray's end and flags put back into `Rayon`.
 inline void RendRayonVu(const TRayonVu& v)
