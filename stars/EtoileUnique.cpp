@@ -560,18 +560,21 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     TTraceurEcran traceur(c);
     TImpactsGrille spot;
     spot.Prepare();
+    TPointsOu points(c);
     const bool fini = PassesEtoile(
         Reglages.DensiteEtoileUnique, true, CouleurPassageEcran,
         [&spot](const TImageRayon* image) { spot.Note(image); },
         [&](int px, int py) {
-            PointOu(c, px, y0 + py, EtatEtoiles.Etoiles.CouleurPassage);
-            PointOu(c, px, y0 - py, EtatEtoiles.Etoiles.CouleurPassage);
+            points.Ajoute(px, y0 + py, EtatEtoiles.Etoiles.CouleurPassage);
+            points.Ajoute(px, y0 - py, EtatEtoiles.Etoiles.CouleurPassage);
         },
         [&](int passe) {
+            points.Vide();
             return !fenetre.Transversales ||
                    CourbesTransversales(boites, traceur,
                                         CouleurCourbe(passe, EtatEtoiles.Etoiles.CouleurPassage, false));
         });
+    points.Vide();
     if (!fini)
         return;
 

@@ -501,6 +501,34 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
 // A hit on screen: the pixel becomes the bitwise OR of what is there and the colour.
 void PointOu(ICanevas& canevas, int x, int y, TColor couleur);
 
+// Hits on screen as PointOu plots them, in the same order, handed to the canvas a block at a time: a dense star has
+// millions, and two calls through the canvas for each cost more than the pixel. Vide draws what waits; it is called
+// before anything else draws on the canvas.
+class TPointsOu
+{
+public:
+    explicit TPointsOu(ICanevas& canevas) : Canevas_(canevas) {}
+    void Ajoute(int x, int y, TColor couleur)
+    {
+        if (Nombre_ == Points_.size() || couleur != Couleur_)
+            Vide();
+        Couleur_ = couleur;
+        Points_[Nombre_++] = {x, y};
+    }
+    void Vide()
+    {
+        if (Nombre_ > 0)
+            Canevas_.PixelsOu(std::span<const TPointCanevas>(Points_.data(), Nombre_), Couleur_);
+        Nombre_ = 0;
+    }
+
+private:
+    ICanevas& Canevas_;
+    std::array<TPointCanevas, 2048> Points_;
+    std::size_t Nombre_ = 0;
+    TColor Couleur_ = clBlack;
+};
+
 // A hit on paper, k dots per screen pixel: the three pass colours as interleaved strokes 3 dots apart, any other
 // colour as a filled square of k dots. The pen is left at width `epaisseur`.
 void PointImprime(ICanevas& canevas, int x, int y, TColor couleur, int k, int epaisseur);
