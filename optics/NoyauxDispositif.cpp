@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "optics/DeuxVoies.h"
+#include "optics/QuatreVoies.h"
 #include "optics/Modele.h"
 #include "optics/Rayon.h"
 #include "optics/RayonCourant.h"
@@ -387,6 +388,139 @@ void AvancePaires(std::array<TPaireDispositif*, N> p, std::array<int*, N> fin, i
     }
 }
 
+// ---- Four rays in the lanes of one register ----
+
+#if QUIVANE_QUATRE_VOIES
+
+// Four rays crossing device rows in the four lanes of the same instructions, as a pair does in two, for rays of
+// which only the end is read: half the instructions of two pairs, and far fewer of the pairs' values spilled from the
+// registers at each row.
+struct TQuatreDispositif
+{
+    std::array<TRayon*, 4> r;
+    TQuatre x, y, z, l, m, n;
+    TQuatreMasque arret, bloque; // as in a pair
+};
+
+QUATRE_VOIES void OuvreQuatre(TRayon* const* r, TQuatreDispositif& q)
+{
+    const TRayon &a = *r[0], &b = *r[1], &c = *r[2], &d = *r[3];
+    const auto drapeau = [](bool v) -> std::int64_t { return v ? -1 : 0; };
+    q = {{r[0], r[1], r[2], r[3]},
+         TQuatre{a.XRayon, b.XRayon, c.XRayon, d.XRayon},
+         TQuatre{a.YRayon, b.YRayon, c.YRayon, d.YRayon},
+         TQuatre{a.ZRayon, b.ZRayon, c.ZRayon, d.ZRayon},
+         TQuatre{a.LRayon, b.LRayon, c.LRayon, d.LRayon},
+         TQuatre{a.MRayon, b.MRayon, c.MRayon, d.MRayon},
+         TQuatre{a.NRayon, b.NRayon, c.NRayon, d.NRayon},
+         TQuatreMasque{drapeau(a.ArretDispositif), drapeau(b.ArretDispositif), drapeau(c.ArretDispositif),
+                       drapeau(d.ArretDispositif)},
+         TQuatreMasque{drapeau(a.RayonBloque), drapeau(b.RayonBloque), drapeau(c.RayonBloque), drapeau(d.RayonBloque)}};
+}
+
+QUATRE_VOIES void RendQuatre(const TQuatreDispositif& q, bool lignes)
+{
+    for (int v = 0; v < 4; ++v)
+    {
+        TRayon& r = *q.r[static_cast<std::size_t>(v)];
+        r.XRayon = q.x[v], r.YRayon = q.y[v], r.ZRayon = q.z[v];
+        r.LRayon = q.l[v], r.MRayon = q.m[v], r.NRayon = q.n[v];
+        r.ArretDispositif = q.arret[v] != 0;
+        r.RayonBloque = (q.bloque[v] | (lignes ? q.arret[v] : 0)) != 0;
+    }
+}
+
+// PasSpherePaire and PasPlanPaire lane by lane over four lanes, recording nothing.
+[[gnu::always_inline]] QUATRE_VOIES inline bool PasSphereQuatre(TQuatreDispositif& q, const TRangDispositif& rang)
+{
+    const TQuatre rx = q.x, ry = q.y, rz = q.z - rang.centre;
+    const TQuatre demiB = rx * q.l + ry * q.m + rz * q.n;
+    const TQuatre c = rx * rx + ry * ry + rz * rz - rang.rayon * rang.rayon;
+    const TQuatre discriminant = demiB * demiB - c;
+    const double carreRapport = rang.rapport * rang.rapport;
+    const TQuatre cosR2 = (1.0 - carreRapport) + (carreRapport * rang.inverse * rang.inverse) * discriminant;
+    if (UneVoieQuatre((discriminant < 0.0) | (cosR2 < 0.0)))
+        return false;
+    const TQuatre racine = RacineQuatre(discriminant);
+    const TQuatre t = -demiB - AvecSigneQuatre(racine, std::bit_cast<std::int64_t>(rang.rayon) & BitSigne);
+    const TQuatre qx = rx + t * q.l, qy = ry + t * q.m, qz = rz + t * q.n;
+    const TQuatre carre = qx * qx + qy * qy;
+    q.arret |= carre > rang.carreDemiDiametre;
+    const TQuatre cosR = RacineQuatre(cosR2);
+    const TQuatre cosI = racine * std::abs(rang.inverse);
+    const TQuatre k = (rang.rapport * cosI - cosR) * rang.inverse;
+    q.l = rang.rapport * q.l + k * qx;
+    q.m = rang.rapport * q.m + k * qy;
+    q.n = rang.rapport * q.n + k * qz;
+    q.x = qx, q.y = qy, q.z = qz + rang.centre;
+    return true;
+}
+
+[[gnu::always_inline]] QUATRE_VOIES inline bool PasPlanQuatre(TQuatreDispositif& q, const TRangDispositif& rang)
+{
+    const TQuatre sinR2 = rang.rapport * rang.rapport * AbsQuatre(1.0 - q.n * q.n);
+    if (UneVoieQuatre(~(q.n > 0.0) | (sinR2 > 1.0)))
+        return false;
+    const TQuatre t = (rang.sommet - q.z) / q.n;
+    const TQuatre hx = q.x + t * q.l, hy = q.y + t * q.m;
+    if (!EstDiaphragmeAbsolu(rang.rayon))
+        q.arret |= hx * hx + hy * hy > rang.carreDemiDiametre;
+    q.l = rang.rapport * q.l;
+    q.m = rang.rapport * q.m;
+    q.n = RacineQuatre(1.0 - sinR2);
+    q.x = hx, q.y = hy, q.z = TQuatre{rang.sommet, rang.sommet, rang.sommet, rang.sommet};
+    return true;
+}
+
+[[gnu::always_inline]] QUATRE_VOIES inline bool PasQuatre(TQuatreDispositif& q, const TRangDispositif& rang)
+{
+    return rang.sphere ? PasSphereQuatre(q, rang) : PasPlanQuatre(q, rang);
+}
+
+// Rows from `i` on of one set of four, as long as none would lose a ray; the row where they part.
+QUATRE_VOIES int AvanceQuatre(TQuatreDispositif& q, int i, int lignes)
+{
+    while (i <= lignes && PasQuatre(q, RangDispositif(i)))
+        ++i;
+    return i;
+}
+
+// The rays r[0 .. 4 `nombre` - 1], `nombre` sets of four (one or two) side by side; the row where each ray parts
+// goes to fin[k], the rows before it crossed.
+QUATRE_VOIES void TraverseParQuatre(TRayon* const* r, int nombre, int* fin, int lignes)
+{
+    TQuatreDispositif a;
+    OuvreQuatre(r, a);
+    int finA = 1;
+    int finB = 1;
+    if (nombre == 2)
+    {
+        TQuatreDispositif b;
+        OuvreQuatre(r + 4, b);
+        int i = 1;
+        bool suiteA = true, suiteB = true;
+        for (; i <= lignes && suiteA && suiteB; ++i)
+        {
+            const TRangDispositif rang = RangDispositif(i);
+            suiteA = PasQuatre(a, rang);
+            suiteB = PasQuatre(b, rang);
+        }
+        // `i` is past the last row both tried; a set that stopped there parts at that row.
+        finA = suiteA ? AvanceQuatre(a, i, lignes) : i - 1;
+        finB = suiteB ? AvanceQuatre(b, i, lignes) : i - 1;
+        RendQuatre(b, finB > 1);
+    }
+    else
+    {
+        finA = AvanceQuatre(a, 1, lignes);
+    }
+    RendQuatre(a, finA > 1);
+    for (int k = 0; k < 4 * nombre; ++k)
+        fin[k] = k < 4 ? finA : finB;
+}
+
+#endif
+
 // Each row's square roots wait on the row before, so that one ray alone leaves the processor idle
 // most of the time. Two rays in the lanes of one register share the instructions, and four such
 // pairs, independent of each other, fill the time one pair's chain waits.
@@ -405,16 +539,30 @@ void TraverseEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes)
         if (entre[k] && !rayons[k].RayonPerdu)
             entrants[static_cast<std::size_t>(n++)] = &rayons[k];
     }
+    // Where the processor has them, sets of four lanes take the rays of which only the end is read, and pairs what
+    // is left.
+    int parQuatre = 0;
+#if QUIVANE_QUATRE_VOIES
+    if constexpr (!Enregistre)
+    {
+        if (n >= 4 && QuatreVoiesDisponibles())
+        {
+            parQuatre = 4 * (n / 4);
+            TraverseParQuatre(entrants.data(), n / 4, depuis.data(), lignes);
+        }
+    }
+#endif
     std::array<TPaireDispositif, plus / 2> paires;
     std::array<TPaireDispositif*, plus / 2> p{};
     std::array<int*, plus / 2> fin{};
-    const int nombrePaires = n / 2;
+    const int nombrePaires = (n - parQuatre) / 2;
     for (int k = 0; k < nombrePaires; ++k)
     {
         const auto j = static_cast<std::size_t>(k);
-        paires[j] = OuvrePaire(*entrants[2 * j], *entrants[2 * j + 1]);
+        const auto premier = static_cast<std::size_t>(parQuatre) + 2 * j;
+        paires[j] = OuvrePaire(*entrants[premier], *entrants[premier + 1]);
         p[j] = &paires[j];
-        fin[j] = &depuis[2 * j];
+        fin[j] = &depuis[premier];
     }
     switch (nombrePaires)
     {
@@ -427,8 +575,9 @@ void TraverseEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes)
     for (int k = 0; k < nombrePaires; ++k)
     {
         const auto j = static_cast<std::size_t>(k);
-        RendPaire(paires[j], depuis[2 * j] > 1);
-        depuis[2 * j + 1] = depuis[2 * j];
+        const auto premier = static_cast<std::size_t>(parQuatre) + 2 * j;
+        RendPaire(paires[j], depuis[premier] > 1);
+        depuis[premier + 1] = depuis[premier];
     }
     for (int k = 0; k < n; ++k)
         TraverseDepuis<Enregistre>(*entrants[static_cast<std::size_t>(k)], depuis[static_cast<std::size_t>(k)], lignes);
