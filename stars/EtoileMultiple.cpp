@@ -177,7 +177,7 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
 
         TPointsOu points(c);
         const bool fini = PassesEtoile(
-            densite, false, CouleurPassageEcran, [](const TImageRayon*) {},
+            densite, false, CouleurPassageEcran,
             [&](int px, int py) {
                 if (px <= 0 || px >= LargeurCaseEtoile)
                     return;
@@ -290,7 +290,6 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
 
         const bool fini = PassesEtoile(
             densite, false, [&cadre](int passe) { return CouleurPassageImprimee(passe, cadre); },
-            [](const TImageRayon*) {},
             [&](int px, int py) {
                 if (0 < px && px < w && 0 < y0 + py && y0 + py < h)
                 {

@@ -378,8 +378,9 @@ void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille);
 struct TTamponsEtoiles
 {
     TGrillePupille Grille; // the last PassesEtoile's
+    std::array<std::vector<TRayonImage>, 3> ImagesPasses; // its rays, a colour pass each, in the walk's order
     std::vector<TGroupePupille> Groupes; // a part of the grid traced again
-    std::vector<TRayonImage> Images;
+    std::vector<TRayonImage> Images; // its rays
 };
 inline thread_local TTamponsEtoiles TamponsEtoiles;
 
@@ -411,14 +412,13 @@ bool ParcourtDiametreTrace(int nombrePas, bool sagittal, FSuite&& suite)
     return true;
 }
 
-// The colour passes of one star: the counts and the sum of image heights start from zero; every grid ray is traced,
-// counted and handed to `trace`(image), the image being null for a ray blocked or lost; a plotted ray adds its
-// meridional coordinate (on the curved field of the six-star view, the chief image's height less its offset) and
-// goes to `point`(px, py); after each pass `apresPasse`(k) runs. False when a ray missed the curved image surface or
-// `apresPasse` returned false.
-template <class FCouleur, class FTrace, class FPoint, class FApres>
-bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&& trace, FPoint&& point,
-                  FApres&& apresPasse)
+// The colour passes of one star: the counts and the sum of image heights start from zero; every grid ray is traced
+// and counted; a plotted ray adds its meridional coordinate (on the curved field of the six-star view, the chief
+// image's height less its offset) and goes to `point`(px, py); after each pass `apresPasse`(k) runs. Pass k's rays are
+// left in TamponsEtoiles.ImagesPasses[k - 1], in the walk's order, for what reads them afterwards. False when a ray
+// missed the curved image surface or `apresPasse` returned false.
+template <class FCouleur, class FPoint, class FApres>
+bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FPoint&& point, FApres&& apresPasse)
 {
     EtatEtoiles.Etoiles.SommeHauteursImage = 0.0;
     Systeme.NombreRayonsPasses = 0;
@@ -429,9 +429,9 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
     TGrillePupille& grille = TamponsEtoiles.Grille;
     ConstruitGrille(densite, intervalleFerme, grille);
     const int fils = FilsPourRayons(grille.Rayons);
-    std::vector<TRayonImage>& images = TamponsEtoiles.Images;
     for (int passe = 1; passe <= Systeme.NombreCouleurs; ++passe)
     {
+        std::vector<TRayonImage>& images = TamponsEtoiles.ImagesPasses[static_cast<std::size_t>(passe - 1)];
         Rayon.EstRayonReference = false;
         ChargeIndicesCouleur(passe);
         EtatEtoiles.Etoiles.CouleurPassage = couleur(passe);
@@ -449,10 +449,7 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
                     ++Systeme.NombreRayonsTraces;
                     const TRayonImage& vu = images[k];
                     if (vu.Issue == TIssueRayon::Arrete)
-                    {
-                        trace(static_cast<const TImageRayon*>(nullptr));
                         continue;
-                    }
                     if (vu.Issue == TIssueRayon::Manque)
                     {
                         manque = &g;
@@ -461,7 +458,6 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
                     }
                     Rayon.XDepart = g.X[static_cast<std::size_t>(j)];
                     Rayon.YDepart = g.Y;
-                    trace(&vu.Image);
                     ++Systeme.NombreRayonsPasses;
                     EtatEtoiles.Etoiles.SommeHauteursImage +=
                         depuisPrincipal ? Systeme.HauteurImagePrincipale - vu.Image.Meridien : vu.Image.Hauteur;
