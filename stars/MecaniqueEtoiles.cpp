@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -660,6 +661,18 @@ void TraceEtImageGroupes(std::span<const TGroupePupille> groupes, int fils, std:
 
 void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille)
 {
+    // Compared bit for bit: a zero's sign would change the grid's zeros.
+    const auto meme = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    if (grille.Densite == densite && grille.IntervalleFerme == intervalleFerme &&
+        meme(grille.DiametreEntree, Instrument.DiametreEntree) &&
+        meme(grille.CarreRayonPupille, Instrument.CarreRayonPupille))
+    {
+        EtatEtoiles.Etoiles.PasPupille = grille.PasPupille;
+        EtatEtoiles.Etoiles.DemiCordePupille = grille.DemiCorde;
+        return;
+    }
     grille.Groupes.clear();
     grille.Rayons = 0;
     ParcourtPupilleParGroupes(densite, intervalleFerme, [&](int i, double y, const double* x, int nombre) {
@@ -669,4 +682,10 @@ void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille)
         grille.Rayons += nombre;
         return true;
     });
+    grille.Densite = densite;
+    grille.IntervalleFerme = intervalleFerme;
+    grille.DiametreEntree = Instrument.DiametreEntree;
+    grille.CarreRayonPupille = Instrument.CarreRayonPupille;
+    grille.PasPupille = EtatEtoiles.Etoiles.PasPupille;
+    grille.DemiCorde = EtatEtoiles.Etoiles.DemiCordePupille;
 }

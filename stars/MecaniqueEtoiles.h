@@ -369,8 +369,14 @@ struct TGrillePupille
 {
     std::vector<TGroupePupille> Groupes;
     int Rayons = 0;
+    // What the walk was made from, and the pupil step and last half chord it left.
+    int Densite = -1;
+    bool IntervalleFerme = false;
+    double DiametreEntree = 0, CarreRayonPupille = 0;
+    double PasPupille = 0, DemiCorde = 0;
 };
-// The walk's groups, with the pupil step and the last row's half chord set as the walk sets them.
+// The walk's groups, with the pupil step and the last row's half chord set as the walk sets them. A grid made from
+// the same density, interval and pupil is kept as it is: a dense one takes some 50,000 groups to write.
 void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille);
 
 // The star views' walks work in these, kept from one drawing to the next: a dense star would otherwise fault in
@@ -440,13 +446,16 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FPoint&
         std::size_t k = 0;
         const TGroupePupille* manque = nullptr;
         int rangManque = 0;
-        TraceEtImageGroupes(grille.Groupes, fils, images, dernier, [&](std::size_t debut, std::size_t fin) {
+        // The counts and the sum are kept in locals over a run, the sum's additions in the walk's order all the same:
+        // `point` draws through the canvas, after which they would be read back at every ray.
+        const double hauteurPrincipale = Systeme.HauteurImagePrincipale;
+        const auto litRun = [&](std::size_t debut, std::size_t fin, int& traces, int& passes, double& somme) {
             for (std::size_t n = debut; n < fin; ++n)
             {
                 const TGroupePupille& g = grille.Groupes[n];
                 for (int j = 0; j < g.Nombre; ++j, ++k)
                 {
-                    ++Systeme.NombreRayonsTraces;
+                    ++traces;
                     const TRayonImage& vu = images[k];
                     if (vu.Issue == TIssueRayon::Arrete)
                         continue;
@@ -458,14 +467,23 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FPoint&
                     }
                     Rayon.XDepart = g.X[static_cast<std::size_t>(j)];
                     Rayon.YDepart = g.Y;
-                    ++Systeme.NombreRayonsPasses;
-                    EtatEtoiles.Etoiles.SommeHauteursImage +=
-                        depuisPrincipal ? Systeme.HauteurImagePrincipale - vu.Image.Meridien : vu.Image.Hauteur;
+                    ++passes;
+                    somme += depuisPrincipal ? hauteurPrincipale - vu.Image.Meridien : vu.Image.Hauteur;
                     point(vu.X, vu.Y);
                     derniereImage = &vu;
                 }
             }
             return true;
+        };
+        TraceEtImageGroupes(grille.Groupes, fils, images, dernier, [&](std::size_t debut, std::size_t fin) {
+            int traces = Systeme.NombreRayonsTraces;
+            int passes = Systeme.NombreRayonsPasses;
+            double somme = EtatEtoiles.Etoiles.SommeHauteursImage;
+            const bool suite = litRun(debut, fin, traces, passes, somme);
+            Systeme.NombreRayonsTraces = traces;
+            Systeme.NombreRayonsPasses = passes;
+            EtatEtoiles.Etoiles.SommeHauteursImage = somme;
+            return suite;
         });
         if (manque != nullptr)
         {
