@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 
 #include "optics/Rayon.h"
 
@@ -70,6 +71,27 @@ inline TRayonVu VuDe(const TRayon& r)
 // TraverseDispositifGroupe for rays of which only the end is read (TraverseDispositifEnSembleSansReleves).
 void TraverseDispositifGroupeVus(int nombre, const std::array<bool, RayonsEnSemble>& entre);
 
+// What the device's rows read of a ray, copied from `de` into `vers`. The instrument pass has just written these
+// fields one by one: a read spanning two of those writes, which the compiler makes of two neighbours copied together,
+// cannot be served from the store queue and waits for the writes to reach the cache. The fences keep each field a
+// read of its own.
+inline void CopieEntreeDispositif(TRayon& vers, const TRayon& de)
+{
+    const auto copie = [](auto& a, const auto& b) {
+        a = b;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    };
+    copie(vers.XRayon, de.XRayon);
+    copie(vers.YRayon, de.YRayon);
+    copie(vers.ZRayon, de.ZRayon);
+    copie(vers.LRayon, de.LRayon);
+    copie(vers.MRayon, de.MRayon);
+    copie(vers.NRayon, de.NRayon);
+    copie(vers.RayonPerdu, de.RayonPerdu);
+    copie(vers.RayonBloque, de.RayonBloque);
+    copie(vers.ArretDispositif, de.ArretDispositif);
+}
+
 // TraceRayonsEnSembleLus for a reader of the rays' ends alone: `lit`(k, vu) reads ray k as VuDe gives it. Only what
 // the device's rows read goes from `Rayon` into the group's records after each instrument pass, not the whole record
 // (some two kilobytes a ray), and the rows record nothing.
@@ -81,12 +103,7 @@ bool TraceRayonsEnSembleVus(int nombre, FPrepare&& prepare, FLit&& lit)
     {
         prepare(k);
         entre[k] = TraceRayonInstrument();
-        TRayon& r = RayonsGroupe[k];
-        r.XRayon = Rayon.XRayon, r.YRayon = Rayon.YRayon, r.ZRayon = Rayon.ZRayon;
-        r.LRayon = Rayon.LRayon, r.MRayon = Rayon.MRayon, r.NRayon = Rayon.NRayon;
-        r.RayonPerdu = Rayon.RayonPerdu;
-        r.RayonBloque = Rayon.RayonBloque;
-        r.ArretDispositif = Rayon.ArretDispositif;
+        CopieEntreeDispositif(RayonsGroupe[k], Rayon);
     }
     TraverseDispositifGroupeVus(nombre, entre);
     for (int k = 0; k < nombre; ++k)
