@@ -282,11 +282,13 @@ void TCanevasImage::PixelsOu(std::span<const TPointCanevas> points, TColor coule
     // The image is made the canvas's own once for the whole run, where scanLine checks it at every pixel.
     uchar* const bits = Image_.bits();
     const qsizetype ligne = Image_.bytesPerLine();
+    // RgbQt(CouleurDeRgb(pixel) | couleur) channel by channel, each channel where QRgb keeps it, alpha opaque.
+    const QRgb ajout = RgbQt(couleur) | 0xFF000000u;
     for (const TPointCanevas& p : points)
     {
         if (p.X < 0 || p.Y < 0 || p.X >= largeur || p.Y >= hauteur)
             continue;
         QRgb& pixel = reinterpret_cast<QRgb*>(bits + p.Y * ligne)[p.X];
-        pixel = RgbQt(CouleurDeRgb(pixel) | couleur);
+        pixel |= ajout;
     }
 }

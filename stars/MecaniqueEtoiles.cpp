@@ -276,20 +276,6 @@ bool ImageRayon(TImageRayon& image)
     return true;
 }
 
-double FacteurPixels()
-{
-    return Validite.SystemeAfocal ? EtatEtoiles.Etoiles.EchelleDessin / MinuteArc
-                                  : 100.0 * EtatEtoiles.Etoiles.EchelleDessin;
-}
-
-int EntierPixel(double valeur)
-{
-    constexpr double limite = 1e8;
-    if (std::isnan(valeur))
-        return static_cast<int>(limite);
-    return static_cast<int>(std::trunc(std::clamp(valeur, -limite, limite)));
-}
-
 void EffaceDrapeauxGrille()
 {
     EffaceDrapeauxRayon();

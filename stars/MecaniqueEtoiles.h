@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <string>
 #include <thread>
@@ -111,10 +112,21 @@ bool ImageRayon(TImageRayon& image);
 // What ImageRayon keeps of an image.
 void NoteImage(const TImageRayon& image);
 
-// Pixels (dots) per unit of offset at the current scale: per radian when afocal, per mm otherwise.
-double FacteurPixels();
+// Pixels (dots) per unit of offset at the current scale: per radian when afocal, per mm otherwise. Inline, as the
+// two below, for they run for every ray of a star.
+inline double FacteurPixels()
+{
+    return Validite.SystemeAfocal ? EtatEtoiles.Etoiles.EchelleDessin / (std::numbers::pi / 10800.0)
+                                  : 100.0 * EtatEtoiles.Etoiles.EchelleDessin;
+}
 // A coordinate dropped to a whole pixel toward zero, kept far outside any image when it is huge or not a number.
-int EntierPixel(double valeur);
+inline int EntierPixel(double valeur)
+{
+    constexpr double limite = 1e8;
+    if (std::isnan(valeur))
+        return static_cast<int>(limite);
+    return static_cast<int>(std::trunc(std::clamp(valeur, -limite, limite)));
+}
 // The meridional offset in pixels, signed by `SigneImage`, from the chief image.
 inline int PixelMeridien(const TImageRayon& image)
 {
