@@ -80,3 +80,8 @@ void TraverseDispositifGroupe(int nombre, const std::array<bool, RayonsEnSemble>
 {
     TraverseDispositifEnSemble(RayonsGroupe.data(), entre.data(), nombre, NombreSurfacesDispositif());
 }
+
+void TraverseDispositifGroupeVus(int nombre, const std::array<bool, RayonsEnSemble>& entre)
+{
+    TraverseDispositifEnSembleSansReleves(RayonsGroupe.data(), entre.data(), nombre, NombreSurfacesDispositif());
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 
 #include "optics/Rayon.h"
 
@@ -16,7 +17,7 @@ void TraceRayon();
 bool TraceRayonInstrument();
 
 // Most rays traced together.
-inline constexpr int RayonsEnSemble = 4;
+inline constexpr int RayonsEnSemble = 8;
 // The rays of a group, each held here from the end of its instrument pass until it is handed back; one set
 // per thread, as `Rayon`.
 inline thread_local std::array<TRayon, RayonsEnSemble> RayonsGroupe;
@@ -50,6 +51,64 @@ bool TraceRayonsEnSembleLus(int nombre, FPrepare&& prepare, FLit&& lit)
     for (int k = 0; k < nombre; ++k)
     {
         if (!lit(k, static_cast<const TRayon&>(RayonsGroupe[k])))
+            return false;
+    }
+    return true;
+}
+
+// What a reader of a ray's end alone takes of it: its point, its direction and whether it got there.
+struct TRayonVu
+{
+    double X = 0, Y = 0, Z = 0, L = 0, M = 0, N = 1;
+    bool Bloque = false;
+    bool Perdu = false;
+};
+inline TRayonVu VuDe(const TRayon& r)
+{
+    return {r.XRayon, r.YRayon, r.ZRayon, r.LRayon, r.MRayon, r.NRayon, r.RayonBloque, r.RayonPerdu};
+}
+
+// TraverseDispositifGroupe for rays of which only the end is read (TraverseDispositifEnSembleSansReleves).
+void TraverseDispositifGroupeVus(int nombre, const std::array<bool, RayonsEnSemble>& entre);
+
+// What the device's rows read of a ray, copied from `de` into `vers`. The instrument pass has just written these
+// fields one by one: a read spanning two of those writes, which the compiler makes of two neighbours copied together,
+// cannot be served from the store queue and waits for the writes to reach the cache. The fences keep each field a
+// read of its own.
+inline void CopieEntreeDispositif(TRayon& vers, const TRayon& de)
+{
+    const auto copie = [](auto& a, const auto& b) {
+        a = b;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    };
+    copie(vers.XRayon, de.XRayon);
+    copie(vers.YRayon, de.YRayon);
+    copie(vers.ZRayon, de.ZRayon);
+    copie(vers.LRayon, de.LRayon);
+    copie(vers.MRayon, de.MRayon);
+    copie(vers.NRayon, de.NRayon);
+    copie(vers.RayonPerdu, de.RayonPerdu);
+    copie(vers.RayonBloque, de.RayonBloque);
+    copie(vers.ArretDispositif, de.ArretDispositif);
+}
+
+// TraceRayonsEnSembleLus for a reader of the rays' ends alone: `lit`(k, vu) reads ray k as VuDe gives it. Only what
+// the device's rows read goes from `Rayon` into the group's records after each instrument pass, not the whole record
+// (some two kilobytes a ray), and the rows record nothing.
+template <class FPrepare, class FLit>
+bool TraceRayonsEnSembleVus(int nombre, FPrepare&& prepare, FLit&& lit)
+{
+    std::array<bool, RayonsEnSemble> entre{};
+    for (int k = 0; k < nombre; ++k)
+    {
+        prepare(k);
+        entre[k] = TraceRayonInstrument();
+        CopieEntreeDispositif(RayonsGroupe[k], Rayon);
+    }
+    TraverseDispositifGroupeVus(nombre, entre);
+    for (int k = 0; k < nombre; ++k)
+    {
+        if (!lit(k, VuDe(RayonsGroupe[k])))
             return false;
     }
     return true;

@@ -91,6 +91,17 @@ public:
     // One pixel; a read outside the device, or on a device that cannot be read back, answers CouleurIllisible.
     virtual TColor Pixels(int x, int y) = 0;
     virtual void Pixels(int x, int y, TColor couleur) = 0;
+    // Each point in turn becomes the bitwise OR of what is there and `couleur`, as a read and a write of Pixels make
+    // it; a point that cannot be read is left alone. A canvas that holds its pixels does it without two calls a point.
+    virtual void PixelsOu(std::span<const TPointCanevas> points, TColor couleur)
+    {
+        for (const TPointCanevas& p : points)
+        {
+            const TColor ancien = Pixels(p.X, p.Y);
+            if (ancien != CouleurIllisible)
+                Pixels(p.X, p.Y, ancien | couleur);
+        }
+    }
 
     virtual int Largeur() const = 0;
     virtual int Hauteur() const = 0;

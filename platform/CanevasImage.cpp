@@ -272,3 +272,23 @@ void TCanevasImage::Pixels(int x, int y, TColor couleur)
         return;
     reinterpret_cast<QRgb*>(Image_.scanLine(y))[x] = RgbQt(couleur);
 }
+
+void TCanevasImage::PixelsOu(std::span<const TPointCanevas> points, TColor couleur)
+{
+    const int largeur = Image_.width();
+    const int hauteur = Image_.height();
+    if (points.empty() || largeur <= 0 || hauteur <= 0)
+        return;
+    // The image is made the canvas's own once for the whole run, where scanLine checks it at every pixel.
+    uchar* const bits = Image_.bits();
+    const qsizetype ligne = Image_.bytesPerLine();
+    // RgbQt(CouleurDeRgb(pixel) | couleur) channel by channel, each channel where QRgb keeps it, alpha opaque.
+    const QRgb ajout = RgbQt(couleur) | 0xFF000000u;
+    for (const TPointCanevas& p : points)
+    {
+        if (p.X < 0 || p.Y < 0 || p.X >= largeur || p.Y >= hauteur)
+            continue;
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits + p.Y * ligne)[p.X];
+        pixel |= ajout;
+    }
+}

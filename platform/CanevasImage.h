@@ -27,6 +27,7 @@ public:
     int TextHeight(const std::string& texte) override;
     TColor Pixels(int x, int y) override;
     void Pixels(int x, int y, TColor couleur) override;
+    void PixelsOu(std::span<const TPointCanevas> points, TColor couleur) override;
     int Largeur() const override { return Image_.width(); }
     int Hauteur() const override { return Image_.height(); }
 

@@ -180,7 +180,7 @@ TIssueChamp CalculeAnalyseChamp()
                 ChargeIndicesCouleur(passe);
             auto& emergents =
                 EtatEtoiles.RayonsEmergentsChamp[static_cast<std::size_t>(j / 2)][static_cast<std::size_t>(passe - 1)];
-            // The fan's rays are independent: they go through the tracer four at a time, which more than halves
+            // The fan's rays are independent: they go through the tracer eight at a time, which more than halves
             // the time of a long lens device, and come out exactly as one at a time.
             static_assert(RayonsEventailChamp % RayonsEnSemble == 0);
             for (std::size_t debut = 0; debut < eventail.size(); debut += RayonsEnSemble)

@@ -2,12 +2,11 @@
 // views' drawings, of the single star and of the page's images are here, before the shared mechanics that read them.
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <thread>
 
 #include "platform/Canevas.h"
 #include "stars/Champ.h"
+#include "stars/Fils.h"
 #include "stars/GrapheChamp.h"
 #include "stars/SourisDessin.h"
 
@@ -61,8 +60,8 @@ struct TEtatEtoiles
     bool CourbeMemoriseeAffichee = false;
     TImagesEtoiles ImagesEtoiles;
     // Threads a dense walk of the pupil grid is traced on, the calling one included; 1 keeps it on the calling
-    // thread.
-    int FilsEtoiles = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    // thread. The processors the process may run on, eight at most.
+    int FilsEtoiles = ProcesseursPermis(8);
 };
 inline TEtatEtoiles EtatEtoiles;
 

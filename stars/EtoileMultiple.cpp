@@ -175,17 +175,19 @@ void DessineEtoileMultiple(TFenetreEtoiles& fenetre)
         c.Pinceau().Couleur = clBlack;
         EcritDistance(c, x + 88, y + 5, numero, distance);
 
+        TPointsOu points(c);
         const bool fini = PassesEtoile(
-            densite, false, CouleurPassageEcran, [](const TImageRayon*) {},
+            densite, false, CouleurPassageEcran,
             [&](int px, int py) {
                 if (px <= 0 || px >= LargeurCaseEtoile)
                     return;
                 if (0 < OrdonneeEtoile + py && OrdonneeEtoile + py < HauteurCaseEtoile)
-                    PointOu(c, x + px, y + OrdonneeEtoile + py, EtatEtoiles.Etoiles.CouleurPassage);
+                    points.Ajoute(x + px, y + OrdonneeEtoile + py, EtatEtoiles.Etoiles.CouleurPassage);
                 if (Rayon.YDepart > 0.0 && 0 < OrdonneeEtoile - py && OrdonneeEtoile - py < HauteurCaseEtoile)
-                    PointOu(c, x + px, y + OrdonneeEtoile - py, EtatEtoiles.Etoiles.CouleurPassage);
+                    points.Ajoute(x + px, y + OrdonneeEtoile - py, EtatEtoiles.Etoiles.CouleurPassage);
             },
             [](int) { return true; });
+        points.Vide();
         if (!fini)
             return;
 
@@ -288,7 +290,6 @@ void ImprimeEtoileMultiple(IImprimante& imprimante, TPositionImpression& positio
 
         const bool fini = PassesEtoile(
             densite, false, [&cadre](int passe) { return CouleurPassageImprimee(passe, cadre); },
-            [](const TImageRayon*) {},
             [&](int px, int py) {
                 if (0 < px && px < w && 0 < y0 + py && y0 + py < h)
                 {

@@ -2,7 +2,9 @@
 #include "stars/EtoileUnique.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include "optics/Arrondis.h"
@@ -164,98 +166,172 @@ bool CourbesTransversales(const TBoitesTransversales& b, TTraceur& traceur, TCol
     });
 }
 
-// What a grid ray of the spot gave, kept for the Strehl estimate.
-struct TImpactGrille
+// The Strehl estimate's count of the rays within the Airy radius and of the others.
+struct TCompteStrehl
 {
-    bool Passe = false;
-    double Hauteur = 0;
-    double Sagittal = 0;
+    long Dans = 0;
+    long Hors = 0;
 };
 
-// The spot's rays, one entry per grid ray traced, sized once per drawing.
-class TImpactsGrille
+// What a run of the grid's groups gives the Strehl estimate: the count of its plotted rays and those it traces again,
+// in their groups.
+struct TMorceauStrehl
 {
-public:
-    void Prepare()
-    {
-        Impacts_.clear();
-        Impacts_.reserve(static_cast<std::size_t>(Systeme.NombreCouleurs) *
-                         static_cast<std::size_t>(NombreRayonsGrille(Reglages.DensiteEtoileUnique, true)));
-    }
-    void Note(const TImageRayon* image)
-    {
-        Impacts_.push_back(image != nullptr ? TImpactGrille{true, image->Hauteur, image->Sagittal} : TImpactGrille{});
-    }
-    const std::vector<TImpactGrille>& Impacts() const { return Impacts_; }
-
-private:
-    std::vector<TImpactGrille> Impacts_;
+    TCompteStrehl Compte;
+    std::vector<TGroupePupille> Reste;
 };
+
+// Kept from one drawing to the next, as the walks' buffers are.
+thread_local std::vector<TMorceauStrehl> MorceauxStrehl;
+
+// The plotted rays of a colour pass judged and the others gathered in the walk's groups, in runs of groups of a fixed
+// size on up to `fils` threads: the counts are whole numbers and the runs' groups are put back in order, so that
+// neither depends on the threads. `plotte`(k) tells whether ray k of the pass was plotted, `juge`(k, compte) counts it.
+template <class FPlotte, class FJuge>
+void TrieRayonsStrehl(const TGrillePupille& grille, int fils, FPlotte&& plotte, FJuge&& juge, TCompteStrehl& compte,
+                      std::vector<TGroupePupille>& groupes)
+{
+    constexpr std::size_t taille = 4096;
+    const std::size_t nombre = (grille.Groupes.size() + taille - 1) / taille;
+    std::vector<TMorceauStrehl>& morceaux = MorceauxStrehl;
+    morceaux.resize(nombre);
+    std::vector<std::size_t> debuts(nombre);
+    std::size_t rayons = 0;
+    for (std::size_t g = 0; g < grille.Groupes.size(); ++g)
+    {
+        if (g % taille == 0)
+            debuts[g / taille] = rayons;
+        rayons += static_cast<std::size_t>(grille.Groupes[g].Nombre);
+    }
+    std::atomic<std::size_t> suivant{0};
+    const auto trie = [&] {
+        for (std::size_t m = suivant++; m < nombre; m = suivant++)
+        {
+            TMorceauStrehl& morceau = morceaux[m];
+            morceau.Compte = {};
+            morceau.Reste.clear();
+            std::size_t k = debuts[m];
+            for (std::size_t g = m * taille; g < std::min((m + 1) * taille, grille.Groupes.size()); ++g)
+            {
+                const TGroupePupille& groupe = grille.Groupes[g];
+                TGroupePupille reste{groupe.Ligne, groupe.Y, groupe.DemiCorde, {}, 0};
+                for (int j = 0; j < groupe.Nombre; ++j, ++k)
+                {
+                    if (plotte(k))
+                        juge(k, morceau.Compte);
+                    else
+                        reste.X[static_cast<std::size_t>(reste.Nombre++)] = groupe.X[static_cast<std::size_t>(j)];
+                }
+                if (reste.Nombre > 0)
+                    morceau.Reste.push_back(reste);
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> aides;
+        for (int f = 1; f < fils; ++f)
+            aides.emplace_back(trie);
+        trie();
+    }
+    groupes.clear();
+    for (const TMorceauStrehl& morceau : morceaux)
+    {
+        compte.Dans += morceau.Compte.Dans;
+        compte.Hors += morceau.Compte.Hors;
+        groupes.insert(groupes.end(), morceau.Reste.begin(), morceau.Reste.end());
+    }
+}
 
 // The share of the grid rays, traced without obstruction, whose image lies within the Airy radius of the spot's
 // mean meridional position. A ray the spot plotted meets no obstruction either way and lands where it did, so only
 // the others are traced again, those of a colour pass all before any is judged (on several threads when they are
-// many). False when a ray missed the curved image surface; no ratio when none counted.
-bool RapportStrehl(const TImpactsGrille& spot, std::optional<float>& rapport)
+// many, each imaged where it was traced). False when a ray missed the curved image surface; no ratio when none
+// counted.
+bool RapportStrehl(std::optional<float>& rapport)
 {
     rapport.reset();
     const double moyenne = EtatEtoiles.Etoiles.SommeHauteursImage / Systeme.NombreRayonsPasses;
     const float carreAiry = static_cast<float>(Systeme.RayonAiryImage * Systeme.RayonAiryImage * 1e-6);
-    long dans = 0;
-    long hors = 0;
-    const auto juge = [&](double hauteur, double sagittal) {
-        const double dx = hauteur - moyenne;
-        if (dx * dx + sagittal * sagittal <= carreAiry)
-            ++dans;
-        else
-            ++hors;
+    const auto dedans = [&](const TImageRayon& image) {
+        const double dx = image.Hauteur - moyenne;
+        return dx * dx + image.Sagittal * image.Sagittal <= carreAiry;
     };
-    const std::vector<TImpactGrille>& impacts = spot.Impacts();
-    const auto plotte = [&impacts](std::size_t k) { return k < impacts.size() && impacts[k].Passe; };
-    std::size_t k = 0;
+    TCompteStrehl compte;
+    // The grid the spot's passes walked and their rays, which they leave in the buffers.
+    const TGrillePupille& grille = TamponsEtoiles.Grille;
+    if (grille.Groupes.empty())
+        return true;
+    std::vector<TGroupePupille>& groupes = TamponsEtoiles.Groupes;
+    std::vector<TRayonImage>& images = TamponsEtoiles.Images;
     Rayon.EstRayonReference = true;
     for (int passe = 1; passe <= Systeme.NombreCouleurs; ++passe)
     {
         ChargeIndicesCouleur(passe);
-        // The rays to trace again, in the walk's groups, all traced before any is judged.
-        std::vector<TGroupePupille> groupes;
+        const std::vector<TRayonImage>& passees = TamponsEtoiles.ImagesPasses[static_cast<std::size_t>(passe - 1)];
+        TrieRayonsStrehl(
+            grille, FilsPourRayons(grille.Rayons),
+            [&passees](std::size_t k) { return k < passees.size() && passees[k].Issue == TIssueRayon::Passe; },
+            [&](std::size_t k, TCompteStrehl& c) { ++(dedans(passees[k].Image) ? c.Dans : c.Hors); }, compte, groupes);
         int rayons = 0;
-        std::size_t j = k;
-        const auto note = [&](int i, double y, const double* x, int nombre) {
-            TGroupePupille g{i, y, EtatEtoiles.Etoiles.DemiCordePupille, {}, 0};
-            for (int m = 0; m < nombre; ++m, ++j)
-                if (!plotte(j))
-                    g.X[static_cast<std::size_t>(g.Nombre++)] = x[m];
-            if (g.Nombre > 0)
-                groupes.push_back(g);
+        for (const TGroupePupille& g : groupes)
             rayons += g.Nombre;
+        // The rays traced again are judged in the walk's order while the threads trace on, up to the first that
+        // missed the image surface.
+        const TImageRayon* derniereImage = nullptr;
+        const TGroupePupille* manque = nullptr;
+        int rangManque = 0;
+        std::size_t g = 0;
+        int m = 0;
+        std::size_t v = 0;
+        const auto avance = [&](std::size_t faits) {
+            for (; v < faits; ++v)
+            {
+                const TRayonImage& vu = images[v];
+                if (vu.Issue == TIssueRayon::Manque)
+                {
+                    manque = &groupes[g];
+                    rangManque = m;
+                    return false;
+                }
+                if (vu.Issue == TIssueRayon::Passe)
+                {
+                    ++(dedans(vu.Image) ? compte.Dans : compte.Hors);
+                    derniereImage = &vu.Image;
+                }
+                if (++m == groupes[g].Nombre)
+                    ++g, m = 0;
+            }
             return true;
         };
-        ParcourtPupilleParGroupes(Reglages.DensiteEtoileUnique, true, note);
-        std::vector<TRayonVu> vus;
-        TraceGroupesPupille(groupes, FilsPourRayons(rayons), vus);
-        std::size_t v = 0;
-        const bool fini = ParcourtPupille(Reglages.DensiteEtoileUnique, true, [&](int) {
-            const std::size_t n = k++;
-            if (plotte(n))
-            {
-                juge(impacts[n].Hauteur, impacts[n].Sagittal);
-                return true;
-            }
-            RendRayonVu(vus[v++]);
-            if (Rayon.RayonBloque || Rayon.RayonPerdu)
-                return true;
-            TImageRayon image;
-            if (!ImageRayon(image))
-                return false;
-            juge(image.Hauteur, image.Sagittal);
-            return true;
+        std::size_t faits = 0;
+        TRayonVu dernier;
+        TraceEtImageGroupes(groupes, FilsPourRayons(rayons), images, dernier, [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t n = debut; n < fin; ++n)
+                faits += static_cast<std::size_t>(groupes[n].Nombre);
+            return avance(faits);
         });
-        if (!fini)
+        if (manque == nullptr)
+            avance(images.size());
+        if (manque != nullptr)
+        {
+            // Traced again here, where the miss is reported.
+            Rayon.XDepart = manque->X[static_cast<std::size_t>(rangManque)];
+            Rayon.YDepart = manque->Y;
+            TraceRayonGrille();
+            TImageRayon image;
+            ImageRayon(image);
             return false;
+        }
+        if (v > 0)
+            RendRayonVu(dernier);
+        if (derniereImage != nullptr)
+            NoteImage(*derniereImage);
+        const TGroupePupille& fin = grille.Groupes.back();
+        Rayon.XDepart = fin.X[static_cast<std::size_t>(fin.Nombre - 1)];
+        Rayon.YDepart = fin.Y;
     }
-    if (dans + hors > 0)
-        rapport = static_cast<float>(static_cast<double>(dans) / static_cast<double>(dans + hors));
+    if (compte.Dans + compte.Hors > 0)
+        rapport = static_cast<float>(static_cast<double>(compte.Dans) / static_cast<double>(compte.Dans + compte.Hors));
     return true;
 }
 
@@ -512,20 +588,20 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     }
 
     TTraceurEcran traceur(c);
-    TImpactsGrille spot;
-    spot.Prepare();
+    TPointsOu points(c);
     const bool fini = PassesEtoile(
         Reglages.DensiteEtoileUnique, true, CouleurPassageEcran,
-        [&spot](const TImageRayon* image) { spot.Note(image); },
         [&](int px, int py) {
-            PointOu(c, px, y0 + py, EtatEtoiles.Etoiles.CouleurPassage);
-            PointOu(c, px, y0 - py, EtatEtoiles.Etoiles.CouleurPassage);
+            points.Ajoute(px, y0 + py, EtatEtoiles.Etoiles.CouleurPassage);
+            points.Ajoute(px, y0 - py, EtatEtoiles.Etoiles.CouleurPassage);
         },
         [&](int passe) {
+            points.Vide();
             return !fenetre.Transversales ||
                    CourbesTransversales(boites, traceur,
                                         CouleurCourbe(passe, EtatEtoiles.Etoiles.CouleurPassage, false));
         });
+    points.Vide();
     if (!fini)
         return;
 
@@ -534,7 +610,7 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
     if (!Validite.SystemeAfocal && Systeme.NombreRayonsPasses > 0)
     {
         std::optional<float> rapport;
-        if (!RapportStrehl(spot, rapport))
+        if (!RapportStrehl(rapport))
             return;
         if (rapport)
         {
@@ -660,11 +736,8 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
     }
 
     TTraceurPapier traceur(c, cadre, position.EpaisseurTraitImpression);
-    TImpactsGrille spot;
-    spot.Prepare();
     const bool fini = PassesEtoile(
         Reglages.DensiteEtoileUnique, true, [&cadre](int passe) { return CouleurPassageImprimee(passe, cadre); },
-        [&spot](const TImageRayon* image) { spot.Note(image); },
         [&](int px, int py) {
             PointImprime(c, px, y0 + py, EtatEtoiles.Etoiles.CouleurPassage, cadre.k,
                          position.EpaisseurTraitImpression);
@@ -694,7 +767,7 @@ void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position,
     if (!afocal && Systeme.NombreRayonsPasses > 0)
     {
         std::optional<float> rapport;
-        if (!RapportStrehl(spot, rapport))
+        if (!RapportStrehl(rapport))
             return termine();
         if (rapport)
         {

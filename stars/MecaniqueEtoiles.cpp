@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "optics/ContexteVue.h"
 #include "optics/Diffraction.h"
@@ -38,24 +40,31 @@ bool EstForme(std::initializer_list<TTypeInstrument> formes)
 }
 
 // The curved image surface: the sphere centred on the axis at the primary's centre of curvature through the
-// instrument's focus moved by the focus shift. Gives the hit of the current ray, z from the sphere's centre.
-bool ImpactChampCourbe(std::array<double, 3>& impact)
+// instrument's focus moved by the focus shift. Gives the hit of ray `r`, z from the sphere's centre; false when it
+// misses the sphere. Reads nothing a walk's helper threads could be writing.
+bool ImpactChampCourbe(const TRayonVu& r, std::array<double, 3>& impact)
 {
     const double R = Instrument.RayonCourburePrimaire;
     const double rho = R - Instrument.FocalePrimaire - Systeme.DecalageFoyer;
-    const double zr = Rayon.ZRayon - R;
-    const double b = 2.0 * (Rayon.XRayon * Rayon.LRayon + Rayon.YRayon * Rayon.MRayon + zr * Rayon.NRayon);
-    const double c = Rayon.XRayon * Rayon.XRayon + Rayon.YRayon * Rayon.YRayon + zr * zr - rho * rho;
+    const double zr = r.Z - R;
+    const double b = 2.0 * (r.X * r.L + r.Y * r.M + zr * r.N);
+    const double c = r.X * r.X + r.Y * r.Y + zr * zr - rho * rho;
     const double discriminant = b * b - 4.0 * c;
     if (!(discriminant >= 0.0))
-    {
-        Rayon.RayonBloque = true;
-        MessageBeep(BipDefaut);
         return false;
-    }
     const double t = (-b - std::sqrt(discriminant)) / 2.0;
-    impact = {Rayon.XRayon + t * Rayon.LRayon, Rayon.YRayon + t * Rayon.MRayon, zr + t * Rayon.NRayon};
+    impact = {r.X + t * r.L, r.Y + t * r.M, zr + t * r.N};
     return true;
+}
+
+// The same for the current ray, which a miss blocks, with a beep.
+bool ImpactChampCourbe(std::array<double, 3>& impact)
+{
+    if (ImpactChampCourbe(VuDe(Rayon), impact))
+        return true;
+    Rayon.RayonBloque = true;
+    MessageBeep(BipDefaut);
+    return false;
 }
 
 double PlanImage()
@@ -213,59 +222,58 @@ TVisee ViseRayonPrincipal(double distance)
     return Validite.SystemeAfocal && Rayon.RayonPerdu ? TVisee::Perdue : TVisee::Trouvee;
 }
 
-bool ImageRayon(TImageRayon& image)
+namespace {
+
+// Where ray `r` meets the image, as ImageRayon, without its records: false when it misses the curved image surface.
+// The field angle's cosine is the calling thread's, which every ray of a star shares.
+bool ImageDe(const TRayonVu& r, TImageRayon& image)
 {
     if (Validite.SystemeAfocal)
     {
-        image.Meridien = AsinBorne(Rayon.LRayon) - Systeme.HauteurImagePrincipale;
-        image.Sagittal = AsinBorne(Rayon.MRayon);
-        image.Hauteur = Rayon.LRayon;
+        image.Meridien = AsinBorne(r.L) - Systeme.HauteurImagePrincipale;
+        image.Sagittal = AsinBorne(r.M);
+        image.Hauteur = r.L;
     }
     else if (!Instrument.ChampCourbe)
     {
-        const double t = (PlanImage() - Rayon.ZRayon) / Rayon.NRayon;
-        EtatEtoiles.Etoiles.XImage = Rayon.XRayon + t * Rayon.LRayon;
-        EtatEtoiles.Etoiles.YImage = Rayon.YRayon + t * Rayon.MRayon;
-        image.Meridien = EtatEtoiles.Etoiles.XImage - Systeme.HauteurImagePrincipale;
-        image.Sagittal = EtatEtoiles.Etoiles.YImage;
-        image.Hauteur = EtatEtoiles.Etoiles.XImage;
+        const double t = (PlanImage() - r.Z) / r.N;
+        const double x = r.X + t * r.L;
+        image.Meridien = x - Systeme.HauteurImagePrincipale;
+        image.Sagittal = r.Y + t * r.M;
+        image.Hauteur = x;
     }
     else
     {
         std::array<double, 3> impact{};
-        if (!ImpactChampCourbe(impact))
+        if (!ImpactChampCourbe(r, impact))
             return false;
-        EtatEtoiles.Etoiles.YImage = impact[1] - EtatEtoiles.Etoiles.PointImagePrincipal[1];
-        EtatEtoiles.Etoiles.XImage = (impact[0] - EtatEtoiles.Etoiles.PointImagePrincipal[0]) / Rayon.CosinusAngleChamp;
-        image.Meridien = EtatEtoiles.Etoiles.XImage;
-        image.Sagittal = EtatEtoiles.Etoiles.YImage;
+        image.Meridien = (impact[0] - EtatEtoiles.Etoiles.PointImagePrincipal[0]) / Rayon.CosinusAngleChamp;
+        image.Sagittal = impact[1] - EtatEtoiles.Etoiles.PointImagePrincipal[1];
         image.Hauteur = impact[0];
     }
     return true;
 }
 
-double FacteurPixels()
+} // namespace
+
+void NoteImage(const TImageRayon& image)
 {
-    return Validite.SystemeAfocal ? EtatEtoiles.Etoiles.EchelleDessin / MinuteArc
-                                  : 100.0 * EtatEtoiles.Etoiles.EchelleDessin;
+    if (Validite.SystemeAfocal)
+        return;
+    EtatEtoiles.Etoiles.XImage = Instrument.ChampCourbe ? image.Meridien : image.Hauteur;
+    EtatEtoiles.Etoiles.YImage = image.Sagittal;
 }
 
-int EntierPixel(double valeur)
+bool ImageRayon(TImageRayon& image)
 {
-    constexpr double limite = 1e8;
-    if (std::isnan(valeur))
-        return static_cast<int>(limite);
-    return static_cast<int>(std::trunc(std::clamp(valeur, -limite, limite)));
-}
-
-int NombreRayonsGrille(int densite, bool intervalleFerme)
-{
-    int rayons = 0;
-    ParcourtPupille(densite, intervalleFerme, [&rayons](int) {
-        ++rayons;
-        return true;
-    });
-    return rayons;
+    if (!ImageDe(VuDe(Rayon), image))
+    {
+        Rayon.RayonBloque = true;
+        MessageBeep(BipDefaut);
+        return false;
+    }
+    NoteImage(image);
+    return true;
 }
 
 void EffaceDrapeauxGrille()
@@ -498,7 +506,16 @@ TColor CouleurPassageImprimee(int passe, const TCadreImpression& cadre)
     return passe == 2 ? clRed : passe == 3 ? clBlue : clLime;
 }
 
-void TraceGroupesPupille(std::span<const TGroupePupille> groupes, int fils, std::vector<TRayonVu>& vus)
+namespace {
+
+// Every ray of the groups traced as TraceGroupePupille traces it, on up to `fils` threads, each starting from a copy
+// of the calling thread's `Rayon`; `ecrit`(k, rayon) takes ray k of the groups where it ended, on the thread that
+// traced it. The calling thread hands the runs of groups whose rays are all written to `lit`, in the groups' order,
+// as they come, until it returns false. Its `Rayon` is then as the last group left it, its running maxima including
+// those of every ray; `dernier` is the last ray as it ended.
+template <class FEcrit>
+void TraceGroupesEnParallele(std::span<const TGroupePupille> groupes, int fils, TRayonVu& dernier, FEcrit&& ecrit,
+                             TLecteurGroupes lit)
 {
     std::vector<std::size_t> debuts(groupes.size());
     std::size_t rayons = 0;
@@ -507,44 +524,154 @@ void TraceGroupesPupille(std::span<const TGroupePupille> groupes, int fils, std:
         debuts[g] = rayons;
         rayons += static_cast<std::size_t>(groupes[g].Nombre);
     }
-    vus.resize(rayons);
     // Every ray's trace depends on nothing but its pupil point and the state the walk started from, so the helper
     // threads take runs of groups as they come free, from a copy of that state. The calling thread takes runs too,
-    // then the last one, after which its records are those the walk leaves when one thread traces every ray.
+    // and reads those that are done, then traces the last one, after which its records are those the walk leaves
+    // when one thread traces every ray.
     const TRayon depart = Rayon;
     constexpr std::size_t suite = 64;
-    const std::size_t dernier = groupes.size() - std::min(groupes.size(), suite);
+    const std::size_t derniere = groupes.size() - std::min(groupes.size(), suite);
+    const std::size_t nombreSuites = (derniere + suite - 1) / suite;
+    std::vector<std::atomic<bool>> faites(nombreSuites);
     std::vector<std::array<double, NombreMaxDioptres + 1>> maxima(static_cast<std::size_t>(std::max(fils, 1)));
     std::atomic<std::size_t> suivant{0};
     const auto trace = [&](std::size_t a, std::size_t b) {
         for (std::size_t g = a; g < b; ++g)
         {
-            TRayonVu* const vu = vus.data() + debuts[g];
-            TraceGroupePupille(groupes[g].Y, groupes[g].X.data(), groupes[g].Nombre, [vu](int k, const TRayon& r) {
-                vu[k] = {r.XRayon, r.YRayon, r.ZRayon, r.LRayon, r.MRayon, r.NRayon, r.RayonBloque, r.RayonPerdu};
-                return true;
-            });
+            const std::size_t debut = debuts[g];
+            TraceGroupePupilleVue(groupes[g].Y, groupes[g].X.data(), groupes[g].Nombre,
+                                  [&](int k, const TRayonVu& r) { ecrit(debut + static_cast<std::size_t>(k), r); });
         }
     };
-    const auto prend = [&](std::size_t fil) {
-        if (fil > 0)
+    // Traces the next run free; false when none is left.
+    const auto prendUne = [&] {
+        const std::size_t a = suivant.fetch_add(suite);
+        if (a >= derniere)
+            return false;
+        trace(a, std::min(a + suite, derniere));
+        faites[a / suite].store(true, std::memory_order_release);
+        return true;
+    };
+    bool lecture = true;
+    std::size_t lues = 0;
+    const auto litPretes = [&] {
+        while (lecture && lues < nombreSuites && faites[lues].load(std::memory_order_acquire))
         {
-            TraceAuxiliaire = true;
-            Rayon = depart;
+            lecture = lit(lues * suite, std::min((lues + 1) * suite, derniere));
+            ++lues;
         }
-        for (std::size_t a = suivant.fetch_add(suite); a < dernier; a = suivant.fetch_add(suite))
-            trace(a, std::min(a + suite, dernier));
-        maxima[fil] = Rayon.CarreDistanceAxeMaximal;
     };
     {
         std::vector<std::jthread> aides;
         for (std::size_t fil = 1; fil < maxima.size(); ++fil)
-            aides.emplace_back(prend, fil);
-        prend(0);
+        {
+            aides.emplace_back([&, fil] {
+                TraceAuxiliaire = true;
+                Rayon = depart;
+                while (prendUne())
+                {}
+                maxima[fil] = Rayon.CarreDistanceAxeMaximal;
+            });
+        }
+        for (;;)
+        {
+            litPretes();
+            if (!prendUne())
+                break;
+        }
+        // The helpers finish their last runs, which are read as they end.
+        while (lecture && lues < nombreSuites)
+        {
+            litPretes();
+            if (lues < nombreSuites)
+                std::this_thread::yield();
+        }
+        maxima[0] = Rayon.CarreDistanceAxeMaximal;
     }
-    trace(dernier, groupes.size());
+    for (std::size_t g = derniere; g < groupes.size(); ++g)
+    {
+        TraceGroupePupilleVue(groupes[g].Y, groupes[g].X.data(), groupes[g].Nombre, [&](int k, const TRayonVu& r) {
+            ecrit(debuts[g] + static_cast<std::size_t>(k), r);
+            dernier = r;
+        });
+    }
+    if (lecture && derniere < groupes.size())
+        lit(derniere, groupes.size());
     // The running maxima of one thread walking every ray: the largest over all of them.
     for (const auto& m : maxima)
         for (std::size_t i = 0; i < m.size(); ++i)
             Rayon.CarreDistanceAxeMaximal[i] = std::max(Rayon.CarreDistanceAxeMaximal[i], m[i]);
+}
+
+} // namespace
+
+void TraceGroupesPupille(std::span<const TGroupePupille> groupes, int fils, std::vector<TRayonVu>& vus)
+{
+    std::size_t rayons = 0;
+    for (const TGroupePupille& g : groupes)
+        rayons += static_cast<std::size_t>(g.Nombre);
+    vus.resize(rayons);
+    TRayonVu dernier;
+    TraceGroupesEnParallele(
+        groupes, fils, dernier, [&vus](std::size_t k, const TRayonVu& r) { vus[k] = r; },
+        [](std::size_t, std::size_t) { return false; });
+}
+
+void TraceEtImageGroupes(std::span<const TGroupePupille> groupes, int fils, std::vector<TRayonImage>& images,
+                         TRayonVu& dernier, TLecteurGroupes lit)
+{
+    std::size_t rayons = 0;
+    for (const TGroupePupille& g : groupes)
+        rayons += static_cast<std::size_t>(g.Nombre);
+    images.resize(rayons);
+    TraceGroupesEnParallele(
+        groupes, fils, dernier,
+        [&images](std::size_t k, const TRayonVu& r) {
+            TRayonImage& vu = images[k];
+            if (r.Bloque || r.Perdu)
+            {
+                vu.Issue = TIssueRayon::Arrete;
+                return;
+            }
+            if (!ImageDe(r, vu.Image))
+            {
+                vu.Issue = TIssueRayon::Manque;
+                return;
+            }
+            vu.Issue = TIssueRayon::Passe;
+            vu.X = PixelAbscisse(vu.Image);
+            vu.Y = PixelSagittal(vu.Image);
+        },
+        lit);
+}
+
+void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille)
+{
+    // Compared bit for bit: a zero's sign would change the grid's zeros.
+    const auto meme = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    if (grille.Densite == densite && grille.IntervalleFerme == intervalleFerme &&
+        meme(grille.DiametreEntree, Instrument.DiametreEntree) &&
+        meme(grille.CarreRayonPupille, Instrument.CarreRayonPupille))
+    {
+        EtatEtoiles.Etoiles.PasPupille = grille.PasPupille;
+        EtatEtoiles.Etoiles.DemiCordePupille = grille.DemiCorde;
+        return;
+    }
+    grille.Groupes.clear();
+    grille.Rayons = 0;
+    ParcourtPupilleParGroupes(densite, intervalleFerme, [&](int i, double y, const double* x, int nombre) {
+        TGroupePupille& g =
+            grille.Groupes.emplace_back(TGroupePupille{i, y, EtatEtoiles.Etoiles.DemiCordePupille, {}, nombre});
+        std::copy(x, x + nombre, g.X.begin());
+        grille.Rayons += nombre;
+        return true;
+    });
+    grille.Densite = densite;
+    grille.IntervalleFerme = intervalleFerme;
+    grille.DiametreEntree = Instrument.DiametreEntree;
+    grille.CarreRayonPupille = Instrument.CarreRayonPupille;
+    grille.PasPupille = EtatEtoiles.Etoiles.PasPupille;
+    grille.DemiCorde = EtatEtoiles.Etoiles.DemiCordePupille;
 }

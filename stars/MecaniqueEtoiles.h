@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "optics/Modele.h"
@@ -104,13 +106,27 @@ struct TImageRayon
     double Hauteur = 0; // absolute meridional coordinate: LRayon (afocal), XImage (flat), the hit's x (curved)
 };
 
-// False when the ray misses the curved image surface (beeped, `RayonBloque` set).
+// False when the ray misses the curved image surface (beeped, `RayonBloque` set). Keeps the image's coordinates in
+// `XImage` and `YImage` (focal systems).
 bool ImageRayon(TImageRayon& image);
+// What ImageRayon keeps of an image.
+void NoteImage(const TImageRayon& image);
 
-// Pixels (dots) per unit of offset at the current scale: per radian when afocal, per mm otherwise.
-double FacteurPixels();
+// Pixels (dots) per unit of offset at the current scale: per radian when afocal, per mm otherwise. Inline, as the
+// two below, for they run for every ray of a star.
+inline double FacteurPixels()
+{
+    return Validite.SystemeAfocal ? EtatEtoiles.Etoiles.EchelleDessin / (std::numbers::pi / 10800.0)
+                                  : 100.0 * EtatEtoiles.Etoiles.EchelleDessin;
+}
 // A coordinate dropped to a whole pixel toward zero, kept far outside any image when it is huge or not a number.
-int EntierPixel(double valeur);
+inline int EntierPixel(double valeur)
+{
+    constexpr double limite = 1e8;
+    if (std::isnan(valeur))
+        return static_cast<int>(limite);
+    return static_cast<int>(std::trunc(std::clamp(valeur, -limite, limite)));
+}
 // The meridional offset in pixels, signed by `SigneImage`, from the chief image.
 inline int PixelMeridien(const TImageRayon& image)
 {
@@ -206,6 +222,31 @@ bool TraceGroupePupille(double y, const double* x, int nombre, FLit&& lit)
         lit);
 }
 
+// TraceGroupePupille for a reader of the rays' ends alone: `lit`(k, vu) reads ray k as VuDe gives it.
+template <class FLit>
+void TraceGroupePupilleVue(double y, const double* x, int nombre, FLit&& lit)
+{
+    if (nombre == 1)
+    {
+        Rayon.XDepart = x[0];
+        Rayon.YDepart = y;
+        TraceRayonGrille();
+        lit(0, VuDe(Rayon));
+        return;
+    }
+    TraceRayonsEnSembleVus(
+        nombre,
+        [&](int k) {
+            Rayon.XDepart = x[k];
+            Rayon.YDepart = y;
+            EffaceDrapeauxGrille();
+        },
+        [&](int k, const TRayonVu& vu) {
+            lit(k, vu);
+            return true;
+        });
+}
+
 // The same walk with every grid ray traced as TraceRayonGrille traces it before `suite`(i) reads it in `Rayon`. The
 // rays of a group go through the tracer together, which more than halves the time a long lens device takes.
 template <class FSuite>
@@ -219,14 +260,6 @@ bool ParcourtPupilleTracee(int densite, bool intervalleFerme, FSuite&& suite)
         });
     });
 }
-
-// What the star views read of a traced grid ray: where it ends and whether it got there.
-struct TRayonVu
-{
-    double X = 0, Y = 0, Z = 0, L = 0, M = 0, N = 1;
-    bool Bloque = false;
-    bool Perdu = false;
-};
 
 // The ray's end and flags put back into `Rayon`.
 inline void RendRayonVu(const TRayonVu& v)
@@ -303,9 +336,75 @@ bool ParcourtPupilleVue(int densite, bool intervalleFerme, FSuite&& suite)
     return true;
 }
 
+// What became of a grid ray traced and imaged away from the calling thread.
+enum class TIssueRayon : std::uint8_t
+{
+    Passe, // it reached the image
+    Arrete, // blocked or lost
+    Manque // it missed the curved image surface: the calling thread traces it again to report it
+};
+struct TRayonImage
+{
+    TImageRayon Image; // when it passed
+    int X = 0; // PixelAbscisse and PixelSagittal of its image
+    int Y = 0;
+    TIssueRayon Issue = TIssueRayon::Arrete;
+};
+
+// What reads the runs of groups [debut, fin) of a parallel trace, in order, as they are done; false ends the
+// reading. A reference to any callable that takes two indices and gives a bool, called once a run.
+class TLecteurGroupes
+{
+public:
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TLecteurGroupes>) TLecteurGroupes(F&& f)
+        : Objet_(static_cast<void*>(&f)), Appel_([](void* objet, std::size_t debut, std::size_t fin) {
+              return (*static_cast<std::remove_reference_t<F>*>(objet))(debut, fin);
+          })
+    {}
+    bool operator()(std::size_t debut, std::size_t fin) const { return Appel_(Objet_, debut, fin); }
+
+private:
+    void* Objet_;
+    bool (*Appel_)(void*, std::size_t, std::size_t);
+};
+
+// Every ray of the groups traced as TraceGroupesPupille traces it and imaged as ImageRayon images it, on the thread
+// that traced it: ray k's outcome goes to images[k], the last ray as it ended to `dernier`. The runs of groups whose
+// rays are done go to `lit` on the calling thread, in order, while the other threads trace on. Nothing else is
+// written but the calling thread's `Rayon`, left as TraceGroupesPupille leaves it; no ray beeps.
+void TraceEtImageGroupes(std::span<const TGroupePupille> groupes, int fils, std::vector<TRayonImage>& images,
+                         TRayonVu& dernier, TLecteurGroupes lit);
+
+// The groups of a pupil walk, kept to be traced once per colour pass.
+struct TGrillePupille
+{
+    std::vector<TGroupePupille> Groupes;
+    int Rayons = 0;
+    // What the walk was made from, and the pupil step and last half chord it left.
+    int Densite = -1;
+    bool IntervalleFerme = false;
+    double DiametreEntree = 0, CarreRayonPupille = 0;
+    double PasPupille = 0, DemiCorde = 0;
+};
+// The walk's groups, with the pupil step and the last row's half chord set as the walk sets them. A grid made from
+// the same density, interval and pupil is kept as it is: a dense one takes some 50,000 groups to write.
+void ConstruitGrille(int densite, bool intervalleFerme, TGrillePupille& grille);
+
+// The star views' walks work in these, kept from one drawing to the next: a dense star would otherwise fault in
+// tens of megabytes of fresh pages each time, on the calling thread alone. One set per thread, as `Rayon`.
+struct TTamponsEtoiles
+{
+    TGrillePupille Grille; // the last PassesEtoile's
+    std::array<std::vector<TRayonImage>, 3> ImagesPasses; // its rays, a colour pass each, in the walk's order
+    std::vector<TGroupePupille> Groupes; // a part of the grid traced again
+    std::vector<TRayonImage> Images; // its rays
+};
+inline thread_local TTamponsEtoiles TamponsEtoiles;
+
 // A scan of the pupil diameter at -D/2 + i D/`nombrePas` while below D/2, along x, or along y when `sagittal`, the
 // other coordinate 0; every ray is traced as TraceRayonGrille traces it before `suite`() reads it in `Rayon`, the
-// rays going through the tracer four at a time. False when `suite` returned false, which ends the scan.
+// rays going through the tracer eight at a time. False when `suite` returned false, which ends the scan.
 template <class FSuite>
 bool ParcourtDiametreTrace(int nombrePas, bool sagittal, FSuite&& suite)
 {
@@ -331,45 +430,93 @@ bool ParcourtDiametreTrace(int nombrePas, bool sagittal, FSuite&& suite)
     return true;
 }
 
-// The rays of one pass over the grid, counted without tracing them.
-int NombreRayonsGrille(int densite, bool intervalleFerme);
-
-// The colour passes of one star: the counts and the sum of image heights start from zero; every grid ray is traced,
-// counted and handed to `trace`(image), the image being null for a ray blocked or lost; a plotted ray adds its
-// meridional coordinate (on the curved field of the six-star view, the chief image's height less its offset) and
-// goes to `point`(px, py); after each pass `apresPasse`(k) runs. False when a ray missed the curved image surface or
-// `apresPasse` returned false.
-template <class FCouleur, class FTrace, class FPoint, class FApres>
-bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&& trace, FPoint&& point,
-                  FApres&& apresPasse)
+// The colour passes of one star: the counts and the sum of image heights start from zero; every grid ray is traced
+// and counted; a plotted ray adds its meridional coordinate (on the curved field of the six-star view, the chief
+// image's height less its offset) and goes to `point`(px, py); after each pass `apresPasse`(k) runs. Pass k's rays are
+// left in TamponsEtoiles.ImagesPasses[k - 1], in the walk's order, for what reads them afterwards. False when a ray
+// missed the curved image surface or `apresPasse` returned false.
+template <class FCouleur, class FPoint, class FApres>
+bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FPoint&& point, FApres&& apresPasse)
 {
     EtatEtoiles.Etoiles.SommeHauteursImage = 0.0;
     Systeme.NombreRayonsPasses = 0;
     Systeme.NombreRayonsTraces = 0;
     const bool depuisPrincipal = !intervalleFerme && Instrument.ChampCourbe && !Validite.SystemeAfocal;
+    // The grid is the same in every pass. Its rays are traced and imaged on the threads, then handed over here in
+    // the walk's order, so that the sums, the counts and the plotting are what one thread gives, to the last bit.
+    TGrillePupille& grille = TamponsEtoiles.Grille;
+    ConstruitGrille(densite, intervalleFerme, grille);
+    const int fils = FilsPourRayons(grille.Rayons);
     for (int passe = 1; passe <= Systeme.NombreCouleurs; ++passe)
     {
+        std::vector<TRayonImage>& images = TamponsEtoiles.ImagesPasses[static_cast<std::size_t>(passe - 1)];
         Rayon.EstRayonReference = false;
         ChargeIndicesCouleur(passe);
         EtatEtoiles.Etoiles.CouleurPassage = couleur(passe);
-        const bool fini = ParcourtPupilleVue(densite, intervalleFerme, [&](int) {
-            ++Systeme.NombreRayonsTraces;
-            if (Rayon.RayonBloque || Rayon.RayonPerdu)
+        TRayonVu dernier;
+        const TRayonImage* derniereImage = nullptr;
+        std::size_t k = 0;
+        const TGroupePupille* manque = nullptr;
+        int rangManque = 0;
+        // The counts and the sum are kept in locals over a run, the sum's additions in the walk's order all the same:
+        // `point` draws through the canvas, after which they would be read back at every ray.
+        const double hauteurPrincipale = Systeme.HauteurImagePrincipale;
+        const auto litRun = [&](std::size_t debut, std::size_t fin, int& traces, int& passes, double& somme) {
+            for (std::size_t n = debut; n < fin; ++n)
             {
-                trace(static_cast<const TImageRayon*>(nullptr));
-                return true;
+                const TGroupePupille& g = grille.Groupes[n];
+                for (int j = 0; j < g.Nombre; ++j, ++k)
+                {
+                    ++traces;
+                    const TRayonImage& vu = images[k];
+                    if (vu.Issue == TIssueRayon::Arrete)
+                        continue;
+                    if (vu.Issue == TIssueRayon::Manque)
+                    {
+                        manque = &g;
+                        rangManque = j;
+                        return false;
+                    }
+                    Rayon.XDepart = g.X[static_cast<std::size_t>(j)];
+                    Rayon.YDepart = g.Y;
+                    ++passes;
+                    somme += depuisPrincipal ? hauteurPrincipale - vu.Image.Meridien : vu.Image.Hauteur;
+                    point(vu.X, vu.Y);
+                    derniereImage = &vu;
+                }
             }
-            TImageRayon image;
-            if (!ImageRayon(image))
-                return false;
-            trace(&image);
-            ++Systeme.NombreRayonsPasses;
-            EtatEtoiles.Etoiles.SommeHauteursImage +=
-                depuisPrincipal ? Systeme.HauteurImagePrincipale - EtatEtoiles.Etoiles.XImage : image.Hauteur;
-            point(PixelAbscisse(image), PixelSagittal(image));
             return true;
+        };
+        TraceEtImageGroupes(grille.Groupes, fils, images, dernier, [&](std::size_t debut, std::size_t fin) {
+            int traces = Systeme.NombreRayonsTraces;
+            int passes = Systeme.NombreRayonsPasses;
+            double somme = EtatEtoiles.Etoiles.SommeHauteursImage;
+            const bool suite = litRun(debut, fin, traces, passes, somme);
+            Systeme.NombreRayonsTraces = traces;
+            Systeme.NombreRayonsPasses = passes;
+            EtatEtoiles.Etoiles.SommeHauteursImage = somme;
+            return suite;
         });
-        if (!fini || !apresPasse(passe))
+        if (manque != nullptr)
+        {
+            // Traced again here, where the miss is reported.
+            Rayon.XDepart = manque->X[static_cast<std::size_t>(rangManque)];
+            Rayon.YDepart = manque->Y;
+            TraceRayonGrille();
+            TImageRayon image;
+            ImageRayon(image);
+            return false;
+        }
+        if (!grille.Groupes.empty())
+        {
+            const TGroupePupille& fin = grille.Groupes.back();
+            Rayon.XDepart = fin.X[static_cast<std::size_t>(fin.Nombre - 1)];
+            Rayon.YDepart = fin.Y;
+            RendRayonVu(dernier);
+        }
+        if (derniereImage != nullptr)
+            NoteImage(derniereImage->Image);
+        if (!apresPasse(passe))
             return false;
     }
     return true;
@@ -379,6 +526,34 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FTrace&
 
 // A hit on screen: the pixel becomes the bitwise OR of what is there and the colour.
 void PointOu(ICanevas& canevas, int x, int y, TColor couleur);
+
+// Hits on screen as PointOu plots them, in the same order, handed to the canvas a block at a time: a dense star has
+// millions, and two calls through the canvas for each cost more than the pixel. Vide draws what waits; it is called
+// before anything else draws on the canvas.
+class TPointsOu
+{
+public:
+    explicit TPointsOu(ICanevas& canevas) : Canevas_(canevas) {}
+    void Ajoute(int x, int y, TColor couleur)
+    {
+        if (Nombre_ == Points_.size() || couleur != Couleur_)
+            Vide();
+        Couleur_ = couleur;
+        Points_[Nombre_++] = {x, y};
+    }
+    void Vide()
+    {
+        if (Nombre_ > 0)
+            Canevas_.PixelsOu(std::span<const TPointCanevas>(Points_.data(), Nombre_), Couleur_);
+        Nombre_ = 0;
+    }
+
+private:
+    ICanevas& Canevas_;
+    std::array<TPointCanevas, 2048> Points_;
+    std::size_t Nombre_ = 0;
+    TColor Couleur_ = clBlack;
+};
 
 // A hit on paper, k dots per screen pixel: the three pass colours as interleaved strokes 3 dots apart, any other
 // colour as a filled square of k dots. The pen is left at width `epaisseur`.

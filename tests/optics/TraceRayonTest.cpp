@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "optics/Modele.h"
@@ -225,7 +227,8 @@ TEST_F(TraceRayonDispositif, LeRayonPerduResteSurLeDernierDioptreFranchi)
 } // namespace
 
 // Rays traced together, in pairs of lanes, end bit for bit where they end traced one after the
-// other, whatever stops them and wherever the members of a group part. Behind a plane into glass
+// other, whatever stops them and wherever the members of a group part; so do their ends and flags when the rows
+// record nothing, a ray that enters outside an edge already included. Behind a plane into glass
 // of index 1.9, a sphere of radius 5 centred on that plane: a ray parallel to the axis reflects
 // totally above 2.63 mm and misses it above 5; then a diaphragm of 2 mm and a lens of 3 mm.
 TEST_F(TraceRayonDispositif, DesRayonsTracesEnsembleFinissentCommeTracesUnAUn)
@@ -241,9 +244,11 @@ TEST_F(TraceRayonDispositif, DesRayonsTracesEnsembleFinissentCommeTracesUnAUn)
     {
         double x, y, l, m;
         bool entre;
+        bool arret = false; // outside an edge before the device
     };
     const TDepart axe{0, 0, 0, 0, true}, bas{0, -1.5, 0, 0.05, true}, biais{0.5, 0.5, 0.02, -0.01, true},
-        fort{2, 1, 0, 0, true}, reflechi{3, 0, 0, 0, true}, manque{6, 0, 0, 0, true}, dehors{1, 0, 0, 0, false};
+        fort{2, 1, 0, 0, true}, reflechi{3, 0, 0, 0, true}, manque{6, 0, 0, 0, true}, dehors{1, 0, 0, 0, false},
+        arrete{0.3, -0.2, 0, 0, true, true};
     const std::vector<std::vector<TDepart>> groupes = {
         {axe, bas, biais, fort},
         {axe, reflechi, bas, biais},
@@ -254,6 +259,15 @@ TEST_F(TraceRayonDispositif, DesRayonsTracesEnsembleFinissentCommeTracesUnAUn)
         {fort, axe},
         {manque},
         {dehors, biais},
+        // Four pairs in flight: one pair parting while the others go on, two parting at once, a ray left out
+        // shifting the pairs, and the odd ray of five and seven.
+        {axe, bas, biais, fort, axe, reflechi, bas, biais},
+        {reflechi, manque, axe, fort, bas, biais, manque, axe},
+        {axe, bas, biais, fort, dehors, axe, bas, reflechi},
+        {fort, axe, bas, biais, axe},
+        {axe, bas, biais, fort, biais, bas, reflechi},
+        {arrete, axe, bas, arrete, reflechi, arrete},
+        {arrete, manque},
     };
     for (std::size_t g = 0; g < groupes.size(); ++g)
     {
@@ -267,6 +281,7 @@ TEST_F(TraceRayonDispositif, DesRayonsTracesEnsembleFinissentCommeTracesUnAUn)
             const TDepart& d = groupe[static_cast<std::size_t>(k)];
             Lance(d.x, d.y, d.l, d.m);
             Rayon.RayonBloque = Rayon.ArretDispositif = Rayon.VignettageDispositif = false;
+            Rayon.ArretDispositif = d.arret;
             Rayon.HorsSecondaire = !d.entre;
         };
         MarqueRestesDispositif(Rayon);
@@ -290,6 +305,23 @@ TEST_F(TraceRayonDispositif, DesRayonsTracesEnsembleFinissentCommeTracesUnAUn)
         {
             SCOPED_TRACE(k);
             ExpectMemeRayon(attendus[k], obtenus[k]);
+        }
+        Rayon = debut;
+        std::vector<TRayonVu> vus;
+        EXPECT_TRUE(TraceRayonsEnSembleVus(nombre, prepare, [&](int, const TRayonVu& vu) {
+            vus.push_back(vu);
+            return true;
+        }));
+        ASSERT_EQ(vus.size(), attendus.size());
+        for (std::size_t k = 0; k < attendus.size(); ++k)
+        {
+            SCOPED_TRACE(k);
+            const TRayonVu a = VuDe(attendus[k]);
+            const TRayonVu& b = vus[k];
+            for (const auto& [u, v] : {std::pair{a.X, b.X}, {a.Y, b.Y}, {a.Z, b.Z}, {a.L, b.L}, {a.M, b.M}, {a.N, b.N}})
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(u), std::bit_cast<std::uint64_t>(v));
+            EXPECT_EQ(a.Bloque, b.Bloque);
+            EXPECT_EQ(a.Perdu, b.Perdu);
         }
         // A reader that stops at the second ray finds it in `Rayon`, and no other ray after it.
         if (nombre < 2)

@@ -196,6 +196,8 @@ TEST_F(CanevasImage, UneImageVideNeDessineRien)
     vide.Polygon(sommets);
     vide.TextOut(0, 0, "Foyer");
     vide.Pixels(0, 0, clRed);
+    const TPointCanevas points[] = {{0, 0}, {1, 1}};
+    vide.PixelsOu(points, clRed);
     EXPECT_EQ(vide.Pixels(0, 0), CouleurIllisible);
     EXPECT_EQ(vide.Largeur(), 0);
 }
@@ -317,6 +319,35 @@ TEST_F(CanevasImage, UnPixelEcritSeRelitALIdentique)
         ++x;
     }
     EXPECT_EQ(Canevas.Pixels(x, 7), clWhite);
+}
+
+// Points ORed in a run end as a read and a write of each in turn leave them: a point twice, points off each edge, on
+// pixels of several colours; a copy of the image taken before keeps its pixels.
+TEST_F(CanevasImage, DesPointsParOuFontCommeLireEtEcrireChacun)
+{
+    TCanevasImage attendu(120, 100);
+    for (ICanevas* c : {static_cast<ICanevas*>(&Canevas), static_cast<ICanevas*>(&attendu)})
+    {
+        c->Pinceau().Couleur = clBlack;
+        c->FillRect(0, 0, 60, 100);
+        c->Pixels(10, 10, clRed);
+        c->Pixels(11, 10, 0x00123456);
+    }
+    const TPointCanevas points[] = {{10, 10}, {11, 10}, {12, 10}, {70, 50},  {10, 10}, {-1, 5},
+                                    {5, -1},  {120, 5}, {5, 100}, {119, 99}, {0, 0}};
+    const QImage avant = Canevas.Image();
+    Canevas.PixelsOu(points, clBlue);
+    for (const TPointCanevas& p : points)
+    {
+        const TColor ancien = attendu.Pixels(p.X, p.Y);
+        if (ancien != CouleurIllisible)
+            attendu.Pixels(p.X, p.Y, ancien | clBlue);
+    }
+    EXPECT_EQ(Canevas.Image(), attendu.Image());
+    EXPECT_EQ(Canevas.Pixels(10, 10), clFuchsia);
+    EXPECT_EQ(Canevas.Pixels(12, 10), clBlue);
+    EXPECT_NE(avant, Canevas.Image());
+    EXPECT_EQ(avant.pixel(10, 10), qRgb(255, 0, 0));
 }
 
 TEST_F(CanevasImage, LesHauteursDePoliceSuiventLeursUnites)

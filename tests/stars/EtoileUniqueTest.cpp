@@ -3,12 +3,14 @@
 // status line, the printed block, and a dense star drawn alike on one thread and on several.
 #include "stars/ChampTextes.h"
 #include "stars/EtoileUnique.h"
+#include "stars/EtoileMultiple.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -362,8 +364,6 @@ TEST_F(EtoileUnique, UneFocaleDeCentCinquanteMillionsDeKilometresSeDessineSansAt
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
 }
 
-} // namespace
-
 // On paper the block is the screen's layout scaled to the page, its texts too: whatever the printer's resolution,
 // the heading rows keep one line apart and every text ends inside the frame.
 TEST_F(EtoileUnique, LesTextesImprimesSuiventLEchelleDuCadre)
@@ -397,9 +397,10 @@ TEST_F(EtoileUnique, LesTextesImprimesSuiventLEchelleDuCadre)
     }
 }
 
-// A dense star is traced on several threads: what is drawn, in the same order, the counts and the sum of the image
-// heights are what one thread gives, to the last bit, on a device of several surfaces, the Cassegrain's aspheric
-// secondary, the refractor's group, the Maksutov's meniscus and the curved field of the Schmidt camera.
+// A dense star is traced on several threads: what is drawn, in the same order, the texts with the Strehl ratio, the
+// distortion and the luminosity, the counts and the sum of the image heights are what one thread gives, to the last
+// bit, at every thread count, on a device of several surfaces, the Cassegrain's aspheric secondary, the refractor's
+// group, the Maksutov's meniscus and the curved field of the Schmidt camera.
 TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
 {
     const std::function<void()> conceptions[] = {
@@ -421,11 +422,11 @@ TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
             double somme = 0;
         };
         std::vector<TResultat> resultats;
-        for (const int fils : {1, 4})
+        for (const int fils : {1, 2, 4, 8})
         {
             conceptions[c]();
             Reglages.DistanceAxeEtoile = 20;
-            Reglages.DensiteEtoileUnique = 100;
+            Reglages.DensiteEtoileUnique = 150;
             Fenetre.Transversales = true;
             EtatEtoiles.FilsEtoiles = fils;
             Dessine();
@@ -435,21 +436,101 @@ TEST_F(EtoileUnique, PlusieursFilsDessinentCommeUnSeul)
         }
         EtatEtoiles.FilsEtoiles = filsMachine;
         const TResultat& un = resultats[0];
-        const TResultat& plusieurs = resultats[1];
-        // Enough rays in a pass for three threads, and many of them plotted.
-        EXPECT_GE(un.traces / Systeme.NombreCouleurs, 3 * RayonsParFil);
+        // Enough rays in a pass for eight threads, and many of them plotted.
+        EXPECT_GE(un.traces / Systeme.NombreCouleurs, 8 * RayonsParFil);
         EXPECT_GT(un.passes, 1000);
-        EXPECT_EQ(plusieurs.passes, un.passes);
-        EXPECT_EQ(plusieurs.traces, un.traces);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(plusieurs.somme), std::bit_cast<std::uint64_t>(un.somme));
-        ASSERT_EQ(plusieurs.journal.size(), un.journal.size());
-        for (std::size_t k = 0; k < un.journal.size(); ++k)
+        for (std::size_t f = 1; f < resultats.size(); ++f)
         {
-            const TAppelCanevas& a = un.journal[k];
-            const TAppelCanevas& b = plusieurs.journal[k];
-            ASSERT_TRUE(a.Operation == b.Operation && a.Valeurs == b.Valeurs && a.Texte == b.Texte &&
-                        a.Couleur == b.Couleur)
-                << "call " << k << " " << a.Texte << " / " << b.Texte;
+            SCOPED_TRACE(f);
+            const TResultat& plusieurs = resultats[f];
+            EXPECT_EQ(plusieurs.passes, un.passes);
+            EXPECT_EQ(plusieurs.traces, un.traces);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(plusieurs.somme), std::bit_cast<std::uint64_t>(un.somme));
+            ASSERT_EQ(plusieurs.journal.size(), un.journal.size());
+            for (std::size_t k = 0; k < un.journal.size(); ++k)
+            {
+                const TAppelCanevas& a = un.journal[k];
+                const TAppelCanevas& b = plusieurs.journal[k];
+                ASSERT_TRUE(a.Operation == b.Operation && a.Valeurs == b.Valeurs && a.Texte == b.Texte &&
+                            a.Couleur == b.Couleur)
+                    << "call " << k << " " << a.Texte << " / " << b.Texte;
+            }
         }
     }
 }
+
+// The pupil grid is kept from one walk to the next: each walk traces the grid of its own density, interval and
+// pupil, point for point, whichever walk came before, and a star drawn again after others is drawn as it was.
+TEST_F(EtoileUnique, LaGrilleGardeeSuitLaPupilleLaDensiteEtLIntervalle)
+{
+    struct TResultat
+    {
+        std::vector<TAppelCanevas> journal;
+        double somme = 0;
+    };
+    // The grid the last walk traced, against the walk made afresh.
+    const auto grilleAJour = [](int densite, bool ferme) {
+        const std::vector<TGroupePupille>& gardee = TamponsEtoiles.Grille.Groupes;
+        std::size_t n = 0;
+        bool pareille = true;
+        const auto meme = [](double a, double b) {
+            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        };
+        ParcourtPupilleParGroupes(densite, ferme, [&](int i, double y, const double* x, int nombre) {
+            pareille = pareille && n < gardee.size() && gardee[n].Ligne == i && meme(gardee[n].Y, y) &&
+                       gardee[n].Nombre == nombre && meme(gardee[n].DemiCorde, EtatEtoiles.Etoiles.DemiCordePupille) &&
+                       std::equal(x, x + nombre, gardee[n].X.begin(), meme);
+            ++n;
+            return true;
+        });
+        return pareille && n == gardee.size();
+    };
+    const auto etoile = [&](const std::function<void()>& conception, int densite) {
+        conception();
+        Reglages.DistanceAxeEtoile = 20;
+        Reglages.DensiteEtoileUnique = densite;
+        Dessine();
+        const TResultat resultat{Image.Journal(), EtatEtoiles.Etoiles.SommeHauteursImage};
+        EXPECT_TRUE(grilleAJour(densite, true)) << densite;
+        return resultat;
+    };
+    const auto newton = [] { NewtonDispositif(8); };
+    const auto lunette = [] { ConstruitFormeDerivee(TTypeInstrument::Lunette); };
+    const TResultat premier = etoile(newton, 40);
+    const double diametre = Instrument.DiametreEntree;
+    const std::function<void()> avant[] = {
+        [&] {
+            etoile(lunette, 40);
+            EXPECT_NE(Instrument.DiametreEntree, diametre);
+        },
+        [&] { etoile(newton, 41); },
+        [&] {
+            newton();
+            Reglages.DensiteEtoileMultiple = 40;
+            TCanevasEnregistreur six(762, 550);
+            TFenetreEtoiles fenetre;
+            fenetre.Dessin = &six;
+            DessineEtoileMultiple(fenetre);
+            EXPECT_TRUE(grilleAJour(40, false));
+        },
+        [] {},
+    };
+    for (std::size_t a = 0; a < std::size(avant); ++a)
+    {
+        SCOPED_TRACE(a);
+        avant[a]();
+        const TResultat apres = etoile(newton, 40);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(apres.somme), std::bit_cast<std::uint64_t>(premier.somme));
+        ASSERT_EQ(apres.journal.size(), premier.journal.size());
+        for (std::size_t k = 0; k < premier.journal.size(); ++k)
+        {
+            const TAppelCanevas& x = premier.journal[k];
+            const TAppelCanevas& y = apres.journal[k];
+            ASSERT_TRUE(x.Operation == y.Operation && x.Valeurs == y.Valeurs && x.Texte == y.Texte &&
+                        x.Couleur == y.Couleur)
+                << "call " << k;
+        }
+    }
+}
+
+} // namespace
