@@ -313,15 +313,7 @@ bool RapportStrehl(std::optional<float>& rapport)
         if (manque == nullptr)
             avance(images.size());
         if (manque != nullptr)
-        {
-            // Traced again here, where the miss is reported.
-            Rayon.XDepart = manque->X[static_cast<std::size_t>(rangManque)];
-            Rayon.YDepart = manque->Y;
-            TraceRayonGrille();
-            TImageRayon image;
-            ImageRayon(image);
-            return false;
-        }
+            return RetraceRayonManque(*manque, rangManque);
         if (v > 0)
             RendRayonVu(dernier);
         if (derniereImage != nullptr)

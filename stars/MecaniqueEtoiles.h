@@ -430,6 +430,18 @@ bool ParcourtDiametreTrace(int nombrePas, bool sagittal, FSuite&& suite)
     return true;
 }
 
+// The ray of `groupe` at `rang` that missed the curved image surface on a thread, traced again on the calling one,
+// where the miss is reported: false, for the walk to stop.
+inline bool RetraceRayonManque(const TGroupePupille& groupe, int rang)
+{
+    Rayon.XDepart = groupe.X[static_cast<std::size_t>(rang)];
+    Rayon.YDepart = groupe.Y;
+    TraceRayonGrille();
+    TImageRayon image;
+    ImageRayon(image);
+    return false;
+}
+
 // The colour passes of one star: the counts and the sum of image heights start from zero; every grid ray is traced
 // and counted; a plotted ray adds its meridional coordinate (on the curved field of the six-star view, the chief
 // image's height less its offset) and goes to `point`(px, py); after each pass `apresPasse`(k) runs. Pass k's rays are
@@ -498,15 +510,7 @@ bool PassesEtoile(int densite, bool intervalleFerme, FCouleur&& couleur, FPoint&
             return suite;
         });
         if (manque != nullptr)
-        {
-            // Traced again here, where the miss is reported.
-            Rayon.XDepart = manque->X[static_cast<std::size_t>(rangManque)];
-            Rayon.YDepart = manque->Y;
-            TraceRayonGrille();
-            TImageRayon image;
-            ImageRayon(image);
-            return false;
-        }
+            return RetraceRayonManque(*manque, rangManque);
         if (!grille.Groupes.empty())
         {
             const TGroupePupille& fin = grille.Groupes.back();
