@@ -85,4 +85,6 @@ void OublieInstantanesApres(std::int32_t position)
     instantanes.erase(std::remove_if(instantanes.begin(), instantanes.end(),
                                      [position](const TInstantane& i) { return i.Position > position; }),
                       instantanes.end());
+    // The record a quiet replay stopped at may be gone with them: the next one tries again.
+    Etat.Journal.ArretDiscretApres = -1;
 }

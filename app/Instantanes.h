@@ -48,5 +48,5 @@ void PrendInstantaneSiDu(std::int32_t position);
 // The snapshot nearest before `position` (at it included), or none.
 const TInstantane* InstantaneAvant(std::int32_t position);
 void RestaureInstantane(const TInstantane& instantane);
-// The snapshots past `position` go: the records they were taken after are no longer the journal's.
+// The snapshots past `position` go: the records they were taken after are no longer the journal's. At 0, all of them.
 void OublieInstantanesApres(std::int32_t position);

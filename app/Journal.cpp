@@ -101,7 +101,7 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
 void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour)
 {
     Etat.Journal.Enregistrements = std::move(enregistrements);
-    Etat.Journal.Instantanes.clear();
+    OublieInstantanesApres(0);
     Etat.Journal.NombreEnregistrementsJournal = static_cast<std::int32_t>(Etat.Journal.Enregistrements.size());
     Etat.Journal.FichierAJour = fichierAJour;
 }
@@ -243,7 +243,7 @@ void VideJournal()
 {
     Etat.Journal.Arrete = false;
     Etat.Journal.Enregistrements.clear();
-    Etat.Journal.Instantanes.clear();
+    OublieInstantanesApres(0);
     Etat.Journal.FichierAJour = true;
     if (!Etat.CheminJournal.empty())
     {

@@ -40,6 +40,9 @@ struct TJournal
     // The state replays rebuilt at some of the points between commands, in the order of their positions; in memory
     // only, and never taken at an undo position, which is no record of the design.
     std::vector<TInstantane> Instantanes;
+    // The snapshot from which a quiet replay between edits last had to stop, -1 for none: one started there again
+    // would stop again.
+    std::int32_t ArretDiscretApres = -1;
 };
 
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always

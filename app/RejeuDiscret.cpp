@@ -181,9 +181,7 @@ private:
 
 void CompleteInstantanes()
 {
-    // The snapshot a quiet replay last started from when it had to stop: one started there again would stop again.
-    static std::int32_t arretApres = -1;
-    const TJournal& journal = Etat.Journal;
+    TJournal& journal = Etat.Journal;
     const std::int32_t nombre = journal.NombreEnregistrementsJournal;
     // Inside a computation or a view, whose values it would disturb, it waits for the next refresh.
     if (journal.RejeuEnCours || journal.Arrete || Etat.CheminJournal.empty() || CalculEnCours() ||
@@ -193,12 +191,13 @@ void CompleteInstantanes()
     // The last interval's records are left: a command still being made may yet close some of them with its last
     // record, and a snapshot between them would stand for a design the user never had.
     const std::int32_t fin = nombre - IntervalleInstantanes;
-    if (fin - dernier <= IntervalleInstantanes || dernier == arretApres)
+    if (fin - dernier <= IntervalleInstantanes || dernier == journal.ArretDiscretApres)
         return;
     {
         const TRejeuDiscret rejeu;
         RejoueEnregistrements(static_cast<std::size_t>(fin), &Sollicite);
     }
     // The snapshots taken before the record that asked stand; the replay stopped there.
-    arretApres = Sollicite ? (journal.Instantanes.empty() ? 0 : journal.Instantanes.back().Position) : -1;
+    journal.ArretDiscretApres =
+        Sollicite ? (journal.Instantanes.empty() ? 0 : journal.Instantanes.back().Position) : -1;
 }

@@ -1500,3 +1500,28 @@ TEST_F(Journal_, LeRejeuEntreDeuxModificationsNeChangeRienDeCeQueVoitLUtilisateu
     CompleteInstantanes();
     EXPECT_EQ(Etat.Journal.Instantanes.size(), instantanes.size());
 }
+
+// A replay between edits that meets a record it would have to report on stops there, unseen, with the snapshots it
+// took before, and is not tried again from the same snapshot.
+TEST_F(Journal_, LeRejeuEntreDeuxModificationsSArreteOuIlDevraitParler)
+{
+    OuvreBase(TTypeInstrument::Cassegrain);
+    const auto modifie = [](int nombre) {
+        for (int k = 0; k < nombre; ++k)
+        {
+            Modifie(SaisieDiametreEntreeNewton, 200 + k % 40);
+            ConceptionRafraichie();
+        }
+    };
+    modifie(IntervalleInstantanes + 10);
+    // A device read from a file gone since: its replay reports the failure.
+    AjouteEnregistrement({CodeJournalRemplaceDispositif, 0, Chemin("parti.qvd")});
+    const std::int32_t illisible = Etat.Journal.NombreEnregistrementsJournal;
+    const std::size_t questions = Services.Question.Posees.size();
+    modifie(3 * IntervalleInstantanes);
+    EXPECT_EQ(Services.Question.Posees.size(), questions);
+    ASSERT_EQ(Etat.Journal.Instantanes.size(), 1u);
+    EXPECT_LT(Etat.Journal.Instantanes.front().Position, illisible);
+    EXPECT_EQ(Etat.Journal.ArretDiscretApres, Etat.Journal.Instantanes.front().Position);
+    EXPECT_EQ(Instrument.DiametreEntree, 200 + (3 * IntervalleInstantanes - 1) % 40);
+}
