@@ -5,6 +5,7 @@
 #include "app/CablageVues.h"
 #include "app/Etat.h"
 #include "app/FichierFenetre.h"
+#include "app/FichierLecture.h"
 #include "app/Instantanes.h"
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
@@ -64,11 +65,9 @@ class TRejeuDiscret
 {
 public:
     TRejeuDiscret()
-        : Instrument_(Instrument), Groupe_(Groupe), Dispositif_(Dispositif), LongueursOnde_(LongueursOnde),
-          Reglages_(Reglages), Edition_(Edition), Validite_(Validite), Systeme_(Systeme), EtatSaisie_(EtatSaisie),
-          EtatFiche_(EtatFiche), EtatCoupes_(EtatCoupes), EtatEtoiles_(EtatEtoiles), Services_(Services()),
-          Notifications_(Notifications), PortsEdition_(PortsEdition), FenetreFichier_(FenetreFichier),
-          PortsListes_(PortsListes), Principale_(std::exchange(Principale, nullptr)),
+        : Conception_(CopieConception()), EtatSaisie_(EtatSaisie), EtatFiche_(EtatFiche), EtatCoupes_(EtatCoupes),
+          EtatEtoiles_(EtatEtoiles), Services_(Services()), Notifications_(Notifications), PortsEdition_(PortsEdition),
+          FenetreFichier_(FenetreFichier), PortsListes_(PortsListes), Principale_(std::exchange(Principale, nullptr)),
           CablageVues_(std::exchange(CablageVues, nullptr)), ListesFiche_(std::exchange(ListesFiche, nullptr))
     {
         // The shell's state but its journal, which the replay adds its snapshots to.
@@ -119,14 +118,7 @@ public:
 
     ~TRejeuDiscret()
     {
-        Instrument = Instrument_;
-        Groupe = Groupe_;
-        Dispositif = Dispositif_;
-        LongueursOnde = LongueursOnde_;
-        Reglages = Reglages_;
-        Edition = Edition_;
-        Validite = Validite_;
-        Systeme = Systeme_;
+        RestaureConception(Conception_);
         EtatSaisie = EtatSaisie_;
         EtatFiche = EtatFiche_;
         EtatCoupes = EtatCoupes_;
@@ -153,14 +145,8 @@ public:
 private:
     // The solver's and the tracer's working values, which the records' refreshes solve again.
     TContexteVue Contexte_;
-    TInstrument Instrument_;
-    TDioptreGroupe Groupe_;
-    TDioptre Dispositif_;
-    TLongueursOnde LongueursOnde_;
-    TReglages Reglages_;
-    TEtatEdition Edition_;
-    TValidite Validite_;
-    TSysteme Systeme_;
+    // The design records, the editing state and the document's names.
+    TCopieConception Conception_;
     TEtatSaisie EtatSaisie_;
     TEtatFiche EtatFiche_;
     TEtatCoupes EtatCoupes_;
