@@ -32,14 +32,20 @@ TInstantane Capture(std::int32_t position)
             Etat.Journal.LectureBaseEchouee};
 }
 
+// The first snapshot past `position`; the snapshots are kept in the order of their positions.
+std::vector<TInstantane>::iterator Suivant(std::int32_t position)
+{
+    std::vector<TInstantane>& instantanes = Etat.Journal.Instantanes;
+    return std::upper_bound(instantanes.begin(), instantanes.end(), position,
+                            [](std::int32_t p, const TInstantane& i) { return p < i.Position; });
+}
+
 }
 
 void PrendInstantaneSiDu(std::int32_t position)
 {
     std::vector<TInstantane>& instantanes = Etat.Journal.Instantanes;
-    // Kept in the order of their positions: a replay only ever goes forward from the last one it restored.
-    const auto suivant = std::upper_bound(instantanes.begin(), instantanes.end(), position,
-                                          [](std::int32_t p, const TInstantane& i) { return p < i.Position; });
+    const auto suivant = Suivant(position);
     const std::int32_t precedent = suivant == instantanes.begin() ? 0 : std::prev(suivant)->Position;
     if (position - precedent < IntervalleInstantanes)
         return;
@@ -50,10 +56,8 @@ void PrendInstantaneSiDu(std::int32_t position)
 
 const TInstantane* InstantaneAvant(std::int32_t position)
 {
-    const std::vector<TInstantane>& instantanes = Etat.Journal.Instantanes;
-    const auto suivant = std::upper_bound(instantanes.begin(), instantanes.end(), position,
-                                          [](std::int32_t p, const TInstantane& i) { return p < i.Position; });
-    return suivant == instantanes.begin() ? nullptr : &*std::prev(suivant);
+    const auto suivant = Suivant(position);
+    return suivant == Etat.Journal.Instantanes.begin() ? nullptr : &*std::prev(suivant);
 }
 
 void RestaureInstantane(const TInstantane& i)
