@@ -1,0 +1,711 @@
+// Random sessions through the main window, on every form with and without a lens device: values typed and committed
+// with every key that commits, cells clicked and stepped, row commands, the formulas and tools, undo and redo jumps,
+// view switches, zooms, the settings dialogs, and the focus-search requests answered with a value or stopped. At
+// checkpoints the design the user sees must be the one the journal rebuilds: by a replay from its first record, by a
+// recovery in a fresh start after the run is killed, and by a second recovery of the journal the first one left.
+// Every line of the design as saved (its exact copy with the solver's flags included) and every field of the design's
+// records is compared. QUIVANE_SESSIONS=n runs n seeds per form instead of the one CI runs.
+#include "FenetrePrincipaleTest.h"
+
+#include "app/CablageVues.h"
+#include "app/FichierEcriture.h"
+#include "app/Instantanes.h"
+#include "app/ListesFiche.h"
+#include "app/Rejeu.h"
+#include "optics/GardeCalcul.h"
+#include "dialogs/ChampCalcul.h"
+#include "dialogs/ConfigInstrumentCalcul.h"
+#include "dialogs/DispositifCalcul.h"
+#include "dialogs/EtoilesCalcul.h"
+#include "dialogs/HomothetieCalcul.h"
+#include "dialogs/OculaireChoixCalcul.h"
+#include "dialogs/OptimisationCalcul.h"
+#include "dialogs/PositionCalcul.h"
+#include "dialogs/PreferencesCalcul.h"
+#include "dialogs/RossCalcul.h"
+#include "editing/ChoixVerre.h"
+#include "editing/Nombres.h"
+#include "optics/DefautsTypes.h"
+#include "support/Enregistrements.h"
+
+#include "platform/ImageVue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The session running, for the dialogs' ports, which take no capture.
+std::mt19937* HasardCourant = nullptr;
+
+int Entre(int bas, int haut)
+{
+    if (haut <= bas)
+        return bas;
+    return std::uniform_int_distribution<int>(bas, haut)(*HasardCourant);
+}
+
+double Reel(double bas, double haut)
+{
+    return std::uniform_real_distribution<double>(bas, haut)(*HasardCourant);
+}
+
+bool Pile(double probabilite)
+{
+    return Reel(0, 1) < probabilite;
+}
+
+// The questions as a user answers them in a hurry: nothing is saved first, every other box is accepted, the
+// recovery included.
+class TQuestionsSession : public IQuestion
+{
+public:
+    TReponse Pose(const TQuestion& question) override
+    {
+        Posees.push_back(question.Titre + " / " + question.Ligne1);
+        if (Posees.size() > 5)
+            Posees.erase(Posees.begin());
+        if (question.Ligne1.starts_with("Voulez-vous enregistrer"))
+            return ReponseNon;
+        if (question.Ligne1.starts_with("Voulez-vous récupérer"))
+            return ReponseOui;
+        if (question.Boutons == TBoutonsQuestion::Ok || HasardCourant == nullptr)
+            return ReponseOk;
+        return Pile(0.5) ? ReponseOui : ReponseNon;
+    }
+    // The last boxes shown.
+    std::vector<std::string> Posees;
+};
+
+// The focus-search requests: a new start value, or the search stopped.
+class TDemandesSession : public IDemandeFoyer
+{
+public:
+    std::optional<std::string> DemandeDistanceFoyerDioptre(double distancePrecedente) override
+    {
+        ++Demandes;
+        if (HasardCourant == nullptr || Pile(0.4))
+            return std::nullopt;
+        return FormateNombre(Pile(0.5) ? Reel(-60, 60) : distancePrecedente + Reel(-20, 20), "#0.##");
+    }
+    std::optional<std::string> DemandeDecalageFoyer(double decalagePrecedent) override
+    {
+        ++Demandes;
+        if (HasardCourant == nullptr || Pile(0.4))
+            return std::nullopt;
+        return FormateNombre(Pile(0.5) ? Reel(-30, 30) : decalagePrecedent + Reel(-10, 10), "#0.##");
+    }
+    int Demandes = 0;
+};
+
+// The dialogs a command opens, each answered at random as a user would fill it.
+void InstallePortsSession()
+{
+    PortsCatalogue.Montre = [] {
+        const TCatalogueLu catalogue = PortsCatalogue.Lit();
+        EtatSaisie.MatiereChoisie = {};
+        EtatSaisie.MatiereSelectionnee = false;
+        if (catalogue.Matieres.empty() || Pile(0.2))
+            return;
+        const TMatiereCatalogue& m =
+            catalogue.Matieres[static_cast<std::size_t>(Entre(0, static_cast<int>(catalogue.Matieres.size()) - 1))];
+        EtatSaisie.MatiereChoisie[0] = m.Lignes[0];
+        const std::array<TLongueurOnde, 3> lignes = {LongueursOnde.LongueurOndeRouge, LongueursOnde.LongueurOndeVerte,
+                                                     LongueursOnde.LongueurOndeBleue};
+        for (std::size_t c = 0; c < 3; ++c)
+            if (lignes[c] >= 1 && lignes[c] <= NombreLongueursOnde)
+                EtatSaisie.MatiereChoisie[c + 1] = m.Lignes[static_cast<std::size_t>(lignes[c])];
+        EtatSaisie.MatiereSelectionnee = true;
+    };
+    PortsOculaire.Montre = [](TEtatDispositifOculaire) -> std::optional<TChoixOculaire> {
+        if (Pile(0.1))
+            return std::nullopt;
+        const auto modeles = ModelesOculaires();
+        std::string nom = modeles[static_cast<std::size_t>(Entre(0, static_cast<int>(modeles.size()) - 1))].Nom;
+        return TChoixOculaire{nom, std::to_string(Entre(5, 40)),
+                              Pile(0.5) ? TPlacementOculaire::RemplaceDispositif
+                                        : TPlacementOculaire::DerriereDispositif};
+    };
+    PortsRoss.Montre = [](const TSaisieRoss& presets) -> std::optional<TSaisieRoss> {
+        if (Pile(0.1))
+            return std::nullopt;
+        TSaisieRoss saisie = presets;
+        saisie.Puissance = static_cast<float>(std::round(Reel(-9, -2) * 10) / 10);
+        saisie.Distance = static_cast<float>(Entre(30, 100));
+        return saisie;
+    };
+    PortsHomothetie.Montre = [](TEtatHomothetie etat) -> std::optional<TChoixHomothetie> {
+        if (Pile(0.1))
+            return std::nullopt;
+        TChoixHomothetie choix;
+        choix.Coefficient = static_cast<float>(std::round(Reel(0.8, 1.25) * 100) / 100);
+        choix.Parties = {etat.InstrumentActif && Pile(0.6), etat.DispositifActif && Pile(0.7)};
+        return choix;
+    };
+    PortsOptimisation.Montre = [](bool) -> std::optional<double> {
+        if (Pile(0.1))
+            return std::nullopt;
+        return std::round(Reel(0, 5) * 10) / 10;
+    };
+}
+
+// One setting dialog closed with OK after the user changed some of its values.
+void ChangeReglages()
+{
+    PortsEdition.FermeCadresEtRafraichit();
+    switch (Entre(0, 6))
+    {
+    case 0:
+    {
+        const TPreferences avant = LitPreferences();
+        if (Pile(0.5))
+            Systeme.DistanceAxeRayonFoyer = std::round(Reel(0.2, 0.48) * 1000) / 1000;
+        if (Pile(0.5))
+            Reglages.DecalageMiseAuPoint = static_cast<float>(std::round(Reel(-3, 3) * 10) / 10);
+        if (Pile(0.3))
+            Reglages.PasRayon = static_cast<float>(Entre(1, 5));
+        TerminePreferences(avant);
+        return;
+    }
+    case 1:
+    {
+        const TPositionDispositif avant = LitPositionDispositif();
+        if (Pile(0.5))
+            StockePosition(TValeurPosition::DecalageFoyerInitial, std::round(Reel(-20, 20) * 10) / 10);
+        else
+            StockePosition(TValeurPosition::DistanceFoyerDioptre, std::round(Reel(-40, 40) * 10) / 10);
+        TerminePosition(avant);
+        return;
+    }
+    case 2:
+    {
+        const TColor miroirs = Instrument.TeinteMiroirs;
+        const TColor lentilles = Instrument.TeinteLentilles;
+        PasCouleurInstrument(Entre(0, 9), Pile(0.5));
+        TermineConfigInstrument(miroirs, lentilles);
+        return;
+    }
+    case 3:
+    {
+        TTeintesDialogue t = TeintesInitiales();
+        PasTeinte(t, Pile(0.5));
+        t.IndiceLimiteSaisi = static_cast<float>(std::round(Reel(1.05, 1.4) * 100) / 100);
+        ValideTeintes(t);
+        TermineConfigDispositif(TeintesParDefaut, 1.1f);
+        return;
+    }
+    case 4:
+    {
+        const TReglagesChamp avant = LitReglagesChamp();
+        Reglages.AnalyseChromatique = Pile(0.5);
+        Reglages.RayonChampLineaire = Entre(5, 40);
+        Reglages.RayonChampAngulaire = Entre(20, 120);
+        TermineConfigChamp(avant);
+        return;
+    }
+    case 5:
+    case 6:
+    {
+        const TVueEtoiles vue = Pile(0.5) ? TVueEtoiles::Multiple : TVueEtoiles::Unique;
+        const TReglagesEtoiles avant = LitReglagesEtoiles(vue);
+        AppliqueReglagesEtoiles(vue, {Entre(4, 12), Entre(2, 12), Entre(1, 8), Pile(0.5)});
+        TermineConfigEtoiles(vue, avant);
+        return;
+    }
+    }
+}
+
+// What the user sees of the design, to the last digit: the file as saved, its exact copy with the solver's flags,
+// and every field of the records but the entry box's scratch.
+std::vector<std::string> Releve()
+{
+    std::vector<std::string> t = LignesFichierConception();
+    const auto reels = ChampsReelsInstrument();
+    const auto brouillon = static_cast<std::size_t>(
+        std::find(reels.begin(), reels.end(), &TInstrument::AncienneFocalePrimaire) - reels.begin());
+    const std::vector<std::string> exactes = LignesFichierConception(true);
+    const auto titre = std::find(exactes.begin(), exactes.end(), TitreValeursExactes);
+    for (auto ligne = exactes.begin(); ligne != exactes.end(); ++ligne)
+        if (titre == exactes.end() || ligne - titre != static_cast<std::ptrdiff_t>(brouillon) + 1)
+            t.push_back("exact " + *ligne);
+    for (std::string& champ : ChampsEnregistrements())
+        if (!champ.starts_with("Instrument.AncienneFocalePrimaire "))
+            t.push_back(std::move(champ));
+    return t;
+}
+
+// The first differences, with the field's name where the records give one.
+std::string PremiersEcarts(const std::vector<std::string>& obtenue, const std::vector<std::string>& attendue)
+{
+    std::string ecarts;
+    int nombre = 0;
+    for (std::size_t i = 0; i < std::max(obtenue.size(), attendue.size()); ++i)
+    {
+        const std::string a = i < obtenue.size() ? obtenue[i] : "(rien)";
+        const std::string b = i < attendue.size() ? attendue[i] : "(rien)";
+        if (a == b)
+            continue;
+        if (++nombre <= 25)
+            ecarts += "  ligne " + std::to_string(i) + " : " + a + "   au lieu de   " + b + "\n";
+    }
+    if (nombre > 25)
+        ecarts += "  ... " + std::to_string(nombre - 25) + " autres\n";
+    return ecarts;
+}
+
+struct TPointDeControle
+{
+    int Pas = 0;
+    std::vector<std::string> Vue;
+    fs::path Copie;
+    std::vector<TEnregistrementJournal> Journal;
+    std::int32_t Position = 0;
+};
+
+class SessionsAuHasard : public FenetrePrincipaleTest
+{
+protected:
+    void SetUp() override
+    {
+        FenetrePrincipaleTest::SetUp();
+        Precedents = ::Services();
+        ::Services().Question = &Questions;
+        ::Services().DemandeFoyer = &Demandes;
+        // A frame's button may open a dialog of its own: the user closes it, with OK or without.
+        QObject::connect(&Modales, &QTimer::timeout, [] {
+            if (auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            {
+                if (HasardCourant != nullptr && Pile(0.5))
+                    dialogue->accept();
+                else
+                    dialogue->reject();
+            }
+        });
+        Modales.start(5);
+    }
+    void TearDown() override
+    {
+        HasardCourant = nullptr;
+        ::Services() = Precedents;
+        FenetrePrincipaleTest::TearDown();
+    }
+
+    // Starts the program on the form's test design and plays `pas` random steps, with checkpoints. False once a
+    // checkpoint failed.
+    bool JoueSession(TTypeInstrument forme, bool avecDispositif, unsigned graine, int pas);
+
+    // The steps.
+    void TapeValeur();
+    void OuvreValeur();
+    void CliqueTableau();
+    void ChoisitDansListe();
+    void AgitSurCadre();
+    void CommandeLigne();
+    void Outil();
+    void AnnuleOuRetablit();
+    void ChangeVue();
+    void Zoom();
+    void BoutonFiche();
+
+    bool PointDeControle(int pas);
+    bool Recuperations(const TPointDeControle& point);
+    std::string Contexte() const { return Contexte(Etat.Journal.Enregistrements, Edition.PositionJournal); }
+    std::string Contexte(const std::vector<TEnregistrementJournal>& e, std::int32_t position) const;
+
+    void Trace(std::string action)
+    {
+        Actions.push_back(std::move(action));
+        if (Actions.size() > 40)
+            Actions.pop_front();
+    }
+
+    TPrincipale* P = nullptr;
+    std::mt19937 Hasard;
+    std::deque<std::string> Actions;
+    std::vector<TPointDeControle> Points;
+    std::string Nom;
+    TQuestionsSession Questions;
+    TDemandesSession Demandes;
+    TServices Precedents;
+    QTimer Modales;
+};
+
+std::string SessionsAuHasard::Contexte(const std::vector<TEnregistrementJournal>& e, std::int32_t position) const
+{
+    std::ostringstream texte;
+    texte << Nom << "\n  dernieres actions :";
+    for (const std::string& action : Actions)
+        texte << "\n    " << action;
+    texte << "\n  derniers messages :";
+    for (const std::string& question : Questions.Posees)
+        texte << "\n    " << question;
+    texte << "\n  fin du journal (position " << position << ", " << e.size() << " enregistrements) :";
+    for (std::size_t i = e.size() > 30 ? e.size() - 30 : 0; i < e.size(); ++i)
+        texte << "\n    " << i + 1 << " : " << e[i].Code << " / " << e[i].Index << " / " << e[i].Valeur;
+    return texte.str();
+}
+
+void SessionsAuHasard::TapeValeur()
+{
+    if (!P->Saisie->isVisible())
+        return OuvreValeur();
+    const std::string avant = P->Saisie->text().toStdString();
+    std::string texte = avant;
+    const TCodeSaisie code = EtatSaisie.CodeSaisie;
+    const double tirage = Reel(0, 1);
+    const std::optional<double> nombre = NombreLisible(avant, PolitiqueDialogue);
+    if (code == SaisieTitreDispositif)
+        texte = "Titre " + std::to_string(Entre(1, 9));
+    else if (code == SaisieMatiereDioptre || code == SaisieMatiereGroupe || code == SaisieMatiereLame)
+        texte = std::array<const char*, 4>{"BK7", "F2", "Air", "SF2"}[static_cast<std::size_t>(Entre(0, 3))];
+    else if (tirage < 0.6 && nombre && *nombre != 0)
+        texte = FormateNombre(*nombre * (1 + Reel(-0.15, 0.15)), Pile(0.5) ? "#0.##" : "#0.#");
+    else if (tirage < 0.7)
+        texte = FormateNombre(Reel(-5, 300), "#0.#");
+    else if (tirage < 0.75)
+        texte = "x";
+    // The rest commits the text as it stands.
+    if (texte != avant)
+    {
+        P->Saisie->selectAll();
+        Tape(P->Saisie, texte);
+    }
+    const int touche = Entre(0, 7);
+    static constexpr std::array<int, 6> Touches = {Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Right,
+                                                   Qt::Key_Left,   Qt::Key_Down, Qt::Key_Up};
+    Trace("tape \"" + texte + "\" dans " + std::to_string(code) + " ligne " + std::to_string(Edition.LigneCourante) +
+          " touche " + std::to_string(touche));
+    if (touche < 6)
+        Touche(P->Saisie, Touches[static_cast<std::size_t>(touche)],
+               touche == 0   ? QStringLiteral("\r")
+               : touche == 1 ? QStringLiteral("\t")
+                             : QString());
+    else if (touche == 6)
+        Clic(P->Fenetre, QPoint(Entre(300, 790), Entre(2, 20)));
+    // Otherwise the next command commits it.
+}
+
+void SessionsAuHasard::OuvreValeur()
+{
+    std::vector<TCase> cases;
+    for (const TCase& c : EtatFiche.MiseEnPage.CaseValeur)
+        if (c.Right > c.Left + 2 && c.Bottom > c.Top + 2)
+            cases.push_back(c);
+    if (cases.empty())
+        return CliqueTableau();
+    const TCase& c = cases[static_cast<std::size_t>(Entre(0, static_cast<int>(cases.size()) - 1))];
+    Trace("clic sur la case " + std::to_string(c.Left) + "," + std::to_string(c.Top));
+    Clic(P->Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+}
+
+void SessionsAuHasard::CliqueTableau()
+{
+    // The lens device, the lens group or the plate glass, wherever a user may click in their rows and headers.
+    std::vector<std::pair<TImageVue*, std::pair<int, int>>> tableaux;
+    if (P->Grille->isVisibleTo(P->Fiche))
+        tableaux.push_back({P->Grille, {40, 16 * (Dispositif.NombreDioptres + 1) + 40}});
+    if (CablageVues->TableauKlevtsov->isVisibleTo(P->Fiche))
+        tableaux.push_back({CablageVues->TableauKlevtsov, {36, 16 * (Groupe.NombreDioptresGroupe + 1) + 51}});
+    if (P->TableauSchmidt->isVisibleTo(P->Fiche))
+        tableaux.push_back({P->TableauSchmidt, {10, 40}});
+    if (tableaux.empty())
+        return;
+    const auto& [image, hauteurs] = tableaux[static_cast<std::size_t>(Entre(0, static_cast<int>(tableaux.size()) - 1))];
+    const int y = Pile(0.1) ? Entre(26, hauteurs.first) : Entre(hauteurs.first, hauteurs.second);
+    const int x = Entre(4, image->width() - 4);
+    Trace("clic dans le tableau " + image->objectName().toStdString() + " en " + std::to_string(x) + "," +
+          std::to_string(y));
+    Clic(image, QPoint(x, std::min(y, image->height() - 2)));
+}
+
+void SessionsAuHasard::ChoisitDansListe()
+{
+    QComboBox* liste = ListesFiche->ComboBoxLambda;
+    if (!liste->isVisibleTo(P->Fiche))
+        return CliqueTableau();
+    const int pas = Entre(-3, 3);
+    Trace("liste des raies, " + std::to_string(pas) + " crans");
+    for (int k = 0; k < std::abs(pas); ++k)
+        Touche(liste, pas > 0 ? Qt::Key_Down : Qt::Key_Up);
+    Touche(liste, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void SessionsAuHasard::AgitSurCadre()
+{
+    for (QWidget* cadre : std::initializer_list<QWidget*>{P->CadreDioptre, P->CadreLentille, P->CadreEpaisseur,
+                                                          P->CadreDiametre, P->CadreMiroirPlan})
+        if (cadre->isVisibleTo(P->Fiche))
+        {
+            QList<QPushButton*> boutons = cadre->findChildren<QPushButton*>();
+            boutons.erase(
+                std::remove_if(boutons.begin(), boutons.end(),
+                               [this](QPushButton* b) { return !b->isVisibleTo(P->Fiche) || !b->isEnabled(); }),
+                boutons.end());
+            if (boutons.empty())
+                break;
+            QPushButton* bouton = boutons[Entre(0, static_cast<int>(boutons.size()) - 1)];
+            Trace("bouton " + bouton->text().toStdString() + " du cadre " + cadre->objectName().toStdString());
+            bouton->click();
+            return;
+        }
+    CliqueTableau();
+}
+
+void SessionsAuHasard::CommandeLigne()
+{
+    const std::array<QAction*, 5> commandes = {P->CouperLigne, P->CopierLigne, P->CollerLigne, P->InsererLigne,
+                                               P->InsererLigneCopiee};
+    std::vector<QAction*> actives;
+    for (QAction* c : commandes)
+        if (c->isEnabled())
+            actives.push_back(c);
+    if (actives.empty())
+        return CliqueTableau();
+    QAction* commande = actives[static_cast<std::size_t>(Entre(0, static_cast<int>(actives.size()) - 1))];
+    Trace(commande->text().toStdString() + " sur la ligne " + std::to_string(Edition.LigneCourante));
+    commande->trigger();
+}
+
+void SessionsAuHasard::Outil()
+{
+    const std::array<QAction*, 11> outils = {P->RossQuivane,
+                                             P->RossSpecial,
+                                             P->Wynne,
+                                             P->Barlow,
+                                             P->OculaireA,
+                                             P->Homothetie,
+                                             P->Optimisationdesdiametres,
+                                             P->PuissanceGlobale,
+                                             P->Encombrement,
+                                             P->EffacerIndices,
+                                             P->EffacerDispo};
+    QAction* outil = outils[static_cast<std::size_t>(Entre(0, static_cast<int>(outils.size()) - 1))];
+    if (!outil->isEnabled())
+        return;
+    Trace(outil->text().toStdString());
+    outil->trigger();
+}
+
+void SessionsAuHasard::AnnuleOuRetablit()
+{
+    const double tirage = Reel(0, 1);
+    const int nombre = tirage < 0.7 ? Entre(1, 3) : tirage < 0.95 ? Entre(4, 20) : Entre(21, 100);
+    QAction* commande = Pile(0.6) ? P->Annuler : P->Retablir;
+    Trace(commande->text().toStdString() + " x" + std::to_string(nombre));
+    for (int k = 0; k < nombre && commande->isEnabled(); ++k)
+        commande->trigger();
+}
+
+void SessionsAuHasard::ChangeVue()
+{
+    const std::array<QAction*, 5> vues = {P->AfficheInstrument, P->AfficheDispositifdioptrique, P->Analyseduchamp,
+                                          P->EtoileMultiple, P->EtoileUnique};
+    QAction* vue = vues[static_cast<std::size_t>(Entre(0, 4))];
+    if (!vue->isEnabled())
+        return;
+    Trace("vue " + vue->text().toStdString());
+    vue->trigger();
+}
+
+void SessionsAuHasard::Zoom()
+{
+    const std::array<QAction*, 4> zooms = {P->ZoomPlus, P->ZoomMoins, P->ZoomAvant, P->ZoomArriere};
+    QAction* zoom = zooms[static_cast<std::size_t>(Entre(0, 3))];
+    if (!zoom->isEnabled() || !zoom->isVisible())
+        return;
+    Trace(zoom->text().toStdString());
+    zoom->trigger();
+}
+
+void SessionsAuHasard::BoutonFiche()
+{
+    std::vector<QAbstractButton*> boutons;
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{CablageVues->BoutonLame, CablageVues->BoutonChampCourbe,
+                                                 CablageVues->BoutonRayons, CablageVues->CheckBox1})
+        if (b->isVisibleTo(P->Fiche) && b->isEnabled())
+            boutons.push_back(b);
+    if (boutons.empty())
+        return ChangeVue();
+    QAbstractButton* bouton = boutons[static_cast<std::size_t>(Entre(0, static_cast<int>(boutons.size()) - 1))];
+    Trace("bouton de la fiche " + bouton->text().toStdString());
+    bouton->click();
+}
+
+bool SessionsAuHasard::PointDeControle(int pas)
+{
+    TPointDeControle point{pas, Releve(), {}, Etat.Journal.Enregistrements, Edition.PositionJournal};
+    // The run could be killed here: what is on disk is all the next start would have.
+    point.Copie = fs::path(Dossier).parent_path() /
+                  (fs::path(Dossier).filename().string() + "-point" + std::to_string(Points.size()));
+    fs::remove_all(point.Copie);
+    fs::copy(Dossier, point.Copie);
+
+    // A replay from the first record, no snapshot taken before.
+    const std::int32_t position = Edition.PositionJournal;
+    Etat.Journal.Instantanes.clear();
+    Edition.PositionJournal = position == 0 ? Etat.Journal.NombreEnregistrementsJournal : position;
+    RejoueJournal();
+    Edition.PositionJournal = position;
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    const std::string ecarts = PremiersEcarts(Releve(), point.Vue);
+    Points.push_back(std::move(point));
+    if (ecarts.empty())
+        return true;
+    ADD_FAILURE() << "Rejeu depuis le premier enregistrement au pas " << pas << " :\n" << ecarts << Contexte();
+    return false;
+}
+
+bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
+{
+    const fs::path premiere = point.Copie.string() + "-recuperee";
+    for (const char* recuperation : {"premiere", "seconde"})
+    {
+        Arrete();
+        fs::remove_all(Dossier);
+        fs::copy(std::string(recuperation) == std::string("premiere") ? point.Copie : premiere, Dossier);
+        EtatDeDepart();
+        Demarre();
+        InstallePortsSession();
+        const std::string ecarts = PremiersEcarts(Releve(), point.Vue);
+        if (!ecarts.empty())
+        {
+            ADD_FAILURE() << recuperation << " recuperation du point du pas " << point.Pas << " :\n"
+                          << ecarts << Contexte(point.Journal, point.Position);
+            return false;
+        }
+        fs::remove_all(premiere);
+        fs::copy(Dossier, premiere);
+    }
+    fs::remove_all(premiere);
+    return true;
+}
+
+bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, unsigned graine, int nombrePas)
+{
+    Nom = NomTypeInstrument(forme) + (avecDispositif ? " avec dispositif" : "") + ", graine " + std::to_string(graine);
+    SCOPED_TRACE(Nom);
+    Hasard.seed(graine * 7919u + static_cast<unsigned>(forme) * 31u + (avecDispositif ? 1u : 0u));
+    HasardCourant = &Hasard;
+    Actions.clear();
+    Points.clear();
+    Arrete();
+    fs::remove_all(Dossier);
+    fs::create_directories(Dossier);
+    EtatDeDepart();
+    P = &Demarre();
+    InstallePortsSession();
+    OuvreBase(forme, avecDispositif);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+
+    using TPas = void (SessionsAuHasard::*)();
+    const std::vector<std::pair<int, TPas>> pas = {
+        {30, &SessionsAuHasard::TapeValeur},    {10, &SessionsAuHasard::OuvreValeur},
+        {14, &SessionsAuHasard::CliqueTableau}, {4, &SessionsAuHasard::ChoisitDansListe},
+        {5, &SessionsAuHasard::AgitSurCadre},   {6, &SessionsAuHasard::CommandeLigne},
+        {5, &SessionsAuHasard::Outil},          {8, &SessionsAuHasard::AnnuleOuRetablit},
+        {6, &SessionsAuHasard::ChangeVue},      {3, &SessionsAuHasard::Zoom},
+        {3, &SessionsAuHasard::BoutonFiche},
+    };
+    int total = 0;
+    for (const auto& [poids, action] : pas)
+        total += poids;
+    int prochainPoint = Entre(10, 25);
+    bool reussie = true;
+    for (int k = 1; k <= nombrePas && reussie; ++k)
+    {
+        if (Pile(0.03))
+        {
+            Trace("reglages");
+            ChangeReglages();
+        }
+        else
+        {
+            int tirage = Entre(0, total - 1);
+            for (const auto& [poids, action] : pas)
+            {
+                if (tirage < poids)
+                {
+                    (this->*action)();
+                    break;
+                }
+                tirage -= poids;
+            }
+        }
+        if (k == prochainPoint || k == nombrePas)
+        {
+            reussie = PointDeControle(k);
+            prochainPoint += Entre(10, 25);
+        }
+    }
+    for (const TPointDeControle& point : Points)
+    {
+        if (reussie)
+            reussie = Recuperations(point);
+        fs::remove_all(point.Copie);
+    }
+    HasardCourant = nullptr;
+    return reussie;
+}
+
+// The seeds to run: QUIVANE_SESSIONS=n runs seeds 1 to n, QUIVANE_SESSIONS=a-b seeds a to b; CI runs seed 1.
+std::pair<int, int> Graines()
+{
+    const char* texte = std::getenv("QUIVANE_SESSIONS");
+    if (texte == nullptr)
+        return {1, 1};
+    const std::string t = texte;
+    const std::size_t tiret = t.find('-');
+    if (tiret == std::string::npos)
+        return {1, std::max(std::atoi(texte), 1)};
+    const int premiere = std::max(std::atoi(t.substr(0, tiret).c_str()), 1);
+    return {premiere, std::max(std::atoi(t.substr(tiret + 1).c_str()), premiere)};
+}
+
+class SessionsAuHasardParForme : public SessionsAuHasard,
+                                 public ::testing::WithParamInterface<std::pair<TTypeInstrument, bool>>
+{};
+
+TEST_P(SessionsAuHasardParForme, UneSessionSeRebatitCommeLUtilisateurLAVue)
+{
+    const auto [forme, avecDispositif] = GetParam();
+    const auto [premiere, derniere] = Graines();
+    int echecs = 0;
+    for (int graine = premiere; graine <= derniere; ++graine)
+        if (!JoueSession(forme, avecDispositif, static_cast<unsigned>(graine), 120))
+            ++echecs;
+    EXPECT_EQ(echecs, 0) << "sur " << derniere - premiere + 1 << " graines";
+}
+
+std::vector<std::pair<TTypeInstrument, bool>> FormesEtDispositifs()
+{
+    std::vector<std::pair<TTypeInstrument, bool>> cas;
+    for (TTypeInstrument forme : FormesInstrument)
+        for (bool avecDispositif : {false, true})
+            cas.emplace_back(forme, avecDispositif);
+    return cas;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SessionsAuHasardParForme, ::testing::ValuesIn(FormesEtDispositifs()),
+                         [](const ::testing::TestParamInfo<std::pair<TTypeInstrument, bool>>& info) {
+                             return std::string("Forme") + std::to_string(static_cast<int>(info.param.first)) +
+                                    (info.param.second ? "AvecDispositif" : "SansDispositif");
+                         });
+
+} // namespace
