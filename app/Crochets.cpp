@@ -114,6 +114,7 @@ void InstallePortsEdition()
             },
         .AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); },
         .NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; },
+        .AjoutsJournal = [] { return Etat.Journal.Ajouts; },
         .DernierEnregistrement =
             [] {
                 // An emptied journal, or undone records still ahead of the design shown: its last record is not this

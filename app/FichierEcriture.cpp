@@ -13,6 +13,10 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -149,6 +153,93 @@ void AfficheErreurEcriture(const std::string& texte)
 
 } // namespace
 
+namespace {
+
+template <class T>
+void Donne(T& champ, double v)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        champ = v != 0;
+    else
+        champ = static_cast<T>(v);
+}
+
+template <auto& Enregistrement, auto Champ>
+constexpr TValeurHorsFichier Valeur()
+{
+    return {[] { return static_cast<double>(Enregistrement.*Champ); },
+            [](double v) { Donne(Enregistrement.*Champ, v); }};
+}
+
+template <auto& Enregistrement, auto Champ, std::size_t K>
+constexpr TValeurHorsFichier Element()
+{
+    return {[] { return static_cast<double>((Enregistrement.*Champ)[K]); },
+            [](double v) { Donne((Enregistrement.*Champ)[K], v); }};
+}
+
+// Every element of a table of the record.
+template <auto& Enregistrement, auto Champ, std::size_t... K>
+constexpr std::array<TValeurHorsFichier, sizeof...(K)> Elements(std::index_sequence<K...>)
+{
+    return {Element<Enregistrement, Champ, K>()...};
+}
+
+template <class... T>
+constexpr auto Joint(const T&... tables)
+{
+    std::array<TValeurHorsFichier, (std::tuple_size_v<T> + ...)> tout{};
+    std::size_t k = 0;
+    ((std::copy(tables.begin(), tables.end(), tout.begin() + static_cast<std::ptrdiff_t>(k)), k += tables.size()), ...);
+    return tout;
+}
+
+using TLignesGroupe = std::make_index_sequence<NombreMaxDioptresGroupe + 1>;
+using TTroisCoefficients = std::make_index_sequence<3>;
+
+}
+
+std::span<const TValeurHorsFichier> ValeursHorsFichier()
+{
+    using R = TReglages;
+    using I = TInstrument;
+    using G = TDioptreGroupe;
+    static const auto valeurs = Joint(
+        std::array<TValeurHorsFichier, 21>{
+            Valeur<Systeme, &TSysteme::DistanceFoyerDioptreDepart>(),
+            Valeur<Instrument, &I::TeinteMiroirs>(),
+            Valeur<Instrument, &I::TeinteLentilles>(),
+            Valeur<Instrument, &I::CoteLame>(),
+            Valeur<Instrument, &I::ProfilLame>(),
+            Valeur<Instrument, &I::ChampCourbe>(),
+            Valeur<Reglages, &R::DecalageMiseAuPoint>(),
+            Valeur<Reglages, &R::ImpressionFondNoir>(),
+            Valeur<Reglages, &R::ImpressionCouleur>(),
+            Valeur<Reglages, &R::PasRayon>(),
+            Valeur<Reglages, &R::PasEpaisseur>(),
+            Valeur<Reglages, &R::PasDiametre>(),
+            Valeur<Reglages, &R::PasIndice>(),
+            Valeur<Reglages, &R::PasPhi>(),
+            Valeur<Reglages, &R::PasGamma>(),
+            Valeur<Reglages, &R::RayonsLumineuxTraces>(),
+            Valeur<Reglages, &R::DistanceAxeImage>(),
+            Valeur<Reglages, &R::ZoomEtoileUnique>(),
+            Valeur<Reglages, &R::ZoomEtoileMultiple>(),
+            Valeur<Reglages, &R::AnalyseChromatique>(),
+            Valeur<Reglages, &R::DistanceAxeEtoile>(),
+        },
+        // The plate's divisors, which a form's formulas leave as they were while the design cannot be computed.
+        Elements<Instrument, &I::CoefficientsAspheriquesLame>(TTroisCoefficients{}),
+        Elements<Instrument, &I::CoefficientsAspheriquesLameProche>(TTroisCoefficients{}),
+        // The lens group's rows past those the file writes, and those of the forms whose file describes them by the
+        // instrument's values.
+        Elements<Groupe, &G::RayonGroupe>(TLignesGroupe{}), Elements<Groupe, &G::EpaisseurGroupe>(TLignesGroupe{}),
+        Elements<Groupe, &G::DiametreGroupe>(TLignesGroupe{}), Elements<Groupe, &G::IndiceRougeGroupe>(TLignesGroupe{}),
+        Elements<Groupe, &G::IndiceVertGroupe>(TLignesGroupe{}),
+        Elements<Groupe, &G::IndiceBleuGroupe>(TLignesGroupe{}));
+    return valeurs;
+}
+
 std::vector<std::string> LignesFichierConception(bool exact)
 {
     TLignes l;
@@ -171,6 +262,8 @@ std::vector<std::string> LignesFichierConception(bool exact)
         // last solve before the stop, which solving again would not give.
         l.Entier(Systeme.CalculEchoue ? 1 : 0);
         l.Entier(Systeme.CalculInterrompu ? 1 : 0);
+        for (const TValeurHorsFichier& valeur : ValeursHorsFichier())
+            l.Reel(valeur.Lit());
     }
     return l.Lignes;
 }

@@ -1,11 +1,23 @@
 // The design file writer: the lines of the current design in the file's order, and their writing to the document.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 // The line after the tints of the program's own exact copy of a design, before every value of the instrument.
 inline const std::string TitreValeursExactes = "[Valeurs exactes]";
+
+// A value of the design that no line of the design file holds, read and written as a number: the program's own exact
+// copy of a design carries them after the solver's flags, so that a recovery from that copy rebuilds them too.
+struct TValeurHorsFichier
+{
+    double (*Lit)();
+    void (*Ecrit)(double valeur);
+};
+// The afocal search's start, the instrument's tints, and the settings kept with the design that the file leaves
+// out, in the order the copy writes them.
+std::span<const TValeurHorsFichier> ValeursHorsFichier();
 
 // Every line of the current design, without line ends: header, the form's section (none without a form), the lens
 // device, the 19 display settings and the 10 tints. Numbers use the current decimal mark, each with its digit

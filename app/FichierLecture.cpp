@@ -15,6 +15,7 @@
 #include "optics/FormulesDeuxMiroirs.h"
 #include "optics/FormulesSchmidt.h"
 #include "optics/Initialisation.h"
+#include "optics/PrepareSysteme.h"
 #include "optics/Validite.h"
 #include "platform/Services.h"
 
@@ -596,11 +597,11 @@ private:
         if (ancien)
         {
             // Old documents measured this distance from the primary's focus.
-            Systeme.DistanceFoyerDioptre = L.Reel(TBorne::Longueur) - Instrument.FocalePrimaire;
+            FixeDistanceFoyerDioptre(L.Reel(TBorne::Longueur) - Instrument.FocalePrimaire);
             L.Valeur();
             return;
         }
-        Systeme.DistanceFoyerDioptre = L.Reel(TBorne::Longueur);
+        FixeDistanceFoyerDioptre(L.Reel(TBorne::Longueur));
         Systeme.DistanceAxeRayonFoyer = L.Reel(TBorne::Longueur);
     }
 

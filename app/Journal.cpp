@@ -149,7 +149,11 @@ void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std:
 
 void AjouteAuJournal()
 {
-    if (Etat.Journal.RejeuEnCours || Etat.Journal.Arrete)
+    if (Etat.Journal.RejeuEnCours)
+        return;
+    // Counted even where the journal keeps nothing: the change was made.
+    ++Etat.Journal.Ajouts;
+    if (Etat.Journal.Arrete)
         return;
     if (Etat.Journal.CodeJournal == CodeJournalLectureConception)
         Etat.Journal.ValeurJournal = Etat.CheminDocument;
@@ -229,6 +233,10 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
         dedans += bords[position];
         entre[position] = dedans == 0;
     }
+    // An answer to a request of the focus searches belongs to the step whose computation asked it.
+    for (std::size_t m = 1; m < n; ++m)
+        if (enregistrements[m].Code == CodeJournalReponseDemandeFoyer)
+            entre[m] = false;
     return entre;
 }
 

@@ -17,6 +17,7 @@ struct TJournal
     std::int32_t IndexJournal = 0;
     std::string ValeurJournal;
     std::int32_t NombreEnregistrementsJournal = 0;
+    std::int64_t Ajouts = 0; // records the changes asked to append since the run started
     bool RejeuEnCours = false; // a replay is running: nothing is appended
     bool EchecSignale = false; // a failed write of the journal was reported; once is enough
     // The file name of the design first read, as record -2 restores it; Save as proposes it after a recovery.

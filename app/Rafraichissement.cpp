@@ -7,6 +7,7 @@
 #include "app/Journal.h"
 #include "app/Recuperation.h"
 #include "app/Vues.h"
+#include "optics/ContexteVue.h"
 #include "optics/Diffraction.h"
 #include "optics/FormulesSchmidt.h"
 #include "optics/Initialisation.h"
@@ -506,8 +507,11 @@ void Rafraichit()
 
 } // namespace
 
-void RecalculeConception()
+namespace {
+
+void MetEnPlace()
 {
+    EffaceValeursTravail();
     // Every solve of the set-up traces the green line, whatever colours a view traced before.
     Systeme.NombreCouleurs = 1;
     AppliqueIndices();
@@ -516,12 +520,25 @@ void RecalculeConception()
     VerifieInstrument();
     VerifieDispositif();
     CalculeCarres();
-    if (Edition.InstrumentDeveloppe)
-        PrepareForme();
+    // Folded or not, the instrument is set up: its block's fold is no part of the design, which the results follow
+    // alone.
+    PrepareForme();
     if (Validite.InstrumentValide)
         FocaleObjectifSeul();
     PrepareVues();
     FixeReglagesVues();
+}
+
+}
+
+void RecalculeConception()
+{
+    const bool arrete = Systeme.CalculInterrompu;
+    MetEnPlace();
+    // A computation stopped here leaves what every later set-up leaves while it stays stopped, one that solves
+    // nothing: where a search stood when it stopped, and what was measured from there, depends on how it got there.
+    if (Systeme.CalculInterrompu && !arrete)
+        MetEnPlace();
 }
 
 void RafraichitVue()
@@ -544,6 +561,8 @@ void RafraichitVue()
         Rafraichit();
     }
     enCours = false;
+    // The answers a replay found in the journal were for the computations it made and the one just done.
+    OublieReponsesJournal();
     // After the user's change is shown, not before.
     CompleteInstantanes();
 }

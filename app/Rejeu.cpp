@@ -12,6 +12,7 @@
 #include "app/Rafraichissement.h"
 #include "app/Recuperation.h"
 #include "app/Texte.h"
+#include "app/Vues.h"
 #include "dialogs/Formules.h"
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
@@ -33,6 +34,7 @@
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
+#include "optics/PrepareSysteme.h"
 #include "optics/Validite.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
@@ -110,30 +112,23 @@ bool LigneGroupe(std::int32_t ligne)
     return ligne >= 1 && ligne <= NombreMaxDioptresGroupe;
 }
 
-// A cell of the lens device, stored by the routine its commit used: the row becomes current and the table grows to
-// it. A glass name adds no row: the row the navigation added after it has its own record, its diameter.
+// A cell of the lens device, stored by the routine its commit used, which makes the table reach its row: the row
+// becomes current. A glass name adds no row: the row the navigation added after it has its own record, its diameter.
 void CelluleDispositif(std::int32_t code, std::int32_t r, const std::string& valeur)
 {
     StockeEnregistrement({code, r, valeur});
     Edition.LigneCourante = r;
-    Dispositif.NombreDioptres = std::max(Dispositif.NombreDioptres, r);
 }
 
 // A cell of the lens group (2011 to 2017), or of the plate or meniscus glass (2054 to 2057), stored by the routine
-// its commit used.
+// its commit used, which makes the group's table reach its row (the glass of the plate or meniscus, kept in the
+// group's first row, makes none).
 void CelluleGroupe(std::int32_t code, std::int32_t r, const std::string& valeur)
 {
-    TDioptreGroupe& g = Groupe;
     StockeEnregistrement({code, r, valeur});
     Edition.LigneCourante = r;
-    // The plate or meniscus glass is kept in the group's first row without making it a row of the table.
-    if (code >= SaisieIndiceRougeLame)
-    {
-        if (code != SaisieMatiereLame)
-            VerifieInstrument();
-        return;
-    }
-    g.NombreDioptresGroupe = std::max(g.NombreDioptresGroupe, r);
+    if (code >= SaisieIndiceRougeLame && code != SaisieMatiereLame)
+        VerifieInstrument();
 }
 
 // A glass of the catalogue, as its choice wrote it: red, green and blue index texts in ten columns each (all blank:
@@ -189,9 +184,11 @@ void RemetValeursExactes(const std::string& chemin)
         valeurs.push_back(Nombre(ligne));
     const auto reels = ChampsReelsInstrument();
     const auto simples = ChampsSimplesInstrument();
-    // A copy of the previous version ends without the solver's stop.
+    const auto horsFichier = ValeursHorsFichier();
+    // Copies of earlier versions end without the solver's stop, or without the values the file leaves out.
     const std::size_t champs = reels.size() + simples.size();
-    if (valeurs.size() != champs + 1 && valeurs.size() != champs + 2)
+    if (valeurs.size() != champs + 1 && valeurs.size() != champs + 2 &&
+        valeurs.size() != champs + 2 + horsFichier.size())
         return;
     std::size_t k = 0;
     for (double TInstrument::*champ : reels)
@@ -200,7 +197,10 @@ void RemetValeursExactes(const std::string& chemin)
         Instrument.*champ = static_cast<float>(valeurs[k++]);
     Systeme.CalculEchoue = valeurs[k++] != 0;
     if (k < valeurs.size())
-        Systeme.CalculInterrompu = valeurs[k] != 0;
+        Systeme.CalculInterrompu = valeurs[k++] != 0;
+    if (k < valeurs.size())
+        for (const TValeurHorsFichier& valeur : horsFichier)
+            valeur.Ecrit(valeurs[k++]);
 }
 
 void AppliqueLectureBase(const std::string& valeur)
@@ -264,6 +264,34 @@ void AppliqueDistanceHorsAxe(std::int32_t index, const std::string& valeur)
         AppliqueDistanceImage(index, valeur);
     else
         Reglages.DistanceAxeEtoile = Nombre(valeur);
+}
+
+// An answer to a request of the focus searches waits for the request of the computation that follows its step.
+void RejoueReponseDemande(std::int32_t index, const std::string& valeur)
+{
+    if (index != IndexDemandeDecalageFoyer && index != IndexDemandeDistanceFoyerDioptre)
+        return;
+    TReponseJournal reponse;
+    reponse.Demande =
+        index == IndexDemandeDecalageFoyer ? TDemandeRecherche::DecalageFoyer : TDemandeRecherche::DistanceFoyerDioptre;
+    if (!SupprimeBlancsAutour(valeur).empty())
+    {
+        const std::optional<double> nombre = NombreLisible(valeur, PolitiqueDialogue);
+        if (!nombre || !std::isfinite(*nombre))
+            return;
+        reponse.Valeur = *nombre;
+    }
+    AjouteReponseJournal(reponse);
+}
+
+// A star view's zoom, within the steps its commands reach.
+void RejoueZoomEtoiles(std::int32_t index, const std::string& valeur)
+{
+    const std::int32_t zoom = LitEntierSigne(valeur);
+    if (index == IndexZoomEtoileMultiple && zoom >= 1 && zoom <= ZoomMaximalEtoileMultiple)
+        Reglages.ZoomEtoileMultiple = zoom;
+    else if (index == IndexZoomEtoileUnique && zoom >= 1 && zoom <= ZoomMaximalEtoileUnique)
+        Reglages.ZoomEtoileUnique = zoom;
 }
 
 void RejoueBarlow(std::int32_t index)
@@ -388,6 +416,9 @@ void AppliqueCode(const TEnregistrementJournal& e)
     case CodeJournalChampCourbe: AppliqueChampCourbe(e.Index); return;
     case CodeJournalPositionDispositif: AppliqueEnregistrementPosition(e.Index, e.Valeur); return;
     case CodeJournalSecondaireSurMenisque: AppliqueSecondaireSurMenisque(e.Index); return;
+    case CodeJournalCalculRelance: Systeme.CalculInterrompu = false; return;
+    case CodeJournalReponseDemandeFoyer: RejoueReponseDemande(e.Index, e.Valeur); return;
+    case CodeJournalZoomEtoiles: RejoueZoomEtoiles(e.Index, e.Valeur); return;
     case CodeJournalVerreCatalogue: VerreCatalogue(e.Index, e.Valeur); return;
     case CodeJournalDistanceHorsAxe: AppliqueDistanceHorsAxe(e.Index, e.Valeur); return;
     case SaisieDistanceAxeEtoile: AppliqueDistanceEtoile(e.Valeur); return;
@@ -437,6 +468,7 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         Edition.MatiereCopieeGroupe.clear();
     }
     Etat.Journal.RejeuEnCours = true;
+    OublieReponsesJournal();
     // Each command was followed by one refresh, which the caller makes after the last; a command's several records
     // had none between them.
     const std::vector<bool> entreCommandes =

@@ -17,6 +17,7 @@
 #include "optics/GardeCalcul.h"
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
+#include "optics/PrepareSysteme.h"
 #include "platform/Services.h"
 #include "sections/EtatCoupes.h"
 #include "sheet/EtatFiche.h"
@@ -118,6 +119,8 @@ public:
 
     ~TRejeuDiscret()
     {
+        // The answers its last records held were for a computation it did not make.
+        OublieReponsesJournal();
         RestaureConception(Conception_);
         EtatSaisie = EtatSaisie_;
         EtatFiche = EtatFiche_;

@@ -1,7 +1,10 @@
 // The five view commands and their tool buttons.
 #include "app/Vues.h"
 
+#include "app/Journal.h"
 #include "app/Rafraichissement.h"
+#include "dialogs/ChampCalcul.h"
+#include "editing/CodesJournal.h"
 #include "editing/BoiteSaisie.h"
 #include "editing/EtatEdition.h"
 #include "editing/Valide.h"
@@ -88,34 +91,46 @@ void AfficheInstrumentExecute()
     BasculeVue(TBoutonVue::Instrument);
 }
 
+namespace {
+
+// The views that solve the system again start a computation the user stopped; the solve that follows changes what
+// the design holds, so the restart is journaled, as a step of its own.
+void RelanceCalcul()
+{
+    if (!Systeme.CalculInterrompu)
+        return;
+    Systeme.CalculInterrompu = false;
+    Edition.DocumentModifie = true;
+    AjouteEnregistrement({CodeJournalCalculRelance, 0, "0"});
+}
+
+}
+
 void AfficheDispositifdioptriqueExecute()
 {
-    Systeme.CalculInterrompu = false;
+    RelanceCalcul();
     BasculeVue(TBoutonVue::Dispositif);
 }
 
 void AnalyseduchampExecute()
 {
-    Systeme.CalculInterrompu = false;
+    RelanceCalcul();
     BasculeVue(TBoutonVue::Champ);
 }
 
 void EtoileMultipleExecute()
 {
-    Systeme.CalculInterrompu = false;
+    RelanceCalcul();
     BasculeVue(TBoutonVue::Etoiles);
 }
 
 void EtoileUniqueExecute()
 {
-    Systeme.CalculInterrompu = false;
+    RelanceCalcul();
     BasculeVue(TBoutonVue::Unique);
 }
 
 namespace {
-
-constexpr int ZoomMaximalEtoileMultiple = 256;
-constexpr int ZoomMaximalEtoileUnique = 128;
 
 std::int32_t* ZoomDeLaVue()
 {
@@ -126,8 +141,22 @@ std::int32_t* ZoomDeLaVue()
     return nullptr;
 }
 
-void RafraichitEchelleChamp()
+void ChangeZoom(std::int32_t& zoom, std::int32_t nouveau)
 {
+    zoom = nouveau;
+    AjouteEnregistrement({CodeJournalZoomEtoiles,
+                          &zoom == &Reglages.ZoomEtoileMultiple ? IndexZoomEtoileMultiple : IndexZoomEtoileUnique,
+                          std::to_string(nouveau)});
+}
+
+// The field analysis's scale is a setting the design file keeps: changed, it is journaled as its dialog journals it.
+void RafraichitEchelleChamp(const TReglagesChamp& avant)
+{
+    if (LitReglagesChamp() != avant)
+    {
+        Edition.DocumentModifie = true;
+        AjouteEnregistrement({CodeJournalConfigChamp, 0, TexteReglagesChamp(LitReglagesChamp())});
+    }
     Edition.AMettreAJour = true;
     Etat.TailleMaximaleAJour = false;
     RafraichitVue();
@@ -145,7 +174,7 @@ void ZoomAvantExecute()
     if (*zoom >= maximum)
         Etat.ZoomAvantActif = false;
     else
-        *zoom *= 2;
+        ChangeZoom(*zoom, *zoom * 2);
     Edition.AMettreAJour = true;
     RafraichitVue();
 }
@@ -158,7 +187,7 @@ void ZoomArriereExecute()
     if (*zoom < 2)
         Etat.ZoomArriereActif = false;
     else
-        *zoom /= 2;
+        ChangeZoom(*zoom, *zoom / 2);
     Edition.AMettreAJour = true;
     RafraichitVue();
 }
@@ -167,6 +196,7 @@ void ZoomMoinsExecute()
 {
     if (Etat.VueCourante != TVue::Champ)
         return;
+    const TReglagesChamp avant = LitReglagesChamp();
     if (Validite.SystemeAfocal)
     {
         Reglages.AmplitudeChampAfocal = Reglages.AmplitudeChampAfocal == 72 ? 24 : 72;
@@ -181,13 +211,14 @@ void ZoomMoinsExecute()
         default: break;
         }
     }
-    RafraichitEchelleChamp();
+    RafraichitEchelleChamp(avant);
 }
 
 void ZoomPlusExecute()
 {
     if (Etat.VueCourante != TVue::Champ)
         return;
+    const TReglagesChamp avant = LitReglagesChamp();
     if (Validite.SystemeAfocal)
     {
         Reglages.AmplitudeChampAfocal = Reglages.AmplitudeChampAfocal == 24 ? 72 : 24;
@@ -202,7 +233,7 @@ void ZoomPlusExecute()
         default: break;
         }
     }
-    RafraichitEchelleChamp();
+    RafraichitEchelleChamp(avant);
 }
 
 void TransversalesExecute()

@@ -27,7 +27,10 @@ void FermeEditeursDessin();
 // is), or nothing when the click changes no view.
 std::optional<std::string> DessinDoubleClic();
 
-// The zooms of the current star view: each doubles or halves its zoom, or disables itself at the limit.
+// The zooms of the current star view: each doubles or halves its zoom, or disables itself at the limit. A zoom
+// changed is journaled, as the field analysis's scale is, which the design file keeps.
+inline constexpr int ZoomMaximalEtoileMultiple = 256;
+inline constexpr int ZoomMaximalEtoileUnique = 128;
 void ZoomAvantExecute();
 void ZoomArriereExecute();
 // The field analysis's scale (view "Champ" only): 12, 24, 60, 150 for a focal system, 24 or 72 for an afocal one.

@@ -1,8 +1,27 @@
 // The focus searches' requests, from the solver's hooks to the request service.
 #include "dialogs/DemandesFoyer.h"
 
+#include "editing/CodesJournal.h"
 #include "editing/Nombres.h"
+#include "editing/Ports.h"
+#include "optics/ContexteVue.h"
 #include "optics/Modele.h"
+#include "optics/PrepareSysteme.h"
+#include "platform/Format.h"
+
+namespace {
+
+// An answer changes what the design holds, so a replay must give it again: it is journaled with the step whose
+// computation asked, unless a view asked it, whose values the view puts back.
+void JournaliseReponse(std::int32_t demande, const std::string& valeur)
+{
+    if (TContexteVue::Ouvert())
+        return;
+    Edition.DocumentModifie = true;
+    PortsEdition.AjouteAuJournal({CodeJournalReponseDemandeFoyer, demande, valeur});
+}
+
+}
 
 std::optional<std::string> TDemandesFoyer::DemandeDistanceFoyerDioptre(double distancePrecedente)
 {
@@ -25,9 +44,11 @@ bool DemandeDistanceFoyerDioptre()
         demande->DemandeDistanceFoyerDioptre(Systeme.DistanceFoyerDioptrePrecedente);
     if (!texte || !EstNombreSaisi(*texte))
     {
+        JournaliseReponse(IndexDemandeDistanceFoyerDioptre, "");
         return false;
     }
-    Systeme.DistanceFoyerDioptre = LitNombre(*texte, PolitiqueDialogue);
+    FixeDistanceFoyerDioptre(LitNombre(*texte, PolitiqueDialogue));
+    JournaliseReponse(IndexDemandeDistanceFoyerDioptre, FormateGeneral(Systeme.DistanceFoyerDioptreDepart));
     return true;
 }
 
@@ -43,11 +64,13 @@ bool DemandeDecalageFoyer()
     const std::optional<std::string> texte = demande->DemandeDecalageFoyer(Systeme.DecalageFoyerPrecedent);
     if (!texte)
     {
+        JournaliseReponse(IndexDemandeDecalageFoyer, "");
         return false;
     }
     if (EstNombreSaisi(*texte))
     {
         Systeme.DecalageFoyerInitial = LitNombre(*texte, PolitiqueDialogue);
     }
+    JournaliseReponse(IndexDemandeDecalageFoyer, FormateGeneral(Systeme.DecalageFoyerInitial));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "editing/Ports.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
+#include "optics/PrepareSysteme.h"
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
@@ -225,12 +226,12 @@ bool InsereOculaire(const std::string& nom, float focale, TPlacementOculaire pla
     if (suit)
     {
         if (const std::optional<double> depart = DepartDerriereDispositif(ligne, d.EpaisseurDioptre[derniere]))
-            Systeme.DistanceFoyerDioptre = *depart;
+            FixeDistanceFoyerDioptre(*depart);
         if (avance)
             d.EpaisseurDioptre[derniere] -= distance;
     }
     else if (modele->DepartRechercheAvance)
-        Systeme.DistanceFoyerDioptre = -distance;
+        FixeDistanceFoyerDioptre(-distance);
     for (const TSurfaceOculaire& s : modele->Surfaces)
         EcritLigneFormule(++ligne, Echelle(s.Rayon, f), Echelle(s.Epaisseur, f), s.Diametre * f, s.Matiere, s.Verre);
 

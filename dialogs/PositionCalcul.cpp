@@ -7,6 +7,7 @@
 #include "editing/Nombres.h"
 #include "editing/Ports.h"
 #include "optics/Modele.h"
+#include "optics/PrepareSysteme.h"
 #include "platform/Format.h"
 
 #include <cmath>
@@ -51,7 +52,11 @@ bool StockePosition(TValeurPosition valeur, std::optional<double> nombre)
 {
     if (!nombre || !std::isfinite(*nombre))
         return false;
-    Valeur(valeur) = *nombre;
+    // The distance given is where the afocal search starts from.
+    if (valeur == TValeurPosition::DistanceFoyerDioptre)
+        FixeDistanceFoyerDioptre(*nombre);
+    else
+        Valeur(valeur) = *nombre;
     return true;
 }
 

@@ -329,6 +329,9 @@ void FicheCheckBox1Click(bool coche)
 void FicheBoutonRayonsClick()
 {
     Reglages.RayonsLumineuxTraces = !Reglages.RayonsLumineuxTraces;
+    // Journaled with the image distance, whose record carries whether the rays are shown.
+    PortsEdition.AjouteAuJournal(
+        {SaisieDistanceAxeImage, Reglages.RayonsLumineuxTraces ? 1 : 0, FormateGeneral(Reglages.DistanceAxeImage)});
     PortsEdition.ActiveCommande(TCommandeEdition::BtnDiaOpt, Reglages.RayonsLumineuxTraces);
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();

@@ -78,6 +78,19 @@ inline constexpr TCodeJournal CodeJournalPositionAnnulation = -34;
 // The removal of the lens device's last row, left empty (a row the navigation added, left untyped); the index is the
 // row.
 inline constexpr TCodeJournal CodeJournalRetraitLigneDispositif = -35;
+// A view command started again a computation the user had stopped: the solver runs anew from there.
+inline constexpr TCodeJournal CodeJournalCalculRelance = -36;
+// The user's answer to a request of the focus searches, written during the computation that asked it: the index
+// names the request, the value is the number given, empty when the user stopped the computation. It belongs to the
+// step of the change whose computation asked, which undo and redo take with it; a replay answers its computation's
+// requests with these records, in their order, and asks nothing.
+inline constexpr TCodeJournal CodeJournalReponseDemandeFoyer = -37;
+inline constexpr std::int32_t IndexDemandeDecalageFoyer = 0;
+inline constexpr std::int32_t IndexDemandeDistanceFoyerDioptre = 1;
+// The zoom of a star view: the index is 1 for the six stars, 2 for the single star; the value is the zoom.
+inline constexpr TCodeJournal CodeJournalZoomEtoiles = -38;
+inline constexpr std::int32_t IndexZoomEtoileMultiple = 1;
+inline constexpr std::int32_t IndexZoomEtoileUnique = 2;
 
 // ---- Tools -------------------------------------------------------------------------------------------------------
 

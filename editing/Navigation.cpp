@@ -754,6 +754,9 @@ bool QuitteDerniereLigneVide(int ligne)
         RetireDerniereLigneDispositif(ligne);
         JournaliseTexte(CodeJournalRetraitLigneDispositif, ligne, "0");
     }
+    // The table is one row shorter: the sheet and the design's results are shown again for it.
+    Edition.AMettreAJour = true;
+    PortsEdition.RafraichitVue();
     return true;
 }
 

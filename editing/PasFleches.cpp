@@ -2,6 +2,7 @@
 #include "editing/PasFleches.h"
 
 #include "editing/EtatEdition.h"
+#include "editing/Ports.h"
 #include "editing/Regles.h"
 #include "editing/Valide.h"
 #include "optics/Sentinelles.h"
@@ -79,6 +80,14 @@ void AfficheCandidat(double valeur, TGenrePas genre)
         break;
     case TGenrePas::Indice: EtatSaisie.Saisie.Texte = FormateNombre(valeur, "#0.000000"); break;
     }
+}
+
+void JournalisePas(std::int32_t code, std::int32_t index, double valeur)
+{
+    Edition.DocumentModifie = true;
+    PortsEdition.AjouteAuJournal({code, index, FormateGeneral(valeur)});
+    EtatSaisie.ValeurAvantSaisie = valeur;
+    PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
 }
 
 void ValideSiOuverte()

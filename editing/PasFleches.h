@@ -2,6 +2,7 @@
 // shown while the button is held, and the entry box's text of a stepped value.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 // The value one arrow step gives, on the step of a typed value (0.01 mm, 1e-6 for an index) so that the box, the
@@ -28,5 +29,8 @@ enum class TGenrePas
     Indice
 };
 void AfficheCandidat(double valeur, TGenrePas genre);
+// A stored step journaled as it is made, under the code of the cell the box is open on: the design shown is then
+// always the journal's, whatever comes next; the later commit of the box sees no change and writes nothing.
+void JournalisePas(std::int32_t code, std::int32_t index, double valeur);
 // The entry box committed when it is open.
 void ValideSiOuverte();

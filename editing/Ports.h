@@ -62,6 +62,12 @@ struct TPortsEdition
         CrochetAbsent("PortsEdition.NombreEnregistrementsJournal");
         return std::int32_t{0};
     };
+    // How many records were appended since the run started, whatever undo cut since: an edit tells by it whether it
+    // journaled anything.
+    std::int64_t (*AjoutsJournal)() = [] {
+        CrochetAbsent("PortsEdition.AjoutsJournal");
+        return std::int64_t{0};
+    };
     // The record the journal appended last, when the design shown is the one it ends with (none while undone records
     // wait to be cut): an edit that would append the very same record again need not.
     TEnregistrementJournal (*DernierEnregistrement)() = [] {

@@ -40,8 +40,8 @@ void MontreAppuiMiroir(TZoneLigne zone, int gauche)
     appui.Visible = true;
 }
 
-// A step of the secondary's radius, thickness or diameter: stored through its routine, the entry box (opened on the
-// cell first) showing it; the commit of the box journals it. Only a refused thickness beeps.
+// A step of the secondary's radius, thickness or diameter: stored through its routine and journaled, the entry box
+// (opened on the cell first) showing it. Only a refused thickness beeps.
 void PasMiroir(TZoneLigne zone, bool monte, int gauche)
 {
     const TInstrument& I = Instrument;
@@ -74,6 +74,7 @@ void PasMiroir(TZoneLigne zone, bool monte, int gauche)
     if (!stocke)
         return;
     AfficheCandidat(*candidat, TGenrePas::Longueur);
+    JournalisePas(EtatSaisie.CodeSaisie, 0, *candidat);
     Edition.AMettreAJour = true;
 }
 
@@ -205,7 +206,7 @@ bool EstCatalogueLame(TZoneLigne zone)
     return zone == CatalogueRouge || zone == CatalogueVert || zone == CatalogueBleu;
 }
 
-// A step of the plate glass's index, the cell opened first; true when a value was stored.
+// A step of the plate glass's index, the cell opened first, journaled; true when a value was stored.
 bool PasLame(TZoneLigne zone, bool monte)
 {
     const TCodeSaisie code = CodeLame(zone);
@@ -217,6 +218,7 @@ bool PasLame(TZoneLigne zone, bool monte)
         return false;
     }
     AfficheCandidat(IndiceLame(code), TGenrePas::Indice);
+    JournalisePas(code, 1, IndiceLame(code));
     Edition.AMettreAJour = true;
     return true;
 }
@@ -345,14 +347,7 @@ void FicheTableauSchmidtMouseDown(int x, int y)
     const bool monte = 31 < y && y < 40;
     if (!monte && !(40 < y && y < 48))
         return PortsEdition.Bip();
-    if (!PasLame(zone, monte))
-        return;
-    const TCodeSaisie code = CodeLame(zone);
-    Edition.DocumentModifie = true;
-    PortsEdition.AjouteAuJournal({code, 1, FormateGeneral(IndiceLame(code))});
-    // Journaled here: the box opened on the cell shows the stored value, and its commit adds no second record.
-    EtatSaisie.ValeurAvantSaisie = IndiceLame(code);
-    PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
+    PasLame(zone, monte);
 }
 
 void FicheTableauSchmidtMouseUp(int x, int y)

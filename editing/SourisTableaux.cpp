@@ -162,8 +162,8 @@ void MontreAppui(TZoneLigne zone, int gauche, int haut)
     appui.Visible = true;
 }
 
-// One arrow step of a table cell: the cell is opened first, so that its later commit sees the step as a change.
-void PasTable(TTableEditee table, int r, TZoneLigne zone, bool monte, int gauche, int haut, bool journalise)
+// One arrow step of a table cell, in either table.
+void PasTable(TTableEditee table, int r, TZoneLigne zone, bool monte, int gauche, int haut)
 {
     const int colonne = *Colonne(zone);
     const TCodeSaisie code = CodeColonne(table, colonne);
@@ -185,23 +185,17 @@ void PasTable(TTableEditee table, int r, TZoneLigne zone, bool monte, int gauche
                             : colonne == 1 ? TGenrePas::Epaisseur
                                            : TGenrePas::Longueur);
     Edition.AMettreAJour = true;
-    if (!journalise)
-        return;
-    PortsEdition.AjouteAuJournal({code, r, FormateGeneral(stocke)});
-    // Journaled here: the box shows the stored value, and its commit adds no second record.
-    EtatSaisie.ValeurAvantSaisie = stocke;
-    PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
+    JournalisePas(code, r, stocke);
 }
 
 // A press on a zone of a row: a button shows its pressed look, an arrow steps. The catalogue buttons show theirs on
 // the highlighted row only.
-void AppuieZone(TTableEditee table, int r, TZoneLigne zone, int gauche, int haut, bool monte, bool journalise,
-                bool catalogues)
+void AppuieZone(TTableEditee table, int r, TZoneLigne zone, int gauche, int haut, bool monte, bool catalogues)
 {
     if (EstBoutonCadre(zone) || (catalogues && EstCatalogue(zone)))
         MontreAppui(zone, gauche, haut);
     else if (EstFleches(zone))
-        PasTable(table, r, zone, monte, gauche, haut, journalise);
+        PasTable(table, r, zone, monte, gauche, haut);
 }
 
 // A release on a zone of the current row: the cell, a frame, the catalogue or nothing.
@@ -267,7 +261,7 @@ void AppuieTable(TTableEditee table, int x, int y)
         (table == TTableEditee::Groupe && zone == BoutonLentille))
         Edition.MarqueEditionTableau = true;
     const int haut = HautLigne(table, r);
-    AppuieZone(table, r, zone, image.Left, image.Top + haut, y < haut + 9, table == TTableEditee::Dispositif, false);
+    AppuieZone(table, r, zone, image.Left, image.Top + haut, y < haut + 9, false);
 }
 
 void RelacheTable(TTableEditee table, int x, int y, bool traite)
@@ -369,7 +363,7 @@ void FicheLigneMouseDown(int x, int y)
     if (table == TTableEditee::Dispositif || table == TTableEditee::Groupe)
     {
         const TControle& ligne = EtatFiche.Controles.Ligne;
-        AppuieZone(table, Edition.LigneCourante, ZoneLigne(x), ligne.Left, ligne.Top, y < 9, true, true);
+        AppuieZone(table, Edition.LigneCourante, ZoneLigne(x), ligne.Left, ligne.Top, y < 9, true);
     }
     Edition.MarqueEditionTableau = false;
     PortsEdition.RafraichitVue();

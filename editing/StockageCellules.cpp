@@ -79,7 +79,6 @@ void StockeRayonGroupe(int ligne, double rayon)
     TDioptreGroupe& g = Groupe;
     const std::size_t i = Indice(ligne);
     g.RayonGroupe[i] = rayon;
-    g.NombreDioptresGroupe = std::max(g.NombreDioptresGroupe, ligne);
     if (!EstDiaphragme(rayon))
         return;
     if (ligne == 1)
@@ -156,8 +155,15 @@ void RetireLigneGroupe(int ligne)
 void RetireDerniereLigneDispositif(int ligne)
 {
     TDioptre& d = Dispositif;
-    if (ligne == d.NombreDioptres && ligne > 1)
-        d.NombreDioptres = ligne - 1;
+    // Only a last row left empty goes (a damaged record may name a filled one), and all of it: a diameter it took
+    // from the row above must not stay behind the table's end.
+    if (ligne != d.NombreDioptres || ligne <= 1 || !EstLigneDispositifVide(ligne))
+        return;
+    d.NombreDioptres = ligne - 1;
+    const auto i = static_cast<std::size_t>(ligne);
+    d.RayonDioptre[i] = RayonVide;
+    d.EpaisseurDioptre[i] = EpaisseurNonSaisie;
+    d.DiametreDioptre[i] = 0;
 }
 
 namespace {
@@ -210,6 +216,16 @@ bool LigneDeCellule(const TCellule& cellule, int ligne)
     return cellule.Lignes == 0 || (ligne >= 1 && ligne <= cellule.Lignes);
 }
 
+// A cell stored on a row past its table's end makes the table reach it, whether it was typed or replayed: a table
+// holds every row a value was given. The plate or meniscus glass, kept in the lens group's first row, makes no row.
+void EtendTable(std::int32_t code, int ligne)
+{
+    if (code >= SaisieRayonDioptre && code <= SaisieMatiereDioptre)
+        Dispositif.NombreDioptres = std::max(Dispositif.NombreDioptres, ligne);
+    else if (code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe)
+        Groupe.NombreDioptresGroupe = std::max(Groupe.NombreDioptresGroupe, ligne);
+}
+
 void AppliqueStockageCellule(std::int32_t code, int ligne, double x)
 {
     switch (code)
@@ -243,6 +259,7 @@ bool StockeCellule(std::int32_t codeJournal, int ligne, double valeur)
     if (const auto borne = BorneDuCode(codeJournal); borne && !DansLaBorne(*borne, valeur))
         return false;
     AppliqueStockageCellule(codeJournal, ligne, valeur);
+    EtendTable(codeJournal, ligne);
     return true;
 }
 
@@ -255,5 +272,6 @@ bool StockeMatiere(std::int32_t codeJournal, int ligne, const std::string& matie
         StockeMatiereDioptre(ligne, matiere);
     else
         StockeMatiereGroupe(ligne, matiere);
+    EtendTable(codeJournal, ligne);
     return true;
 }

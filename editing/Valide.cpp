@@ -7,6 +7,7 @@
 #include "editing/ReglesInstrument.h"
 #include "editing/ReglesLame.h"
 #include "editing/ReglesTableaux.h"
+#include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
 
 #include <utility>
@@ -90,7 +91,6 @@ void Termine()
 
 void ValideSaisie()
 {
-    Systeme.CalculEchoue = false;
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
     // A text that is no number is not a value: it is named, and the box stays on its field with the stored value;
     // nothing is stored, and no table row goes with it.
@@ -103,7 +103,14 @@ void ValideSaisie()
     }
     const TBoiteSaisie boite = EtatSaisie.Saisie;
     EtatSaisie.RefusNomme = false;
+    // A commit that journals nothing changes nothing: what a refused value computed on its way goes with it, and a
+    // failed computation stays failed, so that the design shown is always its records'.
+    const TCopieCalcul avant;
+    const std::int64_t ajouts = PortsEdition.AjoutsJournal();
+    Systeme.CalculEchoue = false;
     AppliqueRegle(code);
+    if (PortsEdition.AjoutsJournal() == ajouts && !PortsEdition.RejeuEnCours())
+        avant.Remet();
     const bool refusNomme = std::exchange(EtatSaisie.RefusNomme, false);
     Termine();
     // A value refused with its name keeps its box on every form, as a text that is no number does: the next-field

@@ -1,6 +1,8 @@
 // The context of one view: the solver's and the tracer's working values put back when it ends.
 #include "optics/ContexteVue.h"
 
+#include "optics/PrepareSysteme.h"
+
 #include <algorithm>
 
 namespace {
@@ -23,6 +25,66 @@ void TraceEnVert()
     IndicesTracesVerts();
 }
 
+void EffaceValeursTravail()
+{
+    // Nothing of a ray traced before, by a view or an earlier set-up, is read by this one's traces.
+    Rayon = TRayon{};
+    TSysteme& S = Systeme;
+    S.PositionFoyer = 0;
+    S.RayonFaisceauTrou = 0;
+    S.DecalageFoyer = 0;
+    S.DecalageFoyerPrecedent = 0;
+    S.DistanceFoyerDioptre = S.DistanceFoyerDioptreDepart;
+    S.DistanceFoyerDioptrePrecedente = 0;
+    S.SensRecherche = 1;
+    S.XImage = 0;
+    S.GrossissementAfocal = 0;
+    S.MessageDejaAffiche = 0;
+    S.ConceptionSchmidtCassegrain = false;
+    S.NombreCouleurs = 1;
+    S.RayonAiryImage = 0;
+    S.FacteurAiry = TSysteme{}.FacteurAiry;
+    S.Eclairement = 0;
+    S.TrouArreteFaisceau = false;
+    S.HauteurImagePrincipale = 0;
+    S.NombreRayonsPasses = 0;
+    S.NombreRayonsTraces = 0;
+    Dispositif.IndiceTrace.fill(0);
+    Dispositif.SommetDioptre.fill(0);
+    Dispositif.CentreDioptre.fill(0);
+    Dispositif.CarreDemiDiametre.fill(0);
+    Groupe.IndiceTraceGroupe.fill(0);
+    Groupe.SommetGroupe.fill(0);
+    Groupe.CentreGroupe.fill(0);
+    Groupe.CarreDemiDiametreGroupe.fill(0);
+    // No row stands before the lens group's first: only its placing writes here.
+    Groupe.EpaisseurGroupe[0] = 0;
+    Instrument.ImpactPrimaire.fill(0);
+    Instrument.FocaleEffective = 0;
+    Instrument.FocaleObjectif = 0;
+    Instrument.OuvertureLunetteCalculee = false;
+    switch (Instrument.TypeInstrument)
+    {
+    case TTypeInstrument::Maksutov:
+    case TTypeInstrument::MaksutovNewton:
+    case TTypeInstrument::MaksutovCassegrain: PlaceMenisque(); break;
+    case TTypeInstrument::Aucun:
+    case TTypeInstrument::Newton:
+    case TTypeInstrument::Cassegrain:
+    case TTypeInstrument::RitcheyChretien:
+    case TTypeInstrument::Gregory:
+    case TTypeInstrument::Schmidt:
+    case TTypeInstrument::SchmidtCassegrain:
+    case TTypeInstrument::Lunette:
+    case TTypeInstrument::Schwarzschild:
+    case TTypeInstrument::DallKirkham:
+    case TTypeInstrument::KlevtsovCassegrain:
+    case TTypeInstrument::LurieHoughton:
+    case TTypeInstrument::HoughtonCassegrain:
+    case TTypeInstrument::SchmidtNewton: break;
+    }
+}
+
 bool TContexteVue::Ouvert()
 {
     return ContextesOuverts > 0;
@@ -32,9 +94,7 @@ TContexteVue::TContexteVue()
     : Exterieur_(ContextesOuverts++ == 0), Validite_(Validite), Systeme_(Systeme), Rayon_(Rayon),
       IndiceTrace_(Dispositif.IndiceTrace), SommetDioptre_(Dispositif.SommetDioptre),
       CentreDioptre_(Dispositif.CentreDioptre), CarreDemiDiametre_(Dispositif.CarreDemiDiametre),
-      IndiceTraceGroupe_(Groupe.IndiceTraceGroupe), SommetGroupe_(Groupe.SommetGroupe),
-      CentreGroupe_(Groupe.CentreGroupe), CarreDemiDiametreGroupe_(Groupe.CarreDemiDiametreGroupe),
-      ImpactPrimaire_(Instrument.ImpactPrimaire), FocaleEffective_(Instrument.FocaleEffective)
+      Instrument_(Instrument), Groupe_(Groupe)
 {}
 
 TContexteVue::~TContexteVue()
@@ -49,10 +109,6 @@ TContexteVue::~TContexteVue()
     Dispositif.SommetDioptre = SommetDioptre_;
     Dispositif.CentreDioptre = CentreDioptre_;
     Dispositif.CarreDemiDiametre = CarreDemiDiametre_;
-    Groupe.IndiceTraceGroupe = IndiceTraceGroupe_;
-    Groupe.SommetGroupe = SommetGroupe_;
-    Groupe.CentreGroupe = CentreGroupe_;
-    Groupe.CarreDemiDiametreGroupe = CarreDemiDiametreGroupe_;
-    Instrument.ImpactPrimaire = ImpactPrimaire_;
-    Instrument.FocaleEffective = FocaleEffective_;
+    Instrument = Instrument_;
+    Groupe = Groupe_;
 }

@@ -371,7 +371,10 @@ void PrepareHoughtonCassegrain()
     I.DiametreMiroir = I.DiametreEntree;
     VerifieInstrument();
     const double F = I.FocaleResultante;
-    if (I.RayonCourburePrimaire > 1 && F > 1.1 * I.FocalePrimaire && I.FocalePrimaire > 1)
+    // The primary's own focal length, not the one the last set-up traced through the corrector (or emptied when it
+    // could not): a set-up made again gives the same.
+    const double F1 = I.RayonCourburePrimaire / 2;
+    if (I.RayonCourburePrimaire > 1 && F > 1.1 * F1 && F1 > 1)
     {
         I.Grandissement = 2 * F / I.RayonCourburePrimaire;
         I.FocaleEffective = F;

@@ -432,9 +432,18 @@ void CalculeSchmidtCassegrain()
     // The tracer takes the Schmidt-Cassegrain pass even without secondary while this is designed.
     Systeme.ConceptionSchmidtCassegrain = true;
     const double F = I.FocaleResultante;
-    if (I.RayonCourburePrimaire > 1 && F > 1.1 * I.FocalePrimaire)
-        I.Grandissement = F / I.FocalePrimaire / CorrectionGrandissementInitial;
+    // The search starts from the magnification the requested focal length asks, never from the one an earlier
+    // computation found: computing the same design again finds the same. Below 1.1 F1 no secondary magnifies enough
+    // to start from, and the search fails as it would have for a new design.
+    I.Grandissement = I.RayonCourburePrimaire > 1 && F > 1.1 * I.FocalePrimaire
+                          ? F / I.FocalePrimaire / CorrectionGrandissementInitial
+                          : 0;
+    // The plate's divisors are taken where the secondary of that magnification places it, and its coefficient is
+    // searched anew at each geometry step from the plate without its profile.
+    GeometrieCassegrain();
     CalculeCoefficientsLame();
+    if (I.ProfilLame != ProfilAucun)
+        I.CoefficientDeformationLame = 0;
     Rayon.DispositifActif = false;
     CalculeSecondaireSchmidtCassegrain();
     PrepareSysteme();
@@ -551,6 +560,10 @@ void CalculeChampSchmidt()
     if (!(R > 1 && I.FocaleEffective > 1 && R - I.FocalePrimaire > 1))
         return;
     const double champ = I.DiametreChampPleineLumiere;
+    // A mirror no wider than the beam has no fully lit field to size the analysis from: the radii stay as they are,
+    // never negative, which no design file can hold.
+    if (!(champ > 0))
+        return;
     Reglages.RayonChampLineaire = static_cast<std::int32_t>(std::ceil(champ / 2));
     // A field wider than the sphere about the focus is taken as a right angle.
     const double sinus = std::clamp(champ / 2 / (R - I.FocalePrimaire), -1.0, 1.0);

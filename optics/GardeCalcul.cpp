@@ -125,6 +125,7 @@ bool SystemeNonFini()
                             S.DecalageFoyerInitial,
                             S.DecalageFoyerPrecedent,
                             S.DistanceFoyerDioptre,
+                            S.DistanceFoyerDioptreDepart,
                             S.DistanceFoyerDioptrePrecedente,
                             S.DistanceAxeRayonFoyer,
                             S.XImage,
@@ -177,11 +178,10 @@ TGardeCalcul::~TGardeCalcul()
     if (!Avant)
         return;
     GardeOuverte = false;
-    // The distance from the focus to the device is where the next solve starts: a computation that failed leaves the
-    // one it started from, not the one its last solve reached, so that what a failure leaves does not depend on how
-    // many computations ran before it.
+    // A computation that failed leaves the device at the distance the design starts from, not where its last solve
+    // reached, so that what a failure leaves does not depend on how many computations ran before it.
     if (Systeme.CalculInterrompu && !Avant->Systeme_.CalculInterrompu)
-        Systeme.DistanceFoyerDioptre = Avant->Systeme_.DistanceFoyerDioptre;
+        Systeme.DistanceFoyerDioptre = Systeme.DistanceFoyerDioptreDepart;
     if (!ConceptionNonFinie())
         return;
     // No beep here: a typed value that leads here is refused, with the refusal's own beep.

@@ -95,6 +95,7 @@ void InitialiseInstrument()
     // which this reset keeps, and the Airy factor persists between computations.
     TSysteme systeme{};
     systeme.DistanceFoyerDioptre = Systeme.DistanceFoyerDioptre;
+    systeme.DistanceFoyerDioptreDepart = Systeme.DistanceFoyerDioptreDepart;
     systeme.DistanceFoyerDioptrePrecedente = Systeme.DistanceFoyerDioptrePrecedente;
     systeme.FacteurAiry = Systeme.FacteurAiry;
     systeme.NombreCouleurs = Systeme.NombreCouleurs;
@@ -188,6 +189,7 @@ void InitialiseDispositif()
     Systeme.CalculInterrompu = false;
     Systeme.DecalageFoyerInitial = 0;
     Systeme.DistanceFoyerDioptre = 0;
+    Systeme.DistanceFoyerDioptreDepart = 0;
 
     Rayon.DioptreArret = AucunDioptreArret;
 

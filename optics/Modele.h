@@ -345,7 +345,10 @@ struct TSysteme
     double DecalageFoyer = 0; // image plane at PositionFoyer + DecalageFoyer
     double DecalageFoyerInitial = 0; // start of that search; abs <= 1e-4 = none given
     double DecalageFoyerPrecedent = 0;
-    double DistanceFoyerDioptre = 0; // PositionFoyer to the first device surface
+    double DistanceFoyerDioptre = 0; // PositionFoyer to the first device surface, as the last solve placed it
+    // Where the afocal search starts from: a value of the design, which a file, the device position dialog, an
+    // eyepiece formula or an answer to the search's request gives, never a solve.
+    double DistanceFoyerDioptreDepart = 0;
     double DistanceFoyerDioptrePrecedente = 0;
     double DistanceAxeRayonFoyer = 0; // reference ray height as a fraction of DiametreEntree
     std::int32_t SensRecherche = 1; // +1 or -1

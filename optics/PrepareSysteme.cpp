@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <optional>
 
+#include "optics/ContexteVue.h"
 #include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
@@ -27,10 +30,10 @@
 namespace {
 
 // The focal searches move the image plane in 10 mm steps and halve the step at each reversal; the
-// afocal search moves the first surface in 2 mm steps, divided by 1.1, and restarts in 10 mm steps.
-constexpr TReglageRecherche ReglageAvecDispositif{0.1, 0.1, 2.0, 1e7, 1e-4, false};
-constexpr TReglageRecherche ReglageAfocal{0.5, 0.1, 1.1, 1e6, 1e-7, true};
-constexpr TReglageRecherche ReglageSansDispositif{0.1, 0.1, 2.0, 1e7, 1e-5, false};
+// afocal search moves the first surface in 2 mm steps, divided by 1.1.
+constexpr TReglageRecherche ReglageAvecDispositif{0.1, 2.0, 1e7, 1e-4, false};
+constexpr TReglageRecherche ReglageAfocal{0.5, 1.1, 1e6, 1e-7, true};
+constexpr TReglageRecherche ReglageSansDispositif{0.1, 2.0, 1e7, 1e-5, false};
 
 // Start values and focus offsets at or below this size count as not given.
 constexpr double SeuilValeurDonnee = 1e-4;
@@ -42,6 +45,20 @@ constexpr long TracesSolution = 4;
 
 // A request dialog is open: a search run meanwhile must not open it again.
 bool DemandeOuverte = false;
+
+// The answers a replay read in the journal and no request took yet.
+std::deque<TReponseJournal> ReponsesJournal;
+
+// The answer the journal holds for this request, taken; none when the journal has none for it (the user is asked).
+// A view's solves, whose values the view puts back, take none.
+std::optional<TReponseJournal> PrendReponseJournal(TDemandeRecherche demande)
+{
+    if (ReponsesJournal.empty() || ReponsesJournal.front().Demande != demande || TContexteVue::Ouvert())
+        return std::nullopt;
+    TReponseJournal reponse = ReponsesJournal.front();
+    ReponsesJournal.pop_front();
+    return reponse;
+}
 
 void OrienteRayon(double angle)
 {
@@ -103,21 +120,6 @@ void MesureFaisceauTrou(void (*passe)())
     Systeme.DecalageFoyer = decalage;
 }
 
-// The meniscus faces as the Maksutov passes read them (group rows 1 and 2).
-void PlaceMenisque()
-{
-    Groupe.SommetGroupe[1] =
-        Instrument.DistanceDiaphragmeMiroir - Instrument.DistanceLameMiroir - Instrument.EpaisseurLame;
-    Groupe.SommetGroupe[2] = Groupe.SommetGroupe[1] + Instrument.EpaisseurLame;
-    Groupe.EpaisseurGroupe[1] = Instrument.EpaisseurLame;
-    Groupe.EpaisseurGroupe[2] = Instrument.DistanceLameMiroir;
-    for (int i = 1; i <= 2; ++i)
-    {
-        Groupe.CentreGroupe[i] = Groupe.SommetGroupe[i] + Groupe.RayonGroupe[i];
-        Groupe.CarreDemiDiametreGroupe[i] = Instrument.DiametreMenisque * Instrument.DiametreMenisque / 4.0;
-    }
-}
-
 // The Houghton corrector's length: to the primary, and from its first to its last surface.
 void MesureCorrecteurHoughton()
 {
@@ -129,16 +131,33 @@ void MesureCorrecteurHoughton()
     Instrument.DistanceDiaphragmeMiroir = static_cast<float>(n >= 1 ? total + Groupe.EpaisseurGroupe[n] : 0.0);
 }
 
-// A focal search's request after a divergence: the shift that failed is kept for the box.
-bool RelanceDecalage(double& depart)
+// The focal searches start from the initial shift given, or without one from their own start: the device's length
+// in front of the image, or the instrument's own focus.
+double DepartDecalage(double sansDepartDonne)
+{
+    return std::abs(Systeme.DecalageFoyerInitial) > SeuilValeurDonnee ? Systeme.DecalageFoyerInitial : sansDepartDonne;
+}
+
+// A focal search's request after a divergence: the shift that failed is kept for the box. The search starts again
+// where a new one would start.
+bool RelanceDecalage(double& depart, double sansDepartDonne)
 {
     Systeme.DecalageFoyerPrecedent = Systeme.DecalageFoyerInitial;
-    DemandeOuverte = true;
-    const bool poursuit = Notifications.DemandeDecalageFoyer();
-    DemandeOuverte = false;
-    if (!poursuit)
-        return false;
-    depart = Systeme.DecalageFoyerInitial;
+    if (const std::optional<TReponseJournal> reponse = PrendReponseJournal(TDemandeRecherche::DecalageFoyer))
+    {
+        if (!reponse->Valeur)
+            return false;
+        Systeme.DecalageFoyerInitial = *reponse->Valeur;
+    }
+    else
+    {
+        DemandeOuverte = true;
+        const bool poursuit = Notifications.DemandeDecalageFoyer();
+        DemandeOuverte = false;
+        if (!poursuit)
+            return false;
+    }
+    depart = DepartDecalage(sansDepartDonne);
     return true;
 }
 
@@ -146,22 +165,31 @@ bool RelanceDecalage(double& depart)
 // same distance.
 bool RelanceDistance(double& depart)
 {
-    Systeme.DistanceFoyerDioptrePrecedente = Systeme.DistanceFoyerDioptre;
+    Systeme.DistanceFoyerDioptrePrecedente = Systeme.DistanceFoyerDioptreDepart;
     if (Systeme.MessageDejaAffiche == 0 && !DemandeOuverte)
     {
-        Notifications.Bip(BipExclamation);
         Systeme.MessageDejaAffiche = 1;
-        DemandeOuverte = true;
-        const bool poursuit = Notifications.DemandeDistanceFoyerDioptre();
-        DemandeOuverte = false;
-        if (!poursuit)
-            return false;
+        if (const std::optional<TReponseJournal> reponse = PrendReponseJournal(TDemandeRecherche::DistanceFoyerDioptre))
+        {
+            if (!reponse->Valeur)
+                return false;
+            FixeDistanceFoyerDioptre(*reponse->Valeur);
+        }
+        else
+        {
+            Notifications.Bip(BipExclamation);
+            DemandeOuverte = true;
+            const bool poursuit = Notifications.DemandeDistanceFoyerDioptre();
+            DemandeOuverte = false;
+            if (!poursuit)
+                return false;
+        }
     }
     else
     {
         Systeme.MessageDejaAffiche = 0;
     }
-    depart = Systeme.PositionFoyer + Systeme.DistanceFoyerDioptre;
+    depart = Systeme.PositionFoyer + Systeme.DistanceFoyerDioptreDepart;
     return true;
 }
 
@@ -214,10 +242,9 @@ void RechercheFocaleAvecDispositif()
     CalculeFoyer();
     if (Systeme.CalculInterrompu)
         return;
-    const double depart = std::abs(Systeme.DecalageFoyerInitial) > SeuilValeurDonnee ? Systeme.DecalageFoyerInitial
-                                                                                     : SommeEpaisseursDispositif();
+    const double longueurDispositif = SommeEpaisseursDispositif();
     const TIssueRecherche issue = RecherchePasAPas(
-        Systeme.DecalageFoyer, depart, ReglageAvecDispositif,
+        Systeme.DecalageFoyer, DepartDecalage(longueurDispositif), ReglageAvecDispositif,
         [](double decalage) {
             Systeme.DecalageFoyer = decalage;
             PlaceDispositifDepuisFin();
@@ -227,7 +254,7 @@ void RechercheFocaleAvecDispositif()
                 return TEssaiRecherche{0.0, true};
             return TEssaiRecherche{NoteXImage(XSurPlanImage()), false};
         },
-        RelanceDecalage);
+        [longueurDispositif](double& depart) { return RelanceDecalage(depart, longueurDispositif); });
     if (!IssueAcceptee(issue))
         return;
     const double miseAuPoint = Reglages.DecalageMiseAuPoint;
@@ -251,7 +278,7 @@ void RechercheAfocale()
         return;
     double sommet = 0.0;
     const TIssueRecherche issue = RecherchePasAPas(
-        sommet, Systeme.PositionFoyer + Systeme.DistanceFoyerDioptre, ReglageAfocal,
+        sommet, Systeme.PositionFoyer + Systeme.DistanceFoyerDioptreDepart, ReglageAfocal,
         [](double premier) {
             Dispositif.SommetDioptre[1] = premier;
             PlaceDispositifDepuisDebut();
@@ -297,8 +324,7 @@ bool XSurChampCourbe(double decalage, double& x)
 // the axis.
 void RechercheFocaleSansDispositif()
 {
-    const double depart =
-        std::abs(Systeme.DecalageFoyerInitial) > SeuilValeurDonnee ? Systeme.DecalageFoyerInitial : 0.0;
+    const double depart = DepartDecalage(0.0);
     CalculeFoyer();
     if (Systeme.CalculInterrompu)
         return;
@@ -323,7 +349,7 @@ void RechercheFocaleSansDispositif()
             }
             return TEssaiRecherche{NoteXImage(x), false};
         },
-        RelanceDecalage);
+        [](double& nouveau) { return RelanceDecalage(nouveau, 0.0); });
     if (!IssueAcceptee(issue))
         return;
     if (champManque)
@@ -344,10 +370,41 @@ void RechercheFocaleSansDispositif()
         return;
     }
     Systeme.DecalageFoyer += Reglages.DecalageMiseAuPoint;
-    Systeme.DistanceFoyerDioptre = Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
+    // No device was placed: its distance stays the one the design starts from.
+    Systeme.DistanceFoyerDioptre = Systeme.DistanceFoyerDioptreDepart;
 }
 
 } // namespace
+
+void PlaceMenisque()
+{
+    Groupe.SommetGroupe[1] =
+        Instrument.DistanceDiaphragmeMiroir - Instrument.DistanceLameMiroir - Instrument.EpaisseurLame;
+    Groupe.SommetGroupe[2] = Groupe.SommetGroupe[1] + Instrument.EpaisseurLame;
+    Groupe.EpaisseurGroupe[1] = Instrument.EpaisseurLame;
+    Groupe.EpaisseurGroupe[2] = Instrument.DistanceLameMiroir;
+    for (int i = 1; i <= 2; ++i)
+    {
+        Groupe.CentreGroupe[i] = Groupe.SommetGroupe[i] + Groupe.RayonGroupe[i];
+        Groupe.CarreDemiDiametreGroupe[i] = Instrument.DiametreMenisque * Instrument.DiametreMenisque / 4.0;
+    }
+}
+
+void FixeDistanceFoyerDioptre(double distance)
+{
+    Systeme.DistanceFoyerDioptreDepart = distance;
+    Systeme.DistanceFoyerDioptre = distance;
+}
+
+void AjouteReponseJournal(const TReponseJournal& reponse)
+{
+    ReponsesJournal.push_back(reponse);
+}
+
+void OublieReponsesJournal()
+{
+    ReponsesJournal.clear();
+}
 
 void EffaceDrapeauxRayon()
 {
@@ -497,14 +554,13 @@ void PrepareSysteme()
     Rayon.YDepart = 0.0;
     Systeme.XImage = 0.0;
     Systeme.SensRecherche = 1;
+    // The request of the afocal search alternates within one solve: how many solves diverged before takes no part.
+    Systeme.MessageDejaAffiche = 0;
     Rayon.RayonPerdu = false;
     Validite.SystemeAfocal = EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[NombreDioptresSur()]);
     CalculeTacheDiffraction();
     if (Instrument.DiametreEntree <= 0.0)
         return;
-    // The distance from the focus to the device is the afocal search's start, and a new start the user gives is kept
-    // in it: a search that fails leaves the one it started from.
-    const double distanceDepart = Systeme.DistanceFoyerDioptre;
     if (Validite.DispositifPresent && Validite.DispositifValide && Rayon.DispositifActif)
     {
         if (Validite.SystemeAfocal)
@@ -520,6 +576,7 @@ void PrepareSysteme()
     {
         RechercheFocaleSansDispositif();
     }
+    // A search that fails leaves the device at the distance the design starts from.
     if (Systeme.CalculInterrompu)
-        Systeme.DistanceFoyerDioptre = distanceDepart;
+        Systeme.DistanceFoyerDioptre = Systeme.DistanceFoyerDioptreDepart;
 }

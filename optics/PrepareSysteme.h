@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "optics/GardeCalcul.h"
 
@@ -13,6 +14,28 @@ void CalculeFoyer();
 // Solves the whole system before a view: does nothing while `CalculInterrompu` is set; reports
 // through `CalculEchoue` and `CalculInterrompu`, never by a message.
 void PrepareSysteme();
+
+// The meniscus faces as the Maksutov passes read them (group rows 1 and 2), from the instrument's values.
+void PlaceMenisque();
+
+// A new start of the afocal search, which is also the device's distance until a solve places it.
+void FixeDistanceFoyerDioptre(double distance);
+
+// The requests of the searches, and the answers a replay found for them in the journal, in the order the user gave
+// them: while there are some, a search that diverges takes the next one where it would have asked.
+enum class TDemandeRecherche
+{
+    DecalageFoyer,
+    DistanceFoyerDioptre
+};
+struct TReponseJournal
+{
+    TDemandeRecherche Demande = TDemandeRecherche::DecalageFoyer;
+    std::optional<double> Valeur; // none: the user stopped the computation
+};
+void AjouteReponseJournal(const TReponseJournal& reponse);
+// Forgets the answers no request took: they were for another computation.
+void OublieReponsesJournal();
 
 // Device geometry for the tracer, from the last row back (`SommetDioptre`[N] from the image
 // plane) or from the first row on (`SommetDioptre`[1] already set).
@@ -29,7 +52,6 @@ inline constexpr long LimiteTracesRecherche = 100000;
 struct TReglageRecherche
 {
     double PasInitial; // h of the first step
-    double PasRelance; // h after a divergence
     double Facteur; // h is multiplied by it at each reversal
     double PasDivergence; // beyond this h the search has diverged
     double Tolerance; // converged when abs(residual) is at or below it
@@ -105,12 +127,15 @@ TIssueRecherche RecherchePasAPas(double& valeur, double depart, const TReglageRe
         }
         if (perdu || pas > reglage.PasDivergence)
         {
-            pas = reglage.PasRelance;
-            sens = 1;
             if (!relance(depart))
             {
                 return TIssueRecherche::Arretee;
             }
+            // The search starts again as a new one from the new start: a later solve of the same design, which
+            // starts there, finds exactly what this one finds.
+            pas = reglage.PasInitial;
+            sens = 1;
+            residuPrecedent = 0.0;
             valeur = depart;
         }
         else

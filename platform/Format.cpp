@@ -145,8 +145,9 @@ std::string FormateNombre(double valeur, std::string_view motif)
 
 namespace {
 
-// General notation with at most `chiffresSignificatifs` significant digits; 17 keep every double exact.
-std::string FormateChiffres(double valeur, int chiffresSignificatifs)
+// General notation with at most `chiffresSignificatifs` significant digits; 17 keep every double exact. From
+// `exposantMaximal` digits before the point on, the exponent is written.
+std::string FormateChiffres(double valeur, int chiffresSignificatifs, int exposantMaximal)
 {
     if (!std::isfinite(valeur))
         return NonFini(valeur);
@@ -164,7 +165,7 @@ std::string FormateChiffres(double valeur, int chiffresSignificatifs)
 
     std::string texte = valeur < 0 ? "-" : "";
     const int exposant = decimal.Point - 1;
-    if (exposant >= chiffresSignificatifs || exposant < -5)
+    if (exposant >= exposantMaximal || exposant < -5)
     {
         texte += decimal.Chiffres[0];
         if (decimal.Chiffres.size() > 1)
@@ -186,10 +187,10 @@ std::string FormateChiffres(double valeur, int chiffresSignificatifs)
 
 std::string FormateGeneral(double valeur)
 {
-    return FormateChiffres(valeur, 15);
+    return FormateChiffres(valeur, 17, 15);
 }
 
 std::string FormateExact(double valeur)
 {
-    return FormateChiffres(valeur, 17);
+    return FormateChiffres(valeur, 17, 17);
 }

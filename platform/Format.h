@@ -11,8 +11,9 @@
 // result that rounds to zero has no sign. A magnitude of 1e18 or more is written in the general form.
 std::string FormateNombre(double valeur, std::string_view motif);
 
-// The shortest general form with at most 15 significant digits: fixed notation ("12.5", "0.001") unless the integer
-// part has more than 15 digits or the magnitude is below 1e-5, then "1E20", "-1.5E-6".
+// The shortest general form that reads back as the same number (at most 17 significant digits, so that a value
+// journaled is replayed exactly): fixed notation ("12.5", "0.001") unless the integer part has more than 15 digits
+// or the magnitude is below 1e-5, then "1E20", "-1.5E-6".
 std::string FormateGeneral(double valeur);
-// The same with as many significant digits as the value needs to read back exactly (at most 17).
+// The same, in fixed notation up to 17 digits before the point.
 std::string FormateExact(double valeur);

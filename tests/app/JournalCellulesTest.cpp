@@ -231,17 +231,20 @@ TEST_F(JournalCellules, AnnulerRetablirEtRecupererRedonnentLesConceptions)
     }
 }
 
+// A step of the group table is a change of its own: undo takes it back alone, and redo brings it again.
 TEST_F(JournalCellules, AnnulerJusteApresUnPasDuGroupeRendLaValeur)
 {
     OuvreBase(T::Lunette);
     const double rayon = ::Groupe.RayonGroupe[2];
     Saisit(TTableEditee::Groupe, 1, SaisieDiametreGroupe, "90");
-    // The group table's own step waits for the commit of its cell to be journaled.
     FicheTableauKlevtsovMouseDown(95, 16 * 2 + 43 + 3);
-    ASSERT_NE(::Groupe.RayonGroupe[2], rayon);
+    const double pas = ::Groupe.RayonGroupe[2];
+    ASSERT_NE(pas, rayon);
     AnnulerExecute();
     EXPECT_EQ(::Groupe.RayonGroupe[2], rayon);
-    EXPECT_EQ(::Groupe.DiametreGroupe[1], 100);
+    EXPECT_EQ(::Groupe.DiametreGroupe[1], 90);
+    RetablirExecute();
+    EXPECT_EQ(::Groupe.RayonGroupe[2], pas);
 }
 
 } // namespace

@@ -305,11 +305,15 @@ const std::vector<TCasRejeu>& CasRejeu()
              Dispositif.NombreDioptres = 5;
              Edition.LigneCourante = 5;
          }},
-        {"ligne ajoutee par la navigation puis quittee vide", T::Cassegrain,
+        {"verre de la derniere ligne, puis la ligne ajoutee quittee vide", T::Cassegrain,
          [] {
+             Dispositif.MatiereDioptre[3] = "N-BK7";
+             Enregistre(SaisieMatiereDioptre, 2, "N-BK7");
+             Dispositif.NombreDioptres = 3;
              Dispositif.DiametreDioptre[3] = 30;
-             Edition.LigneCourante = 2;
              Enregistre(SaisieDiametreDioptre, 3, "30");
+             RetireDerniereLigneDispositif(3);
+             Edition.LigneCourante = 2;
              Enregistre(CodeJournalRetraitLigneDispositif, 3, "0");
          }},
         {"verre de la derniere ligne valide sans passer a la suivante", T::Cassegrain,

@@ -62,6 +62,7 @@ protected:
         // As the program's start installs them: the editors journal, refresh and close frames through the shell.
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); };
         PortsEdition.NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; };
+        PortsEdition.AjoutsJournal = [] { return Etat.Journal.Ajouts; };
         PortsEdition.RejeuEnCours = [] { return Etat.Journal.RejeuEnCours; };
         PortsEdition.RafraichitVue = [] { RafraichitVue(); };
         PortsEdition.FermeCadresEtRafraichit = [] { FermeCadresEtRafraichit(); };

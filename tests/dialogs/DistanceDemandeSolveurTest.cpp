@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "doubles/ServicesDeTest.h"
+#include "editing/CodesJournal.h"
+#include "editing/PortsEnregistres.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
@@ -37,6 +39,8 @@ protected:
     TServicesDeTest services;
 };
 
+// The answer becomes the search's start and is journaled, so that a replay gives it again without asking; stopping
+// is journaled with an empty value.
 TEST_F(DemandesFoyerTest, LaDistanceDemandeeEstLueOuArreteLeCalcul)
 {
     struct Cas
@@ -49,13 +53,18 @@ TEST_F(DemandesFoyerTest, LaDistanceDemandeeEstLueOuArreteLeCalcul)
                          Cas{std::nullopt, false, 400.0}})
     {
         SCOPED_TRACE(c.reponse.value_or("(abandon)"));
-        Systeme.DistanceFoyerDioptre = 400.0;
+        FixeDistanceFoyerDioptre(400.0);
         Systeme.DistanceFoyerDioptrePrecedente = 7.0;
         services.DemandeFoyer.RepondDistance(c.reponse);
         EXPECT_EQ(DemandeDistanceFoyerDioptre(), c.poursuit);
-        EXPECT_EQ(Systeme.DistanceFoyerDioptre, c.distance);
+        EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, c.distance);
         ASSERT_FALSE(services.DemandeFoyer.Demandes.empty());
         EXPECT_EQ(services.DemandeFoyer.Demandes.back().ValeurPrecedente, 7.0);
+        ASSERT_FALSE(Appels.Enregistrements.empty());
+        const TEnregistrementJournal& e = Appels.Enregistrements.back();
+        EXPECT_EQ(e.Code, CodeJournalReponseDemandeFoyer);
+        EXPECT_EQ(e.Index, IndexDemandeDistanceFoyerDioptre);
+        EXPECT_EQ(e.Valeur, c.poursuit ? FormateGeneral(c.distance) : "");
     }
 }
 
@@ -77,6 +86,9 @@ TEST_F(DemandesFoyerTest, LeDecalageDemandeEstLuOuLaisseOuArreteLeCalcul)
         EXPECT_EQ(DemandeDecalageFoyer(), c.poursuit);
         EXPECT_EQ(Systeme.DecalageFoyerInitial, c.decalage);
         EXPECT_EQ(services.DemandeFoyer.Demandes.back().ValeurPrecedente, 9.0);
+        ASSERT_FALSE(Appels.Enregistrements.empty());
+        EXPECT_EQ(Appels.Enregistrements.back().Code, CodeJournalReponseDemandeFoyer);
+        EXPECT_EQ(Appels.Enregistrements.back().Valeur, c.poursuit ? FormateGeneral(c.decalage) : "");
     }
 }
 
@@ -106,7 +118,7 @@ protected:
         }
         AppliqueIndices();
         VerifieValidite();
-        Systeme.DistanceFoyerDioptre = 400;
+        FixeDistanceFoyerDioptre(400);
     }
 };
 

@@ -30,6 +30,7 @@ protected:
         VerifieCatalogue();
         Journal.clear();
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { Journal.push_back(e); };
+        PortsEdition.AjoutsJournal = [] { return static_cast<std::int64_t>(Journal.size()); };
         PortsCatalogue.Lit = [] { return LitCatalogue(); };
     }
     void TearDown() override { EtatPlateforme.SeparateurDecimal = SeparateurPrecedent; }

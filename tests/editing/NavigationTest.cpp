@@ -28,6 +28,7 @@ protected:
     void SetUp() override
     {
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { Journal.push_back(e); };
+        PortsEdition.AjoutsJournal = [] { return static_cast<std::int64_t>(Journal.size()); };
         EtatPlateforme.SeparateurDecimal = '.';
         Journal.clear();
     }

@@ -75,6 +75,7 @@ inline void InstallePortsEnregistres()
     PortsEdition.Bip = [] { ++Appels.Bips; };
     PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { Appels.Enregistrements.push_back(e); };
     PortsEdition.NombreEnregistrementsJournal = [] { return static_cast<std::int32_t>(Appels.Enregistrements.size()); };
+    PortsEdition.AjoutsJournal = [] { return static_cast<std::int64_t>(Appels.Enregistrements.size()); };
     PortsEdition.DernierEnregistrement = [] {
         return Appels.Enregistrements.empty() ? TEnregistrementJournal{} : Appels.Enregistrements.back();
     };

@@ -663,9 +663,10 @@ TEST_F(TableGroupe, EpaisseurEtDiametreDifferencesAvecLeDispositif)
     Valide(SaisieEpaisseurGroupe, 2, "10000");
     Valide(SaisieEpaisseurGroupe, 3, "10000");
     Valide(SaisieEpaisseurGroupe, 3, "10000");
-    ASSERT_EQ(Appels.Messages.size(), 2u);
+    ASSERT_EQ(Appels.Messages.size(), 3u);
     EXPECT_EQ(Appels.Messages[0].Texte, "Cette épaisseur doit être inférieure à 10000mm.");
     EXPECT_EQ(Appels.Messages[1].Texte, "Cette épaisseur doit être inférieure à 10000mm ou égale à \"Infini\".");
+    EXPECT_EQ(Appels.Messages[2].Texte, Appels.Messages[1].Texte);
 
     // The diameter is refused as soon as the gap behind falls short, even by less than 0.01.
     ReinitialiseProgramme();
@@ -740,9 +741,9 @@ TEST_F(TableGroupe, VerreDeLaLameDansLaPremiereLigneDuGroupe)
     EXPECT_EQ(Appels.Enregistrements.back().Index, 1);
 
     // An index emptied makes the plate invalid at once.
-    Groupe.IndiceVertGroupe[1] = 0;
-    Tape(SaisieIndiceVertLame, 0, "");
+    Tape(SaisieIndiceVertLame, Groupe.IndiceVertGroupe[1], "");
     ValideSaisie();
+    EXPECT_EQ(Groupe.IndiceVertGroupe[1], 0);
     EXPECT_FALSE(Validite.InstrumentValide);
 }
 

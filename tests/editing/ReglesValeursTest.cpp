@@ -505,11 +505,9 @@ TEST_F(SaisieForme, MenisqueAuSecondaireProcheDuFoyerDitPourquoi)
     ASSERT_EQ(Appels.Messages.size(), 1u);
     EXPECT_EQ(Appels.Messages[0].Texte, "La valeur 995 est refusée : le ménisque serait à moins de 10 mm du foyer.");
     Appels.Messages.clear();
-    EXPECT_EQ(Systeme.MessageDejaAffiche, 1);
     EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, SaisieDistanceLameMiroir);
 
     Tape(SaisieDistanceLameMiroir, 800, "1005");
-    Systeme.MessageDejaAffiche = 0;
     ValideSaisie();
 
     ASSERT_EQ(Appels.Messages.size(), 1u);
@@ -528,26 +526,22 @@ TEST_F(SaisieForme, EpaisseurDuPlanStockeeMalgreUnMessageEnAttente)
     ASSERT_EQ(Appels.Enregistrements.size(), 1u);
 }
 
-// A primary focal length refused twice: the silent pass puts F1 back as the box opened it, with its radius and the
+// A primary focal length refused twice says why twice, puts F1 back as the box opened it, with its radius and the
 // flat's separation, and records nothing.
 TEST_F(SaisieForme, FocaleRefuseeDeuxFoisRevientCommeALOuverture)
 {
     ConstruitFormeValide(Newton);
     const double F1 = Instrument.FocalePrimaire;
     Instrument.AncienneFocalePrimaire = F1;
-    Tape(SaisieFocalePrimaireNewton, F1, "200000");
-    ValideSaisie();
-    ASSERT_EQ(Appels.Messages.size(), 1u);
-
-    Instrument.RayonCourburePrimaire = 0;
-    Instrument.DistanceEntreMiroirs = 0;
-    Tape(SaisieFocalePrimaireNewton, F1, "200000");
-    ValideSaisie();
-
-    EXPECT_EQ(Appels.Messages.size(), 1u);
-    EXPECT_EQ(Instrument.FocalePrimaire, F1);
-    EXPECT_EQ(Instrument.RayonCourburePrimaire, 2 * F1);
-    EXPECT_EQ(Instrument.DistanceEntreMiroirs, F1 - Instrument.DistanceSecondaireFoyer);
+    for (std::size_t essai = 1; essai <= 2; ++essai)
+    {
+        Tape(SaisieFocalePrimaireNewton, F1, "200000");
+        ValideSaisie();
+        EXPECT_EQ(Appels.Messages.size(), essai);
+        EXPECT_EQ(Instrument.FocalePrimaire, F1);
+        EXPECT_EQ(Instrument.RayonCourburePrimaire, 2 * F1);
+        EXPECT_EQ(Instrument.DistanceEntreMiroirs, F1 - Instrument.DistanceSecondaireFoyer);
+    }
     EXPECT_TRUE(Appels.Enregistrements.empty());
 }
 

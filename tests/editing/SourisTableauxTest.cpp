@@ -207,7 +207,9 @@ TEST_F(SourisTableaux, PasDeLEpaisseur)
     EXPECT_EQ(Appels.Enregistrements.back().Valeur, "-1");
 }
 
-TEST_F(SourisTableaux, LesPasDuGroupeAttendentLaValidation)
+// Each step of the lens group is journaled as it is made, on its table as on the highlighted row: a later undo or
+// recovery finds it whatever the user does next.
+TEST_F(SourisTableaux, LesPasDuGroupeSeJournalisentAussitot)
 {
     ConstruitFormeValide(Lunette);
     EtatFiche.Controles.TableauKlevtsov = {true, 0, 0, 762, 16 * 3 + 60};
@@ -215,13 +217,14 @@ TEST_F(SourisTableaux, LesPasDuGroupeAttendentLaValidation)
     EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
     EXPECT_EQ(Edition.LigneCourante, 2);
     EXPECT_EQ(Groupe.RayonGroupe[2], -449);
-    EXPECT_TRUE(Appels.Enregistrements.empty());
-    // On the highlighted row the step journals itself.
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_EQ(Appels.Enregistrements[0].Code, SaisieRayonGroupe);
+    EXPECT_EQ(Appels.Enregistrements[0].Index, 2);
+    EXPECT_EQ(Appels.Enregistrements[0].Valeur, "-449");
     FicheLigneMouseDown(95, 3);
-
     EXPECT_EQ(Groupe.RayonGroupe[2], -448);
-    ASSERT_FALSE(Appels.Enregistrements.empty());
-    EXPECT_EQ(Appels.Enregistrements.back().Code, SaisieRayonGroupe);
+    ASSERT_EQ(Appels.Enregistrements.size(), 2u);
+    EXPECT_EQ(Appels.Enregistrements.back().Valeur, "-448");
 }
 
 TEST_F(SourisTableaux, RelacheOuvreLaCelluleEtRetireLaDerniereLigneVide)

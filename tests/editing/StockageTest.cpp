@@ -313,11 +313,13 @@ TEST_F(SaisieForme, CellulesDesTableauxParLeursRoutines)
     EXPECT_EQ(Groupe.IndiceVertGroupe[1], IndiceAir(LongueursOnde.LongueurOndeVerte));
     EXPECT_EQ(Groupe.MatiereGroupe[1], "Air - Diaphragme");
 
-    // A radius past the group's last row makes that row the last; the other cells do not.
+    // Any cell past a table's last row makes that row the last, as its replay does; the plate glass makes none.
     EXPECT_TRUE(stocke(SaisieEpaisseurGroupe, 5, 3));
-    EXPECT_EQ(Groupe.NombreDioptresGroupe, 3);
-    EXPECT_TRUE(stocke(SaisieRayonGroupe, 5, -40));
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 5);
+    EXPECT_TRUE(stocke(SaisieRayonGroupe, 6, -40));
+    EXPECT_EQ(Groupe.NombreDioptresGroupe, 6);
+    EXPECT_TRUE(stocke(SaisieIndiceVert, 4, 1.5));
+    EXPECT_EQ(Dispositif.NombreDioptres, 4);
 
     // The plate glass is the group's first row; the Klevtsov's mirror radius has no row.
     EXPECT_TRUE(StockeEnregistrement({SaisieMatiereLame, 1, "UBK7"}));

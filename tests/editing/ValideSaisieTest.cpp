@@ -3,6 +3,7 @@
 #include "PortsEnregistres.h"
 
 #include "editing/Valide.h"
+#include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,12 @@ protected:
     }
 };
 
-TEST_F(Commit, RefusAffichePuisPasseSilencieusementPuisAfficheEncore)
+// A refused value changes nothing, the message toggle included: the same value refused again says why again.
+TEST_F(Commit, ChaqueRefusDitPourquoiEtNeChangeRien)
 {
-    // Messages shown so far and refused field after each of three attempts with the same value.
-    const std::size_t messages[] = {1, 1, 2};
-    const TCodeSaisie refusee[] = {1, AucuneSaisie, 1};
+    const TCopieCalcul avant;
+    const std::size_t messages[] = {1, 2, 3};
+    const TCodeSaisie refusee[] = {1, 1, 1};
     for (int essai = 0; essai < 3; ++essai)
     {
         SCOPED_TRACE(essai);
@@ -38,6 +40,7 @@ TEST_F(Commit, RefusAffichePuisPasseSilencieusementPuisAfficheEncore)
         EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, refusee[essai]);
         EXPECT_EQ(Instrument.DiametreEntree, 200);
         EXPECT_EQ(EtatSaisie.Saisie.Texte, "200") << "the box shows the old value again";
+        EXPECT_EQ(Systeme.MessageDejaAffiche, avant.Systeme_.MessageDejaAffiche);
     }
     EXPECT_TRUE(Appels.Enregistrements.empty());
 }

@@ -1,4 +1,5 @@
 // Set-ups of the meniscus, corrector and refractor forms, and the set-up of every form on a valid design.
+#include "optics/PrepareSysteme.h"
 #include "optics/FormulesCatadioptriques.h"
 
 #include <chrono>
@@ -133,7 +134,7 @@ TEST_F(FormulesCatadioptriques, UnSecondaireSepareImpossibleAbandonneAvecUnSeulB
 }
 
 // The set-up's searches solve the system many times without its device: when they give up, the distance from the
-// focus to the device is the one the set-up started from, not the one the last of those solves left, which depends
+// focus to the device is the one the design starts from, not the one the last of those solves left, which depends
 // on where an earlier solve placed the device.
 TEST_F(FormulesCatadioptriques, UnSecondaireSepareImpossibleLaisseLaDistanceDOuIlEstParti)
 {
@@ -145,7 +146,7 @@ TEST_F(FormulesCatadioptriques, UnSecondaireSepareImpossibleLaisseLaDistanceDOuI
     VerifieValidite();
     ASSERT_TRUE(Validite.InstrumentValide);
     Dispositif.SommetDioptre[1] = 700;
-    Systeme.DistanceFoyerDioptre = 123.5;
+    FixeDistanceFoyerDioptre(123.5);
     PrepareMaksutovCassegrain();
     ASSERT_TRUE(Systeme.CalculInterrompu);
     EXPECT_EQ(Systeme.DistanceFoyerDioptre, 123.5);

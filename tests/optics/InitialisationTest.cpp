@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "optics/PrepareSysteme.h"
 #include "optics/Initialisation.h"
 #include "optics/Notifications.h"
 #include "optics/Rayon.h"
@@ -122,7 +123,7 @@ TEST_F(Initialisation, RemiseAZeroOublieLesValeursDeriveesDuDessinPrecedent)
     Instrument.DiametreSecondaireMinimal = 44;
     Dispositif.NombreDioptres = 2;
     Dispositif.RayonDioptre[1] = 50;
-    Systeme.DistanceFoyerDioptre = 12;
+    FixeDistanceFoyerDioptre(12);
     ASSERT_TRUE(Validite.InstrumentValide);
 
     InitialiseInstrument();
@@ -137,8 +138,10 @@ TEST_F(Initialisation, RemiseAZeroOublieLesValeursDeriveesDuDessinPrecedent)
     EXPECT_EQ(Dispositif.NombreDioptres, 2);
     EXPECT_EQ(Dispositif.RayonDioptre[1], 50);
     EXPECT_EQ(Systeme.DistanceFoyerDioptre, 12);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, 12);
     InitialiseDispositif();
     EXPECT_EQ(Systeme.DistanceFoyerDioptre, 0);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, 0);
 }
 
 namespace notes {

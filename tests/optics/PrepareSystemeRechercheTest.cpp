@@ -10,9 +10,9 @@
 namespace {
 
 // The focal searches: 10 mm steps, halved at each reversal.
-constexpr TReglageRecherche Focale{0.1, 0.1, 2.0, 1e7, 1e-5, false};
+constexpr TReglageRecherche Focale{0.1, 2.0, 1e7, 1e-5, false};
 // The afocal search: 2 mm steps, divided by 1.1 at each reversal; a lost ray restarts it.
-constexpr TReglageRecherche Afocale{0.5, 0.1, 1.1, 1e6, 1e-7, true};
+constexpr TReglageRecherche Afocale{0.5, 1.1, 1e6, 1e-7, true};
 
 bool SansRelance(double&)
 {

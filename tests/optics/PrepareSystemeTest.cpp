@@ -66,7 +66,7 @@ bool RepondDistance()
     Reponses.pop_front();
     if (!reponse)
         return false;
-    Systeme.DistanceFoyerDioptre = *reponse;
+    FixeDistanceFoyerDioptre(*reponse);
     return true;
 }
 
@@ -299,7 +299,7 @@ TEST_F(PrepareSystemeTest, LaRechercheAfocaleDemandeUnNouveauDepartEtRepartDeLui
 {
     Newton(-1);
     EntreDispositif(Oculaire);
-    Systeme.DistanceFoyerDioptre = 400;
+    FixeDistanceFoyerDioptre(400);
     Reponses = {30.0};
     PrepareSysteme();
     EXPECT_EQ(Demandes, 1);
@@ -317,7 +317,7 @@ TEST_F(PrepareSystemeTest, LaDemandeAfocaleUneFoisSurDeuxEtAbandonArreteLeCalcul
 {
     Newton(-1);
     EntreDispositif(Oculaire);
-    Systeme.DistanceFoyerDioptre = 400;
+    FixeDistanceFoyerDioptre(400);
     Reponses = {400.0, std::nullopt};
     PrepareSysteme();
     EXPECT_EQ(Demandes, 2);
@@ -338,18 +338,28 @@ TEST_F(PrepareSystemeTest, LaDemandeAfocaleUneFoisSurDeuxEtAbandonArreteLeCalcul
     EXPECT_EQ(Systeme.GrossissementAfocal, avant.GrossissementAfocal);
 }
 
-// The distance from the focus to the device is where the afocal search starts, and holds the new start the user
-// gives: a search the user then abandons leaves the distance it started from, not the start that failed.
-TEST_F(PrepareSystemeTest, UneRechercheAbandonneeLaisseLaDistanceDOuElleEstPartie)
+// The afocal search starts from the design's start, which the user's answer replaces: a search the user then
+// abandons leaves the device at the start last given, not where the failed search reached; a solve never moves the
+// start itself, so that solving again gives the same.
+TEST_F(PrepareSystemeTest, UneRechercheAbandonneeLaisseLaDistanceDuDernierDepart)
 {
     Newton(-1);
     EntreDispositif(Oculaire);
-    Systeme.DistanceFoyerDioptre = 400;
+    FixeDistanceFoyerDioptre(400);
     Reponses = {500.0, std::nullopt};
     PrepareSysteme();
     EXPECT_EQ(Demandes, 2);
     EXPECT_TRUE(Systeme.CalculInterrompu);
-    EXPECT_EQ(Systeme.DistanceFoyerDioptre, 400.0);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptre, 500.0);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, 500.0);
+
+    Systeme.CalculInterrompu = false;
+    Reponses = {30.0};
+    PrepareSysteme();
+    const double solution = Systeme.DistanceFoyerDioptre;
+    EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, 30.0);
+    PrepareSysteme();
+    EXPECT_EQ(Systeme.DistanceFoyerDioptre, solution);
 }
 
 // A mirror figured almost flat behind its nominal focal length: the image lies a billion kilometres

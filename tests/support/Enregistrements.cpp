@@ -40,7 +40,7 @@ static_assert(sizeof(TDioptreGroupe) == 1352);
 static_assert(sizeof(TDioptre) == 3192);
 static_assert(sizeof(TReglages) == 176);
 static_assert(sizeof(TValidite) == 10);
-static_assert(sizeof(TSysteme) == 152);
+static_assert(sizeof(TSysteme) == 160);
 
 void ListeInstrument(TListe& l)
 {
@@ -225,6 +225,7 @@ void ListeSysteme(TListe& l)
     l.Valeur("Systeme.DecalageFoyerInitial", r.DecalageFoyerInitial);
     l.Valeur("Systeme.DecalageFoyerPrecedent", r.DecalageFoyerPrecedent);
     l.Valeur("Systeme.DistanceFoyerDioptre", r.DistanceFoyerDioptre);
+    l.Valeur("Systeme.DistanceFoyerDioptreDepart", r.DistanceFoyerDioptreDepart);
     l.Valeur("Systeme.DistanceFoyerDioptrePrecedente", r.DistanceFoyerDioptrePrecedente);
     l.Valeur("Systeme.DistanceAxeRayonFoyer", r.DistanceAxeRayonFoyer);
     l.Valeur("Systeme.SensRecherche", r.SensRecherche);
