@@ -72,16 +72,16 @@ void ActiveCommandesPlacement()
     }
 }
 
-void Termine()
+void Termine(bool journalise)
 {
-    // A commit that changed nothing keeps the undo position: the shown design is still the one it names.
-    if (Edition.AMettreAJour)
+    // A commit that journaled nothing keeps the undo position: the shown design is still the one it names.
+    if (journalise)
         Edition.PositionJournal = PortsEdition.NombreEnregistrementsJournal();
     if (EtatSaisie.Saisie.Visible)
         EtatSaisie.CodeSaisie = AucuneSaisie;
     if (Edition.TableEditee == TTableEditee::Dispositif)
         ActiveCommandesPlacement();
-    if (Edition.AMettreAJour)
+    if (journalise)
         PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
     EtatSaisie.Saisie.Visible = false;
     PortsEdition.RafraichitVue();
@@ -109,10 +109,11 @@ void ValideSaisie()
     const std::int64_t ajouts = PortsEdition.AjoutsJournal();
     Systeme.CalculEchoue = false;
     AppliqueRegle(code);
-    if (PortsEdition.AjoutsJournal() == ajouts && !PortsEdition.RejeuEnCours())
+    const bool journalise = PortsEdition.AjoutsJournal() != ajouts;
+    if (!journalise && !PortsEdition.RejeuEnCours())
         avant.Remet();
     const bool refusNomme = std::exchange(EtatSaisie.RefusNomme, false);
-    Termine();
+    Termine(journalise);
     // A value refused with its name keeps its box on every form, as a text that is no number does: the next-field
     // routine reopens only the fields of its own list, and the refresh of the tail may have opened another one.
     if (refusNomme)

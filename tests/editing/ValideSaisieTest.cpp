@@ -96,17 +96,27 @@ TEST_F(Commit, ValeurAccepteeFinitLeJournalEtActiveAnnuler)
     EXPECT_EQ(Appels.Rafraichissements, 1);
 }
 
-TEST_F(Commit, ValeurInchangeeGardeLaPositionDuJournal)
+// A commit that journals nothing, the value unchanged or refused, keeps the undo position: a later change cuts the
+// journal there, after the design shown.
+TEST_F(Commit, ValeurInchangeeOuRefuseeGardeLaPositionDuJournal)
 {
-    Edition.PositionJournal = 3;
-    Tape(SaisieDiametreEntreeNewton, 200, "200,0");
+    for (const char* texte : {"200,0", "0,5"})
+    {
+        SCOPED_TRACE(texte);
+        InstallePortsEnregistres();
+        Edition = TEtatEdition{};
+        Edition.PositionJournal = 3;
+        // A refresh still due, from the undo that left the position there, is no record of this commit.
+        Edition.AMettreAJour = true;
+        Tape(SaisieDiametreEntreeNewton, 200, texte);
 
-    ValideSaisie();
+        ValideSaisie();
 
-    EXPECT_EQ(Edition.PositionJournal, 3);
-    EXPECT_FALSE(Edition.DocumentModifie);
-    EXPECT_TRUE(Appels.Enregistrements.empty());
-    EXPECT_FALSE(Appels.Commandes.contains(TCommandeEdition::Annuler));
+        EXPECT_EQ(Edition.PositionJournal, 3);
+        EXPECT_FALSE(Edition.DocumentModifie);
+        EXPECT_TRUE(Appels.Enregistrements.empty());
+        EXPECT_FALSE(Appels.Commandes.contains(TCommandeEdition::Annuler));
+    }
 }
 
 TEST_F(Commit, BoiteDejaCacheeGardeLeCode)
