@@ -12,6 +12,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "editing/Valide.h"
+#include "optics/ContexteVue.h"
 #include "optics/Modele.h"
 #include "optics/OptimisationDiametres.h"
 #include "optics/PrepareForme.h"
@@ -84,6 +85,15 @@ void DeriveInstrument()
     VerifieValidite();
 }
 
+// The optimisation derives the instrument and traces with the tracer's working values: they are put back, so that a
+// refused optimisation, which no record holds, changes nothing, and an applied one only the diameters it gives.
+TOptimisationDiametres OptimisationAPart(double distance)
+{
+    const TContexteVue contexte;
+    DeriveInstrument();
+    return OptimiseDiametres(distance);
+}
+
 } // namespace
 
 bool ExecuteHomothetie(float coefficient, TPartiesHomothetie parties)
@@ -123,8 +133,7 @@ void HomothetieExecute()
 
 bool AppliqueOptimisationDiametres(double distance)
 {
-    DeriveInstrument();
-    const TOptimisationDiametres optimisation = OptimiseDiametres(distance);
+    const TOptimisationDiametres optimisation = OptimisationAPart(distance);
     if (optimisation.Refus != TRefusOptimisation::Aucun)
     {
         MontreRefus(optimisation.Refus);
@@ -146,8 +155,7 @@ std::optional<double> DiametreOptimise(int ligne)
     if (!(Validite.DispositifPresent && Validite.DispositifValide) || ligne < 1 ||
         ligne > std::clamp(Dispositif.NombreDioptres, 0, NombreMaxDioptres))
         return std::nullopt;
-    DeriveInstrument();
-    const TOptimisationDiametres optimisation = OptimiseDiametres(Reglages.DistanceAxeImage);
+    const TOptimisationDiametres optimisation = OptimisationAPart(Reglages.DistanceAxeImage);
     if (optimisation.Refus != TRefusOptimisation::Aucun)
     {
         MontreRefus(optimisation.Refus);

@@ -55,10 +55,10 @@ protected:
     };
     TEtatVisible Visible() const { return {ConceptionRafraichie(), LignesJournal(), Edition.DocumentModifie}; }
 
-    // A Newton with two lenses behind its focus, saved and read as the journal's base.
-    void OuvreNewtonDeuxLentilles(double epaisseurLentille = 6)
+    // A Newton (or another form) with two lenses behind its focus, saved and read as the journal's base.
+    void OuvreNewtonDeuxLentilles(double epaisseurLentille = 6, TTypeInstrument forme = TTypeInstrument::Newton)
     {
-        OuvreBase(TTypeInstrument::Newton, false);
+        OuvreBase(forme, false);
         LigneDispositif(1, 60, epaisseurLentille, 40, BK7);
         LigneDispositif(2, -60, 2, 40, Air);
         LigneDispositif(3, -50, 3, 40, F2);
@@ -185,6 +185,7 @@ TEST_F(Outils, UnRefusOuAnnulerNeChangeRienEtDitPourquoiUneFois)
         std::optional<double> Distance;
         double EpaisseurLentille;
         std::string Message;
+        TTypeInstrument Forme = TTypeInstrument::Newton;
     };
     const TCas cas[] = {
         {"Annuler", std::nullopt, 6, ""},
@@ -194,6 +195,11 @@ TEST_F(Outils, UnRefusOuAnnulerNeChangeRienEtDitPourquoiUneFois)
         {"la reflexion totale", 60, 6,
          "Le rayon central ne peut pas traverser le dispositif à cause d'une réflexion totale, l'optimisation est "
          "donc impossible! Indiquez une distance à l'axe plus faible."},
+        // Its traces meet a spherical primary, whose last hit the formulas read.
+        {"la reflexion totale derriere un miroir spherique", 60, 6,
+         "Le rayon central ne peut pas traverser le dispositif à cause d'une réflexion totale, l'optimisation est "
+         "donc impossible! Indiquez une distance à l'axe plus faible.",
+         TTypeInstrument::Schmidt},
         {"une epaisseur trop faible", 0, 1,
          "L'optimisation est impossible car au moins une des épaisseurs est insufisante. Indiquez une distance à "
          "l'axe plus faible."},
@@ -201,14 +207,17 @@ TEST_F(Outils, UnRefusOuAnnulerNeChangeRienEtDitPourquoiUneFois)
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Nom);
-        OuvreNewtonDeuxLentilles(c.EpaisseurLentille);
+        OuvreNewtonDeuxLentilles(c.EpaisseurLentille, c.Forme);
         Reglages.DistanceAxeImage = 1.25;
         const TEtatVisible avant = Visible();
+        // Nor what the tracer and the formulas hold, which no refresh follows to set again.
+        const std::vector<std::string> champs = ChampsEnregistrements();
         Services.Question.Posees.clear();
         if (!c.Message.empty())
             Services.Question.Repond(ReponseOk);
         DistanceChoisie = c.Distance;
         OptimisationdesdiametresExecute();
+        EXPECT_EQ(Ecarts(ChampsEnregistrements(), champs), "");
         EXPECT_TRUE(Visible() == avant);
         EXPECT_EQ(Reglages.DistanceAxeImage, 1.25);
         if (c.Message.empty())
