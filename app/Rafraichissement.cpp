@@ -527,6 +527,8 @@ void MetEnPlace()
         FocaleObjectifSeul();
     PrepareVues();
     FixeReglagesVues();
+    // Where no solve placed it (a computation stopped), as every solve places it.
+    PlaceMenisqueDeLaForme();
 }
 
 }

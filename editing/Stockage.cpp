@@ -487,8 +487,13 @@ bool StockeValeur(std::int32_t codeJournal, double valeur)
         return false;
     const TCopieCalcul avant;
     const std::int64_t remis = CalculsNonFinisRemis();
+    // A value changed lets the computation try again what failed before, whichever way it was given.
+    Systeme.CalculEchoue = false;
     if (!AppliqueStockage(codeJournal, valeur))
+    {
+        avant.Remet();
         return false;
+    }
     if (CalculsNonFinisRemis() == remis && !ConceptionNonFinie())
         return true;
     avant.Remet();

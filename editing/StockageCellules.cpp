@@ -258,6 +258,8 @@ bool StockeCellule(std::int32_t codeJournal, int ligne, double valeur)
     // A value the entry box would have refused comes from no edit: a journal carrying one is not the user's.
     if (const auto borne = BorneDuCode(codeJournal); borne && !DansLaBorne(*borne, valeur))
         return false;
+    // A value changed lets the computation try again what failed before, whichever way it was given.
+    Systeme.CalculEchoue = false;
     AppliqueStockageCellule(codeJournal, ligne, valeur);
     EtendTable(codeJournal, ligne);
     return true;
@@ -268,6 +270,7 @@ bool StockeMatiere(std::int32_t codeJournal, int ligne, const std::string& matie
     const TCellule cellule = Cellule(codeJournal);
     if (cellule.Genre != TGenreCellule::Matiere || !LigneDeCellule(cellule, ligne))
         return false;
+    Systeme.CalculEchoue = false;
     if (codeJournal == SaisieMatiereDioptre)
         StockeMatiereDioptre(ligne, matiere);
     else

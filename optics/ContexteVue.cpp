@@ -1,8 +1,6 @@
 // The context of one view: the solver's and the tracer's working values put back when it ends.
 #include "optics/ContexteVue.h"
 
-#include "optics/PrepareSysteme.h"
-
 #include <algorithm>
 
 namespace {
@@ -63,26 +61,6 @@ void EffaceValeursTravail()
     Instrument.FocaleEffective = 0;
     Instrument.FocaleObjectif = 0;
     Instrument.OuvertureLunetteCalculee = false;
-    switch (Instrument.TypeInstrument)
-    {
-    case TTypeInstrument::Maksutov:
-    case TTypeInstrument::MaksutovNewton:
-    case TTypeInstrument::MaksutovCassegrain: PlaceMenisque(); break;
-    case TTypeInstrument::Aucun:
-    case TTypeInstrument::Newton:
-    case TTypeInstrument::Cassegrain:
-    case TTypeInstrument::RitcheyChretien:
-    case TTypeInstrument::Gregory:
-    case TTypeInstrument::Schmidt:
-    case TTypeInstrument::SchmidtCassegrain:
-    case TTypeInstrument::Lunette:
-    case TTypeInstrument::Schwarzschild:
-    case TTypeInstrument::DallKirkham:
-    case TTypeInstrument::KlevtsovCassegrain:
-    case TTypeInstrument::LurieHoughton:
-    case TTypeInstrument::HoughtonCassegrain:
-    case TTypeInstrument::SchmidtNewton: break;
-    }
 }
 
 bool TContexteVue::Ouvert()

@@ -12,8 +12,8 @@ void IndicesTracesVerts();
 void TraceEnVert();
 
 // The working values below and the ray back to what a new run has, the device at the distance the design starts
-// from, the meniscus of the Maksutov forms placed from its values: what a set-up then leaves in them is its own, never
-// what an earlier set-up or trace left where this one writes nothing.
+// from: what a set-up then leaves in them is its own, never what an earlier set-up or trace left where this one writes
+// nothing.
 void EffaceValeursTravail();
 
 // The solver and the tracer keep their results beside the design's values, where every ray reads them: the solved

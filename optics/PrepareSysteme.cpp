@@ -390,6 +390,14 @@ void PlaceMenisque()
     }
 }
 
+void PlaceMenisqueDeLaForme()
+{
+    const TTypeInstrument forme = Instrument.TypeInstrument;
+    if (forme == TTypeInstrument::Maksutov || forme == TTypeInstrument::MaksutovNewton ||
+        forme == TTypeInstrument::MaksutovCassegrain)
+        PlaceMenisque();
+}
+
 void FixeDistanceFoyerDioptre(double distance)
 {
     Systeme.DistanceFoyerDioptreDepart = distance;
@@ -579,4 +587,9 @@ void PrepareSysteme()
     // A search that fails leaves the device at the distance the design starts from.
     if (Systeme.CalculInterrompu)
         Systeme.DistanceFoyerDioptre = Systeme.DistanceFoyerDioptreDepart;
+    // What the requests showed and their alternation served this solve only: a solve that asked and one that
+    // started from the answer leave the same design.
+    Systeme.MessageDejaAffiche = 0;
+    Systeme.DistanceFoyerDioptrePrecedente = 0;
+    Systeme.DecalageFoyerPrecedent = 0;
 }

@@ -18,6 +18,10 @@ void PrepareSysteme();
 // The meniscus faces as the Maksutov passes read them (group rows 1 and 2), from the instrument's values.
 void PlaceMenisque();
 
+// The meniscus of the Maksutov forms placed from the instrument's values as the set-up left them; nothing for the
+// other forms.
+void PlaceMenisqueDeLaForme();
+
 // A new start of the afocal search, which is also the device's distance until a solve places it.
 void FixeDistanceFoyerDioptre(double distance);
 

@@ -51,12 +51,17 @@ const std::vector<Ligne> Barlow = {{-200, 5, 40, BK7Vert}, {200, 100, 40, AirVer
 // A plano-convex BK7 lens of 25 mm focal length sending parallel light out: a simple eyepiece.
 const std::vector<Ligne> Oculaire = {{RayonPlan, 4, 20, BK7Vert}, {-13, EpaisseurInfinie, 20, AirVert}};
 
-// The request hook answers from a script: a value, or nothing to stop.
+// The request hook answers from a script: a value, or nothing to stop. It keeps the distance each request showed
+// and how the alternation stood when it opened.
 std::deque<std::optional<double>> Reponses;
 int Demandes = 0;
+double DistanceMontree = 0;
+std::int32_t AlternanceALaDemande = 0;
 bool RepondDistance()
 {
     ++Demandes;
+    DistanceMontree = Systeme.DistanceFoyerDioptrePrecedente;
+    AlternanceALaDemande = Systeme.MessageDejaAffiche;
     if (Reponses.empty())
     {
         ADD_FAILURE() << "unexpected request";
@@ -80,6 +85,8 @@ protected:
     {
         Reponses.clear();
         Demandes = 0;
+        DistanceMontree = 0;
+        AlternanceALaDemande = 0;
         BipsExclamation = BipsDefaut = 0;
         Construit(TTypeInstrument::Aucun);
     }
@@ -304,7 +311,9 @@ TEST_F(PrepareSystemeTest, LaRechercheAfocaleDemandeUnNouveauDepartEtRepartDeLui
     PrepareSysteme();
     EXPECT_EQ(Demandes, 1);
     EXPECT_EQ(BipsExclamation, 1);
-    EXPECT_EQ(Systeme.DistanceFoyerDioptrePrecedente, 400.0);
+    EXPECT_EQ(DistanceMontree, 400.0);
+    // What the request showed served that solve only.
+    EXPECT_EQ(Systeme.DistanceFoyerDioptrePrecedente, 0.0);
     EXPECT_FALSE(Systeme.CalculInterrompu);
     EXPECT_LE(std::abs(Rayon.LRayon), 1e-7);
     EXPECT_GT(Systeme.DistanceFoyerDioptre, 20.0);
@@ -324,7 +333,8 @@ TEST_F(PrepareSystemeTest, LaDemandeAfocaleUneFoisSurDeuxEtAbandonArreteLeCalcul
     EXPECT_EQ(BipsExclamation, 2);
     EXPECT_TRUE(Systeme.CalculInterrompu);
     EXPECT_FALSE(Systeme.CalculEchoue);
-    EXPECT_EQ(Systeme.MessageDejaAffiche, 1);
+    EXPECT_EQ(AlternanceALaDemande, 1);
+    EXPECT_EQ(Systeme.MessageDejaAffiche, 0);
 
     const TSysteme avant = Systeme;
     const auto sommets = Dispositif.SommetDioptre;
