@@ -283,12 +283,15 @@ const std::vector<TCasRejeu>& CasRejeu()
          }},
         {"verre de la derniere ligne, puis la ligne que la navigation ajoute au diametre herite", T::Cassegrain,
          [] {
-             Dispositif.MatiereDioptre[3] = "N-BK7";
-             Dispositif.NombreDioptres = 3;
-             Dispositif.DiametreDioptre[3] = 30;
-             Edition.LigneCourante = 3;
-             Enregistre(SaisieMatiereDioptre, 2, "N-BK7");
-             Enregistre(SaisieDiametreDioptre, 3, "30");
+             // Of the device as it stands, which a long session has grown.
+             const std::int32_t n = Dispositif.NombreDioptres;
+             const auto i = static_cast<std::size_t>(n) + 1;
+             Dispositif.MatiereDioptre[i] = "N-BK7";
+             Dispositif.NombreDioptres = n + 1;
+             Dispositif.DiametreDioptre[i] = 30;
+             Edition.LigneCourante = n + 1;
+             Enregistre(SaisieMatiereDioptre, n, "N-BK7");
+             Enregistre(SaisieDiametreDioptre, n + 1, "30");
          }},
         {"verres des dernieres lignes du dispositif d'une lunette, chacun suivi d'une ligne ajoutee", T::Lunette,
          [] {
@@ -307,25 +310,28 @@ const std::vector<TCasRejeu>& CasRejeu()
          }},
         {"verre de la derniere ligne, puis la ligne ajoutee quittee vide", T::Cassegrain,
          [] {
-             Dispositif.MatiereDioptre[3] = "N-BK7";
-             Enregistre(SaisieMatiereDioptre, 2, "N-BK7");
-             Dispositif.NombreDioptres = 3;
-             Dispositif.DiametreDioptre[3] = 30;
-             Enregistre(SaisieDiametreDioptre, 3, "30");
-             RetireDerniereLigneDispositif(3);
-             Edition.LigneCourante = 2;
-             Enregistre(CodeJournalRetraitLigneDispositif, 3, "0");
+             const std::int32_t n = Dispositif.NombreDioptres;
+             const auto i = static_cast<std::size_t>(n) + 1;
+             Dispositif.MatiereDioptre[i] = "N-BK7";
+             Enregistre(SaisieMatiereDioptre, n, "N-BK7");
+             Dispositif.NombreDioptres = n + 1;
+             Dispositif.DiametreDioptre[i] = 30;
+             Enregistre(SaisieDiametreDioptre, n + 1, "30");
+             RetireDerniereLigneDispositif(n + 1);
+             Edition.LigneCourante = n;
+             Enregistre(CodeJournalRetraitLigneDispositif, n + 1, "0");
          }},
         {"verre de la derniere ligne valide sans passer a la suivante", T::Cassegrain,
          [] {
-             Dispositif.MatiereDioptre[3] = "N-BK7";
-             Edition.LigneCourante = 2;
-             Enregistre(SaisieMatiereDioptre, 2, "N-BK7");
+             const std::int32_t n = Dispositif.NombreDioptres;
+             Dispositif.MatiereDioptre[static_cast<std::size_t>(n) + 1] = "N-BK7";
+             Edition.LigneCourante = n;
+             Enregistre(SaisieMatiereDioptre, n, "N-BK7");
          }},
         {"rayon de la ligne 5 d'un dispositif de 2 lignes", T::Cassegrain,
          [] {
              Dispositif.RayonDioptre[5] = 20;
-             Dispositif.NombreDioptres = 5;
+             Dispositif.NombreDioptres = std::max(Dispositif.NombreDioptres, 5);
              Edition.LigneCourante = 5;
              Enregistre(SaisieRayonDioptre, 5, "20");
          }},
@@ -582,8 +588,6 @@ TEST_F(Journal_, RejouerUnEnregistrementRedonneLaConceptionDeSaModification)
         Etat.BoutonsVue = {};
     }
 }
-
-std::vector<std::string> RecupereDansUnEtatNeuf(const std::string& dossier);
 
 // Every change undone back to the base design and redone, in the view the user has: each undo gives the design
 // before the change, the view stays, and back at the base the design is no longer modified. The run then stops:
@@ -1051,24 +1055,6 @@ TEST_F(JournalVues, LesReglagesQueLesVuesEcriventReviennentAvecRetablir)
     EXPECT_EQ(Ecarts(Conception(), modifiee), "");
 }
 
-// The journal left by a run that stops, recovered by the next start-up in a fresh state; the design file it shows.
-std::vector<std::string> RecupereDansUnEtatNeuf(const std::string& dossier)
-{
-    ReinitialiseEtat();
-    Etat.Journal = TJournal{};
-    Etat.VueCourante = TVue::Tableau;
-    NommeFichiersSession(dossier + "/", 0);
-    Etat.DossierUtilisable = true;
-    if (!SessionInterrompue())
-        return {};
-    dynamic_cast<TQuestionScriptee&>(*Services().Question).Repond(ReponseOui);
-    if (!RecupereSession())
-        return {};
-    Edition.AMettreAJour = true;
-    RafraichitVue();
-    return LignesFichierConception();
-}
-
 // A session of changes on each form, each change followed by its refresh, then stopped: the recovery gives the design
 // field for field, display settings included, and so do the recoveries of the journal each recovery left.
 TEST_F(Journal_, DeuxRecuperationsDeSuiteRedonnentLaConception)
@@ -1317,6 +1303,20 @@ public:
     }
 };
 
+// Where a session notes, by the journal's length, the design the user saw after each command.
+std::map<std::int32_t, std::vector<std::string>>* ConceptionsVues = nullptr;
+
+// The refresh that follows a command, and the design it shows noted.
+void MontreEtNote()
+{
+    std::vector<std::string> vue = ConceptionRafraichie();
+    if (ConceptionsVues == nullptr)
+        return;
+    const std::vector<std::string> champs = ChampsEnregistrements();
+    vue.insert(vue.end(), champs.begin(), champs.end());
+    (*ConceptionsVues)[Etat.Journal.NombreEnregistrementsJournal] = std::move(vue);
+}
+
 // Every command the Cassegrain takes with its device, and its settings, each followed by a typed entrance. The
 // commands that script their own answers are made here without them.
 void SessionCassegrain(int& tour)
@@ -1329,14 +1329,14 @@ void SessionCassegrain(int& tour)
         Edition.TableEditee = table;
         Edition.LigneCourante = r;
         commande();
-        ConceptionRafraichie();
+        MontreEtNote();
     };
     ligne(TTableEditee::Dispositif, 1, CopierLigneExecute);
     // A group row of its own in each pass, so that the group's clipboard differs from one pass to the next.
     const TEnregistrementJournal rayon{SaisieRayonGroupe, 1, std::to_string(-300 - tour)};
     AppliqueEnregistrement(rayon);
     AjouteEnregistrement(rayon);
-    ConceptionRafraichie();
+    MontreEtNote();
     ligne(TTableEditee::Groupe, 1, CopierLigneExecute);
     for (const auto* liste : {&CasRejeu(), &CasRejeuReglages()})
         for (const TCasRejeu& cas : *liste)
@@ -1349,9 +1349,9 @@ void SessionCassegrain(int& tour)
                 BarlowExecute();
             else
                 cas.Change();
-            ConceptionRafraichie();
+            MontreEtNote();
             Modifie(SaisieDiametreEntreeNewton, 200 + ++tour % 40);
-            ConceptionRafraichie();
+            MontreEtNote();
         }
     ligne(TTableEditee::Dispositif, 2, InsererLigneCopieeExecute);
     ligne(TTableEditee::Groupe, 1, CollerLigneExecute);
@@ -1403,17 +1403,28 @@ void ParcourtLeJournal(const std::map<std::int32_t, std::vector<std::string>>& a
 
 }
 
-// Undo and redo replay from the nearest snapshot an earlier replay kept: at every point between commands they give,
-// field for field, the design a replay from the first record gives, also once the journal was cut after an undo and
-// grew past the snapshots the cut dropped.
+// After each command of a long session, the design the user saw is, field for field, the one a replay of the records
+// up to it gives. Undo and redo replay from the nearest snapshot an earlier replay kept: at every point between
+// commands they give the design a replay from the first record gives, also once the journal was cut after an undo
+// and grew past the snapshots the cut dropped.
 TEST_F(Journal_, AnnulerDepuisUnInstantaneDonneLaConceptionDuRejeuComplet)
 {
     OuvreBase(TTypeInstrument::Cassegrain);
     ConceptionRafraichie();
     int tour = 0;
+    std::map<std::int32_t, std::vector<std::string>> vues;
+    ConceptionsVues = &vues;
     while (Etat.Journal.NombreEnregistrementsJournal < 3 * IntervalleInstantanes + 10)
         SessionCassegrain(tour);
-    ParcourtLeJournal(ConceptionsDuRejeuComplet());
+    ConceptionsVues = nullptr;
+    const std::map<std::int32_t, std::vector<std::string>> rejouees = ConceptionsDuRejeuComplet();
+    for (const auto& [position, vue] : vues)
+    {
+        SCOPED_TRACE("vue a " + std::to_string(position));
+        ASSERT_EQ(rejouees.count(position), 1u);
+        EXPECT_EQ(Ecarts(rejouees.at(position), vue), "");
+    }
+    ParcourtLeJournal(rejouees);
     ASSERT_GE(Etat.Journal.Instantanes.size(), 3u);
 
     // Back to between the second and third snapshots, then a change: the records after it, and their snapshots, go.

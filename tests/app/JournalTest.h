@@ -11,6 +11,9 @@
 #include "app/FichierFormat.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
+#include "app/Recuperation.h"
+#include "doubles/QuestionScriptee.h"
+#include "optics/GardeCalcul.h"
 #include "editing/ChoixVerre.h"
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
@@ -21,6 +24,7 @@
 #include "sections/CoupeInstrument.h"
 #include "sheet/EtatFiche.h"
 #include "stars/EtatEtoiles.h"
+#include "support/Enregistrements.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -177,12 +181,49 @@ inline std::vector<std::string> Conception()
     return t;
 }
 
+// What the user sees of the design, to the last digit: the file as saved, its exact copy with the solver's flags,
+// and every field of the records but the entry box's scratch.
+inline std::vector<std::string> ConceptionEntiere()
+{
+    std::vector<std::string> t = LignesFichierConception();
+    const auto reels = ChampsReelsInstrument();
+    const auto brouillon = static_cast<std::size_t>(
+        std::find(reels.begin(), reels.end(), &TInstrument::AncienneFocalePrimaire) - reels.begin());
+    const std::vector<std::string> exactes = LignesFichierConception(true);
+    const auto titre = std::find(exactes.begin(), exactes.end(), TitreValeursExactes);
+    for (auto ligne = exactes.begin(); ligne != exactes.end(); ++ligne)
+        if (titre == exactes.end() || ligne - titre != static_cast<std::ptrdiff_t>(brouillon) + 1)
+            t.push_back("exact " + *ligne);
+    for (std::string& champ : ChampsEnregistrements())
+        if (!champ.starts_with("Instrument.AncienneFocalePrimaire "))
+            t.push_back(std::move(champ));
+    return t;
+}
+
 // The design as the user sees it: after the refresh that follows every change, undo and redo.
 inline std::vector<std::string> ConceptionRafraichie()
 {
     Edition.AMettreAJour = true;
     RafraichitVue();
     return Conception();
+}
+
+// The journal left by a run that stops, recovered by the next start-up in a fresh state; the design file it shows.
+inline std::vector<std::string> RecupereDansUnEtatNeuf(const std::string& dossier)
+{
+    ReinitialiseEtat();
+    Etat.Journal = TJournal{};
+    Etat.VueCourante = TVue::Tableau;
+    NommeFichiersSession(dossier + "/", 0);
+    Etat.DossierUtilisable = true;
+    if (!SessionInterrompue())
+        return {};
+    dynamic_cast<TQuestionScriptee&>(*Services().Question).Repond(ReponseOui);
+    if (!RecupereSession())
+        return {};
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    return LignesFichierConception();
 }
 
 // The lines where two designs differ, "" when they are the same: a failure shows the fields, not two long lists.

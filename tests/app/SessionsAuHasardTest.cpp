@@ -175,7 +175,7 @@ void ChangeReglages()
         if (Pile(0.5))
             Systeme.DistanceAxeRayonFoyer = std::round(Reel(0.2, 0.48) * 1000) / 1000;
         if (Pile(0.5))
-            Reglages.DecalageMiseAuPoint = static_cast<float>(std::round(Reel(-3, 3) * 10) / 10);
+            Reglages.DecalageMiseAuPoint = static_cast<float>(std::round(Reel(-3, 3) * 10) / 10 + 0.0);
         if (Pile(0.3))
             Reglages.PasRayon = static_cast<float>(Entre(1, 5));
         TerminePreferences(avant);
@@ -185,9 +185,9 @@ void ChangeReglages()
     {
         const TPositionDispositif avant = LitPositionDispositif();
         if (Pile(0.5))
-            StockePosition(TValeurPosition::DecalageFoyerInitial, std::round(Reel(-20, 20) * 10) / 10);
+            StockePosition(TValeurPosition::DecalageFoyerInitial, std::round(Reel(-20, 20) * 10) / 10 + 0.0);
         else
-            StockePosition(TValeurPosition::DistanceFoyerDioptre, std::round(Reel(-40, 40) * 10) / 10);
+            StockePosition(TValeurPosition::DistanceFoyerDioptre, std::round(Reel(-40, 40) * 10) / 10 + 0.0);
         TerminePosition(avant);
         return;
     }
@@ -227,25 +227,6 @@ void ChangeReglages()
         return;
     }
     }
-}
-
-// What the user sees of the design, to the last digit: the file as saved, its exact copy with the solver's flags,
-// and every field of the records but the entry box's scratch.
-std::vector<std::string> Releve()
-{
-    std::vector<std::string> t = LignesFichierConception();
-    const auto reels = ChampsReelsInstrument();
-    const auto brouillon = static_cast<std::size_t>(
-        std::find(reels.begin(), reels.end(), &TInstrument::AncienneFocalePrimaire) - reels.begin());
-    const std::vector<std::string> exactes = LignesFichierConception(true);
-    const auto titre = std::find(exactes.begin(), exactes.end(), TitreValeursExactes);
-    for (auto ligne = exactes.begin(); ligne != exactes.end(); ++ligne)
-        if (titre == exactes.end() || ligne - titre != static_cast<std::ptrdiff_t>(brouillon) + 1)
-            t.push_back("exact " + *ligne);
-    for (std::string& champ : ChampsEnregistrements())
-        if (!champ.starts_with("Instrument.AncienneFocalePrimaire "))
-            t.push_back(std::move(champ));
-    return t;
 }
 
 // The first differences, with the field's name where the records give one.
@@ -548,7 +529,7 @@ void SessionsAuHasard::BoutonFiche()
 
 bool SessionsAuHasard::PointDeControle(int pas)
 {
-    TPointDeControle point{pas, Releve(), {}, Etat.Journal.Enregistrements, Edition.PositionJournal};
+    TPointDeControle point{pas, ConceptionEntiere(), {}, Etat.Journal.Enregistrements, Edition.PositionJournal};
     // The run could be killed here: what is on disk is all the next start would have.
     point.Copie = fs::path(Dossier).parent_path() /
                   (fs::path(Dossier).filename().string() + "-point" + std::to_string(Points.size()));
@@ -563,7 +544,7 @@ bool SessionsAuHasard::PointDeControle(int pas)
     Edition.PositionJournal = position;
     Edition.AMettreAJour = true;
     RafraichitVue();
-    const std::string ecarts = PremiersEcarts(Releve(), point.Vue);
+    const std::string ecarts = PremiersEcarts(ConceptionEntiere(), point.Vue);
     Points.push_back(std::move(point));
     if (ecarts.empty())
         return true;
@@ -582,7 +563,7 @@ bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
         EtatDeDepart();
         Demarre();
         InstallePortsSession();
-        const std::string ecarts = PremiersEcarts(Releve(), point.Vue);
+        const std::string ecarts = PremiersEcarts(ConceptionEntiere(), point.Vue);
         if (!ecarts.empty())
         {
             ADD_FAILURE() << recuperation << " recuperation du point du pas " << point.Pas << " :\n"

@@ -102,20 +102,7 @@ protected:
         DemandesFoyerTest::SetUp();
         ConstruitFormeValide(TTypeInstrument::Newton);
         InstalleDemandesFoyer();
-        Instrument.DiametreSecondaire = 0;
-        Instrument.DistanceSecondaireFoyer = 0;
-        Dispositif.NombreDioptres = 2;
-        const double rayons[] = {RayonPlan, -13};
-        const double epaisseurs[] = {4, EpaisseurInfinie};
-        const float indices[] = {1.51872f, 1.000278f};
-        for (int i = 1; i <= 2; ++i)
-        {
-            Dispositif.RayonDioptre[i] = rayons[i - 1];
-            Dispositif.EpaisseurDioptre[i] = epaisseurs[i - 1];
-            Dispositif.DiametreDioptre[i] = 20;
-            Dispositif.IndiceRouge[i + 1] = Dispositif.IndiceVert[i + 1] = Dispositif.IndiceBleu[i + 1] =
-                indices[i - 1];
-        }
+        PoseOculairePlanConvexe();
         AppliqueIndices();
         VerifieValidite();
         FixeDistanceFoyerDioptre(400);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "optics/DefautsTypes.h"
@@ -11,6 +12,7 @@
 #include "optics/Initialisation.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareForme.h"
+#include "optics/Sentinelles.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
@@ -285,6 +287,24 @@ void PoseLentilleBK7()
     d.IndiceVert[3] = 1.000278f;
     d.IndiceBleu[3] = 1.00028f;
     d.MatiereDioptre[3] = "Air";
+}
+
+void PoseOculairePlanConvexe()
+{
+    Instrument.DiametreSecondaire = 0;
+    Instrument.DistanceSecondaireFoyer = 0;
+    TDioptre& d = Dispositif;
+    d.NombreDioptres = 2;
+    const double rayons[] = {RayonPlan, -13};
+    const double epaisseurs[] = {4, EpaisseurInfinie};
+    const float indices[] = {1.51872f, 1.000278f};
+    for (std::size_t i = 1; i <= 2; ++i)
+    {
+        d.RayonDioptre[i] = rayons[i - 1];
+        d.EpaisseurDioptre[i] = epaisseurs[i - 1];
+        d.DiametreDioptre[i] = 20;
+        d.IndiceRouge[i + 1] = d.IndiceVert[i + 1] = d.IndiceBleu[i + 1] = indices[i - 1];
+    }
 }
 
 void RederiveForme()

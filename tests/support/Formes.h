@@ -25,6 +25,11 @@ void ConstruitFormeValide(TTypeInstrument forme);
 // 48 mm of air to the image.
 void PoseLentilleBK7();
 
+// A Newton's eyepiece sending parallel light out: a plano-convex lens of radius 13, 4 mm thick and 20 mm across, of
+// one index (BK7's green) in every colour, the device afocal. The flat is taken away, so that nothing stops the beam
+// ahead of it.
+void PoseOculairePlanConvexe();
+
 // Whether any real value of the instrument, the lens group, the lens device or the solved system is
 // NaN or infinite; `champ` receives the name of the first one found.
 bool EtatContientNonFini(std::string& champ);
