@@ -159,8 +159,17 @@ double Obstruction(double pupille)
     return 0.0;
 }
 
+// Height in the hole's plane per millimetre of pupil radius: the reference ray's height there over its height in the
+// pupil. The beam crosses that plane converging, so the pupil's rings map onto circles about the chief ray; the
+// reference ray starts well inside the rim, so the beam's own radius there is this times the pupil's.
+double EchelleAuTrou()
+{
+    const double reference = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
+    return reference > 0.0 ? Systeme.RayonFaisceauTrou / reference : 0.0;
+}
+
 // The radius of the beam's dark middle where it crosses the hole's plane: the pupil's obstructed middle, scaled from
-// the pupil to that plane as the reference ray's height is.
+// the pupil to that plane.
 double RayonOmbreAuTrou()
 {
     double ombre = 0.0;
@@ -168,13 +177,14 @@ double RayonOmbreAuTrou()
         ombre = Instrument.DiametreTrouCentral / 2.0;
     else if (AvecSecondaire(1e-6))
         ombre = std::sqrt(Instrument.RayonObstructionCarre);
-    const double reference = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
-    return reference > 0.0 ? ombre * Systeme.RayonFaisceauTrou / reference : 0.0;
+    return ombre * EchelleAuTrou();
 }
 
-// The hole's edge cuts the beam once the chief ray crosses the hole's plane far enough off axis. True when the hole
+// The hole's edge cuts the beam once the chief ray crosses the hole's plane far enough off axis. The beam's footprint
+// there is a lit ring about the chief ray; the share of it inside the hole scales what the obstruction, the apertures
+// and the pupil left, so that the estimate goes down smoothly from the whole beam to none of it. True when the hole
 // lets none of the beam through: the estimate is then 0.
-bool AjusteTrou(double& eclairement)
+bool AjusteTrou(double& eclairement, double pupille)
 {
     // Without a hole the Gregory's pass stops at the primary's plane every ray off the axis, where the other forms
     // let the beam go by.
@@ -184,19 +194,26 @@ bool AjusteTrou(double& eclairement)
         return true;
     }
     const double demiTrou = Instrument.DiametreTrouCentral / 2.0;
-    const double ouverture = demiTrou + Systeme.RayonFaisceauTrou;
-    if (Instrument.DiametreTrouCentral <= 1e-6 || ouverture <= 0.0)
+    const double faisceau = pupille / 2.0 * EchelleAuTrou();
+    const double ombre = RayonOmbreAuTrou();
+    if (Instrument.DiametreTrouCentral <= 1e-6)
         return false;
     TraceRayonPrincipal();
     const double h = std::abs(Rayon.HauteurTrou);
+    if (h + faisceau <= demiTrou)
+        return false;
     // A hole within the dark middle of the beam, or a beam wholly outside the hole.
-    if (h + demiTrou <= RayonOmbreAuTrou() || h >= ouverture)
+    if (h + demiTrou <= ombre || h >= demiTrou + faisceau)
     {
         eclairement = 0.0;
         return true;
     }
-    if (h > demiTrou - Systeme.RayonFaisceauTrou)
-        eclairement = (ouverture - h) / ouverture;
+    // A middle as wide as the beam leaves no lit ring: the rest of the estimate has already found nothing.
+    if (faisceau <= ombre)
+        return false;
+    const auto dansLeTrou = [&](double rayon) { return Pi * rayon * rayon - AireRecouvrement(demiTrou, rayon, h); };
+    const double part = (dansLeTrou(faisceau) - dansLeTrou(ombre)) / (Pi * (faisceau * faisceau - ombre * ombre));
+    eclairement *= std::clamp(part, 0.0, 1.0);
     return false;
 }
 
@@ -375,7 +392,7 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
                       TTypeInstrument::KlevtsovCassegrain, TTypeInstrument::HoughtonCassegrain}) ||
             avecSecondaire6)
         {
-            trouFerme = AjusteTrou(eclairement);
+            trouFerme = AjusteTrou(eclairement, pupille);
         }
         if ((forme == TTypeInstrument::SchmidtCassegrain && Validite.SansSecondaire) ||
             (forme == TTypeInstrument::SchmidtNewton && d < 1.0))

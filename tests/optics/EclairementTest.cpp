@@ -1,5 +1,5 @@
 // Relative illumination: the disc overlaps against the textbook lens area, and designs whose
-// illuminated share follows from their geometry.
+// illuminated share follows from their geometry or from the rays the tracer lets through.
 #include "optics/Eclairement.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +100,37 @@ protected:
         Rayon.AngleChamp = angle;
         Rayon.SinusAngleChamp = std::sin(angle);
         Rayon.CosinusAngleChamp = std::cos(angle);
+    }
+
+    // The share of the rays of a square grid filling the pupil, 200 across, that the tracer lets reach the image, for
+    // the field direction set.
+    static double PartTracee()
+    {
+        constexpr int Cote = 200;
+        const double rayon = Instrument.DiametreEntree / 2.0;
+        // The two-mirror passes shade the entering light with the obstruction a set-up gives (the Newton's, the
+        // Klevtsov's): the count gives them the secondary's own.
+        const double obstruction = Instrument.DiametreObstruction;
+        Instrument.DiametreObstruction = Instrument.DiametreSecondaire;
+        int traces = 0;
+        int passent = 0;
+        for (int i = 0; i < Cote; ++i)
+            for (int k = 0; k < Cote; ++k)
+            {
+                const double x = ((i + 0.5) * 2.0 / Cote - 1.0) * rayon;
+                const double y = ((k + 0.5) * 2.0 / Cote - 1.0) * rayon;
+                if (x * x + y * y > rayon * rayon)
+                    continue;
+                Rayon.XDepart = x;
+                Rayon.YDepart = y;
+                Rayon.EstRayonReference = false;
+                EffaceDrapeauxRayon();
+                TraceRayon();
+                ++traces;
+                passent += !Rayon.RayonBloque && !Rayon.RayonPerdu;
+            }
+        Instrument.DiametreObstruction = obstruction;
+        return static_cast<double>(passent) / traces;
     }
 };
 
@@ -279,6 +310,60 @@ TEST_F(EclairementTest, UnTrouQuiArreteToutLeFaisceauNeDonneRien)
         {
             EXPECT_GT(Systeme.Eclairement, 0.5);
         }
+    }
+}
+
+// Where the hole's edge cuts the beam, the estimate follows the share of a pupil full of rays that the tracer lets past
+// the secondary and through the hole, within 3 points, from the whole beam to none of it, and takes no step that the
+// rays do not take: on a Cassegrain D 250, F 4000 with a 50 mm hole, whose luminosity once fell from 92 % to 35 %
+// between 22.5 and 23.75 mm off axis where the rays that pass go from 92 % to 88 %, and on a Houghton-Cassegrain.
+TEST_F(EclairementTest, AuBordDuTrouLEstimationSuitLesRayonsQuiPassent)
+{
+    struct Cas
+    {
+        TTypeInstrument forme;
+        double premiereHauteur; // mm on the image, then ten steps outwards
+        double pas;
+    };
+    for (const Cas& cas :
+         {Cas{TTypeInstrument::Cassegrain, 20.0, 2.0}, Cas{TTypeInstrument::HoughtonCassegrain, 30.0, 1.6}})
+    {
+        SCOPED_TRACE(static_cast<int>(cas.forme));
+        ConstruitFormeValide(cas.forme);
+        if (cas.forme == TTypeInstrument::Cassegrain)
+        {
+            // The values as the user types them; the design formulas derive the rest.
+            Instrument.DiametreEntree = 250;
+            Instrument.FocalePrimaire = 1000;
+            Instrument.FocaleResultante = 4000;
+            Instrument.DegagementFoyer = 200;
+            Instrument.DiametreTrouCentral = 50;
+            Instrument.DiametreSecondaire = 70;
+            Instrument.EpaisseurPrimaire = 30;
+            Instrument.EpaisseurSecondaire = 12;
+        }
+        RederiveForme();
+        ASSERT_TRUE(Validite.InstrumentValide);
+        std::vector<double> tracees;
+        std::vector<double> estimations;
+        for (int j = 0; j < 10; ++j)
+        {
+            const double hauteur = cas.premiereHauteur + j * cas.pas;
+            SCOPED_TRACE(hauteur);
+            Champ(std::atan(hauteur / Instrument.FocaleEffective));
+            tracees.push_back(PartTracee());
+            CalculeEclairement();
+            estimations.push_back(Systeme.Eclairement);
+            EXPECT_NEAR(estimations[j], tracees[j], 0.03);
+            if (j > 0)
+            {
+                EXPECT_LE(std::abs(estimations[j] - estimations[j - 1]), std::abs(tracees[j] - tracees[j - 1]) + 0.03);
+            }
+        }
+        // The positions run from the whole beam through the hole to none of it.
+        EXPECT_GT(tracees.front(), 0.8);
+        EXPECT_EQ(tracees.back(), 0.0);
+        EXPECT_EQ(estimations.back(), 0.0);
     }
 }
 
