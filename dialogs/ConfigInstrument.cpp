@@ -34,7 +34,7 @@ TConfigInstrumentForm::TConfigInstrumentForm(QWidget* parent) : QDialog(parent)
     setFont(police);
     setFixedSize(416, 202);
 
-    Texte(QStringLiteral("Teinte des des composants dans le schéma de l'instrument"), this, 10, 2, 396);
+    Texte(QStringLiteral("Teinte des composants dans le schéma de l'instrument"), this, 10, 2, 396);
     Fond = new TImageVue(LargeurFondInstrument, HauteurFondInstrument, this);
     Fond->move(FondX, FondY);
     QFont titre = font();

@@ -47,7 +47,7 @@ QFont Police(QFont police, int pixels, bool gras)
 
 TDispositifForm::TDispositifForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Quivane - Configuration du schéma du dispofitif"));
+    setWindowTitle(QStringLiteral("Quivane - Configuration du schéma du dispositif"));
     setFont(Police(font(), 11, false));
     setFixedSize(390, 336);
 

@@ -1,4 +1,4 @@
-// The lens-device drawing window "Quivane - Configuration du schéma du dispofitif": the ten glass tints, chosen on a
+// The lens-device drawing window "Quivane - Configuration du schéma du dispositif": the ten glass tints, chosen on a
 // picture and changed one component at a time, and the refractive index above which a medium is drawn as glass.
 // It edits working copies (DispositifCalcul) that only OK applies.
 #pragma once

@@ -114,7 +114,8 @@ TPreferencesForm::TPreferencesForm(QWidget* parent) : QDialog(parent)
     ligne("Incrément / Rayon de courbure =", IncrementRdc, "mm");
     ligne("Incrément / Epaisseur =", IncrementEp, "mm");
     ligne("Incrément / Diamètre =", IncrementDia, "mm");
-    ligne("Incrément / Indices de réfraction =", IncrementN, "mm");
+    // An index has no unit.
+    ligne("Incrément / Indices de réfraction =", IncrementN, "");
     ligne("Incrément / Phi =", IncrementPhi, "dioptries");
     ligne("Incrément / Gamma =", IncrementGamma, "m<sup>-1</sup>");
     colonne->addStretch();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,12 +91,17 @@ TFenetreAide::TFenetreAide(const QUrl& sommaire) : QWidget(nullptr, Qt::Window),
     raccourci(QKeySequence::FindPrevious, [this] { Cherche(true); });
     raccourci(QKeySequence::Back, [this] { Texte->backward(); });
     raccourci(QKeySequence::Forward, [this] { Texte->forward(); });
+    // Wherever the keyboard is in the window, the search box included.
+    raccourci(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
     resize(760, 680);
 }
 
 void TFenetreAide::Montre(const QUrl& page)
 {
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this)
+        Demandeur_ = active;
     Texte->setSource(page);
     if (!Placee_)
         Place();
@@ -167,20 +173,38 @@ bool TFenetreAide::eventFilter(QObject* objet, QEvent* evenement)
     else if (objet == Recherche && evenement->type() == QEvent::KeyPress)
     {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
-        // Shift+Enter searches backwards; Escape gives the keys back to the page.
+        // Shift+Enter searches backwards.
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) &&
             touche->modifiers().testFlag(Qt::ShiftModifier))
         {
             Cherche(true);
             return true;
         }
-        if (touche->key() == Qt::Key_Escape)
-        {
-            Texte->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
     }
     return QWidget::eventFilter(objet, evenement);
+}
+
+void TFenetreAide::hideEvent(QHideEvent* evenement)
+{
+    QWidget::hideEvent(evenement);
+    // A window minimised is hidden by the window system: it keeps the keyboard's way as it is.
+    if (!evenement->spontaneous())
+        RendClavier();
+}
+
+void TFenetreAide::RendClavier()
+{
+    QWidget* cible = QApplication::activeModalWidget();
+    if (cible == nullptr || cible == this)
+    {
+        cible = Demandeur_;
+        while (cible != nullptr && !cible->isVisible())
+            cible = cible->parentWidget() != nullptr ? cible->parentWidget()->window() : nullptr;
+    }
+    if (cible == nullptr)
+        return;
+    cible->raise();
+    cible->activateWindow();
 }
 
 void TFenetreAide::SuitFenetreModale()

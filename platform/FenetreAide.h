@@ -12,7 +12,8 @@ class QToolButton;
 
 // One window serves the whole session: closing it only hides it, so it comes back where the user left it, at the
 // size they gave it. It belongs to no other window, so it never hides the main window, and it stays usable while a
-// modal dialog is open (see SuitFenetreModale).
+// modal dialog is open (see SuitFenetreModale). Escape and Ctrl+W close it as its title bar's button does, and the
+// keyboard then goes back to the window it was opened from (see RendClavier).
 class TFenetreAide : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
 protected:
     bool event(QEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void hideEvent(QHideEvent* evenement) override;
 
 private:
     // The next (or previous) place of the searched text, from the cursor on, going round the page once.
@@ -45,8 +47,12 @@ private:
     // it when the dialog closes, so that it can be scrolled, clicked and searched while the dialog waits.
     void SuitFenetreModale();
     void QuitteFenetreModale();
+    // Once the window is closed: the dialog that waits under it, else the window that asked for the help (or, when
+    // that one has closed since, the window it belonged to) takes the keyboard back.
+    void RendClavier();
 
     QUrl Sommaire_;
     QPointer<QWidget> FenetreModale_;
+    QPointer<QWidget> Demandeur_;
     bool Placee_ = false;
 };

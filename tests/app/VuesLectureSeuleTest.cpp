@@ -126,4 +126,32 @@ TEST_F(VuesLectureSeule, ChaqueVueLaisseLaConceptionCommeLaPreparationLaLaisse)
         }
 }
 
+// The Houghton-Cassegrain's primary is as wide as the beam its corrector spreads on it, when that beam is wider than
+// the entrance: the set-up's one diameter, which the sheet and the report show in every view, and which no view
+// changes. Its corrector's first surface bent less than the test design's makes that beam some 207 mm across D 200.
+TEST_F(VuesLectureSeule, LePrimaireDuHoughtonCassegrainALeMemeDiametreDansChaqueVue)
+{
+    OuvreBase(TTypeInstrument::HoughtonCassegrain, false, [] { Groupe.RayonGroupe[1] = 1800; });
+    Edition.AMettreAJour = true;
+    Etat.VueCourante = TVue::Tableau;
+    RafraichitVue();
+    ASSERT_TRUE(Validite.InstrumentValide);
+    const double diametre = Instrument.DiametreMiroir;
+    EXPECT_GT(Instrument.DiametreUtilePrimaire, Instrument.DiametreEntree + 5);
+    EXPECT_EQ(diametre, Instrument.DiametreUtilePrimaire);
+    const std::string texte = "Diamètre du miroir primaire = " + FormateNombre(diametre, "#0.#") + " mm";
+    ASSERT_EQ(texte, "Diamètre du miroir primaire = 206,7 mm");
+    for (bool papier : {false, true})
+        for (TVue vue : VuesDessinees)
+        {
+            const TDessin d{vue, papier};
+            SCOPED_TRACE(Nom(d));
+            Dessine(d);
+            const auto textes = (papier ? *Papier : Fenetre).Textes();
+            EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
+                                    [&](const TAppelCanevas& appel) { return appel.Texte == texte; }));
+            EXPECT_EQ(Instrument.DiametreMiroir, diametre);
+        }
+}
+
 } // namespace

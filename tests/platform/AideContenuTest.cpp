@@ -1,6 +1,10 @@
 // The help: every context has its topic in the help folder and is reached from the contents, every link of the help
-// leads somewhere, and every page is listed in the contents.
+// leads somewhere, every page is listed in the contents, and the glass a new plate or meniscus starts with is the one
+// the form gives it.
+#include "optics/DefautsTypes.h"
+#include "optics/Modele.h"
 #include "platform/ContextesAide.h"
+#include "support/Formes.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,29 @@ TEST(AideContenu, ToutLienAboutitEtToutePageEstAuSommaire)
         SCOPED_TRACE(nom);
         EXPECT_TRUE(nom == "Quivane.html" || pagesDuSommaire.count(nom));
         EXPECT_NE(Lit(DossierSources / nom).find("<title>"), std::string::npos);
+    }
+}
+
+// A page that says a plate or a meniscus starts in BK7 speaks for every form it covers: a new design of each has that
+// glass, and the forms whose glass is still to be given are on a page that does not say so.
+TEST(AideContenu, LeVerreDeDepartDeLaLameOuDuMenisqueEstCeluiDeLaFormule)
+{
+    struct TCas
+    {
+        TTypeInstrument Forme;
+        const char* Page;
+    };
+    using T = TTypeInstrument;
+    const TCas cas[] = {{T::Schmidt, "schmidt.html"},           {T::SchmidtNewton, "schmidt.html"},
+                        {T::SchmidtCassegrain, "schmidt.html"}, {T::Maksutov, "maksutov.html"},
+                        {T::MaksutovNewton, "maksutov.html"},   {T::MaksutovCassegrain, "maksutov.html"}};
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(NomTypeInstrument(c.Forme));
+        ReinitialiseEtat();
+        AppliqueDefautsType(c.Forme);
+        const bool enBK7 = Groupe.MatiereGroupe[1] == "BK7";
+        EXPECT_EQ(Lit(DossierSources / c.Page).find("BK7 au départ") != std::string::npos, enBK7) << c.Page;
     }
 }
 

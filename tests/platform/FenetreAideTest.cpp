@@ -1,6 +1,7 @@
 // The program's own help window: it shows the help folder without any browser, follows links back and forward,
-// finds a word, keeps its place for the session, and takes keys and clicks while a modal dialog waits; without the
-// folder, a request says where the help was looked for.
+// finds a word, keeps its place for the session, takes keys and clicks while a modal dialog waits, and closes from
+// the keyboard, giving the keyboard back to the window under it; without the folder, a request says where the help
+// was looked for.
 #include "platform/Aide.h"
 
 #include "doubles/ApplicationQt.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -25,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,6 +207,74 @@ TEST_F(FenetreAide, SUtiliseSousUnDialogueModal)
         ASSERT_EQ(Fenetres().size(), 1u);
         EXPECT_EQ(Fenetres()[0]->windowHandle()->transientParent(), nullptr);
     }
+}
+
+// Escape and Ctrl+W close the window as its title bar's button does, from the page or from the search box, and the
+// keyboard goes back to the box it was in under the help: the main window's, or a modal dialog's, which stays open.
+TEST_F(FenetreAide, EchapEtCtrlWLaFermentEtRendentLeClavierDessous)
+{
+    struct TFermeture
+    {
+        const char* Nom;
+        bool DepuisRecherche;
+        std::function<void(TFenetreAide&)> Ferme;
+    };
+    const auto touche = [](Qt::Key t, Qt::KeyboardModifiers m) {
+        return [t, m](TFenetreAide& f) { QTest::keyClick(f.windowHandle(), t, m); };
+    };
+    const std::vector<TFermeture> fermetures = {
+        {"Echap", false, touche(Qt::Key_Escape, {})},
+        {"Echap dans la recherche", true, touche(Qt::Key_Escape, {})},
+        {"Ctrl+W", false, touche(Qt::Key_W, Qt::ControlModifier)},
+        {"Ctrl+W dans la recherche", true, touche(Qt::Key_W, Qt::ControlModifier)},
+        {"bouton de fermeture", false, [](TFenetreAide& f) { f.close(); }},
+    };
+    TAideQt aide(Chemin());
+    QWidget principale;
+    auto* boitePrincipale = new QLineEdit(&principale);
+    (new QHBoxLayout(&principale))->addWidget(boitePrincipale);
+    principale.show();
+
+    // Opened from the window that has `boite`, closed one way: the box has the keyboard again.
+    const auto essaie = [&](const TFermeture& fermeture, QLineEdit& boite) {
+        SCOPED_TRACE(fermeture.Nom);
+        QWidget& dessous = *boite.window();
+        dessous.activateWindow();
+        boite.setFocus();
+        QApplication::processEvents();
+        aide.AfficheSommaire();
+        TFenetreAide& f = *Fenetres()[0];
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &f);
+        if (fermeture.DepuisRecherche)
+        {
+            QTest::keyClick(f.windowHandle(), Qt::Key_F, Qt::ControlModifier);
+            ASSERT_TRUE(f.Recherche->hasFocus());
+        }
+        fermeture.Ferme(f);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(dessous.isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &dessous);
+        EXPECT_EQ(QApplication::focusWidget(), &boite);
+    };
+
+    for (const TFermeture& fermeture : fermetures)
+        essaie(fermeture, *boitePrincipale);
+
+    QDialog dialogue(&principale);
+    auto* boiteDialogue = new QLineEdit(&dialogue);
+    (new QHBoxLayout(&dialogue))->addWidget(boiteDialogue);
+    bool essaye = false;
+    QTimer::singleShot(0, &dialogue, [&] {
+        essaye = true;
+        for (const TFermeture& fermeture : fermetures)
+            essaie(fermeture, *boiteDialogue);
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialogue);
+        dialogue.reject();
+    });
+    dialogue.exec();
+    EXPECT_TRUE(essaye);
 }
 
 // A search that finds nothing says so in full, and the window keeps the size the user gave it, the smallest included.

@@ -96,26 +96,30 @@ TEST_F(BlocKlevtsov, LaLigneMiroirCouvreLaDerniereLigneEtUnNombreImpairCacheSonE
     }
 }
 
-TEST_F(BlocKlevtsov, LeRayonDuMiroirSeLitParSaGrandeur)
+TEST_F(BlocKlevtsov, LeRayonDuMiroirSeLitParSaGrandeurEtLaLigneNommeSaForme)
 {
     struct TCas
     {
         double Rayon;
         std::string Texte;
+        bool Plan;
     };
-    const TCas cas[] = {{-1e20, "Plan"},    {1e20, "Plan"},   {0, ""},
-                        {-12000, "-12000"}, {1500, "1500,0"}, {400, "400,00"}};
+    const TCas cas[] = {{-1e20, "Plan", true},     {1e20, "Plan", true},    {0, "", false},
+                        {-12000, "-12000", false}, {1500, "1500,0", false}, {400, "400,00", false}};
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Rayon);
         Instrument.RayonCourbureSecondaire = c.Rayon;
+        // The row's label names the mirror it now is, on the sheet and on paper.
+        const std::string libelle = c.Plan ? "Miroir secondaire plan" : "Miroir secondaire sphérique";
         Dessine();
         EXPECT_TRUE(TexteDessine(LigneMiroir, {.Texte = c.Texte, .X = 89 - LigneMiroir.TextWidth(c.Texte), .Y = 1}));
+        EXPECT_TRUE(TexteDessine(LigneMiroir, {.Texte = libelle, .X = 480, .Y = 1}));
         const auto page = Imprime();
         const auto x = MesureColonnesGroupe(*page).Bords;
-        EXPECT_TRUE(TexteDessine(*page, {.Texte = c.Texte,
-                                         .X = x[2] - page->TextWidth(c.Texte + " "),
-                                         .Y = LigneMiroirImprimee(2, page->Stylo().Epaisseur)}));
+        const int y = LigneMiroirImprimee(2, page->Stylo().Epaisseur);
+        EXPECT_TRUE(TexteDessine(*page, {.Texte = c.Texte, .X = x[2] - page->TextWidth(c.Texte + " "), .Y = y}));
+        EXPECT_TRUE(TexteDessine(*page, {.Texte = libelle, .Y = y}));
     }
 }
 
