@@ -21,11 +21,11 @@
 
 namespace {
 
-// Every formula command begins with the open entry committed and the editing frames and row highlights closed.
+// Every formula command begins with the open entry committed and closed, and the editing frames and row highlights
+// closed: the device it writes is another.
 void FermeEditeurs()
 {
-    if (EtatSaisie.Saisie.Visible)
-        ValideSaisie();
+    ValideEtFermeSaisie();
     EtatFiche.Controles.Ligne.Visible = false;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
     FermeCadresEtRafraichit();

@@ -30,11 +30,11 @@ constexpr std::int32_t IndexHomothetieDispositif = 10;
 
 const char* const TitreOptimisation = "Quivane - Optimisation des diamètres";
 
-// Every tool begins with the open entry committed and the editing frames closed.
+// Every tool begins with the open entry committed and closed, and the editing frames closed: the values it changes
+// are others.
 void FermeEditeurs()
 {
-    if (EtatSaisie.Saisie.Visible)
-        ValideSaisie();
+    ValideEtFermeSaisie();
     FermeCadresEtRafraichit();
 }
 

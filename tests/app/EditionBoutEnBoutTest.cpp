@@ -14,6 +14,7 @@
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
 #include "app/Session.h"
+#include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/Position.h"
 #include "editing/BoiteSaisie.h"
 #include "editing/OuvreSaisie.h"
@@ -22,6 +23,7 @@
 #include "optics/Sentinelles.h"
 #include "platform/Canevas.h"
 #include "platform/EtatPlateforme.h"
+#include "platform/Format.h"
 #include "platform/ImageVue.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -1180,4 +1182,113 @@ TEST_F(EditionBoutEnBout, CtrlZDansUneFenetreModaleNeDefaitPasLaConception)
     p.Positiondudispositif->trigger();
     EXPECT_EQ(Instrument.DiametreEntree, 250);
     EXPECT_EQ(texte.toStdString(), "1") << "the box undid its own typing";
+}
+
+// An eyepiece's field stop shows "Diaph.", a text the program wrote: leaving it as it is, by any of the ways that
+// commit, is no edit (no message, no record, the medium behind the stop kept) and Enter walks on. What the user types
+// over it is still read and refused.
+TEST_F(EditionBoutEnBout, LeDiaphragmeEcritParLeProgrammeSeQuitteSansRefus)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Cassegrain, false);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Kepler", "25"}); };
+    p.OculaireA->trigger();
+    ASSERT_TRUE(EstDiaphragme(Dispositif.RayonDioptre[1]));
+    const std::vector<std::string> avant = LignesFichierConception();
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+    const QPoint rayon(60, 16 * 1 + 40);
+
+    const struct
+    {
+        const char* Geste;
+        std::function<void()> Quitte;
+        TCodeSaisie Suivant; // the field open afterwards
+    } gestes[] = {
+        {"Entree", [&] { Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r")); }, SaisieEpaisseurDioptre},
+        {"fleche droite", [&] { Touche(p.Saisie, Qt::Key_Right); }, SaisieEpaisseurDioptre},
+        {"fleche bas", [&] { Touche(p.Saisie, Qt::Key_Down); }, SaisieRayonDioptre},
+        {"clic sur une autre cellule", [&] { Clic(p.Grille, QPoint(210, 16 * 2 + 40)); }, SaisieDiametreDioptre},
+        {"clic sur la feuille", [&] { Clic(p.Fenetre, QPoint(5, 5)); }, AucuneSaisie},
+    };
+    for (const auto& g : gestes)
+    {
+        SCOPED_TRACE(g.Geste);
+        Clic(p.Grille, rayon);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        ASSERT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+        g.Quitte();
+        EXPECT_TRUE(Services.Question.Posees.empty());
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        if (g.Suivant != AucuneSaisie)
+        {
+            EXPECT_EQ(EtatSaisie.CodeSaisie, g.Suivant);
+        }
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements);
+        EXPECT_EQ(LignesFichierConception(), avant);
+        Services.Question.Posees.clear();
+    }
+
+    // Typed, the same cell's text is read: a word that is no number is named and the stop stays.
+    Clic(p.Grille, rayon);
+    Tape(p.Saisie, "abc");
+    Services.Question.Repond(ReponseOk);
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Services.Question.Posees.size(), 1u);
+    EXPECT_EQ(Services.Question.Posees[0].Ligne1, "\"abc\" n'est pas un nombre.");
+    EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+    EXPECT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+    EXPECT_EQ(LignesFichierConception(), avant);
+    // Left as the refusal put it back, it walks on.
+    Services.Question.Posees.clear();
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(Services.Question.Posees.empty());
+    EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
+}
+
+// A formula that replaces the lens device begins by committing the box and ends with no box over the device it
+// replaced: left as it was, typed with a word the commit refuses, or typed with a value it stores. The box then
+// stands over the entrance diameter the refresh opens, showing that value.
+TEST_F(EditionBoutEnBout, UneFormuleQuiRemplaceLeDispositifFermeLaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Kepler", "25"}); };
+    const struct
+    {
+        const char* Tape;
+        bool Refuse;
+    } cas[] = {{"", false}, {"xyz", true}, {"30", false}};
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Tape);
+        OuvreBase(T::Cassegrain, false);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        p.OculaireA->trigger();
+        Edition.DocumentModifie = false;
+        Clic(p.Grille, QPoint(60, 16 * 1 + 40));
+        ASSERT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+        Tape(p.Saisie, c.Tape);
+        if (c.Refuse)
+            Services.Question.Repond(ReponseOk);
+        // The value the box stores, if any, is a change: the formula asks whether to save it first.
+        if (std::string(c.Tape) == "30")
+            Services.Question.Repond(ReponseNon);
+        p.Barlow->trigger();
+        Services.Question.Verifie();
+        Services.Question.Posees.clear();
+        ASSERT_FALSE(EstDiaphragme(Dispositif.RayonDioptre[1])) << "the Barlow replaced the eyepiece";
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeCassegrain);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(p.Saisie->text().toStdString(), FormateNombre(Instrument.DiametreEntree, "#0.#"));
+        // Enter on it changes nothing.
+        const std::vector<std::string> apres = LignesFichierConception();
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_TRUE(Services.Question.Posees.empty());
+        EXPECT_EQ(LignesFichierConception(), apres);
+    }
 }
