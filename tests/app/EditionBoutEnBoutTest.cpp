@@ -17,6 +17,7 @@
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/Position.h"
 #include "editing/BoiteSaisie.h"
+#include "editing/ChoixVerre.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/EtatEdition.h"
 #include "optics/Modele.h"
@@ -1291,4 +1292,71 @@ TEST_F(EditionBoutEnBout, UneFormuleQuiRemplaceLeDispositifFermeLaBoite)
         EXPECT_TRUE(Services.Question.Posees.empty());
         EXPECT_EQ(LignesFichierConception(), apres);
     }
+}
+
+// A new Maksutov-Cassegrain's meniscus glass row starts empty; its catalogue buttons and its cells answer the mouse
+// there as on a row that holds a glass, on the table and on the highlighted row laid over it.
+TEST_F(EditionBoutEnBout, LeVerreDuMenisqueNeufSeChoisitALaSouris)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    p.Nouveau->trigger();
+    QComboBox* types = ListesFiche->ComboBox;
+    types->setCurrentText(QStringLiteral("Télescope de Maksutov-Cassegrain"));
+    Touche(types, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Instrument.TypeInstrument, T::MaksutovCassegrain);
+    ASSERT_TRUE(Groupe.MatiereGroupe[1].empty());
+    ASSERT_EQ(Groupe.IndiceVertGroupe[1], 0);
+    ASSERT_TRUE(p.TableauSchmidt->isVisibleTo(p.Fiche));
+    static int catalogues = 0;
+    catalogues = 0;
+    PortsCatalogue.Montre = [] {
+        ++catalogues;
+        EtatSaisie.MatiereChoisie = {"BK7", "1.514320", "1.518720", "1.522830"};
+        EtatSaisie.MatiereSelectionnee = true;
+    };
+
+    // The cells of the empty row, on the table: y 40 is the row's middle.
+    const struct
+    {
+        int X;
+        TCodeSaisie Code;
+    } cellules[] = {{340, SaisieIndiceRougeLame},
+                    {440, SaisieIndiceVertLame},
+                    {535, SaisieIndiceBleuLame},
+                    {650, SaisieMatiereLame}};
+    for (const auto& c : cellules)
+    {
+        SCOPED_TRACE(c.X);
+        EtatFiche.Controles.LigneSchmidt.Visible = false;
+        MontreEditionPage();
+        Clic(p.TableauSchmidt, QPoint(c.X, 40));
+        EXPECT_EQ(EtatSaisie.CodeSaisie, c.Code);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_TRUE(p.LigneSchmidt->isVisibleTo(p.Fiche));
+    }
+    ASSERT_EQ(catalogues, 0);
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+
+    // The catalogue button of each colour, on the highlighted row and then on the table.
+    for (int x : {87, 182, 277})
+    {
+        SCOPED_TRACE(x);
+        ASSERT_TRUE(p.LigneSchmidt->isVisibleTo(p.Fiche));
+        Clic(p.LigneSchmidt, QPoint(x, 8));
+    }
+    EXPECT_EQ(catalogues, 3);
+    for (int x : {400, 495, 590})
+    {
+        SCOPED_TRACE(x);
+        EtatFiche.Controles.LigneSchmidt.Visible = false;
+        MontreEditionPage();
+        Clic(p.TableauSchmidt, QPoint(x, 40));
+    }
+    EXPECT_EQ(catalogues, 6);
+    EXPECT_EQ(Groupe.MatiereGroupe[1], "BK7");
+    EXPECT_FLOAT_EQ(Groupe.IndiceVertGroupe[1], 1.51872f);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements + 6);
+    EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalVerreCatalogue);
+    EXPECT_EQ(Etat.Journal.Enregistrements.back().Index, 101);
 }
