@@ -1360,3 +1360,50 @@ TEST_F(EditionBoutEnBout, LeVerreDuMenisqueNeufSeChoisitALaSouris)
     EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalVerreCatalogue);
     EXPECT_EQ(Etat.Journal.Enregistrements.back().Index, 101);
 }
+
+// The refractor's last row left without glass makes the design incomplete; air chosen from the catalogue makes it
+// whole at once, by the catalogue button as by Page Down in an index cell: the sheet shows the focus distance of
+// the last row without waiting for another command, and the box stays on the cell, showing the index chosen.
+TEST_F(EditionBoutEnBout, LAirChoisiAuCatalogueCompleteLaLunetteAussitot)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    TImageVue* tableau = CablageVues->TableauKlevtsov;
+    PortsCatalogue.Montre = [] {
+        EtatSaisie.MatiereChoisie = {"Air", "1.000276", "1.000278", "1.000280"};
+        EtatSaisie.MatiereSelectionnee = true;
+    };
+    const auto sansVerre = [] {
+        Groupe.IndiceRougeGroupe[3] = Groupe.IndiceVertGroupe[3] = Groupe.IndiceBleuGroupe[3] = 0;
+        Groupe.MatiereGroupe[3].clear();
+    };
+    const struct
+    {
+        const char* Chemin;
+        std::function<void()> Choisit;
+    } chemins[] = {
+        {"Page suivante",
+         [&] {
+             Clic(tableau, QPoint(290, 16 * 3 + 51));
+             ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieIndiceRougeGroupe);
+             Touche(p.Saisie, Qt::Key_PageDown);
+         }},
+        {"bouton du catalogue", [&] { Clic(tableau, QPoint(345, 16 * 3 + 51)); }},
+    };
+    for (const auto& c : chemins)
+    {
+        SCOPED_TRACE(c.Chemin);
+        OuvreBase(T::Lunette, false, sansVerre);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        ASSERT_FALSE(Validite.InstrumentValide);
+        ASSERT_FALSE(CablageVues->CaseZf->isVisibleTo(p.Fiche));
+        c.Choisit();
+        EXPECT_EQ(Groupe.MatiereGroupe[3], "Air");
+        EXPECT_TRUE(Validite.InstrumentValide);
+        EXPECT_FALSE(Edition.AMettreAJour) << "the refresh ran";
+        EXPECT_TRUE(CablageVues->CaseZf->isVisibleTo(p.Fiche));
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(Edition.LigneCourante, 3);
+    }
+}
