@@ -20,6 +20,8 @@
 #include "editing/ChoixVerre.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/EtatEdition.h"
+#include "editing/Navigation.h"
+#include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
 #include "platform/Canevas.h"
@@ -195,6 +197,20 @@ protected:
     }
 
     void CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument forme);
+
+    // A Cassegrain whose device is a Kepler eyepiece, counted as saved, the box open on the eyepiece's field stop.
+    void OuvreLeDiaphragmeDUnOculaire(TPrincipale& p)
+    {
+        OuvreBase(TTypeInstrument::Cassegrain, false);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Kepler", "25"}); };
+        p.OculaireA->trigger();
+        Edition.DocumentModifie = false;
+        Clic(p.Grille, QPoint(60, 16 * 1 + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        ASSERT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+    }
 
     std::unique_ptr<QInputDevice> Clavier =
         std::make_unique<QInputDevice>(QStringLiteral("clavier"), 1, QInputDevice::DeviceType::Keyboard);
@@ -1192,12 +1208,7 @@ TEST_F(EditionBoutEnBout, LeDiaphragmeEcritParLeProgrammeSeQuitteSansRefus)
 {
     TPrincipale& p = Demarre();
     QApplication::setActiveWindow(&p);
-    OuvreBase(T::Cassegrain, false);
-    Edition.AMettreAJour = true;
-    RafraichitVue();
-    PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Kepler", "25"}); };
-    p.OculaireA->trigger();
-    ASSERT_TRUE(EstDiaphragme(Dispositif.RayonDioptre[1]));
+    OuvreLeDiaphragmeDUnOculaire(p);
     const std::vector<std::string> avant = LignesFichierConception();
     const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
     const QPoint rayon(60, 16 * 1 + 40);
@@ -1256,7 +1267,6 @@ TEST_F(EditionBoutEnBout, UneFormuleQuiRemplaceLeDispositifFermeLaBoite)
 {
     TPrincipale& p = Demarre();
     QApplication::setActiveWindow(&p);
-    PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Kepler", "25"}); };
     const struct
     {
         const char* Tape;
@@ -1265,13 +1275,7 @@ TEST_F(EditionBoutEnBout, UneFormuleQuiRemplaceLeDispositifFermeLaBoite)
     for (const auto& c : cas)
     {
         SCOPED_TRACE(c.Tape);
-        OuvreBase(T::Cassegrain, false);
-        Edition.AMettreAJour = true;
-        RafraichitVue();
-        p.OculaireA->trigger();
-        Edition.DocumentModifie = false;
-        Clic(p.Grille, QPoint(60, 16 * 1 + 40));
-        ASSERT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+        OuvreLeDiaphragmeDUnOculaire(p);
         Tape(p.Saisie, c.Tape);
         if (c.Refuse)
             Services.Question.Repond(ReponseOk);
@@ -1291,6 +1295,53 @@ TEST_F(EditionBoutEnBout, UneFormuleQuiRemplaceLeDispositifFermeLaBoite)
         Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_TRUE(Services.Question.Posees.empty());
         EXPECT_EQ(LignesFichierConception(), apres);
+    }
+}
+
+// The file and erase commands that replace the lens device or the instrument leave no box over what they replaced,
+// also when the box held a word its commit refused: the box open afterwards shows its field as it now stands.
+TEST_F(EditionBoutEnBout, LesCommandesDeFichierEtDEffacementFermentLaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Newton);
+    const std::string lentille = Chemin("lentille.qvd");
+    fs::copy_file(Chemin("base.qvd"), lentille, fs::copy_options::overwrite_existing);
+    const struct
+    {
+        const char* Nom;
+        QAction* Commande;
+        bool LitUnFichier;
+        bool (*Fait)(); // what the command did, the box left aside
+    } commandes[] = {
+        {"Remplacer le dispositif actuel", p.RemplaceDispo, true, [] { return Dispositif.RayonDioptre[1] == 50; }},
+        {"Lire un instrument", p.LireInstrument, true, [] { return Instrument.TypeInstrument == T::Newton; }},
+        {"Effacer le dispositif", p.EffacerDispo, false, [] { return EstLigneVide(1); }},
+        {"Effacer l'instrument", p.EffacerInstrument, false, [] { return Instrument.TypeInstrument == T::Aucun; }},
+    };
+    for (const auto& c : commandes)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreLeDiaphragmeDUnOculaire(p);
+        Tape(p.Saisie, "xyz");
+        Services.Question.Repond(ReponseOk);
+        if (c.LitUnFichier)
+            Services.DialoguesFichier.RepondOuvre(lentille);
+        ASSERT_TRUE(c.Commande->isEnabled());
+        c.Commande->trigger();
+        Services.Question.Verifie();
+        Services.DialoguesFichier.Verifie();
+        ASSERT_EQ(Services.Question.Posees.size(), 1u);
+        EXPECT_EQ(Services.Question.Posees[0].Ligne1, "\"xyz\" n'est pas un nombre.");
+        Services.Question.Posees.clear();
+        EXPECT_TRUE(c.Fait());
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        if (p.Saisie->isVisibleTo(p.Fiche))
+        {
+            const std::string montre = p.Saisie->text().toStdString();
+            OuvreChampDeCode(EtatSaisie.CodeSaisie);
+            EXPECT_EQ(EtatSaisie.Saisie.Texte, montre);
+        }
     }
 }
 
