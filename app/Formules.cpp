@@ -8,7 +8,6 @@
 #include "dialogs/Formules.h"
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
-#include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
@@ -21,8 +20,8 @@
 
 namespace {
 
-// Every formula command begins with the open entry committed and closed, and the editing frames and row highlights
-// closed: the device it writes is another.
+// Every formula command begins with the open entry committed and the box closed, since the device the command writes
+// replaces the one the box stood over, and with the editing frames and row highlights closed.
 void FermeEditeurs()
 {
     ValideEtFermeSaisie();

@@ -95,8 +95,8 @@ void ChoixVerreClavierIndice()
     AppliqueChoixVerre(code >= SaisieIndiceRougeGroupe ? TTableVerre::Groupe : TTableVerre::Dispositif,
                        Edition.LigneCourante);
     DessineLigneEditee();
-    // A glass chosen is shown and computed at once, as a typed index is: the sheet does not stay on what the row
-    // lacked before it.
+    // A glass chosen is computed and shown at once, as a typed index is: the sheet and the views do not go on showing
+    // the design without it.
     if (EtatSaisie.MatiereSelectionnee)
     {
         Edition.AMettreAJour = true;
