@@ -11,6 +11,7 @@
 #include "app/Rafraichissement.h"
 #include "app/Texte.h"
 #include "editing/EtatEdition.h"
+#include "editing/Valide.h"
 #include "optics/Initialisation.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
@@ -96,6 +97,7 @@ bool CombineAvecFichier(const std::string& chemin, const TCopieConception& avant
 
 void DebutLectureDispositif(const TModeLecture& mode)
 {
+    ValideEtFermeSaisie();
     Etat.Lecture.ModeLecture = mode;
     Etat.Lecture.LectureInstrumentSeul = false;
     Etat.Lecture.LectureDispositifSeul = true;
@@ -155,6 +157,7 @@ bool OuvreFichier(const std::string& chemin)
 
 void DebutOuverture()
 {
+    ValideEtFermeSaisie();
     Etat.Lecture.ModeLecture = ModeOuvreFichier;
     Etat.Lecture.LectureInstrumentSeul = false;
     Etat.Lecture.LectureDispositifSeul = false;
@@ -283,6 +286,7 @@ void OuvreHistorique(int k)
 
 void LitInstrument()
 {
+    ValideEtFermeSaisie();
     Etat.Lecture.LectureInstrumentSeul = true;
     Etat.Lecture.LectureDispositifSeul = false;
     Etat.Lecture.NouveauJournal = false;

@@ -10,6 +10,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
+#include "editing/Valide.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "sheet/EtatFiche.h"
@@ -104,6 +105,7 @@ void EffaceDispositif()
 
 void EffacerInstrumentExecute()
 {
+    ValideEtFermeSaisie();
     EffaceInstrument();
     // The reset also brought the spectral lines back to their defaults: the media follow them.
     AppliqueIndices();
@@ -115,6 +117,7 @@ void EffacerInstrumentExecute()
 
 void EffacerIndicesExecute()
 {
+    ValideEtFermeSaisie();
     FermeCadresEtRafraichit();
     if (!EnregistreSiDemande())
     {
@@ -128,6 +131,7 @@ void EffacerIndicesExecute()
 
 void EffacerDispoExecute()
 {
+    ValideEtFermeSaisie();
     FermeCadresEtRafraichit();
     if (!EnregistreSiDemande())
     {

@@ -8,7 +8,6 @@
 #include "dialogs/Formules.h"
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
-#include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
@@ -21,11 +20,11 @@
 
 namespace {
 
-// Every formula command begins with the open entry committed and the editing frames and row highlights closed.
+// Every formula command begins with the open entry committed and the box closed, since the device the command writes
+// replaces the one the box stood over, and with the editing frames and row highlights closed.
 void FermeEditeurs()
 {
-    if (EtatSaisie.Saisie.Visible)
-        ValideSaisie();
+    ValideEtFermeSaisie();
     EtatFiche.Controles.Ligne.Visible = false;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
     FermeCadresEtRafraichit();

@@ -9,7 +9,6 @@
 #include "dialogs/OptimisationCalcul.h"
 #include "dialogs/RapportsDispositif.h"
 #include "editing/CodesJournal.h"
-#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "editing/Valide.h"
 #include "optics/ContexteVue.h"
@@ -31,11 +30,11 @@ constexpr std::int32_t IndexHomothetieDispositif = 10;
 
 const char* const TitreOptimisation = "Quivane - Optimisation des diamètres";
 
-// Every tool begins with the open entry committed and the editing frames closed.
+// Every tool begins with the open entry committed and the box closed, since the tool rewrites the values under it, and
+// with the editing frames closed.
 void FermeEditeurs()
 {
-    if (EtatSaisie.Saisie.Visible)
-        ValideSaisie();
+    ValideEtFermeSaisie();
     FermeCadresEtRafraichit();
 }
 

@@ -313,7 +313,7 @@ void CadreDiametreBtnDiaprecClick()
     EtatSaisie.CodeSaisie = CodeDiametre();
     EtatSaisie.ValeurAvantSaisie = Lentille(i).D1;
     EtatSaisie.Saisie.Visible = true;
-    EtatSaisie.Saisie.Texte = precedent == 0 ? std::string() : FormateNombre(precedent, "#0.#");
+    EtatSaisie.EcritValeurSaisie(precedent == 0 ? std::string() : FormateNombre(precedent, "#0.#"));
     ValideSaisie();
     PortsEdition.RafraichitVue();
 }

@@ -95,12 +95,15 @@ void ChoixVerreClavierIndice()
     AppliqueChoixVerre(code >= SaisieIndiceRougeGroupe ? TTableVerre::Groupe : TTableVerre::Dispositif,
                        Edition.LigneCourante);
     DessineLigneEditee();
-    // The commit hid the box: the cell is opened again so that the open code always has its box, showing the index
-    // now stored.
-    OuvreCellule(code);
+    // A glass chosen is computed and shown at once, as a typed index is: the sheet and the views do not go on showing
+    // the design without it.
     if (EtatSaisie.MatiereSelectionnee)
     {
         Edition.AMettreAJour = true;
         Edition.DocumentModifie = true;
+        PortsEdition.RafraichitVue();
     }
+    // The commit hid the box: the cell is opened again so that the open code always has its box, showing the index
+    // now stored, on the table as the refresh left it.
+    OuvreCellule(code);
 }

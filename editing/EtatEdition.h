@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The image the entry box is placed on; its position is in that image's pixels.
@@ -58,6 +59,9 @@ struct TEtatSaisie
     bool RefusNomme = false; // the commit refused its value with a message naming it: its field comes back
     double ValeurAvantSaisie = 0; // numeric value when the box opened (rounded as displayed)
     std::string TexteAvantSaisie; // text fields: the stored text, trimmed, when the box opened
+    // The text the opener put in the box; none once the program wrote another value into it (an arrow's step, a
+    // frame's value), which its commit must still take.
+    std::optional<std::string> TexteOuverture;
     std::string TexteLimiteSaisie; // the limit hint built by the opener
     bool SaisieSansFocus = false; // one-shot: the next diameter opening leaves the focus alone
     int CanalLongueurOnde = 0; // spectral line being chosen: 1 red, 2 green, 3 blue
@@ -89,6 +93,23 @@ struct TEtatSaisie
     bool FichierIncorrect = false;
     // Cleared on entry to LitEntier and LitEntierSigne, set when they refuse the text.
     bool ErreurLecture = false;
+
+    // The box shows `texte` as its opener puts it there.
+    void OuvreSurTexte(const std::string& texte)
+    {
+        Saisie.Texte = texte;
+        TexteOuverture = texte;
+    }
+
+    // The program writes a value of its own into the open box, to be committed as if it had been typed.
+    void EcritValeurSaisie(const std::string& texte)
+    {
+        Saisie.Texte = texte;
+        TexteOuverture.reset();
+    }
+
+    // The box holds the text its opener put there: whatever it reads, the user changed nothing.
+    bool TexteInchange() const { return TexteOuverture && *TexteOuverture == Saisie.Texte; }
 
     // One of the table frames is open: it has the keyboard, not the entry box.
     bool CadreOuvert() const

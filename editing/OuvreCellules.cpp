@@ -77,7 +77,7 @@ void PlaceBoite(const TCellule& c, TImageSaisie image, int haut)
     boite.Largeur = c.Largeur;
     boite.Hauteur = 17;
     boite.LongueurMax = c.LongueurMax;
-    boite.Texte = c.Texte;
+    EtatSaisie.OuvreSurTexte(c.Texte);
     EtatSaisie.TexteLimiteSaisie = c.Conseil;
     boite.Conseil = c.Conseil;
     PortsEdition.AfficheStatut(c.Conseil);

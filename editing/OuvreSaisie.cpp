@@ -354,7 +354,7 @@ void Ouvre(TCodeSaisie code, const TOuverture& o, TImageSaisie image, const TCas
     if (o.Blanche)
         boite.Couleur = 0xFFFFFF;
     boite.Hauteur = 18;
-    boite.Texte = o.Texte;
+    EtatSaisie.OuvreSurTexte(o.Texte);
     boite.LongueurMax = o.LongueurMax;
     MontreConseil(o.Conseil);
     boite.Image = image;
@@ -720,7 +720,7 @@ void OuvreDistanceAxe(TCodeSaisie code, double valeur, const std::string& texte,
     boite.Largeur = largeur;
     boite.Hauteur = 15;
     boite.LongueurMax = 5;
-    boite.Texte = texte;
+    EtatSaisie.OuvreSurTexte(texte);
     MontreConseil("");
     boite.Visible = true;
     ActiveEditionSaisie();
@@ -831,7 +831,7 @@ void OuvreSaisieTitreDispositif()
     EtatSaisie.TexteAvantSaisie = SansBlancs(titre);
     TBoiteSaisie& boite = EtatSaisie.Saisie;
     boite.Hauteur = 18;
-    boite.Texte = titre;
+    EtatSaisie.OuvreSurTexte(titre);
     boite.LongueurMax = 90;
     MontreConseil("Texte libre de 90 caractères maximum");
     const TCase& rectangle = EtatFiche.MiseEnPage.CaseTitreDispositif;

@@ -74,11 +74,11 @@ void AfficheCandidat(double valeur, TGenrePas genre)
 {
     switch (genre)
     {
-    case TGenrePas::Longueur: EtatSaisie.Saisie.Texte = FormateNombre(valeur, "#0.00"); break;
+    case TGenrePas::Longueur: EtatSaisie.EcritValeurSaisie(FormateNombre(valeur, "#0.00")); break;
     case TGenrePas::Epaisseur:
-        EtatSaisie.Saisie.Texte = EstEpaisseurVide(valeur) ? std::string() : FormateNombre(valeur, "#0.00");
+        EtatSaisie.EcritValeurSaisie(EstEpaisseurVide(valeur) ? std::string() : FormateNombre(valeur, "#0.00"));
         break;
-    case TGenrePas::Indice: EtatSaisie.Saisie.Texte = FormateNombre(valeur, "#0.000000"); break;
+    case TGenrePas::Indice: EtatSaisie.EcritValeurSaisie(FormateNombre(valeur, "#0.000000")); break;
     }
 }
 

@@ -450,7 +450,6 @@ void RegleEpaisseurSecondaire()
 
 void RegleTitreDispositif()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
     const std::string& texte = EtatSaisie.Saisie.Texte;
     if (texte == EtatSaisie.TexteAvantSaisie)
         return;

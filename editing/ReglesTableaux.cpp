@@ -252,23 +252,27 @@ void RegleRayonDioptre()
     Systeme.MessageDejaAffiche = 0;
 }
 
+// A row left empty goes, unless a press on the tables or an insertion since the instrument was set up means the user
+// is building the table there. A row past the table's end is not one of its rows. True when it went.
+bool RetireLigneGroupeLaissee(int L)
+{
+    const int n = Groupe.NombreDioptresGroupe;
+    if (n <= 1 || L > n || !EstLigneGroupeVide(L) || Edition.MarqueEditionTableau)
+        return false;
+    RetireLigneGroupe(L);
+    Edition.AMettreAJour = true;
+    Edition.MarqueEditionTableau = false;
+    // The removal is the whole change: its record takes the row with whatever radius was typed there, and the row
+    // now current is another one, whose radius this commit did not touch.
+    JournaliseTexte(CodeJournalRetraitLigneGroupe, L, "0");
+    return true;
+}
+
 void RegleRayonGroupe()
 {
     const int L = Ligne();
-    const TIssueRayon issue = AppliqueRayon(TableGroupe(), L);
-    // A row left empty goes, unless a press on the tables or an insertion since the instrument was set up means the
-    // user is building the table there. A row past the table's end is not one of its rows.
-    const int n = Groupe.NombreDioptresGroupe;
-    if (issue == TIssueRayon::Nombre && n > 1 && L <= n && EstLigneGroupeVide(L) && !Edition.MarqueEditionTableau)
-    {
-        RetireLigneGroupe(L);
-        Edition.AMettreAJour = true;
-        Edition.MarqueEditionTableau = false;
-        // The removal is the whole change: its record takes the row with whatever radius was typed there, and the
-        // row now current is another one, whose radius this commit did not touch.
-        JournaliseTexte(CodeJournalRetraitLigneGroupe, L, "0");
+    if (AppliqueRayon(TableGroupe(), L) == TIssueRayon::Nombre && RetireLigneGroupeLaissee(L))
         return;
-    }
     if (Edition.AMettreAJour)
         Journalise(SaisieRayonGroupe, L, Groupe.RayonGroupe[static_cast<std::size_t>(L)]);
 }
@@ -580,6 +584,12 @@ void RegleCelluleTableau(TCodeSaisie code)
     const bool enAttente = std::exchange(Edition.AMettreAJour, false);
     AppliqueRegleCellule(code);
     Edition.AMettreAJour = Edition.AMettreAJour || enAttente;
+}
+
+void QuitteCelluleInchangee(TCodeSaisie code)
+{
+    if (code == SaisieRayonGroupe)
+        RetireLigneGroupeLaissee(Ligne());
 }
 
 bool CopieDiametreDispositif(int ligne, double diametre)

@@ -21,17 +21,22 @@ bool EstCelluleTableau(TCodeSaisie code)
            (code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame);
 }
 
+// The wavelength lists: their commit reads the list, not the box.
+bool EstListe(TCodeSaisie code)
+{
+    return (code >= SaisieLongueurOndeRouge && code <= SaisieLongueurOndeBleue) ||
+           (code >= SaisieLongueurOndeRougeLame && code <= SaisieLongueurOndeBleueLame);
+}
+
 // The fields whose text must be a number: all but the device's title, the glass names, the wavelength lists and
 // the conic coefficients that a text which is no number leaves to be computed.
 bool PrendUnNombre(TCodeSaisie code)
 {
-    const bool liste = (code >= SaisieLongueurOndeRouge && code <= SaisieLongueurOndeBleue) ||
-                       (code >= SaisieLongueurOndeRougeLame && code <= SaisieLongueurOndeBleueLame);
     const bool texte = code == SaisieTitreDispositif || code == SaisieMatiereDioptre || code == SaisieMatiereGroupe ||
                        code == SaisieMatiereLame;
     const bool videLeCoefficient = code == SaisieDeformationPrimaireRitchey ||
                                    code == SaisieDeformationSecondaireRitchey || code == SaisieDeformationSecondaire2;
-    return code != AucuneSaisie && !liste && !texte && !videLeCoefficient;
+    return code != AucuneSaisie && !EstListe(code) && !texte && !videLeCoefficient;
 }
 
 // The words the surface tables take for their special values, alone or behind the letter of the key that typed them.
@@ -92,6 +97,18 @@ void Termine(bool journalise)
 void ValideSaisie()
 {
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
+    // The title belongs to the device's table whatever its text: the wavelength lists after it are the device's.
+    if (code == SaisieTitreDispositif)
+        Edition.TableEditee = TTableEditee::Dispositif;
+    // A text left as its opener put it there is no edit, whatever it reads ("Diaph.", a value shown shorter than it
+    // is stored): it is not checked, and no value is stored or journaled (storing a stop again would reset the medium
+    // behind it). Only what leaving the field does whatever its text is done.
+    if (!EstListe(code) && EtatSaisie.TexteInchange())
+    {
+        const std::int64_t ajouts = PortsEdition.AjoutsJournal();
+        QuitteCelluleInchangee(code);
+        return Termine(PortsEdition.AjoutsJournal() != ajouts);
+    }
     // A text that is no number is not a value: it is named, and the box stays on its field with the stored value;
     // nothing is stored, and no table row goes with it.
     if (PrendUnNombre(code) && !SaisieVide() && !SaisieEstNombre() && !EstMotSpecial(EtatSaisie.Saisie.Texte))
@@ -118,4 +135,19 @@ void ValideSaisie()
     // routine reopens only the fields of its own list, and the refresh of the tail may have opened another one.
     if (refusNomme)
         RouvreChampEnPlace(code, boite);
+}
+
+void ValideEtFermeSaisie()
+{
+    if (!EtatSaisie.Saisie.Visible)
+        return;
+    ValideSaisie();
+    EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
+    // The box a refusal kept, or the one the commit's refresh opened, still stands over the design that goes.
+    if (EtatSaisie.Saisie.Visible)
+    {
+        EtatSaisie.Saisie.Visible = false;
+        EtatSaisie.CodeSaisie = AucuneSaisie;
+        PortsEdition.MontreSaisie();
+    }
 }

@@ -5,7 +5,15 @@
 #include "editing/EtatEdition.h"
 
 // Reads EtatSaisie.Saisie.Texte (the window shell copies the typed text there first) for the field
-// EtatSaisie.CodeSaisie. Safe to call with no field open: only the ending runs. A refused value may show a message
-// box, every other time, and leaves EtatSaisie.CodeSaisieRefusee on the field so that the next-field routine
-// reopens it; a value refused with a message that names it has its box back on its field at once, on every form.
+// EtatSaisie.CodeSaisie. Safe to call with no field open: only the ending runs. A text the user left as its opener
+// put it is no edit: it is neither checked nor stored, and only what leaving the field does whatever its text (an
+// empty lens-group row left goes) comes before the ending. A refused value may show a message box, every other time,
+// and leaves EtatSaisie.CodeSaisieRefusee on the field so that the next-field routine reopens it; a value refused
+// with a message that names it has its box back on its field at once, on every form.
 void ValideSaisie();
+
+// The commit a command that replaces the lens device or the instrument begins with: the open value committed as
+// ValideSaisie commits it (refused, with its message, where it must be), then no box left open, whatever came of the
+// commit, and no refused field left to come back to: what the box stood over is about to go. The command's own
+// refresh opens the box again on the design it leaves.
+void ValideEtFermeSaisie();

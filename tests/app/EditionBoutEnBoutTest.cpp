@@ -13,14 +13,19 @@
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
 #include "app/Session.h"
+#include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/Position.h"
 #include "editing/BoiteSaisie.h"
+#include "editing/ChoixVerre.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/EtatEdition.h"
+#include "editing/Navigation.h"
+#include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
 #include "platform/Canevas.h"
 #include "platform/EtatPlateforme.h"
+#include "platform/Format.h"
 #include "platform/ImageVue.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -93,6 +98,20 @@ protected:
     }
 
     void CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument forme);
+
+    // A Cassegrain whose device is a Kepler eyepiece, counted as saved, the box open on the eyepiece's field stop.
+    void OuvreLeDiaphragmeDUnOculaire(TPrincipale& p)
+    {
+        OuvreBase(TTypeInstrument::Cassegrain, false);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Kepler", "25"}); };
+        p.OculaireA->trigger();
+        Edition.DocumentModifie = false;
+        Clic(p.Grille, QPoint(60, 16 * 1 + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        ASSERT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+    }
 };
 
 TEST_F(EditionBoutEnBout, UnClicSurLeDiametreDuNewtonLeRefusePuisLeStockeArrondi)
@@ -1073,4 +1092,262 @@ TEST_F(EditionBoutEnBout, CtrlZDansUneFenetreModaleNeDefaitPasLaConception)
     p.Positiondudispositif->trigger();
     EXPECT_EQ(Instrument.DiametreEntree, 250);
     EXPECT_EQ(texte.toStdString(), "1") << "the box undid its own typing";
+}
+
+// An eyepiece's field stop shows "Diaph.", a text the program wrote: leaving it as it is, by any of the ways that
+// commit, is no edit (no message, no record, the medium behind the stop kept) and Enter walks on. What the user types
+// over it is still read and refused.
+TEST_F(EditionBoutEnBout, LeDiaphragmeEcritParLeProgrammeSeQuitteSansRefus)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreLeDiaphragmeDUnOculaire(p);
+    const std::vector<std::string> avant = LignesFichierConception();
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+    const QPoint rayon(60, 16 * 1 + 40);
+
+    const struct
+    {
+        const char* Geste;
+        std::function<void()> Quitte;
+        TCodeSaisie Suivant; // the field open afterwards
+    } gestes[] = {
+        {"Entree", [&] { Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r")); }, SaisieEpaisseurDioptre},
+        {"fleche droite", [&] { Touche(p.Saisie, Qt::Key_Right); }, SaisieEpaisseurDioptre},
+        {"fleche bas", [&] { Touche(p.Saisie, Qt::Key_Down); }, SaisieRayonDioptre},
+        {"clic sur une autre cellule", [&] { Clic(p.Grille, QPoint(210, 16 * 2 + 40)); }, SaisieDiametreDioptre},
+        {"clic sur la feuille", [&] { Clic(p.Fenetre, QPoint(5, 5)); }, AucuneSaisie},
+    };
+    for (const auto& g : gestes)
+    {
+        SCOPED_TRACE(g.Geste);
+        Clic(p.Grille, rayon);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        ASSERT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+        g.Quitte();
+        EXPECT_TRUE(Services.Question.Posees.empty());
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        if (g.Suivant != AucuneSaisie)
+        {
+            EXPECT_EQ(EtatSaisie.CodeSaisie, g.Suivant);
+        }
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements);
+        EXPECT_EQ(LignesFichierConception(), avant);
+        Services.Question.Posees.clear();
+    }
+
+    // Typed, the same cell's text is read: a word that is no number is named and the stop stays.
+    Clic(p.Grille, rayon);
+    Tape(p.Saisie, "abc");
+    Services.Question.Repond(ReponseOk);
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Services.Question.Posees.size(), 1u);
+    EXPECT_EQ(Services.Question.Posees[0].Ligne1, "\"abc\" n'est pas un nombre.");
+    EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+    EXPECT_EQ(p.Saisie->text().toStdString(), "Diaph.");
+    EXPECT_EQ(LignesFichierConception(), avant);
+    // Left as the refusal put it back, it walks on.
+    Services.Question.Posees.clear();
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(Services.Question.Posees.empty());
+    EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
+}
+
+// A formula that replaces the lens device begins by committing the box and ends with no box over the device it
+// replaced: left as it was, typed with a word the commit refuses, or typed with a value it stores. The box then
+// stands over the entrance diameter the refresh opens, showing that value.
+TEST_F(EditionBoutEnBout, UneFormuleQuiRemplaceLeDispositifFermeLaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const struct
+    {
+        const char* Tape;
+        bool Refuse;
+    } cas[] = {{"", false}, {"xyz", true}, {"30", false}};
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Tape);
+        OuvreLeDiaphragmeDUnOculaire(p);
+        Tape(p.Saisie, c.Tape);
+        if (c.Refuse)
+            Services.Question.Repond(ReponseOk);
+        // The value the box stores, if any, is a change: the formula asks whether to save it first.
+        if (std::string(c.Tape) == "30")
+            Services.Question.Repond(ReponseNon);
+        p.Barlow->trigger();
+        Services.Question.Verifie();
+        Services.Question.Posees.clear();
+        ASSERT_FALSE(EstDiaphragme(Dispositif.RayonDioptre[1])) << "the Barlow replaced the eyepiece";
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreEntreeCassegrain);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(p.Saisie->text().toStdString(), FormateNombre(Instrument.DiametreEntree, "#0.#"));
+        // Enter on it changes nothing.
+        const std::vector<std::string> apres = LignesFichierConception();
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_TRUE(Services.Question.Posees.empty());
+        EXPECT_EQ(LignesFichierConception(), apres);
+    }
+}
+
+// The file and erase commands that replace the lens device or the instrument leave no box over what they replaced,
+// also when the box held a word its commit refused: the box open afterwards shows its field as it now stands.
+TEST_F(EditionBoutEnBout, LesCommandesDeFichierEtDEffacementFermentLaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Newton);
+    const std::string lentille = Chemin("lentille.qvd");
+    fs::copy_file(Chemin("base.qvd"), lentille, fs::copy_options::overwrite_existing);
+    const struct
+    {
+        const char* Nom;
+        QAction* Commande;
+        bool LitUnFichier;
+        bool (*Fait)(); // what the command did, the box left aside
+    } commandes[] = {
+        {"Remplacer le dispositif actuel", p.RemplaceDispo, true, [] { return Dispositif.RayonDioptre[1] == 50; }},
+        {"Lire un instrument", p.LireInstrument, true, [] { return Instrument.TypeInstrument == T::Newton; }},
+        {"Effacer le dispositif", p.EffacerDispo, false, [] { return EstLigneVide(1); }},
+        {"Effacer l'instrument", p.EffacerInstrument, false, [] { return Instrument.TypeInstrument == T::Aucun; }},
+    };
+    for (const auto& c : commandes)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreLeDiaphragmeDUnOculaire(p);
+        Tape(p.Saisie, "xyz");
+        Services.Question.Repond(ReponseOk);
+        if (c.LitUnFichier)
+            Services.DialoguesFichier.RepondOuvre(lentille);
+        ASSERT_TRUE(c.Commande->isEnabled());
+        c.Commande->trigger();
+        Services.Question.Verifie();
+        Services.DialoguesFichier.Verifie();
+        ASSERT_EQ(Services.Question.Posees.size(), 1u);
+        EXPECT_EQ(Services.Question.Posees[0].Ligne1, "\"xyz\" n'est pas un nombre.");
+        Services.Question.Posees.clear();
+        EXPECT_TRUE(c.Fait());
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        if (p.Saisie->isVisibleTo(p.Fiche))
+        {
+            const std::string montre = p.Saisie->text().toStdString();
+            OuvreChampDeCode(EtatSaisie.CodeSaisie);
+            EXPECT_EQ(EtatSaisie.Saisie.Texte, montre);
+        }
+    }
+}
+
+// A new Maksutov-Cassegrain's meniscus glass row starts empty; its catalogue buttons and its cells answer the mouse
+// there as on a row that holds a glass, on the table and on the highlighted row laid over it.
+TEST_F(EditionBoutEnBout, LeVerreDuMenisqueNeufSeChoisitALaSouris)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    p.Nouveau->trigger();
+    QComboBox* types = ListesFiche->ComboBox;
+    types->setCurrentText(QStringLiteral("Télescope de Maksutov-Cassegrain"));
+    Touche(types, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Instrument.TypeInstrument, T::MaksutovCassegrain);
+    ASSERT_TRUE(Groupe.MatiereGroupe[1].empty());
+    ASSERT_EQ(Groupe.IndiceVertGroupe[1], 0);
+    ASSERT_TRUE(p.TableauSchmidt->isVisibleTo(p.Fiche));
+    static int catalogues = 0;
+    catalogues = 0;
+    PortsCatalogue.Montre = [] {
+        ++catalogues;
+        EtatSaisie.MatiereChoisie = {"BK7", "1.514320", "1.518720", "1.522830"};
+        EtatSaisie.MatiereSelectionnee = true;
+    };
+
+    // The cells of the empty row, on the table: y 40 is the row's middle.
+    const struct
+    {
+        int X;
+        TCodeSaisie Code;
+    } cellules[] = {{340, SaisieIndiceRougeLame},
+                    {440, SaisieIndiceVertLame},
+                    {535, SaisieIndiceBleuLame},
+                    {650, SaisieMatiereLame}};
+    for (const auto& c : cellules)
+    {
+        SCOPED_TRACE(c.X);
+        EtatFiche.Controles.LigneSchmidt.Visible = false;
+        MontreEditionPage();
+        Clic(p.TableauSchmidt, QPoint(c.X, 40));
+        EXPECT_EQ(EtatSaisie.CodeSaisie, c.Code);
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_TRUE(p.LigneSchmidt->isVisibleTo(p.Fiche));
+    }
+    ASSERT_EQ(catalogues, 0);
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+
+    // The catalogue button of each colour, on the highlighted row and then on the table.
+    for (int x : {87, 182, 277})
+    {
+        SCOPED_TRACE(x);
+        ASSERT_TRUE(p.LigneSchmidt->isVisibleTo(p.Fiche));
+        Clic(p.LigneSchmidt, QPoint(x, 8));
+    }
+    EXPECT_EQ(catalogues, 3);
+    for (int x : {400, 495, 590})
+    {
+        SCOPED_TRACE(x);
+        EtatFiche.Controles.LigneSchmidt.Visible = false;
+        MontreEditionPage();
+        Clic(p.TableauSchmidt, QPoint(x, 40));
+    }
+    EXPECT_EQ(catalogues, 6);
+    EXPECT_EQ(Groupe.MatiereGroupe[1], "BK7");
+    EXPECT_FLOAT_EQ(Groupe.IndiceVertGroupe[1], 1.51872f);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements + 6);
+    EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalVerreCatalogue);
+    EXPECT_EQ(Etat.Journal.Enregistrements.back().Index, 101);
+}
+
+// The refractor's last row left without glass makes the design incomplete; air chosen from the catalogue makes it
+// whole at once, by the catalogue button as by Page Down in an index cell: the sheet shows the focus distance of
+// the last row without waiting for another command, and the box stays on the cell, showing the index chosen.
+TEST_F(EditionBoutEnBout, LAirChoisiAuCatalogueCompleteLaLunetteAussitot)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    TImageVue* tableau = CablageVues->TableauKlevtsov;
+    PortsCatalogue.Montre = [] {
+        EtatSaisie.MatiereChoisie = {"Air", "1.000276", "1.000278", "1.000280"};
+        EtatSaisie.MatiereSelectionnee = true;
+    };
+    const auto sansVerre = [] {
+        Groupe.IndiceRougeGroupe[3] = Groupe.IndiceVertGroupe[3] = Groupe.IndiceBleuGroupe[3] = 0;
+        Groupe.MatiereGroupe[3].clear();
+    };
+    const struct
+    {
+        const char* Chemin;
+        std::function<void()> Choisit;
+    } chemins[] = {
+        {"Page suivante",
+         [&] {
+             Clic(tableau, QPoint(290, 16 * 3 + 51));
+             ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieIndiceRougeGroupe);
+             Touche(p.Saisie, Qt::Key_PageDown);
+         }},
+        {"bouton du catalogue", [&] { Clic(tableau, QPoint(345, 16 * 3 + 51)); }},
+    };
+    for (const auto& c : chemins)
+    {
+        SCOPED_TRACE(c.Chemin);
+        OuvreBase(T::Lunette, false, sansVerre);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        ASSERT_FALSE(Validite.InstrumentValide);
+        ASSERT_FALSE(CablageVues->CaseZf->isVisibleTo(p.Fiche));
+        c.Choisit();
+        EXPECT_EQ(Groupe.MatiereGroupe[3], "Air");
+        EXPECT_TRUE(Validite.InstrumentValide);
+        EXPECT_FALSE(Edition.AMettreAJour) << "the refresh ran";
+        EXPECT_TRUE(CablageVues->CaseZf->isVisibleTo(p.Fiche));
+        EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        EXPECT_EQ(Edition.LigneCourante, 3);
+    }
 }

@@ -5,6 +5,7 @@
 #include "editing/CadresTables.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
+#include "editing/OuvreCellules.h"
 #include "editing/CodesJournal.h"
 #include "optics/Initialisation.h"
 #include "platform/EtatPlateforme.h"
@@ -208,6 +209,23 @@ TEST_F(CadresTables, DiametrePrecedentDuGroupeAuDixieme)
     Groupe.DiametreGroupe[1] = 98.46;
     CadreDiametreBtnDiaprecClick();
     EXPECT_EQ(Groupe.DiametreGroupe[2], 98.5);
+}
+
+// The previous diameter reaches the row through its box even where it reads as the box opened on the row's own
+// diameter, which has digits the box does not show.
+TEST_F(CadresTables, DiametrePrecedentDuGroupeSousLeTexteDeLaBoiteOuverte)
+{
+    ConstruitFormeValide(Lunette);
+    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.LigneCourante = 2;
+    Groupe.DiametreGroupe[1] = 98.5;
+    Groupe.DiametreGroupe[2] = 98.54;
+    OuvreSaisieDiametreGroupe();
+    ASSERT_EQ(EtatSaisie.Saisie.Texte, "98,5");
+    CadreDiametreBtnDiaprecClick();
+    EXPECT_EQ(Groupe.DiametreGroupe[2], 98.5);
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_EQ(Appels.Enregistrements[0].Code, SaisieDiametreGroupe);
 }
 
 TEST_F(CadresTables, DiametrePrecedentDeLaLigneMiroirVaAuSecondaire)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using T = TTypeInstrument;
@@ -129,11 +131,21 @@ TEST_F(ChoixVerre, PageSuivanteSurUneCelluleIndice)
 {
     Edition.TableEditee = TTableEditee::Dispositif;
     Edition.LigneCourante = 2;
+    // The index each refresh asked to recompute with, as a typed index has it.
+    static std::vector<float> recalculs;
+    recalculs.clear();
+    PortsEdition.RafraichitVue = [] {
+        if (Edition.AMettreAJour)
+            recalculs.push_back(Dispositif.IndiceVert[3]);
+    };
     OuvreSaisieIndiceVert();
     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieIndiceVert);
     FicheSaisieKeyDown(TouchePageSuivante);
     EXPECT_EQ(Affichages, 1);
     EXPECT_FLOAT_EQ(Dispositif.IndiceVert[3], 1.62408f);
+    ASSERT_EQ(recalculs.size(), 1u);
+    EXPECT_FLOAT_EQ(recalculs[0], 1.62408f);
+    EXPECT_TRUE(Edition.DocumentModifie);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieIndiceVert) << "the cell is open again";
     EXPECT_TRUE(EtatSaisie.Saisie.Visible);
     EXPECT_EQ(EtatSaisie.Saisie.Texte, "1,624080");

@@ -116,6 +116,7 @@ protected:
         EtatSaisie.ValeurAvantSaisie = valeurAvant;
         EtatSaisie.Saisie.Visible = true;
         EtatSaisie.Saisie.Texte = texte;
+        EtatSaisie.TexteOuverture.reset();
     }
 
     char SeparateurPrecedent = '.';

@@ -2,9 +2,12 @@
 // recorded, and the ending every call shares (undo position, box, commands, refresh).
 #include "PortsEnregistres.h"
 
+#include "editing/OuvreCellules.h"
+#include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
+#include "optics/Sentinelles.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +202,135 @@ TEST_F(Commit, TitreDuDispositifJournaliseEnTexte)
     ASSERT_EQ(Appels.Enregistrements.size(), 1u);
     EXPECT_EQ(Appels.Enregistrements[0].Code, SaisieTitreDispositif);
     EXPECT_EQ(Appels.Enregistrements[0].Valeur, "Correcteur 2");
+}
+
+// The device's first row an eyepiece's field stop, the medium behind it named as the formula names it, its cell open.
+void OuvreDiaphragmeDeChamp()
+{
+    Dispositif.NombreDioptres = 2;
+    Dispositif.RayonDioptre[1] = RayonDiaphragme;
+    Dispositif.MatiereDioptre[2] = "Air - Diaphragme de champ";
+    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.LigneCourante = 1;
+    OuvreSaisieRayonDioptre();
+}
+
+// A text left as its opener put it in the box is no edit, whatever it reads: it is not checked, nothing is stored or
+// journaled and the document stays unmodified, where a commit of the same value typed would refuse it, round it or
+// store it again.
+TEST_F(Commit, UnTexteLaisseCommeIlSOuvreNEstNiRefuseNiStocke)
+{
+    const struct
+    {
+        const char* Nom;
+        void (*Ouvre)();
+        bool (*Garde)();
+    } cas[] = {
+        {"diaphragme de champ", OuvreDiaphragmeDeChamp,
+         [] {
+             return EstDiaphragme(Dispositif.RayonDioptre[1]) &&
+                    Dispositif.MatiereDioptre[2] == "Air - Diaphragme de champ";
+         }},
+        {"titre du dispositif, que le tableau du dispositif suit",
+         [] {
+             Edition.TableEditee = TTableEditee::Groupe;
+             OuvreSaisieTitreDispositif();
+         },
+         [] { return Edition.TableEditee == TTableEditee::Dispositif; }},
+        {"focale plus fine que son texte",
+         [] {
+             Instrument.FocalePrimaire = 1000.04;
+             OuvreValeurFiche(TValeurFiche::FocalePrimaire);
+         },
+         [] { return Instrument.FocalePrimaire == 1000.04; }},
+        {"trou que sa regle refuserait",
+         [] {
+             ConstruitFormeValide(Cassegrain);
+             Instrument.DiametreTrouCentral = 0.6 * Instrument.DiametreEntree;
+             OuvreValeurFiche(TValeurFiche::DiametreTrouCentral);
+         },
+         [] { return Instrument.DiametreTrouCentral == 0.6 * Instrument.DiametreEntree; }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        ConstruitFormeValide(Newton);
+        InstallePortsEnregistres();
+        Edition = TEtatEdition{};
+        c.Ouvre();
+        ASSERT_TRUE(EtatSaisie.Saisie.Visible);
+        const TCodeSaisie code = EtatSaisie.CodeSaisie;
+        ASSERT_NE(code, AucuneSaisie);
+
+        ValideSaisie();
+
+        EXPECT_TRUE(Appels.Messages.empty());
+        EXPECT_TRUE(Appels.Enregistrements.empty());
+        EXPECT_FALSE(Edition.DocumentModifie);
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        EXPECT_TRUE(c.Garde());
+        EXPECT_FALSE(EtatSaisie.Saisie.Visible);
+        EXPECT_EQ(Appels.Rafraichissements, 1);
+    }
+}
+
+// What the user types is read as ever: the stop's own text typed over a radius is no number, and the stop's word typed
+// over a stop stores the stop again, the medium behind it taken from the one in front.
+TEST_F(Commit, UnTexteTapeResteLu)
+{
+    Dispositif.NombreDioptres = 2;
+    Dispositif.RayonDioptre[1] = 50;
+    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.LigneCourante = 1;
+    OuvreSaisieRayonDioptre();
+    EtatSaisie.Saisie.Texte = "Diaph.";
+    ValideSaisie();
+    ASSERT_EQ(Appels.Messages.size(), 1u);
+    EXPECT_EQ(Appels.Messages[0].Texte, "\"Diaph.\" n'est pas un nombre.");
+    EXPECT_EQ(Dispositif.RayonDioptre[1], 50);
+
+    InstallePortsEnregistres();
+    OuvreDiaphragmeDeChamp();
+    EtatSaisie.Saisie.Texte = "Diaph";
+    ValideSaisie();
+    EXPECT_TRUE(Appels.Messages.empty());
+    ASSERT_EQ(Appels.Enregistrements.size(), 1u);
+    EXPECT_EQ(Appels.Enregistrements[0].Code, SaisieRayonDioptre);
+    EXPECT_EQ(Dispositif.MatiereDioptre[2], "Air - Diaphragme");
+}
+
+// The commit a command that replaces the design begins with leaves no box open, whatever it found in it, and no
+// refused field to come back to; it stores what it would store.
+TEST_F(Commit, AvantUneCommandeLaBoiteSeFermeQuoiQuIlAdvienne)
+{
+    const struct
+    {
+        const char* Tape;
+        std::size_t Messages;
+        double Diametre;
+    } cas[] = {{"abc", 1, 200}, {"0,5", 1, 200}, {"210", 0, 210}, {nullptr, 0, 200}};
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Tape != nullptr ? c.Tape : "inchange");
+        ConstruitFormeValide(Newton);
+        InstallePortsEnregistres();
+        Systeme.MessageDejaAffiche = 0;
+        OuvreSaisieDiametreEntree();
+        if (c.Tape != nullptr)
+            EtatSaisie.Saisie.Texte = c.Tape;
+
+        ValideEtFermeSaisie();
+
+        EXPECT_EQ(Appels.Messages.size(), c.Messages);
+        EXPECT_EQ(Instrument.DiametreEntree, c.Diametre);
+        EXPECT_FALSE(EtatSaisie.Saisie.Visible);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, AucuneSaisie);
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+    }
+    // With no box open there is nothing to commit.
+    InstallePortsEnregistres();
+    ValideEtFermeSaisie();
+    EXPECT_EQ(Appels.Rafraichissements, 0);
 }
 
 } // namespace
