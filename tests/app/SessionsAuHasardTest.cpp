@@ -201,11 +201,13 @@ void ChangeReglages()
     }
     case 3:
     {
+        const TPaletteTeintes teintes = Reglages.TeinteVerre;
+        const float limite = Reglages.IndiceLimite;
         TTeintesDialogue t = TeintesInitiales();
         PasTeinte(t, Pile(0.5));
         t.IndiceLimiteSaisi = static_cast<float>(std::round(Reel(1.05, 1.4) * 100) / 100);
         ValideTeintes(t);
-        TermineConfigDispositif(TeintesParDefaut, 1.1f);
+        TermineConfigDispositif(teintes, limite);
         return;
     }
     case 4:
