@@ -87,6 +87,9 @@ void JournalisePas(std::int32_t code, std::int32_t index, double valeur)
     Edition.DocumentModifie = true;
     PortsEdition.AjouteAuJournal({code, index, FormateGeneral(valeur)});
     EtatSaisie.ValeurAvantSaisie = valeur;
+    // The box shows the value stored and journaled: committing it as it stands is no edit, and stores no rounding of
+    // it.
+    EtatSaisie.TexteOuverture = EtatSaisie.Saisie.Texte;
     PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
 }
 
