@@ -34,14 +34,15 @@ const std::string TexteConflit = " Conflit entre le correcteur et le miroir seco
 // The values of one drawing, in millimetres, and the frame.
 struct THoughton
 {
-    double D = 0, Dh = 0, Du = 0, Dm = 0, F1 = 0, R1 = 0, F = 0, p = 0, R2 = 0, Ds = 0, H = 0;
+    double D = 0, Dh = 0, Dm = 0, F1 = 0, R1 = 0, F = 0, p = 0, R2 = 0, Ds = 0, H = 0;
     double Lg = 0, Ld = 0, Ep = 0, Es = 0, sP = 0, sS = 0, L = 0, Hs = 0;
     bool EpaisseurDonnee = false;
     int Ng = 0;
     float s = 0;
     int Ao = 0, Oa = 0, W = 0;
     // What the screen and the paper draw differently, set by the entries: the primary's diameter (on screen a
-    // little wider than the beam it receives) and the fill of a flat-backed primary.
+    // little wider than the set-up's, which is the beam it receives where that is wider than the entrance) and the fill
+    // of a flat-backed primary.
     double DiametrePrimaire = 0;
     TColor TeinteDos = clWhite;
 };
@@ -51,7 +52,6 @@ void Mesure(THoughton& c)
     const TInstrument& I = Instrument;
     c.D = I.DiametreEntree;
     c.Dh = I.DiametreUtileHoughton;
-    c.Du = I.DiametreUtilePrimaire;
     c.Dm = I.DiametreMiroir;
     c.F1 = I.FocalePrimaire;
     c.R1 = I.RayonCourburePrimaire;
@@ -376,7 +376,7 @@ void DessineCoupeHoughtonCassegrain(ICanevas& dessin)
     c.W = dessin.Largeur();
     if (!(c.L > 0) || !(c.Hs > 0) || c.W <= 40)
         return;
-    c.DiametrePrimaire = 1.005 * c.Du;
+    c.DiametrePrimaire = 1.005 * c.Dm;
     c.TeinteDos = c.EpaisseurDonnee ? TeinteMiroirDonne : TeinteMiroirSansEpaisseur;
     TSupport sup = TSupport::SurEcran(dessin);
     if (c.Hs / c.L > 310.0 / (c.W - 40))
@@ -417,7 +417,7 @@ void ImprimeCoupeHoughtonCassegrain(ICanevas& canevas)
     if (c.L > 0 && c.Hs > 0 && hauteurUtile > 0 && largeurUtile > 0)
     {
         TSupport sup = TSupport::SurPapier(canevas);
-        c.DiametrePrimaire = c.Du;
+        c.DiametrePrimaire = c.Dm;
         c.TeinteDos = sup.Teinte(Instrument.TeinteMiroirs);
         c.s = static_cast<float>(c.Hs / c.L > static_cast<double>(hauteurUtile) / largeurUtile ? hauteurUtile / c.Hs
                                                                                                : largeurUtile / c.L);

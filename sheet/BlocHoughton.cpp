@@ -180,7 +180,7 @@ void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
         c.Police().Nom = "Symbol";
         const int lambda = c.TextWidth("l");
         PoliceLigne(c);
-        const std::string primaire = "Diamètre du miroir primaire = " + Mm(Instrument.DiametreUtilePrimaire);
+        const std::string primaire = "Diamètre du miroir primaire = " + Mm(Instrument.DiametreMiroir);
         c.TextOut(e + (xs + lambda - e - c.TextWidth(primaire)) / 2, y, primaire);
     }
 
@@ -322,8 +322,8 @@ void ImprimeHoughtonCassegrainDeveloppe(ICanevas& c)
     const int p = c.Largeur();
     const TInstrument& i = Instrument;
     int y = EtatFiche.MiseEnPage.OrdonneeCourante;
-    ImprimeLigneNom(
-        c, y, i.DiametreMiroir > 1 ? "Diamètre du miroir primaire = " + Mm(i.DiametreUtilePrimaire) : std::string());
+    ImprimeLigneNom(c, y,
+                    i.DiametreMiroir > 1 ? "Diamètre du miroir primaire = " + Mm(i.DiametreMiroir) : std::string());
 
     y += s;
     const std::string a = "Diamètre d'entrée = " + Mm(i.DiametreEntree);

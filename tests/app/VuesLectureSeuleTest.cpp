@@ -126,32 +126,47 @@ TEST_F(VuesLectureSeule, ChaqueVueLaisseLaConceptionCommeLaPreparationLaLaisse)
         }
 }
 
-// The Houghton-Cassegrain's primary is as wide as the beam its corrector spreads on it, when that beam is wider than
-// the entrance: the set-up's one diameter, which the sheet and the report show in every view, and which no view
-// changes. Its corrector's first surface bent less than the test design's makes that beam some 207 mm across D 200.
+// The Houghton-Cassegrain's primary is as wide as the wider of the entrance and the beam its corrector spreads on it:
+// the set-up's one diameter, which the sheet and the report show in every view, and which no view changes. Its
+// corrector's first surface bent less than the test design's makes that beam some 207 mm across D 200; the test
+// design's own beam is narrower than the entrance.
 TEST_F(VuesLectureSeule, LePrimaireDuHoughtonCassegrainALeMemeDiametreDansChaqueVue)
 {
-    OuvreBase(TTypeInstrument::HoughtonCassegrain, false, [] { Groupe.RayonGroupe[1] = 1800; });
-    Edition.AMettreAJour = true;
-    Etat.VueCourante = TVue::Tableau;
-    RafraichitVue();
-    ASSERT_TRUE(Validite.InstrumentValide);
-    const double diametre = Instrument.DiametreMiroir;
-    EXPECT_GT(Instrument.DiametreUtilePrimaire, Instrument.DiametreEntree + 5);
-    EXPECT_EQ(diametre, Instrument.DiametreUtilePrimaire);
-    const std::string texte = "Diamètre du miroir primaire = " + FormateNombre(diametre, "#0.#") + " mm";
-    ASSERT_EQ(texte, "Diamètre du miroir primaire = 206,7 mm");
-    for (bool papier : {false, true})
-        for (TVue vue : VuesDessinees)
-        {
-            const TDessin d{vue, papier};
-            SCOPED_TRACE(Nom(d));
-            Dessine(d);
-            const auto textes = (papier ? *Papier : Fenetre).Textes();
-            EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
-                                    [&](const TAppelCanevas& appel) { return appel.Texte == texte; }));
-            EXPECT_EQ(Instrument.DiametreMiroir, diametre);
-        }
+    const struct
+    {
+        const char* Nom;
+        void (*Retouche)();
+        bool FaisceauPlusLarge;
+        const char* Diametre;
+    } cas[] = {
+        {"faisceau plus large que l'entree", [] { Groupe.RayonGroupe[1] = 1800; }, true, "206,7"},
+        {"faisceau plus etroit que l'entree", [] {}, false, "200"},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(TTypeInstrument::HoughtonCassegrain, false, c.Retouche);
+        Edition.AMettreAJour = true;
+        Etat.VueCourante = TVue::Tableau;
+        RafraichitVue();
+        ASSERT_TRUE(Validite.InstrumentValide);
+        const double diametre = Instrument.DiametreMiroir;
+        ASSERT_EQ(Instrument.DiametreUtilePrimaire > Instrument.DiametreEntree, c.FaisceauPlusLarge);
+        EXPECT_EQ(diametre, std::max(Instrument.DiametreUtilePrimaire, Instrument.DiametreEntree));
+        ASSERT_EQ(FormateNombre(diametre, "#0.#"), c.Diametre);
+        const std::string texte = "Diamètre du miroir primaire = " + std::string(c.Diametre) + " mm";
+        for (bool papier : {false, true})
+            for (TVue vue : VuesDessinees)
+            {
+                const TDessin d{vue, papier};
+                SCOPED_TRACE(Nom(d));
+                Dessine(d);
+                const auto textes = (papier ? *Papier : Fenetre).Textes();
+                EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
+                                        [&](const TAppelCanevas& appel) { return appel.Texte == texte; }));
+                EXPECT_EQ(Instrument.DiametreMiroir, diametre);
+            }
+    }
 }
 
 } // namespace

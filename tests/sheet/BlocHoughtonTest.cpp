@@ -141,10 +141,10 @@ TEST_F(BlocHoughton, LeSuffixeDeLaTacheDeDiffractionSuitLaFormeEtLeSupport)
     }
 }
 
-TEST_F(BlocHoughton, LeDiametreUtileDuPrimaireSeLitMemeNul)
+TEST_F(BlocHoughton, LeDiametreDuPrimaireSeLitMemeNul)
 {
     HoughtonCassegrainResolu();
-    Instrument.DiametreUtilePrimaire = 0;
+    Instrument.DiametreMiroir = 0;
     DessineBloc(DessineParametresHoughtonCassegrain);
     EXPECT_TRUE(TexteDessine(Fenetre, {.Texte = "Diamètre du miroir primaire = 0 mm", .Y = Y0 + 32}));
 }
