@@ -110,6 +110,9 @@ TCablageVues::TCablageVues(QWidget* fiche, QWidget* ligne, QWidget* saisie, QSta
     };
     TableauKlevtsov = image(762, 284);
     CaseZf = image(75, 17);
+    // The objective's computed back focus stays readable while its row is the one edited: over the row highlight,
+    // under the entry box.
+    CaseZf->stackUnder(saisie);
     LigneMiroir = image(762, 17);
     EpaisseurOff = image(47, 17);
     const QFont police = PoliceControles(fiche);

@@ -1307,7 +1307,8 @@ TEST_F(EditionBoutEnBout, LeVerreDuMenisqueNeufSeChoisitALaSouris)
 
 // The refractor's last row left without glass makes the design incomplete; air chosen from the catalogue makes it
 // whole at once, by the catalogue button as by Page Down in an index cell: the sheet shows the focus distance of
-// the last row without waiting for another command, and the box stays on the cell, showing the index chosen.
+// the last row without waiting for another command, even while that row is the one edited, and the box stays on the
+// cell, showing the index chosen.
 TEST_F(EditionBoutEnBout, LAirChoisiAuCatalogueCompleteLaLunetteAussitot)
 {
     TPrincipale& p = Demarre();
@@ -1349,5 +1350,7 @@ TEST_F(EditionBoutEnBout, LAirChoisiAuCatalogueCompleteLaLunetteAussitot)
         EXPECT_TRUE(CablageVues->CaseZf->isVisibleTo(p.Fiche));
         EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
         EXPECT_EQ(Edition.LigneCourante, 3);
+        // The distance is read over the highlight of the row being edited, which is this last row.
+        EXPECT_EQ(p.Fiche->childAt(CablageVues->CaseZf->geometry().center()), CablageVues->CaseZf);
     }
 }
