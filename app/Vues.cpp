@@ -152,14 +152,9 @@ void ChangeZoom(std::int32_t& zoom, std::int32_t nouveau)
 // The field analysis's scale is a setting the design file keeps: changed, it is journaled as its dialog journals it.
 void RafraichitEchelleChamp(const TReglagesChamp& avant)
 {
-    if (LitReglagesChamp() != avant)
-    {
-        Edition.DocumentModifie = true;
-        AjouteEnregistrement({CodeJournalConfigChamp, 0, TexteReglagesChamp(LitReglagesChamp())});
-    }
     Edition.AMettreAJour = true;
     Etat.TailleMaximaleAJour = false;
-    RafraichitVue();
+    TermineConfigChamp(avant);
     Etat.TailleMaximaleAJour = true;
 }
 

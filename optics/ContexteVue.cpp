@@ -1,6 +1,8 @@
 // The context of one view: the solver's and the tracer's working values put back when it ends.
 #include "optics/ContexteVue.h"
 
+#include "optics/Initialisation.h"
+
 #include <algorithm>
 
 namespace {
@@ -27,26 +29,12 @@ void EffaceValeursTravail()
 {
     // Nothing of a ray traced before, by a view or an earlier set-up, is read by this one's traces.
     Rayon = TRayon{};
-    TSysteme& S = Systeme;
-    S.PositionFoyer = 0;
-    S.RayonFaisceauTrou = 0;
-    S.DecalageFoyer = 0;
-    S.DecalageFoyerPrecedent = 0;
-    S.DistanceFoyerDioptre = S.DistanceFoyerDioptreDepart;
-    S.DistanceFoyerDioptrePrecedente = 0;
-    S.SensRecherche = 1;
-    S.XImage = 0;
-    S.GrossissementAfocal = 0;
-    S.MessageDejaAffiche = 0;
-    S.ConceptionSchmidtCassegrain = false;
-    S.NombreCouleurs = 1;
-    S.RayonAiryImage = 0;
-    S.FacteurAiry = TSysteme{}.FacteurAiry;
-    S.Eclairement = 0;
-    S.TrouArreteFaisceau = false;
-    S.HauteurImagePrincipale = 0;
-    S.NombreRayonsPasses = 0;
-    S.NombreRayonsTraces = 0;
+    // Of the solved system, only what the design gives stays: the searches' starts, the reference ray's height and
+    // the computation's marks; the device stands at the distance the design starts from.
+    using S = TSysteme;
+    RenouvelleSysteme<&S::DecalageFoyerInitial, &S::DistanceFoyerDioptreDepart, &S::DistanceAxeRayonFoyer,
+                      &S::CalculEchoue, &S::CalculInterrompu>();
+    Systeme.DistanceFoyerDioptre = Systeme.DistanceFoyerDioptreDepart;
     Dispositif.IndiceTrace.fill(0);
     Dispositif.SommetDioptre.fill(0);
     Dispositif.CentreDioptre.fill(0);

@@ -93,13 +93,9 @@ void InitialiseInstrument()
 
     // The solved values go with the instrument; the afocal search's start belongs to the device,
     // which this reset keeps, and the Airy factor persists between computations.
-    TSysteme systeme{};
-    systeme.DistanceFoyerDioptre = Systeme.DistanceFoyerDioptre;
-    systeme.DistanceFoyerDioptreDepart = Systeme.DistanceFoyerDioptreDepart;
-    systeme.DistanceFoyerDioptrePrecedente = Systeme.DistanceFoyerDioptrePrecedente;
-    systeme.FacteurAiry = Systeme.FacteurAiry;
-    systeme.NombreCouleurs = Systeme.NombreCouleurs;
-    Systeme = systeme;
+    using S = TSysteme;
+    RenouvelleSysteme<&S::DistanceFoyerDioptre, &S::DistanceFoyerDioptreDepart, &S::DistanceFoyerDioptrePrecedente,
+                      &S::FacteurAiry, &S::NombreCouleurs>();
     Systeme.DistanceAxeRayonFoyer = std::sqrt(3.0) / 4.0;
 
     Rayon.ManqueSecondaire = false;

@@ -12,6 +12,15 @@ void InitialisePasFleches();
 // Gives the Schmidt plate (lens-group row 1) the glass BK7 at the three chosen lines.
 void InitialiseVerreLame();
 
+// The solved system anew, but for the fields named, which keep their values.
+template <auto... Gardes>
+void RenouvelleSysteme()
+{
+    TSysteme systeme{};
+    ((systeme.*Gardes = Systeme.*Gardes), ...);
+    Systeme = systeme;
+}
+
 // Brings the object-space media and the working (green) indices up to date after a change of
 // lines, glasses or type.
 void AppliqueIndices();

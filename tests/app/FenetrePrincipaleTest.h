@@ -2,6 +2,7 @@
 // and clicks sent as the window system sends them.
 #pragma once
 
+#include "DossierProgramme.h"
 #include "JournalTest.h"
 #include "doubles/ApplicationQt.h"
 
@@ -32,9 +33,7 @@ protected:
     {
         JournalTest::SetUp();
         AssureApplicationQt();
-        if (const char* precedent = std::getenv("QUIVANE_DOSSIER"))
-            DossierPrecedent = precedent;
-        ::setenv("QUIVANE_DOSSIER", Dossier.c_str(), 1);
+        DossierProgramme_.emplace(Dossier);
         EtatDeDepart();
     }
 
@@ -42,21 +41,14 @@ protected:
     {
         Principale_.reset();
         LibereSession();
-        if (DossierPrecedent.empty())
-            ::unsetenv("QUIVANE_DOSSIER");
-        else
-            ::setenv("QUIVANE_DOSSIER", DossierPrecedent.c_str(), 1);
+        DossierProgramme_.reset();
         JournalTest::TearDown();
     }
 
     // A program that has just started: nothing in memory, the editors connected as its start connects them.
     static void EtatDeDepart()
     {
-        ReinitialiseEtat();
-        Etat = TEtatApplication{};
-        Etat.Journal = TJournal{};
-        Etat.Lecture = TLecture{};
-        EtatSaisie = TEtatSaisie{};
+        EtatProgrammeNeuf();
         EtatFiche.Controles = TControlesFiche{};
         // The window refreshes after each edit, as the program does.
         PortsEdition.RafraichitVue = [] { RafraichitVue(); };
@@ -135,5 +127,5 @@ protected:
         QStringLiteral("souris"), 2, QInputDevice::DeviceType::Mouse, QPointingDevice::PointerType::Generic,
         QInputDevice::Capability::Position, 1, 3);
     std::unique_ptr<TPrincipale> Principale_;
-    std::string DossierPrecedent;
+    std::optional<TDossierProgramme> DossierProgramme_;
 };

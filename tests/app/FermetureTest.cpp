@@ -1,5 +1,6 @@
 // Start-up and close inside the test process, with scripted services: the boxes start-up may show, a close without
 // changes that asks nothing, and "Oui" at closing that always asks for a name.
+#include "DossierProgramme.h"
 #include "doubles/ApplicationQt.h"
 #include "app/Demarrage.h"
 #include "app/Etat.h"
@@ -33,27 +34,22 @@ protected:
     void SetUp() override
     {
         AssureApplicationQt();
-        if (const char* precedent = std::getenv("QUIVANE_DOSSIER"))
-            DossierPrecedent = precedent;
         char modele[] = "/tmp/quivane-fermeture-XXXXXX";
         ASSERT_NE(::mkdtemp(modele), nullptr);
         Dossier = modele;
-        ::setenv("QUIVANE_DOSSIER", Dossier.c_str(), 1);
+        DossierProgramme_.emplace(Dossier.string());
         Edition.DocumentModifie = false;
     }
     void TearDown() override
     {
         LibereSession();
         Edition.DocumentModifie = false;
-        if (DossierPrecedent.empty())
-            ::unsetenv("QUIVANE_DOSSIER");
-        else
-            ::setenv("QUIVANE_DOSSIER", DossierPrecedent.c_str(), 1);
+        DossierProgramme_.reset();
         fs::remove_all(Dossier);
     }
 
     fs::path Dossier;
-    std::string DossierPrecedent;
+    std::optional<TDossierProgramme> DossierProgramme_;
 };
 
 }

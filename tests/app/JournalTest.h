@@ -31,6 +31,16 @@
 #include <string>
 #include <vector>
 
+// The state of a program that has just started, before its main window prepares anything.
+inline void EtatProgrammeNeuf()
+{
+    ReinitialiseEtat();
+    Etat = TEtatApplication{};
+    Etat.Journal = TJournal{};
+    Etat.Lecture = TLecture{};
+    EtatSaisie = TEtatSaisie{};
+}
+
 // A catalogue whose every glass has its own index at every line, so that a line read again shows.
 inline TCatalogueLu CatalogueEssai()
 {

@@ -1,5 +1,6 @@
 // The type list and the wavelength list in the real main window: a new design started from the type list, and a
 // spectral line chosen over the lens-device table, the indices following the glass catalogue.
+#include "DossierProgramme.h"
 #include "app/Demarrage.h"
 #include "app/Etat.h"
 #include "app/Journal.h"
@@ -52,12 +53,10 @@ protected:
     void SetUp() override
     {
         AssureApplicationQt();
-        if (const char* precedent = std::getenv("QUIVANE_DOSSIER"))
-            DossierPrecedent = precedent;
         char modele[] = "/tmp/quivane-listes-XXXXXX";
         ASSERT_NE(::mkdtemp(modele), nullptr);
         Dossier = modele;
-        ::setenv("QUIVANE_DOSSIER", Dossier.c_str(), 1);
+        DossierProgramme_.emplace(Dossier.string());
         Edition.DocumentModifie = false;
         // As the program's start installs them: the editors journal, refresh and close frames through the shell.
         PortsEdition.AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); };
@@ -78,10 +77,7 @@ protected:
         Principale_.reset();
         LibereSession();
         Edition.DocumentModifie = false;
-        if (DossierPrecedent.empty())
-            ::unsetenv("QUIVANE_DOSSIER");
-        else
-            ::setenv("QUIVANE_DOSSIER", DossierPrecedent.c_str(), 1);
+        DossierProgramme_.reset();
         fs::remove_all(Dossier);
         // The keyboard and the pointer Qt makes for the first events are dropped while the application exists: left
         // to the end, they would outlive Qt's list of devices and break the test program's exit.
@@ -144,7 +140,7 @@ protected:
     TServicesDeTest Services;
     std::unique_ptr<TPrincipale> Principale_;
     fs::path Dossier;
-    std::string DossierPrecedent;
+    std::optional<TDossierProgramme> DossierProgramme_;
 };
 
 TEST_F(ListesFenetre, UnNewtonChoisiDansLaListePuisUneRaieRougeQuiSuitLeCatalogue)

@@ -1,6 +1,7 @@
 // Recovery of an interrupted run: the real program reads a design and is killed; the next start-up of the same
 // instance number asks the question, rebuilds the design exactly, makes it the base copy and the journal one record,
 // and treats it as an unsaved design with no path, also after an undo.
+#include "DossierProgramme.h"
 #include "JournalTest.h"
 #include "doubles/ApplicationQt.h"
 
@@ -50,9 +51,7 @@ protected:
     {
         JournalTest::SetUp();
         AssureApplicationQt();
-        if (const char* precedent = std::getenv("QUIVANE_DOSSIER"))
-            DossierPrecedent = precedent;
-        ::setenv("QUIVANE_DOSSIER", Dossier.c_str(), 1);
+        DossierProgramme_.emplace(Dossier);
     }
 
     void TearDown() override
@@ -63,27 +62,14 @@ protected:
             Instance.waitForFinished(5000);
         }
         LibereSession();
-        if (DossierPrecedent.empty())
-            ::unsetenv("QUIVANE_DOSSIER");
-        else
-            ::setenv("QUIVANE_DOSSIER", DossierPrecedent.c_str(), 1);
+        DossierProgramme_.reset();
         JournalTest::TearDown();
-    }
-
-    // The state of a program that has just started, before its main window prepares anything.
-    static void EtatDeDepart()
-    {
-        ReinitialiseEtat();
-        Etat = TEtatApplication{};
-        Etat.Journal = TJournal{};
-        Etat.Lecture = TLecture{};
-        EtatSaisie = TEtatSaisie{};
     }
 
     // A Cassegrain with its two-row device written to "base.qvd"; the design as reading that file gives it.
     std::vector<std::string> EcritConception()
     {
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         // The program takes the system's decimal mark at start-up: the design is compared in the same one.
         EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
         ConstruitFormeValide(TTypeInstrument::Cassegrain);
@@ -91,10 +77,10 @@ protected:
         AppliqueIndices();
         Etat.CheminDocument = Chemin("base.qvd");
         EXPECT_TRUE(EcritFichierConception());
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         EXPECT_TRUE(Ouvre(Chemin("base.qvd")));
         const auto lue = ConceptionRafraichie();
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         return lue;
     }
 
@@ -154,7 +140,7 @@ protected:
     // A start of this instance number that answers "Oui" to the recovery question; the design it leaves.
     std::vector<std::string> Redemarre()
     {
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         Services.Question.Repond(ReponseOui);
         std::vector<std::string> conception;
         {
@@ -174,7 +160,7 @@ protected:
                                  const std::vector<std::string>& attendue);
 
     QProcess Instance;
-    std::string DossierPrecedent;
+    std::optional<TDossierProgramme> DossierProgramme_;
 };
 
 // The files of a run that stops dead at one of its file operations: that operation and every later one that would
@@ -261,7 +247,7 @@ void Recuperation::ReprendApresChaqueArret(const std::map<std::string, std::stri
     {
         SCOPED_TRACE(operations);
         PoseFichiers(laissees);
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         TFichiersInterrompus interrompus(operations);
         ::Services().Fichiers = &interrompus;
         ::Services().Question = &oui;
@@ -306,7 +292,7 @@ TEST_F(Recuperation, UneSessionTueeEstRetrouveeAvecSesModifications)
         modifiee = ConceptionRafraichie();
         LibereSession();
     }
-    EtatDeDepart();
+    EtatProgrammeNeuf();
 
     Services.Question.Repond(ReponseOui);
     TPrincipale principale;
@@ -334,7 +320,7 @@ TEST_F(Recuperation, NonEffaceLaSessionEtCommenceUneConceptionNouvelle)
 {
     std::ofstream(Chemin("Quivane0.tmp")) << "-2\n0\n" << Chemin("base.qvd") << "\n1\n0\n250\n";
     std::ofstream(Chemin("QuivaneFile0.tmp")) << "<Quivane 3.3.0>\n";
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     Services.Question.Repond(ReponseNon);
     TPrincipale principale;
     FormCreate(principale, {});
@@ -350,7 +336,7 @@ TEST_F(Recuperation, NonEffaceLaSessionEtCommenceUneConceptionNouvelle)
 TEST_F(Recuperation, UnJournalVideNeDemandeRien)
 {
     std::ofstream(Chemin("Quivane0.tmp")).flush();
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     TPrincipale principale;
     FormCreate(principale, {});
     EXPECT_TRUE(Services.Question.Posees.empty());
@@ -370,7 +356,7 @@ TEST_F(Recuperation, UnJournalQuOnNePeutRecrireResteEntier)
     }
     // The provisional journal cannot be made where a folder has its name.
     fs::create_directory(Chemin("Quivane0.bak"));
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     Services.Question.Repond(ReponseOui);
     Services.Question.Repond(ReponseOk);
     TPrincipale principale;
@@ -391,7 +377,7 @@ TEST_F(Recuperation, UneConceptionRecupereeResteAEnregistrerSousUnNomQueLeJourna
     EcritConception();
     fs::copy_file(Chemin("base.qvd"), Chemin("QuivaneFile0.tmp"));
     std::ofstream(Chemin("Quivane0.tmp")) << "-2\n0\n" << Chemin("base.qvd") << "\n1\n0\n230\n";
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     Services.Question.Repond(ReponseOui);
     TPrincipale principale;
     FormCreate(principale, {});
@@ -427,7 +413,7 @@ TEST_F(Recuperation, UnJournalCoupeAChaqueOctetRedonneLaConceptionDeSesEnregistr
     ASSERT_TRUE(EcritFichierConception());
     fs::create_directory(Chemin("étoile"));
     fs::copy_file(Chemin("base.qvd"), Chemin("étoile/base.qvd"));
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     NommeFichiersSession(Dossier + "/", 0);
     Etat.DossierUtilisable = true;
     Etat.Lecture.NouveauJournal = true;
@@ -447,7 +433,7 @@ TEST_F(Recuperation, UnJournalCoupeAChaqueOctetRedonneLaConceptionDeSesEnregistr
     // The design a recovery of these bytes gives; nothing when no record is whole, and then no question.
     const auto recupere = [&](const std::string& octets) {
         PoseFichiers({{"Quivane0.tmp", octets}, {"QuivaneFile0.tmp", copie}});
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         NommeFichiersSession(Dossier + "/", 0);
         Etat.DossierUtilisable = true;
         if (!SessionInterrompue())
@@ -506,7 +492,7 @@ TEST_F(Recuperation, UneRecuperationArreteeSeReprendSurChaqueForme)
                           T::KlevtsovCassegrain, T::LurieHoughton, T::HoughtonCassegrain, T::SchmidtNewton, T::Lunette})
     {
         SCOPED_TRACE(static_cast<int>(forme));
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         EtatPlateforme.SeparateurDecimal = SeparateurDecimalDuSysteme();
         ConstruitFormeValide(forme);
         PoseDispositif();
@@ -533,7 +519,7 @@ TEST_F(Recuperation, UnFichierNommeAuDemarrageAttendLaQuestionDeRecuperation)
     ConstruitFormeValide(TTypeInstrument::Newton);
     Etat.CheminDocument = Chemin("autre.qvd");
     ASSERT_TRUE(EcritFichierConception());
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     LanceEtTue(Chemin("base.qvd"));
     // The killed run had changed the diameter.
     std::ofstream(Chemin("Quivane0.tmp"), std::ios::app) << "1\n0\n230\n";
@@ -543,7 +529,7 @@ TEST_F(Recuperation, UnFichierNommeAuDemarrageAttendLaQuestionDeRecuperation)
     {
         SCOPED_TRACE(reponse);
         PoseFichiers(laissees);
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         Services.Question.Repond(reponse);
         TPrincipale principale;
         FormCreate(principale, {Chemin("autre.qvd")});
@@ -569,14 +555,14 @@ TEST_F(Recuperation, UnFichierNommeAuDemarrageAttendLaQuestionDeRecuperation)
 TEST_F(Recuperation, UneConceptionSansFichierRecupereeEnPorteLeTitre)
 {
     {
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         TPrincipale principale;
         FormCreate(principale, {});
         ASSERT_TRUE(ChoisitTypeInstrument("Télescope de Newton"));
         Modifie(SaisieDiametreEntreeNewton, 240);
         LibereSession();
     }
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     Services.Question.Repond(ReponseOui);
     TPrincipale principale;
     FormCreate(principale, {});
@@ -615,7 +601,7 @@ TEST_F(Recuperation, LaDerniereAnnulationOuLeDernierRetablissementTermineLaRecup
     {
         SCOPED_TRACE(c.Nom);
         PoseFichiers({{"Quivane0.tmp", c.Journal}, {"QuivaneFile0.tmp", Octets(Chemin("base.qvd"))}});
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         NommeFichiersSession(Dossier + "/", 0);
         Etat.DossierUtilisable = true;
         ASSERT_TRUE(SessionInterrompue());
@@ -661,7 +647,7 @@ TEST_F(Recuperation, UnJournalSansSaCopieDeBaseEstMisDeCoteSansEtreRemplace)
     {
         SCOPED_TRACE(c.Nom);
         PoseFichiers(c.Laissees);
-        EtatDeDepart();
+        EtatProgrammeNeuf();
         Services.Question.Posees.clear();
         Services.Question.Repond(ReponseOui);
         if (c.Illisible)
@@ -700,7 +686,7 @@ TEST_F(Recuperation, UnJournalSansSaCopieDeBaseEstMisDeCoteSansEtreRemplace)
         bool Deplace(const std::string&, const std::string&) override { return false; }
     } sansDeplacement;
     PoseFichiers({{"Quivane0.tmp", journal}});
-    EtatDeDepart();
+    EtatProgrammeNeuf();
     Services.Question.Posees.clear();
     Services.Question.Repond(ReponseOui);
     Services.Question.Repond(ReponseOk);
