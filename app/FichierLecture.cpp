@@ -812,6 +812,21 @@ void RestaureConception(const TCopieConception& copie)
     Etat.DocumentNomme = copie.DocumentNomme;
 }
 
+bool ConceptionRelisible(const std::string& chemin)
+{
+    const TCopieConception avant = CopieConception();
+    const TLecture lecture = Etat.Lecture;
+    Etat.Lecture.LectureInstrumentSeul = false;
+    Etat.Lecture.LectureDispositifSeul = false;
+    Etat.CheminDocument = chemin;
+    TIssue issue = TIssue::Incorrecte;
+    const bool relisible =
+        Parcourt(avant, ModeRemplaceDispo, false, issue) == TErreurFichier::Aucune && issue == TIssue::Reussie;
+    RestaureConception(avant);
+    Etat.Lecture = lecture;
+    return relisible;
+}
+
 bool LitFichierConception()
 {
     const TCopieConception avant = CopieConception();

@@ -56,3 +56,7 @@ struct TCopieConception
 
 TCopieConception CopieConception();
 void RestaureConception(const TCopieConception& copie);
+
+// Whether the file reads back as a whole design without a message, judged as a read judges it before it takes the
+// file: the design, the document's names and the journal stay as they are, and nothing is shown.
+bool ConceptionRelisible(const std::string& chemin);

@@ -4,6 +4,7 @@
 #include "app/CommandesFichier.h"
 #include "app/Etat.h"
 #include "app/FichierEcriture.h"
+#include "app/FichierLecture.h"
 #include "app/Journal.h"
 #include "app/Messages.h"
 #include "app/Rafraichissement.h"
@@ -159,8 +160,10 @@ void MetJournalDeCote(TCopieDeBase copie)
 }
 
 // The rebuilt design becomes the base copy and the journal the one record that reads it, in one step: the new pair
-// is written whole beside the old one, then the journal's rename makes it count, and the base copy follows. A stop
-// at any point leaves a pair that ReprendRemplacementJournal makes whole. False when the old pair stays.
+// is written whole beside the old one, read back, then the journal's rename makes it count, and the base copy
+// follows. A stop at any point leaves a pair that ReprendRemplacementJournal makes whole. False when the old pair
+// stays: a base copy that would not read back would lose the design at the next recovery, which the old pair
+// rebuilds.
 bool RemplaceParConceptionReconstruite()
 {
     const std::vector<TEnregistrementJournal> nouveau = {{CodeJournalLectureConception, 0, Etat.CheminCopieDeBase}};
@@ -168,7 +171,7 @@ bool RemplaceParConceptionReconstruite()
         return false;
     Etat.CheminDocument = Etat.CheminCopieDeBaseProvisoire;
     // Every number exact: a later recovery starts from the design itself, not from its values rounded for a file.
-    if (!EcritFichierConception({}, true) ||
+    if (!EcritFichierConception({}, true) || !ConceptionRelisible(Etat.CheminCopieDeBaseProvisoire) ||
         !Services().Fichiers->Deplace(Etat.CheminJournalProvisoire, Etat.CheminJournal))
     {
         SupprimeSiPresent(Etat.CheminJournalProvisoire);

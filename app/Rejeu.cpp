@@ -30,6 +30,7 @@
 #include "editing/Navigation.h"
 #include "editing/Nombres.h"
 #include "editing/Stockage.h"
+#include "optics/DefautsTypes.h"
 #include "optics/GenresBip.h"
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
@@ -38,6 +39,7 @@
 #include "optics/Validite.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
@@ -112,6 +114,14 @@ bool LigneGroupe(std::int32_t ligne)
     return ligne >= 1 && ligne <= NombreMaxDioptresGroupe;
 }
 
+// The window writes a record of a control only while the form's sheet has that control: the lens group's table
+// (the refractor, the Klevtsov and the Houghton forms), the plate or meniscus glass's, the Maksutov-Cassegrain's
+// check box. Replayed on another form, such a record would leave values that no file of that form keeps.
+bool FormeMontre(TControleBloc controle)
+{
+    return FormePossede(Instrument.TypeInstrument, controle);
+}
+
 // A cell of the lens device, stored by the routine its commit used, which makes the table reach its row: the row
 // becomes current. A glass name adds no row: the row the navigation added after it has its own record, its diameter.
 void CelluleDispositif(std::int32_t code, std::int32_t r, const std::string& valeur)
@@ -137,6 +147,10 @@ void VerreCatalogue(std::int32_t index, const std::string& valeur)
 {
     const bool groupe = index > DecalageLigneGroupeVerre;
     const std::int32_t ligne = groupe ? index - DecalageLigneGroupeVerre : index;
+    // A glass of the group comes from its table, or, on its first row, from the plate or meniscus glass's.
+    if (groupe && !FormeMontre(TControleBloc::TableauKlevtsov) &&
+        !(ligne == 1 && FormeMontre(TControleBloc::TableauSchmidt)))
+        return;
     const auto colonne = [&valeur](std::size_t debut, std::size_t longueur) {
         return debut < valeur.size() ? SupprimeBlancsAutour(valeur.substr(debut, longueur)) : std::string();
     };
@@ -237,10 +251,28 @@ void AppliqueChampCourbe(std::int32_t courbe)
         Instrument.ChampCourbe = courbe == 1;
 }
 
+// The Maksutov-Cassegrain's check box, which the sheet lets the user tick only before any main value is typed.
 void AppliqueSecondaireSurMenisque(std::int32_t surMenisque)
 {
-    if (surMenisque == 0 || surMenisque == 1)
+    if ((surMenisque == 0 || surMenisque == 1) && FormeMontre(TControleBloc::CheckBox1) && Validite.InstrumentVierge)
         Instrument.SecondaireSurMenisque = surMenisque == 1;
+}
+
+// The type list shows on a blank sheet only, after a new design or an erase: the form chosen is given to the
+// instrument as an erase leaves it, never on top of another form's values. A name that no form answers to is no
+// choice of the list.
+void RejoueTypeInstrument(const std::string& valeur)
+{
+    const std::string nom = MinusculesAZ(valeur);
+    if (FormeReconnue(nom) == TTypeInstrument::Aucun)
+        return;
+    if (!FormeMontre(TControleBloc::ComboBox))
+    {
+        EffaceInstrument();
+        AppliqueIndices();
+    }
+    Instrument.NomInstrument = nom;
+    AppliqueTypeInstrument();
 }
 
 // The image distance of the device section, with whether its light rays were shown when it was set.
@@ -331,10 +363,15 @@ void AppliqueValeurEditee(const TEnregistrementJournal& e)
             CelluleDispositif(code, e.Index, e.Valeur);
         return;
     }
-    if ((code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe) ||
-        (code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame))
+    if (code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe)
     {
-        if (LigneGroupe(e.Index))
+        if (LigneGroupe(e.Index) && FormeMontre(TControleBloc::TableauKlevtsov))
+            CelluleGroupe(code, e.Index, e.Valeur);
+        return;
+    }
+    if (code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame)
+    {
+        if (LigneGroupe(e.Index) && FormeMontre(TControleBloc::TableauSchmidt))
             CelluleGroupe(code, e.Index, e.Valeur);
         return;
     }
@@ -371,10 +408,7 @@ void AppliqueCode(const TEnregistrementJournal& e)
 {
     switch (e.Code)
     {
-    case CodeJournalType:
-        Instrument.NomInstrument = MinusculesAZ(e.Valeur);
-        AppliqueTypeInstrument();
-        return;
+    case CodeJournalType: RejoueTypeInstrument(e.Valeur); return;
     case CodeJournalLectureConception: AppliqueLectureBase(e.Valeur); return;
     case CodeJournalRemplaceDispositif:
         InitialiseDispositif();
@@ -461,6 +495,10 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         RestaureInstantane(*instantane);
     else
     {
+        // A journal starts on a new design, formless, unless its first record reads one: the type list's choice is
+        // replayed on a blank sheet, as it was made.
+        Instrument.TypeInstrument = TTypeInstrument::Aucun;
+        Instrument.NomInstrument.clear();
         InitialiseInstrument();
         InitialiseDispositif();
         // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
@@ -480,7 +518,10 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
     const std::size_t taille = Etat.Journal.Enregistrements.size();
     for (std::size_t position = debut + 1; position <= fin; ++position)
     {
-        AppliqueCode(enregistrements[position - debut - 1]);
+        // Only the first record reads the base design: the window starts a new journal with each design it opens.
+        if (const TEnregistrementJournal& e = enregistrements[position - debut - 1];
+            position == 1 || e.Code != CodeJournalLectureConception)
+            AppliqueCode(e);
         if (arrete())
             return;
         if (position == fin || !entreCommandes[position])

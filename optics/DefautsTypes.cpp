@@ -126,16 +126,18 @@ void AppliqueDefautsType(TTypeInstrument forme)
     }
 }
 
-void ReconnaitTypeInstrument()
+TTypeInstrument FormeReconnue(const std::string& nom)
 {
     // The journal names a chosen form by its displayed name, and the Schmidt-Newton's lowered is not its key: a
     // replay must still find it, or undo, redo and recovery would lose the form's plate glass.
     for (const TEntreeType& entree : EntreesTypes)
-    {
-        if (Instrument.NomInstrument == entree.Cle || Instrument.NomInstrument == MinusculesAZ(entree.Nom))
-        {
-            AppliqueDefautsType(entree.Forme);
-            return;
-        }
-    }
+        if (nom == entree.Cle || nom == MinusculesAZ(entree.Nom))
+            return entree.Forme;
+    return TTypeInstrument::Aucun;
+}
+
+void ReconnaitTypeInstrument()
+{
+    if (const TTypeInstrument forme = FormeReconnue(Instrument.NomInstrument); forme != TTypeInstrument::Aucun)
+        AppliqueDefautsType(forme);
 }

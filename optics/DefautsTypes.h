@@ -15,5 +15,8 @@ void AppliqueDefautsType(TTypeInstrument forme);
 // defaults. A name that matches no key changes nothing.
 void ReconnaitTypeInstrument();
 
+// The form that ReconnaitTypeInstrument would recognise in the lower-cased `nom`; Aucun for none.
+TTypeInstrument FormeReconnue(const std::string& nom);
+
 // The name the type list gives a form ("Télescope de Newton", ..., "Lunette"); empty for none.
 std::string NomTypeInstrument(TTypeInstrument forme);

@@ -170,12 +170,13 @@ void VerifieInstrument()
     const TValeurs v = LitValeurs();
     bool& valide = Validite.InstrumentValide;
     bool& vierge = Validite.InstrumentVierge;
+    // Set only by the forms that judge their secondary: the others never keep an earlier form's or variant's.
+    Validite.SecondaireDefini = false;
 
     switch (Instrument.TypeInstrument)
     {
     case TTypeInstrument::Aucun:
         valide = false;
-        Validite.SecondaireDefini = false;
         vierge = true;
         break;
 

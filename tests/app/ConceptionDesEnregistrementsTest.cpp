@@ -3,9 +3,11 @@
 #include "JournalTest.h"
 
 #include "app/AnnulerRefaire.h"
+#include "app/Effacement.h"
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
+#include "editing/CodesJournal.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
@@ -66,8 +68,9 @@ protected:
 };
 
 // The journals a fuzzing of the recovery found rebuilt otherwise by a second recovery: a row inserted in the lens
-// device, two cuts of its first row, one index typed. Recovering the journal a recovery left, with no change
-// between, gives the same design, to every field.
+// device, two cuts of its first row, one index typed; then records that the window never writes, each left where a
+// damaged journal puts it. Recovering the journal a recovery left, with no change between, gives the same design, to
+// every field, and no recovery loses it.
 TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConception)
 {
     const struct
@@ -86,6 +89,26 @@ TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConcep
          T::Newton,
          {{CodeJournalCoupeLigneDispositif, 1, "0"}, {CodeJournalCoupeLigneDispositif, 1, "0"}}},
         {"indice vert du dispositif d'un Cassegrain", T::Cassegrain, {{SaisieIndiceVert, 1, "1.475"}}, true},
+        {"Schmidt-Cassegrain choisi sur un Maksutov-Cassegrain au menisque de rayon 25",
+         T::MaksutovCassegrain,
+         {{SaisieRayonMenisque2, 0, "25"}, {CodeJournalType, 0, "Télescope de Schmidt-Cassegrain"}}},
+        {"lunette choisie sur un Klevtsov", T::KlevtsovCassegrain, {{CodeJournalType, 0, "Lunette"}}},
+        {"Maksutov-Cassegrain choisi sur un Cassegrain",
+         T::Cassegrain,
+         {{CodeJournalType, 0, "Télescope de Maksutov-Cassegrain"}}},
+        {"type au nom inconnu", T::Newton, {{CodeJournalType, 0, "Télescope de Galilée"}}},
+        {"secondaire sur le menisque d'un Newton", T::Newton, {{CodeJournalSecondaireSurMenisque, 0, "0"}}},
+        {"secondaire separe d'un Maksutov-Cassegrain rempli",
+         T::MaksutovCassegrain,
+         {{SaisieRayonMenisque2, 0, "25"}, {CodeJournalSecondaireSurMenisque, 0, "0"}}},
+        {"rayon du groupe d'un Newton", T::Newton, {{SaisieRayonGroupe, 3, "50"}}},
+        {"verre de la lame d'un Cassegrain", T::Cassegrain, {{SaisieMatiereLame, 1, "F2"}}},
+        {"verre du catalogue dans le groupe d'un Newton",
+         T::Newton,
+         {{CodeJournalVerreCatalogue, DecalageLigneGroupeVerre + 2, "1.5       1.51      1.52      F2"}}},
+        {"deuxieme lecture de la conception de base",
+         T::Cassegrain,
+         {{SaisieRayonDioptre, 3, "-80"}, {CodeJournalLectureConception, 0, "base.qvd"}}},
     };
     for (const auto& c : cas)
     {
@@ -95,12 +118,103 @@ TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConcep
             AjouteEnregistrement(e);
         if (c.Demande)
             Services.DemandeFoyer.RepondDecalage(std::nullopt);
-        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        EXPECT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
         Services.DemandeFoyer.Verifie();
         const std::vector<std::string> premiere = ConceptionEntiere();
-        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        EXPECT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
         EXPECT_EQ(Ecarts(ConceptionEntiere(), premiere), "");
         OublieRecuperation();
+    }
+}
+
+// Files whose reads of the new base copy that a recovery writes find a file the reader refuses, as a base copy
+// carrying a value out of the reader's bounds would be.
+class TCopieDeBaseRefusee : public TFichiersDisque
+{
+public:
+    explicit TCopieDeBaseRefusee(std::string refusee) : Refusee(std::move(refusee)) {}
+
+    std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin) override
+    {
+        return TFichiersDisque::OuvreLecture(chemin == Etat.CheminCopieDeBaseProvisoire ? Refusee : chemin);
+    }
+
+private:
+    std::string Refusee;
+};
+
+// A recovery adopts the base copy it writes only once it has read it back: one that does not read leaves the
+// interrupted run's journal and base copy as they were, which the next start rebuilds the same design from.
+TEST_F(ConceptionDesEnregistrements, UneCopieDeBaseQuiNeSeRelitPasLaisseLAnciennePaire)
+{
+    OuvreBase(T::Cassegrain);
+    Modifie(SaisieDiametreEntreeNewton, 260);
+    const std::vector<std::string> journal = LignesJournal();
+    const std::string base = Octets(Etat.CheminCopieDeBase);
+    EcritFichier(Chemin("refusee.qvd"), {"<Quivane 3.3.0>", "[Telescope inconnu]"});
+    TCopieDeBaseRefusee refusee(Chemin("refusee.qvd"));
+    ::Services().Fichiers = &refusee;
+
+    ReinitialiseEtat();
+    Etat.Journal = TJournal{};
+    NommeFichiersSession(Dossier + "/", 0);
+    Etat.DossierUtilisable = true;
+    ASSERT_TRUE(SessionInterrompue());
+    Services.Question.Repond(ReponseOui);
+    Services.Question.Repond(ReponseOk);
+    ASSERT_TRUE(RecupereSession());
+    ::Services().Fichiers = &Services.Fichiers;
+    ASSERT_EQ(Services.Question.Posees.size(), 2u);
+    EXPECT_EQ(Services.Question.Posees[1].Ligne1, "Erreur dans la récupération des données");
+    EXPECT_EQ(Instrument.DiametreEntree, 260);
+    const std::vector<std::string> recuperee = EntiereRafraichie();
+    EXPECT_EQ(LignesJournal(), journal);
+    EXPECT_EQ(Octets(Etat.CheminCopieDeBase), base);
+    EXPECT_FALSE(std::filesystem::exists(Etat.CheminCopieDeBaseProvisoire));
+    EXPECT_FALSE(std::filesystem::exists(Etat.CheminJournalProvisoire));
+
+    OublieRecuperation();
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), recuperee), "");
+}
+
+// The type list shows on a blank sheet only: a form is chosen after an erase (or a new design), and so a journal
+// replays it, after the erase or, where a damaged journal lost the erase, from what the erase leaves. The lens group,
+// the Maksutov-Cassegrain's variant and the judgement of the secondary of the form before go with its values.
+TEST_F(ConceptionDesEnregistrements, UnTypeChoisiPartDeCeQueLEffacementLaisse)
+{
+    const struct
+    {
+        T Avant;
+        T Apres;
+    } cas[] = {
+        {T::MaksutovCassegrain, T::SchmidtCassegrain},
+        {T::KlevtsovCassegrain, T::Lunette},
+        {T::Cassegrain, T::MaksutovCassegrain},
+        {T::LurieHoughton, T::Newton},
+        {T::Newton, T::SchmidtNewton},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(NomTypeInstrument(c.Avant) + " puis " + NomTypeInstrument(c.Apres));
+        OuvreBase(c.Avant);
+        RecalculeConception();
+        EffacerInstrumentExecute();
+        ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(c.Apres)));
+        const std::vector<std::string> choisie = EntiereRafraichie();
+        EXPECT_EQ(Instrument.TypeInstrument, c.Apres);
+
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+        RejoueJournal();
+        EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
+
+        OuvreBase(c.Avant);
+        RecalculeConception();
+        AjouteEnregistrement({CodeJournalType, 0, NomTypeInstrument(c.Apres)});
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+        RejoueJournal();
+        EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
+        Edition.PositionJournal = 0;
     }
 }
 

@@ -400,9 +400,15 @@ const std::vector<TCasRejeu>& CasRejeu()
          [] { CliqueBouton(TControleBloc::BoutonChampCourbe, FicheBoutonChampCourbeClick); }, false},
         {"profil de la lame d'une chambre sans dispositif", T::Schmidt,
          [] { CliqueBouton(TControleBloc::BoutonLame, FicheBoutonLameClick); }, false},
-        {"type choisi dans la liste", T::Cassegrain, [] { ChoisitTypeInstrument("Télescope de Newton"); }},
+        // The type list shows once the instrument is erased.
+        {"type choisi dans la liste", T::Cassegrain,
+         [] {
+             EffacerInstrumentExecute();
+             ChoisitTypeInstrument("Télescope de Newton");
+         }},
         {"Maksutov-Cassegrain neuf a secondaire separe", T::Cassegrain,
          [] {
+             EffacerInstrumentExecute();
              ChoisitTypeInstrument("Télescope de Maksutov-Cassegrain");
              EtatFiche.Controles.CheckBox1Active = true;
              CliqueBouton(TControleBloc::CheckBox1, [] { FicheCheckBox1Click(false); });
@@ -1332,11 +1338,6 @@ void SessionCassegrain(int& tour)
         MontreEtNote();
     };
     ligne(TTableEditee::Dispositif, 1, CopierLigneExecute);
-    // A group row of its own in each pass, so that the group's clipboard differs from one pass to the next.
-    const TEnregistrementJournal rayon{SaisieRayonGroupe, 1, std::to_string(-300 - tour)};
-    AppliqueEnregistrement(rayon);
-    AjouteEnregistrement(rayon);
-    MontreEtNote();
     ligne(TTableEditee::Groupe, 1, CopierLigneExecute);
     for (const auto* liste : {&CasRejeu(), &CasRejeuReglages()})
         for (const TCasRejeu& cas : *liste)

@@ -45,6 +45,22 @@ TEST(Validite, AucunTypeChoisi)
     EXPECT_TRUE(Validite.InstrumentVierge);
 }
 
+// The forms that judge no secondary (the Schmidt and Maksutov cameras, the Maksutov-Cassegrain with its spot on the
+// meniscus, the refractor, the Klevtsov) never keep the judgement an earlier form or variant left: the
+// Maksutov-Cassegrain's illumination reads it.
+TEST(Validite, UneFormeSansSecondaireAJugerNeGardePasCeluiDUneAutre)
+{
+    using T = TTypeInstrument;
+    for (T forme : {T::Schmidt, T::Maksutov, T::MaksutovCassegrain, T::Lunette, T::KlevtsovCassegrain})
+    {
+        SCOPED_TRACE(static_cast<int>(forme));
+        ConstruitFormeValide(forme);
+        Validite.SecondaireDefini = true;
+        VerifieValidite();
+        EXPECT_FALSE(Validite.SecondaireDefini);
+    }
+}
+
 TEST(Validite, CasLimitesParForme)
 {
     using T = TTypeInstrument;
