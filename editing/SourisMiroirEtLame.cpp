@@ -60,7 +60,8 @@ void PasMiroir(TZoneLigne zone, bool monte, int gauche)
         OuvreSaisieEpaisseurLigneMiroir();
         // The mirror's thickness has no unset mark: it steps down to nothing, not below.
         if (monte || I.EpaisseurSecondaire > 0)
-            candidat = std::max(*PasEpaisseur(std::max(I.EpaisseurSecondaire, 0.0), Reglages.PasEpaisseur, monte), 0.0);
+            if (const auto pas = PasEpaisseur(std::max(I.EpaisseurSecondaire, 0.0), Reglages.PasEpaisseur, monte))
+                candidat = std::max(*pas, 0.0);
         stocke = candidat && StockeValeur(CodeJournalEpaisseurSecondaire, *candidat);
         if (!stocke)
             PortsEdition.Bip();
