@@ -9,6 +9,7 @@
 #include "app/CadreLentille.h"
 #include "app/CadresTables.h"
 #include "app/Etat.h"
+#include "dialogs/HomothetieCalcul.h"
 #include "dialogs/PositionCalcul.h"
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
@@ -1235,6 +1236,39 @@ TEST_F(EditionBoutEnBout, LesCommandesDeFichierEtDEffacementFermentLaBoite)
             OuvreChampDeCode(EtatSaisie.CodeSaisie);
             EXPECT_EQ(EtatSaisie.Saisie.Texte, montre);
         }
+    }
+}
+
+// Enter on a Maksutov-Cassegrain's meniscus second radius opens the red line's list; a command that replaces what the
+// sheet shows closes it with the box: no list floats over the new sheet.
+TEST_F(EditionBoutEnBout, UneListeOuverteSeFermeAvecLaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const struct
+    {
+        const char* Nom;
+        QAction* Commande;
+    } commandes[] = {
+        {"Effacer l'instrument", p.EffacerInstrument},
+        {"Effacer le dispositif", p.EffacerDispo},
+        {"Homothetie", p.Homothetie},
+    };
+    PortsHomothetie.Montre = [](TEtatHomothetie) { return std::optional<TChoixHomothetie>(); };
+    for (const auto& c : commandes)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::MaksutovCassegrain);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        OuvreValeurFiche(TValeurFiche::RayonMenisque2);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonMenisque2);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_TRUE(ListesFiche->ComboBoxLambda->isVisibleTo(p.Fiche));
+        ASSERT_TRUE(c.Commande->isEnabled());
+        c.Commande->trigger();
+        EXPECT_FALSE(ListesFiche->ComboBoxLambda->isVisibleTo(p.Fiche));
+        EXPECT_FALSE(EtatFiche.Controles.ComboBoxLambda.Visible);
     }
 }
 
