@@ -251,6 +251,8 @@ void FicheLigneMiroirMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::LigneMiroir))
         return;
     ValideSiOuverte();
+    if (Edition.TableEditee != TTableEditee::Groupe)
+        QuitteTable();
     Edition.TableEditee = TTableEditee::Groupe;
     EtatFiche.Controles.Ligne.Visible = false;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
@@ -267,6 +269,8 @@ void FicheLigneMiroirActiveMouseDown(int x, int y)
 {
     if (!ControleActif(TControleBloc::LigneMiroirActive))
         return;
+    if (Edition.TableEditee != TTableEditee::Groupe)
+        QuitteTable();
     Edition.TableEditee = TTableEditee::Groupe;
     EtatFiche.Controles.LigneMiroirActive.Visible = true;
     ValideSiOuverte();
@@ -307,6 +311,7 @@ void FicheLigneSchmidtMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::LigneSchmidt))
         return;
     ValideSiOuverte();
+    QuitteTable();
     PortsEdition.FermeCadresEtRafraichit();
     const TZoneLigne zone = ZoneLame(x, false);
     if (EstFlechesLame(zone))
@@ -340,6 +345,7 @@ void FicheTableauSchmidtMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::TableauSchmidt))
         return;
     ValideSiOuverte();
+    QuitteTable();
     PortsEdition.FermeCadresEtRafraichit();
     const TZoneLigne zone = ZoneLame(x, true);
     if (!EstFlechesLame(zone))

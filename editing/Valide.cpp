@@ -142,10 +142,13 @@ void ValideEtFermeSaisie()
 {
     // A wavelength list is an entry as the box is: its line is taken, and it goes with the box.
     TControle& liste = EtatFiche.Controles.ComboBoxLambda;
-    if (!EtatSaisie.Saisie.Visible && !liste.Visible)
-        return;
-    if (EtatSaisie.Saisie.Visible || EstListe(EtatSaisie.CodeSaisie))
+    const bool ouverte = EtatSaisie.Saisie.Visible || liste.Visible;
+    if (EtatSaisie.Saisie.Visible || (liste.Visible && EstListe(EtatSaisie.CodeSaisie)))
         ValideSaisie();
+    // The command leaves the table the highlighted row stands on, as any other way out of it does.
+    QuitteTable();
+    if (!ouverte)
+        return;
     EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
     // The box a refusal kept, or the one the commit's refresh opened, still stands over the design that goes; a list
     // committed stays shown until another entry opens.

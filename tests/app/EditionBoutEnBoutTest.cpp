@@ -24,6 +24,7 @@
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
+#include "optics/Validite.h"
 #include "platform/Canevas.h"
 #include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
@@ -957,6 +958,64 @@ TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
         EXPECT_EQ(Groupe.NombreDioptresGroupe, n + 1);
         EXPECT_EQ(LignesFichierConception(), avecLigne);
     }
+}
+
+// A row that Enter opened after the last device row, left with only the diameter it took, goes however the table is
+// left: a click on the drawing, on the lens group or on a sheet value, a command. It goes as Up drops it, journaled: undo brings it
+// back, redo takes it away again, and a recovery gives the design as it was left.
+TEST_F(EditionBoutEnBout, UneLigneOuverteParEntreePartQuandOnQuitteLaTable)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    PortsHomothetie.Montre = [](TEtatHomothetie) { return std::optional<TChoixHomothetie>(); };
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Quitte;
+        T Forme = T::Newton;
+    } cas[] = {
+        {"clic sur la coupe", [&] { Clic(p.Dessin, QPoint(200, 100)); }},
+        {"clic sur le groupe", [&] { Clic(CablageVues->TableauKlevtsov, QPoint(60, 16 * 1 + 51)); }, T::Lunette},
+        {"clic sur une valeur de la feuille",
+         [&] {
+             const TCase c = EtatFiche.MiseEnPage.CaseValeur[0];
+             Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+         }},
+        {"une commande", [&] { p.Homothetie->trigger(); }},
+    };
+    std::vector<std::string> quittee;
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(c.Forme);
+        Etat.VueCourante = TVue::Instrument;
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        const int n = Dispositif.NombreDioptres;
+        const std::vector<std::string> avant = LignesFichierConception();
+        Clic(p.Grille, QPoint(650, 16 * n + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.NombreDioptres, n + 1);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+
+        c.Quitte();
+        EXPECT_EQ(Dispositif.NombreDioptres, n);
+        EXPECT_TRUE(Validite.DispositifValide);
+        EXPECT_EQ(Ecarts(LignesFichierConception(), avant), "");
+        ASSERT_FALSE(Etat.Journal.Enregistrements.empty());
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalRetraitLigneDispositif);
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Index, n + 1);
+        quittee = LignesFichierConception();
+
+        p.Annuler->trigger();
+        EXPECT_EQ(Dispositif.NombreDioptres, n + 1);
+        p.Retablir->trigger();
+        EXPECT_EQ(Dispositif.NombreDioptres, n);
+        EXPECT_EQ(Ecarts(LignesFichierConception(), quittee), "");
+    }
+    Arrete();
+    EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), quittee), "");
 }
 
 // However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back
