@@ -143,8 +143,10 @@ void ValideEtFermeSaisie()
     // A wavelength list is an entry as the box is: its line is taken, and it goes with the box.
     TControle& liste = EtatFiche.Controles.ComboBoxLambda;
     const bool ouverte = EtatSaisie.Saisie.Visible || liste.Visible;
-    if (EtatSaisie.Saisie.Visible || (liste.Visible && EstListe(EtatSaisie.CodeSaisie)))
+    if (EtatSaisie.Saisie.Visible)
         ValideSaisie();
+    else if (liste.Visible && EstListe(EtatSaisie.CodeSaisie))
+        PortsEdition.AppliqueLongueurOnde();
     // The command leaves the table the highlighted row stands on, as any other way out of it does.
     QuitteTable();
     if (!ouverte)

@@ -20,6 +20,7 @@
 #include "editing/ChoixVerre.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/EtatEdition.h"
+#include "editing/ListeTypes.h"
 #include "editing/Navigation.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
@@ -1299,7 +1300,8 @@ TEST_F(EditionBoutEnBout, LesCommandesDeFichierEtDEffacementFermentLaBoite)
 }
 
 // Enter on a Maksutov-Cassegrain's meniscus second radius opens the red line's list; a command that replaces what the
-// sheet shows closes it with the box: no list floats over the new sheet.
+// sheet shows commits it and closes it with the box: no list floats over the new sheet, and a tool that keeps the
+// design takes the line chosen in it.
 TEST_F(EditionBoutEnBout, UneListeOuverteSeFermeAvecLaBoite)
 {
     TPrincipale& p = Demarre();
@@ -1308,10 +1310,11 @@ TEST_F(EditionBoutEnBout, UneListeOuverteSeFermeAvecLaBoite)
     {
         const char* Nom;
         QAction* Commande;
+        bool ChoisitUneLigne;
     } commandes[] = {
-        {"Effacer l'instrument", p.EffacerInstrument},
-        {"Effacer le dispositif", p.EffacerDispo},
-        {"Homothetie", p.Homothetie},
+        {"Effacer l'instrument", p.EffacerInstrument, false},
+        {"Effacer le dispositif", p.EffacerDispo, false},
+        {"Homothetie", p.Homothetie, true},
     };
     PortsHomothetie.Montre = [](TEtatHomothetie) { return std::optional<TChoixHomothetie>(); };
     for (const auto& c : commandes)
@@ -1323,11 +1326,24 @@ TEST_F(EditionBoutEnBout, UneListeOuverteSeFermeAvecLaBoite)
         OuvreValeurFiche(TValeurFiche::RayonMenisque2);
         ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonMenisque2);
         Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
-        ASSERT_TRUE(ListesFiche->ComboBoxLambda->isVisibleTo(p.Fiche));
+        QComboBox* liste = ListesFiche->ComboBoxLambda;
+        ASSERT_TRUE(liste->isVisibleTo(p.Fiche));
+        const TLongueurOnde choisie = LongueursOnde.LongueurOndeRouge == 1 ? 2 : 1;
+        if (c.ChoisitUneLigne)
+        {
+            liste->setEditText(QString::fromStdString(TexteLongueurOnde(choisie)));
+            // The new line's indices are read from a catalogue this new folder does not have yet.
+            Services.Question.Repond(ReponseOk);
+        }
         ASSERT_TRUE(c.Commande->isEnabled());
         c.Commande->trigger();
-        EXPECT_FALSE(ListesFiche->ComboBoxLambda->isVisibleTo(p.Fiche));
+        EXPECT_FALSE(liste->isVisibleTo(p.Fiche));
         EXPECT_FALSE(EtatFiche.Controles.ComboBoxLambda.Visible);
+        if (c.ChoisitUneLigne)
+        {
+            Services.Question.Verifie();
+            EXPECT_EQ(LongueursOnde.LongueurOndeRouge, choisie);
+        }
     }
 }
 
