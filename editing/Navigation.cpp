@@ -783,7 +783,6 @@ void QuitteTable()
     // A value refused keeps its box on its row: the user is still there.
     if (EtatSaisie.Saisie.Visible && EstCelluleDe(table, EtatSaisie.CodeSaisie))
         return;
-    Edition.TableEditee = table;
     const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
     if (QuitteDerniereLigneVide(n))
         Edition.LigneCourante = std::min(Edition.LigneCourante, n - 1);
