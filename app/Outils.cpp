@@ -185,12 +185,27 @@ void OptimisationdesdiametresExecute()
     Termine();
 }
 
+namespace {
+
+// The reports read the stored device: a value still open is committed first, and a commit that leaves no device to
+// report on (the commands are then disabled) shows nothing.
+bool DispositifARapporter()
+{
+    FermeEditeurs();
+    VerifieDispositif();
+    return Validite.DispositifPresent && Validite.DispositifValide;
+}
+
+} // namespace
+
 void PuissanceGlobaleExecute()
 {
-    AfficheMessage(TextePuissanceGlobale(PuissanceGlobaleDispositif()));
+    if (DispositifARapporter())
+        AfficheMessage(TextePuissanceGlobale(PuissanceGlobaleDispositif()));
 }
 
 void EncombrementExecute()
 {
-    AfficheMessage(TexteEncombrement(EncombrementDispositif()));
+    if (DispositifARapporter())
+        AfficheMessage(TexteEncombrement(EncombrementDispositif()));
 }

@@ -7,6 +7,7 @@
 #include "editing/CodesJournal.h"
 #include "editing/BoiteSaisie.h"
 #include "editing/EtatEdition.h"
+#include "editing/Navigation.h"
 #include "editing/Valide.h"
 #include "optics/Modele.h"
 #include "platform/Services.h"
@@ -47,6 +48,7 @@ void FermeEditeursDessin()
     // The box's model, not the widget, says whether a value is open: the widget is hidden while the window is.
     if (EtatSaisie.Saisie.Visible)
         ValideSaisie();
+    QuitteTable();
     FermeCadresEtRafraichit();
     EtatFiche.Controles.ComboBoxLambda.Visible = false;
     EtatFiche.Controles.Ligne.Visible = false;

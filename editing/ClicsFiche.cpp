@@ -2,6 +2,7 @@
 #include "editing/ClicsFiche.h"
 
 #include "editing/ListeTypes.h"
+#include "editing/Navigation.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
 #include "editing/Valide.h"
@@ -201,6 +202,7 @@ namespace {
 // What a click anywhere on the page does first: the row highlights and the wavelength list hidden, the frames closed.
 void CacheLignesEtFerme()
 {
+    QuitteTable();
     EtatFiche.Controles.Ligne.Visible = false;
     EtatFiche.Controles.LigneMiroirActive.Visible = false;
     EtatFiche.Controles.LigneSchmidt.Visible = false;

@@ -7,6 +7,7 @@
 #include "editing/Ports.h"
 #include "editing/Regles.h"
 #include "editing/Stockage.h"
+#include "editing/Valide.h"
 #include "optics/Initialisation.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -758,6 +759,33 @@ bool QuitteDerniereLigneVide(int ligne)
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
     return true;
+}
+
+namespace {
+
+// A cell of the table whose row the highlight shows.
+bool EstCelluleDe(TTableEditee table, TCodeSaisie code)
+{
+    return table == TTableEditee::Groupe ? Entre(code, SaisieRayonGroupe, SaisieMatiereGroupe)
+                                         : Entre(code, SaisieRayonDioptre, SaisieMatiereDioptre);
+}
+
+} // namespace
+
+void QuitteTable()
+{
+    const TTableEditee table = Edition.TableEditee;
+    if (!EtatFiche.Controles.Ligne.Visible || (table != TTableEditee::Dispositif && table != TTableEditee::Groupe))
+        return;
+    // What was typed in the table's open cell decides whether its row is empty.
+    if (EtatSaisie.Saisie.Visible && EstCelluleDe(table, EtatSaisie.CodeSaisie))
+        ValideSaisie();
+    // A value refused keeps its box on its row: the user is still there.
+    if (EtatSaisie.Saisie.Visible && EstCelluleDe(table, EtatSaisie.CodeSaisie))
+        return;
+    const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+    if (QuitteDerniereLigneVide(n))
+        Edition.LigneCourante = std::min(Edition.LigneCourante, n - 1);
 }
 
 void RouvreChampEnPlace(TCodeSaisie code)

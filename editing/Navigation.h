@@ -17,6 +17,12 @@ void OuvreSaisiePrecedente(TCodeSaisie quitte);
 // journal record as its addition has; true when it went. The table keeps at least one row.
 bool QuitteDerniereLigneVide(int ligne);
 
+// The surface table the highlighted row stands on left another way than by the keys or the mouse on it (a click on
+// the sheet or the drawing, a command, another table): the cell open on it is committed, then its last row, when
+// empty, is dropped as Up drops it, whichever row is current. A refused value keeps its row; nothing without a
+// highlighted row.
+void QuitteTable();
+
 // Opens the field of a code for the current form: a sheet value, the title, a wavelength list or a table cell (on
 // the current row); nothing for a code the form does not show.
 void OuvreChampDeCode(TCodeSaisie code);

@@ -21,6 +21,9 @@ constexpr double InversePasIndice = 1e6;
 
 std::optional<double> PasRayon(double rayon, double diametre, double pas, bool monte)
 {
+    // A plane or a stop has no radius to step from: one step would come back to the same mark.
+    if (EstPlan(std::abs(rayon)))
+        return std::nullopt;
     const double candidat = ArrondiAuPas(monte ? rayon + pas : rayon - pas, InversePasLongueur);
     if (std::abs(candidat) < diametre / 2 || std::abs(candidat) <= SeuilRayonNul)
         return std::nullopt;
@@ -29,6 +32,8 @@ std::optional<double> PasRayon(double rayon, double diametre, double pas, bool m
 
 std::optional<double> PasEpaisseur(double epaisseur, double pas, bool monte)
 {
+    if (EstEpaisseurInfinie(epaisseur))
+        return std::nullopt;
     if (monte)
         return ArrondiAuPas(epaisseur <= 0 ? pas : epaisseur + pas, InversePasLongueur);
     const double candidat = ArrondiAuPas(epaisseur - pas, InversePasLongueur);

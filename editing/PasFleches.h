@@ -7,10 +7,10 @@
 
 // The value one arrow step gives, on the step of a typed value (0.01 mm, 1e-6 for an index) so that the box, the
 // journal and the replay all hold the same number; nothing when the step is refused.
-// A radius stays at least half the row's diameter and is never 0.
+// A radius stays at least half the row's diameter and is never 0; a plane ("Plan") or a stop ("Diaph.") does not step.
 std::optional<double> PasRayon(double rayon, double diametre, double pas, bool monte);
 // An unset thickness steps up to the step itself; a step down that would leave no thickness unsets it, one more is
-// refused.
+// refused. An infinite thickness ("Infini") does not step.
 std::optional<double> PasEpaisseur(double epaisseur, double pas, bool monte);
 // A diameter stays within twice the row's radius and above 0.
 std::optional<double> PasDiametre(double diametre, double rayon, double pas, bool monte);

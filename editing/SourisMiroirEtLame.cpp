@@ -60,7 +60,8 @@ void PasMiroir(TZoneLigne zone, bool monte, int gauche)
         OuvreSaisieEpaisseurLigneMiroir();
         // The mirror's thickness has no unset mark: it steps down to nothing, not below.
         if (monte || I.EpaisseurSecondaire > 0)
-            candidat = std::max(*PasEpaisseur(std::max(I.EpaisseurSecondaire, 0.0), Reglages.PasEpaisseur, monte), 0.0);
+            if (const auto pas = PasEpaisseur(std::max(I.EpaisseurSecondaire, 0.0), Reglages.PasEpaisseur, monte))
+                candidat = std::max(*pas, 0.0);
         stocke = candidat && StockeValeur(CodeJournalEpaisseurSecondaire, *candidat);
         if (!stocke)
             PortsEdition.Bip();
@@ -250,6 +251,8 @@ void FicheLigneMiroirMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::LigneMiroir))
         return;
     ValideSiOuverte();
+    if (Edition.TableEditee != TTableEditee::Groupe)
+        QuitteTable();
     Edition.TableEditee = TTableEditee::Groupe;
     EtatFiche.Controles.Ligne.Visible = false;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
@@ -266,6 +269,8 @@ void FicheLigneMiroirActiveMouseDown(int x, int y)
 {
     if (!ControleActif(TControleBloc::LigneMiroirActive))
         return;
+    if (Edition.TableEditee != TTableEditee::Groupe)
+        QuitteTable();
     Edition.TableEditee = TTableEditee::Groupe;
     EtatFiche.Controles.LigneMiroirActive.Visible = true;
     ValideSiOuverte();
@@ -306,6 +311,7 @@ void FicheLigneSchmidtMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::LigneSchmidt))
         return;
     ValideSiOuverte();
+    QuitteTable();
     PortsEdition.FermeCadresEtRafraichit();
     const TZoneLigne zone = ZoneLame(x, false);
     if (EstFlechesLame(zone))
@@ -339,6 +345,7 @@ void FicheTableauSchmidtMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::TableauSchmidt))
         return;
     ValideSiOuverte();
+    QuitteTable();
     PortsEdition.FermeCadresEtRafraichit();
     const TZoneLigne zone = ZoneLame(x, true);
     if (!EstFlechesLame(zone))

@@ -311,6 +311,8 @@ void FicheGrilleMouseDown(int x, int y)
 {
     EtatFiche.Controles.LigneMiroirActive.Visible = false;
     ValideSiOuverte();
+    if (Edition.TableEditee != TTableEditee::Dispositif)
+        QuitteTable();
     EtatFiche.Controles.ComboBoxLambda.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();
     Edition.TableEditee = TTableEditee::Dispositif;
@@ -324,6 +326,8 @@ void FicheTableauKlevtsovMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::TableauKlevtsov))
         return;
     ValideSiOuverte();
+    if (Edition.TableEditee != TTableEditee::Groupe)
+        QuitteTable();
     EtatFiche.Controles.LigneMiroirActive.Visible = false;
     EtatFiche.Controles.ComboBoxLambda.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();

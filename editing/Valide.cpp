@@ -9,6 +9,7 @@
 #include "editing/ReglesTableaux.h"
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
+#include "sheet/EtatFiche.h"
 
 #include <utility>
 
@@ -139,14 +140,24 @@ void ValideSaisie()
 
 void ValideEtFermeSaisie()
 {
-    if (!EtatSaisie.Saisie.Visible)
-        return;
-    ValideSaisie();
-    EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
-    // The box a refusal kept, or the one the commit's refresh opened, still stands over the design that goes.
+    // A wavelength list is an entry as the box is: its line is taken, and it goes with the box.
+    TControle& liste = EtatFiche.Controles.ComboBoxLambda;
+    const bool ouverte = EtatSaisie.Saisie.Visible || liste.Visible;
     if (EtatSaisie.Saisie.Visible)
+        ValideSaisie();
+    else if (liste.Visible && EstListe(EtatSaisie.CodeSaisie))
+        PortsEdition.AppliqueLongueurOnde();
+    // The command leaves the table the highlighted row stands on, as any other way out of it does.
+    QuitteTable();
+    if (!ouverte)
+        return;
+    EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
+    // The box a refusal kept, or the one the commit's refresh opened, still stands over the design that goes; a list
+    // committed stays shown until another entry opens.
+    if (EtatSaisie.Saisie.Visible || liste.Visible)
     {
         EtatSaisie.Saisie.Visible = false;
+        liste.Visible = false;
         EtatSaisie.CodeSaisie = AucuneSaisie;
         PortsEdition.MontreSaisie();
     }

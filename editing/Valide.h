@@ -12,8 +12,9 @@
 // with a message that names it has its box back on its field at once, on every form.
 void ValideSaisie();
 
-// The commit a command that replaces the lens device or the instrument begins with: the open value committed as
-// ValideSaisie commits it (refused, with its message, where it must be), then no box left open, whatever came of the
-// commit, and no refused field left to come back to: what the box stood over is about to go. The command's own
+// The commit a command that replaces the lens device or the instrument begins with: the open value or wavelength list
+// committed as ValideSaisie commits it (refused, with its message, where it must be), then no box or list left open,
+// whatever came of the commit, and no refused field left to come back to: what the box stood over is about to go. The
+// surface table the highlighted row stands on is left as any way out of it leaves it (QuitteTable). The command's own
 // refresh opens the box again on the design it leaves.
 void ValideEtFermeSaisie();

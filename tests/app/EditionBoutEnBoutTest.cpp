@@ -9,6 +9,7 @@
 #include "app/CadreLentille.h"
 #include "app/CadresTables.h"
 #include "app/Etat.h"
+#include "dialogs/HomothetieCalcul.h"
 #include "dialogs/PositionCalcul.h"
 #include "app/ListesFiche.h"
 #include "app/Principale.h"
@@ -19,10 +20,12 @@
 #include "editing/ChoixVerre.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/EtatEdition.h"
+#include "editing/ListeTypes.h"
 #include "editing/Navigation.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
+#include "optics/Validite.h"
 #include "platform/Canevas.h"
 #include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
@@ -958,6 +961,64 @@ TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
     }
 }
 
+// A row that Enter opened after the last device row, left with only the diameter it took, goes however the table is
+// left: a click on the drawing, on the lens group or on a sheet value, a command. It goes as Up drops it, journaled: undo brings it
+// back, redo takes it away again, and a recovery gives the design as it was left.
+TEST_F(EditionBoutEnBout, UneLigneOuverteParEntreePartQuandOnQuitteLaTable)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    PortsHomothetie.Montre = [](TEtatHomothetie) { return std::optional<TChoixHomothetie>(); };
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Quitte;
+        T Forme = T::Newton;
+    } cas[] = {
+        {"clic sur la coupe", [&] { Clic(p.Dessin, QPoint(200, 100)); }},
+        {"clic sur le groupe", [&] { Clic(CablageVues->TableauKlevtsov, QPoint(60, 16 * 1 + 51)); }, T::Lunette},
+        {"clic sur une valeur de la feuille",
+         [&] {
+             const TCase c = EtatFiche.MiseEnPage.CaseValeur[0];
+             Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+         }},
+        {"une commande", [&] { p.Homothetie->trigger(); }},
+    };
+    std::vector<std::string> quittee;
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(c.Forme);
+        Etat.VueCourante = TVue::Instrument;
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        const int n = Dispositif.NombreDioptres;
+        const std::vector<std::string> avant = LignesFichierConception();
+        Clic(p.Grille, QPoint(650, 16 * n + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.NombreDioptres, n + 1);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+
+        c.Quitte();
+        EXPECT_EQ(Dispositif.NombreDioptres, n);
+        EXPECT_TRUE(Validite.DispositifValide);
+        EXPECT_EQ(Ecarts(LignesFichierConception(), avant), "");
+        ASSERT_FALSE(Etat.Journal.Enregistrements.empty());
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalRetraitLigneDispositif);
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Index, n + 1);
+        quittee = LignesFichierConception();
+
+        p.Annuler->trigger();
+        EXPECT_EQ(Dispositif.NombreDioptres, n + 1);
+        p.Retablir->trigger();
+        EXPECT_EQ(Dispositif.NombreDioptres, n);
+        EXPECT_EQ(Ecarts(LignesFichierConception(), quittee), "");
+    }
+    Arrete();
+    EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), quittee), "");
+}
+
 // However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back
 // off the new empty row), Ctrl+Z on the next change gives back the design as it was left: no row comes back.
 TEST_F(EditionBoutEnBout, AnnulerApresLaDerniereLigneNAjouteAucuneLigne)
@@ -1234,6 +1295,54 @@ TEST_F(EditionBoutEnBout, LesCommandesDeFichierEtDEffacementFermentLaBoite)
             const std::string montre = p.Saisie->text().toStdString();
             OuvreChampDeCode(EtatSaisie.CodeSaisie);
             EXPECT_EQ(EtatSaisie.Saisie.Texte, montre);
+        }
+    }
+}
+
+// Enter on a Maksutov-Cassegrain's meniscus second radius opens the red line's list; a command that replaces what the
+// sheet shows commits it and closes it with the box: no list floats over the new sheet, and a tool that keeps the
+// design takes the line chosen in it.
+TEST_F(EditionBoutEnBout, UneListeOuverteSeFermeAvecLaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const struct
+    {
+        const char* Nom;
+        QAction* Commande;
+        bool ChoisitUneLigne;
+    } commandes[] = {
+        {"Effacer l'instrument", p.EffacerInstrument, false},
+        {"Effacer le dispositif", p.EffacerDispo, false},
+        {"Homothetie", p.Homothetie, true},
+    };
+    PortsHomothetie.Montre = [](TEtatHomothetie) { return std::optional<TChoixHomothetie>(); };
+    for (const auto& c : commandes)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::MaksutovCassegrain);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        OuvreValeurFiche(TValeurFiche::RayonMenisque2);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonMenisque2);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        QComboBox* liste = ListesFiche->ComboBoxLambda;
+        ASSERT_TRUE(liste->isVisibleTo(p.Fiche));
+        const TLongueurOnde choisie = LongueursOnde.LongueurOndeRouge == 1 ? 2 : 1;
+        if (c.ChoisitUneLigne)
+        {
+            liste->setEditText(QString::fromStdString(TexteLongueurOnde(choisie)));
+            // The new line's indices are read from a catalogue this new folder does not have yet.
+            Services.Question.Repond(ReponseOk);
+        }
+        ASSERT_TRUE(c.Commande->isEnabled());
+        c.Commande->trigger();
+        EXPECT_FALSE(liste->isVisibleTo(p.Fiche));
+        EXPECT_FALSE(EtatFiche.Controles.ComboBoxLambda.Visible);
+        if (c.ChoisitUneLigne)
+        {
+            Services.Question.Verifie();
+            EXPECT_EQ(LongueursOnde.LongueurOndeRouge, choisie);
         }
     }
 }

@@ -10,6 +10,9 @@
 #include "app/Rejeu.h"
 #include "dialogs/HomothetieCalcul.h"
 #include "dialogs/OptimisationCalcul.h"
+#include "dialogs/RapportsDispositif.h"
+#include "editing/OuvreCellules.h"
+#include "editing/Valide.h"
 #include "optics/Sentinelles.h"
 #include "support/Verres.h"
 
@@ -252,6 +255,45 @@ TEST_F(Outils, LesRapportsNeChangentRien)
     EXPECT_NE(Services.Question.Posees[0].Ligne1.find("vaut "), std::string::npos);
     EXPECT_NE(Services.Question.Posees[1].Ligne1.find("Plus grand diamètre = 30,0 mm"), std::string::npos);
     EXPECT_TRUE(Visible() == avant);
+}
+
+// A device value typed and left open when a report is asked for is committed first: the report reads the design the
+// sheet then shows, and no box is left over it showing what it no longer holds.
+TEST_F(Outils, LesRapportsLisentLaValeurOuverte)
+{
+    const struct
+    {
+        const char* Nom;
+        void (*Rapport)();
+        TCodeSaisie Code;
+        const char* Tape;
+        std::function<std::string()> Texte;
+        std::function<double()> Valeur;
+    } cas[] = {
+        {"puissance globale", PuissanceGlobaleExecute, SaisieRayonDioptre, "300",
+         [] { return TextePuissanceGlobale(PuissanceGlobaleDispositif()); }, [] { return Dispositif.RayonDioptre[4]; }},
+        {"encombrement", EncombrementExecute, SaisieEpaisseurDioptre, "70",
+         [] { return TexteEncombrement(EncombrementDispositif()); }, [] { return Dispositif.EpaisseurDioptre[4]; }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreNewtonDeuxLentilles();
+        const std::string avant = c.Texte();
+        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.LigneCourante = 4;
+        OuvreCellule(c.Code);
+        EtatSaisie.Saisie.Texte = c.Tape;
+        Services.Question.Posees.clear();
+        Services.Question.Repond(ReponseOk);
+        c.Rapport();
+        EXPECT_EQ(c.Valeur(), std::stod(c.Tape));
+        EXPECT_EQ(Dernier().Code, c.Code);
+        EXPECT_FALSE(EtatSaisie.Saisie.Visible);
+        ASSERT_EQ(Services.Question.Posees.size(), 1u);
+        EXPECT_EQ(Services.Question.Posees[0].Ligne1, c.Texte());
+        EXPECT_NE(c.Texte(), avant);
+    }
 }
 
 // Act, undo, redo and the whole journal replayed as a recovery give the same design: each change applied once.

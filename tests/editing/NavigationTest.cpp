@@ -650,6 +650,63 @@ TEST_F(Navigation, RevenirDuRayonDUneDerniereLigneVideLaRetire)
     EXPECT_EQ(Journal.size(), 1u);
 }
 
+// Leaving the device table another way than by its keys drops its empty last row, whichever row the highlight
+// stands on, once the cell open on it is committed; a row that the typed value fills, or a table the highlight does
+// not stand on, stays.
+TEST_F(Navigation, QuitterLaTableRetireSaDerniereLigneVide)
+{
+    const struct
+    {
+        const char* Nom;
+        int Ligne;
+        bool Surlignee;
+        const char* Tape; // typed into the row's radius, nullptr for no box open
+        int LignesApres;
+    } cas[] = {
+        {"ligne vide courante, sa boite ouverte", 6, true, "", 5},
+        {"une autre ligne courante", 2, true, nullptr, 5},
+        {"un rayon tape dans la ligne", 6, true, "25", 6},
+        {"aucune ligne surlignee", 6, false, nullptr, 6},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        ReinitialiseProgramme();
+        SetUp();
+        DispositifRempli(5, 20);
+        // The row Enter added: only the diameter taken from the row above.
+        Dispositif.NombreDioptres = 6;
+        Dispositif.DiametreDioptre[6] = 45;
+        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.LigneCourante = c.Ligne;
+        if (c.Tape != nullptr)
+        {
+            OuvreSaisieRayonDioptre();
+            EtatSaisie.Saisie.Texte = c.Tape;
+        }
+        EtatFiche.Controles.Ligne.Visible = c.Surlignee;
+        QuitteTable();
+        EXPECT_EQ(Dispositif.NombreDioptres, c.LignesApres);
+        EXPECT_LE(Edition.LigneCourante, Dispositif.NombreDioptres);
+        if (c.LignesApres == 5)
+        {
+            ASSERT_FALSE(Journal.empty());
+            EXPECT_EQ(Journal.back().Code, CodeJournalRetraitLigneDispositif);
+            EXPECT_EQ(Journal.back().Index, 6);
+            EXPECT_EQ(Dispositif.DiametreDioptre[6], 0);
+        }
+        else
+        {
+            EXPECT_TRUE(Journal.empty() || Journal.back().Code != CodeJournalRetraitLigneDispositif);
+            EXPECT_EQ(Dispositif.DiametreDioptre[6], 45);
+        }
+        if (c.Tape != nullptr && *c.Tape != '\0')
+        {
+            EXPECT_EQ(Dispositif.RayonDioptre[6], 25);
+        }
+    }
+}
+
 TEST_F(Navigation, LeGroupeDeLaLunetteGranditJusquATreizeLignes)
 {
     Instrument.TypeInstrument = T::Lunette;

@@ -8,13 +8,16 @@
 #include "editing/EtatEdition.h"
 #include "editing/OuvreCellules.h"
 #include "editing/SourisTableaux.h"
+#include "editing/Valide.h"
 #include "optics/Initialisation.h"
+#include "optics/Sentinelles.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "support/Verres.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +208,79 @@ TEST_F(SourisTableaux, PasDeLEpaisseur)
     EXPECT_EQ(Dispositif.EpaisseurDioptre[4], EpaisseurNonSaisie);
     EXPECT_EQ(Appels.Bips, 1);
     EXPECT_EQ(Appels.Enregistrements.back().Valeur, "-1");
+}
+
+// A plane, a stop and an infinite thickness are marks, not lengths: their arrows, up or down, on either table and on
+// the highlighted row, beep and change nothing. The box shows the cell as it stands, and committing it stores nothing,
+// so that the stop keeps its medium's name.
+TEST_F(SourisTableaux, UnPlanUnDiaphragmeOuUnInfiniNeSuitPasLesFleches)
+{
+    const auto dispositif = [](int ligne, int x) {
+        ConstruitFormeValide(Newton);
+        Dispositif.NombreDioptres = 4;
+        LigneDispositif(1, RayonDiaphragme, 8, 40, Air);
+        Dispositif.MatiereDioptre[2] = "Air - Diaphragme de champ";
+        LigneDispositif(2, RayonPlan, 50, 40, BK7);
+        LigneDispositif(3, -80, 4, 40, Air);
+        Dispositif.EpaisseurDioptre[3] = EpaisseurInfinie;
+        Dispositif.NombreDioptres = 3;
+        Edition.TableEditee = TTableEditee::Dispositif;
+        return [ligne, x](bool monte) { Fleche(x, ligne, monte); };
+    };
+    const auto groupe = [](int ligne, int x) {
+        ConstruitFormeValide(Lunette);
+        Groupe.RayonGroupe[1] = RayonDiaphragme;
+        Groupe.RayonGroupe[2] = RayonPlan;
+        Groupe.EpaisseurGroupe[2] = EpaisseurInfinie;
+        EtatFiche.Controles.TableauKlevtsov = {true, 0, 0, 762, 16 * 3 + 60};
+        Edition.TableEditee = TTableEditee::Groupe;
+        return [ligne, x](bool monte) { FicheTableauKlevtsovMouseDown(x, 16 * ligne + 43 + (monte ? 3 : 12)); };
+    };
+    const struct
+    {
+        const char* Nom;
+        std::function<std::function<void(bool)>(int, int)> Table;
+        int Ligne;
+        int X;
+        TCodeSaisie Code;
+        const char* Texte;
+        std::function<double()> Valeur;
+    } cas[] = {
+        {"diaphragme", dispositif, 1, 95, SaisieRayonDioptre, "Diaph.", [] { return Dispositif.RayonDioptre[1]; }},
+        {"plan", dispositif, 2, 95, SaisieRayonDioptre, "Plan", [] { return Dispositif.RayonDioptre[2]; }},
+        {"infini", dispositif, 3, 170, SaisieEpaisseurDioptre, "Infini", [] { return Dispositif.EpaisseurDioptre[3]; }},
+        {"diaphragme du groupe", groupe, 1, 95, SaisieRayonGroupe, "Diaph.", [] { return Groupe.RayonGroupe[1]; }},
+        {"plan du groupe", groupe, 2, 95, SaisieRayonGroupe, "Plan", [] { return Groupe.RayonGroupe[2]; }},
+        {"infini du groupe", groupe, 2, 170, SaisieEpaisseurGroupe, "Infini", [] { return Groupe.EpaisseurGroupe[2]; }},
+    };
+    for (const auto& c : cas)
+    {
+        for (bool monte : {true, false})
+        {
+            for (bool surLaLigne : {false, true})
+            {
+                SCOPED_TRACE(std::string(c.Nom) + (monte ? " haut" : " bas") + (surLaLigne ? " sur la ligne" : ""));
+                const auto appuie = c.Table(c.Ligne, c.X);
+                const double avant = c.Valeur();
+                const std::string milieu = Dispositif.MatiereDioptre[2];
+                // The first press selects the row; the second one, on the table or on its highlight, is watched.
+                appuie(monte);
+                Appels = TAppelsPorts{};
+                if (surLaLigne)
+                    FicheLigneMouseDown(c.X, monte ? 3 : 12);
+                else
+                    appuie(monte);
+                EXPECT_EQ(c.Valeur(), avant);
+                EXPECT_EQ(Appels.Bips, 1);
+                EXPECT_EQ(EtatSaisie.CodeSaisie, c.Code);
+                EXPECT_EQ(EtatSaisie.Saisie.Texte, c.Texte);
+                ValideSaisie();
+                EXPECT_EQ(c.Valeur(), avant);
+                EXPECT_EQ(Dispositif.MatiereDioptre[2], milieu);
+                EXPECT_TRUE(Appels.Enregistrements.empty());
+            }
+        }
+    }
 }
 
 // Each step of the lens group is journaled as it is made, on its table as on the highlighted row: a later undo or
