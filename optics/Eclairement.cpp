@@ -400,8 +400,10 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
             // The device in front of the focus shades the pupil, over the set-up's widest diameter.
             eclairement -= std::pow(Instrument.DiametreMaximalDispositif / D, 2);
         }
+        // The objective's own vignetting, unless the lens device's openings (a field stop, a lens's edge) cut more:
+        // as among the apertures, the largest cut counts.
         if (forme == TTypeInstrument::Lunette)
-            eclairement = EclairementLunette(entrees);
+            eclairement = std::min(eclairement, EclairementLunette(entrees));
         RendEntrees(entrees);
 
         const bool rapportCompte = comptes.has_value();
