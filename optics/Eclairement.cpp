@@ -120,9 +120,9 @@ bool TraceBords(double demiPupille, THauteurs& haut, THauteurs& bas)
     return true;
 }
 
-// Illumination of one colour from its rim heights: the largest share an aperture cuts from the
-// unit beam, and the central obstruction.
-double EclairementCouleur(const THauteurs& haut, const THauteurs& bas, double obstruction)
+// The largest share an aperture cuts from the unit beam of one colour, from its rim heights: the secondary's when
+// asked, and the lens device's.
+double CoupeOuvertures(const THauteurs& haut, const THauteurs& bas, bool secondaire)
 {
     double coupe = 0.0;
     const auto coupeOuverture = [&](int j, double rayonOuverture) {
@@ -132,14 +132,20 @@ double EclairementCouleur(const THauteurs& haut, const THauteurs& bas, double ob
         const double decentrement = std::abs(haut[j] + bas[j]) / 2.0 / w;
         coupe = std::max(coupe, AireRecouvrement(rayonOuverture / w, 1.0, decentrement));
     };
-    if (AvecSecondaire(1e-6))
+    if (secondaire)
         coupeOuverture(0, Instrument.DiametreSecondaire / 2.0);
     if (Validite.DispositifPresent)
     {
         for (int j = 1; j <= NombreDioptresSur(); ++j)
             coupeOuverture(j, Dispositif.DiametreDioptre[j] / 2.0);
     }
-    return std::max(0.0, (Pi - coupe - obstruction) / Pi);
+    return coupe;
+}
+
+// Illumination of one colour: what the apertures and the central obstruction leave of the unit beam.
+double EclairementCouleur(const THauteurs& haut, const THauteurs& bas, double obstruction)
+{
+    return std::max(0.0, (Pi - CoupeOuvertures(haut, bas, AvecSecondaire(1e-6)) - obstruction) / Pi);
 }
 
 // The forms whose entering light is lost through a hole wider than the secondary.
@@ -400,8 +406,15 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
             // The device in front of the focus shades the pupil, over the set-up's widest diameter.
             eclairement -= std::pow(Instrument.DiametreMaximalDispositif / D, 2);
         }
+        // The objective's own vignetting, unless the lens device's openings (a field stop, a lens's edge) cut more:
+        // as among the apertures, the largest cut counts.
         if (forme == TTypeInstrument::Lunette)
-            eclairement = EclairementLunette(entrees);
+        {
+            double dispositif = 0.0;
+            for (int c = 0; c < couleurs; ++c)
+                dispositif += (Pi - CoupeOuvertures(haut[c], bas[c], false)) / Pi / couleurs;
+            eclairement = std::min(dispositif, EclairementLunette(entrees));
+        }
         RendEntrees(entrees);
 
         const bool rapportCompte = comptes.has_value();

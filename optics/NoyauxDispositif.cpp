@@ -463,8 +463,20 @@ QUATRE_VOIES void RendQuatre(const TQuatreDispositif& q, bool lignes)
         return false;
     const TQuatre t = (rang.sommet - q.z) / q.n;
     const TQuatre hx = q.x + t * q.l, hy = q.y + t * q.m;
-    if (!EstDiaphragmeAbsolu(rang.rayon))
-        q.arret |= hx * hx + hy * hy > rang.carreDemiDiametre;
+    const TQuatreMasque dehors = hx * hx + hy * hy > rang.carreDemiDiametre;
+    // A diaphragm names the row that stopped each ray outside it, as the one-ray kernel does.
+    if (EstDiaphragmeAbsolu(rang.rayon))
+    {
+        for (int v = 0; v < 4; ++v)
+        {
+            if (dehors[v] != 0)
+                q.r[static_cast<std::size_t>(v)]->DioptreArret = rang.i;
+        }
+    }
+    else
+    {
+        q.arret |= dehors;
+    }
     q.l = rang.rapport * q.l;
     q.m = rang.rapport * q.m;
     q.n = RacineQuatre(1.0 - sinR2);

@@ -15,9 +15,9 @@ void TraverseDispositif(int nombre);
 // The same rows for `nombre` rays (at most eight) side by side, ray k entering when `entre`[k]; each
 // ray's running maxima then include those of the rays before it, as if traced one after the other.
 void TraverseDispositifEnSemble(TRayon* rayons, const bool* entre, int nombre, int lignes);
-// The same for rays of which only the end is read: each ray's point, direction, RayonBloque, RayonPerdu and
-// ArretDispositif are as TraverseDispositifEnSemble leaves them. The rows' records and the running maxima are not
-// kept, nor are the last sphere's point and hit, DioptreArret and VignettageDispositif: nothing should read them.
+// The same for rays of which only the end is read: each ray's point, direction, RayonBloque, RayonPerdu,
+// ArretDispositif and DioptreArret are as TraverseDispositifEnSemble leaves them. The rows' records and the running
+// maxima are not kept, nor are the last sphere's point and hit and VignettageDispositif: nothing should read them.
 void TraverseDispositifEnSembleSansReleves(TRayon* rayons, const bool* entre, int nombre, int lignes);
 // Meridional rim ray through the lens device (y and M left out): records HauteurBord.
 void RefracteSphereBord(int i);

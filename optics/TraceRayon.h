@@ -56,25 +56,39 @@ bool TraceRayonsEnSembleLus(int nombre, FPrepare&& prepare, FLit&& lit)
     return true;
 }
 
+// Whether a row of the lens device stopped the ray: a sphere it missed (the ray is lost too) or a field stop passed
+// outside its opening. The stop names its row in `DioptreArret` without the edge flag, so that the sections draw the
+// ray on to it; where rays are counted for the light they bring, it stops them there. Every trace starts with no row
+// named.
+inline bool ArreteDansDispositif(const TRayon& r)
+{
+    return r.DioptreArret != AucunDioptreArret;
+}
+// Whether a ray was stopped on its way: by an obstruction or an edge (`RayonBloque`), or in the lens device.
+inline bool RayonArrete(const TRayon& r)
+{
+    return r.RayonBloque || ArreteDansDispositif(r);
+}
+
 // What a reader of a ray's end alone takes of it: its point, its direction and whether it got there.
 struct TRayonVu
 {
     double X = 0, Y = 0, Z = 0, L = 0, M = 0, N = 1;
-    bool Bloque = false;
+    bool Bloque = false; // RayonArrete
     bool Perdu = false;
 };
 inline TRayonVu VuDe(const TRayon& r)
 {
-    return {r.XRayon, r.YRayon, r.ZRayon, r.LRayon, r.MRayon, r.NRayon, r.RayonBloque, r.RayonPerdu};
+    return {r.XRayon, r.YRayon, r.ZRayon, r.LRayon, r.MRayon, r.NRayon, RayonArrete(r), r.RayonPerdu};
 }
 
 // TraverseDispositifGroupe for rays of which only the end is read (TraverseDispositifEnSembleSansReleves).
 void TraverseDispositifGroupeVus(int nombre, const std::array<bool, RayonsEnSemble>& entre);
 
-// What the device's rows read of a ray, copied from `de` into `vers`. The instrument pass has just written these
-// fields one by one: a read spanning two of those writes, which the compiler makes of two neighbours copied together,
-// cannot be served from the store queue and waits for the writes to reach the cache. The fences keep each field a
-// read of its own.
+// What the device's rows read of a ray, and the stop row they may name (none yet), copied from `de` into `vers`. The
+// instrument pass has just written these fields one by one: a read spanning two of those writes, which the compiler
+// makes of two neighbours copied together, cannot be served from the store queue and waits for the writes to reach the
+// cache. The fences keep each field a read of its own.
 inline void CopieEntreeDispositif(TRayon& vers, const TRayon& de)
 {
     const auto copie = [](auto& a, const auto& b) {
@@ -90,6 +104,7 @@ inline void CopieEntreeDispositif(TRayon& vers, const TRayon& de)
     copie(vers.RayonPerdu, de.RayonPerdu);
     copie(vers.RayonBloque, de.RayonBloque);
     copie(vers.ArretDispositif, de.ArretDispositif);
+    copie(vers.DioptreArret, de.DioptreArret);
 }
 
 // TraceRayonsEnSembleLus for a reader of the rays' ends alone: `lit`(k, vu) reads ray k as VuDe gives it. Only what

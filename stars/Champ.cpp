@@ -195,7 +195,7 @@ TIssueChamp CalculeAnalyseChamp()
                         EffaceDrapeauxGrille();
                     },
                     [&](int k) {
-                        const bool arrive = !Rayon.RayonBloque && !Rayon.RayonPerdu;
+                        const bool arrive = !RayonArrete(Rayon) && !Rayon.RayonPerdu;
                         if (gardee)
                             emergents[debut + static_cast<std::size_t>(k)] =
                                 arrive ? RayonEmergent() : TRayonEmergent{};

@@ -203,7 +203,8 @@ TVisee ViseRayonPrincipal(double distance)
                     break;
                 }
             }
-            if (!atteint)
+            // A chief ray past a field stop still places the star, but no light of it reaches the eye.
+            if (!atteint || ArreteDansDispositif(Rayon))
                 Rayon.RayonPerdu = true;
         }
     }

@@ -91,6 +91,47 @@ TEST_F(TraceRayonDispositif, UnDiaphragmeFranchiAuDehorsLaisseAllerLeRayonJusqua
     EXPECT_EQ(Rayon.ZRayon, 30.0);
 }
 
+// A diaphragm passed outside names its row without the edge flag, and so stops the ray where rays are counted: traced
+// one by one, in pairs, or four to a register with their ends alone read. A group traced after them finds no row
+// named from the rays before it.
+TEST_F(TraceRayonDispositif, UnDiaphragmeArreteLesRayonsTracesEnsembleCommeUnAUn)
+{
+    Ligne(1, RayonPlan, 10, 50, 1.5f);
+    Ligne(2, RayonDiaphragme, 15, 4, 1.5f);
+    Ligne(3, -80, 20, 50, 1.0f);
+    Ligne(4, RayonPlan, 30, 50, 1.0f);
+    const std::vector<std::vector<double>> groupes = {{0, 1.9, 2.1, 0.5, 3, -1, -2.5, 1.5},
+                                                      {2.2, -2.2, 0, 3, 0.1, 2.5, -4, 1},
+                                                      {0, 0.5, 1, 1.5, -0.5, -1, -1.5, 1.9}};
+    for (const std::vector<double>& hauteurs : groupes)
+    {
+        const auto prepare = [&](int k) {
+            Lance(hauteurs[static_cast<std::size_t>(k)], 0, 0, 0);
+            Rayon.RayonBloque = Rayon.ArretDispositif = false;
+        };
+        const auto dehors = [&](int k) { return std::abs(hauteurs[static_cast<std::size_t>(k)]) > 2.0; };
+        const int nombre = static_cast<int>(hauteurs.size());
+        for (int k = 0; k < nombre; ++k)
+        {
+            SCOPED_TRACE(hauteurs[static_cast<std::size_t>(k)]);
+            prepare(k);
+            TraceRayon();
+            EXPECT_FALSE(Rayon.RayonBloque || Rayon.RayonPerdu);
+            EXPECT_EQ(Rayon.DioptreArret, dehors(k) ? 2 : AucunDioptreArret);
+            EXPECT_EQ(RayonArrete(Rayon), dehors(k));
+        }
+        EXPECT_TRUE(TraceRayonsEnSembleVus(nombre, prepare, [&](int k, const TRayonVu& vu) {
+            EXPECT_EQ(vu.Bloque, dehors(k)) << hauteurs[static_cast<std::size_t>(k)];
+            EXPECT_FALSE(vu.Perdu);
+            return true;
+        }));
+        EXPECT_TRUE(TraceRayonsEnSemble(nombre, prepare, [&](int k) {
+            EXPECT_EQ(RayonArrete(Rayon), dehors(k)) << hauteurs[static_cast<std::size_t>(k)];
+            return true;
+        }));
+    }
+}
+
 TEST_F(TraceRayonDispositif, QuelsRayonsEntrentDansLeDispositif)
 {
     struct TCas

@@ -1,14 +1,22 @@
 // The field analysis: the size rule, the field positions of each mode, coma against third-order theory, the
-// luminosity of the fan, the stop on the curved image surface, the eye-pupil search and the memorised copy.
+// luminosity of the fan, the stop on the curved image surface, the eye-pupil search and the memorised copy; what a
+// field stop of the lens device lets through, against an own trace to its plane.
 #include "stars/Champ.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "Conceptions.h"
+#include "Diaphragme.h"
 #include "doubles/ServicesDeTest.h"
+#include "optics/Arrondis.h"
+#include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/TraceRayon.h"
@@ -280,6 +288,128 @@ TEST_F(Champ, UnSystemeAfocalSansGrossissementNeCalculeRien)
     EtatEtoiles.ResultatsChamp[3].Position = -2.0;
     EXPECT_EQ(CalculeAnalyseChamp(), TIssueChamp::GrossissementNul);
     EXPECT_EQ(EtatEtoiles.ResultatsChamp[3].Position, -2.0);
+}
+
+// Every field position's fan counts the rays that pass the stop; where none does, the sizes and the luminosity are 0,
+// and where it cuts none, every figure is what the stop opened wide gives. On the Newton with the stop before the
+// focus, and on the refractor and the Newton with the Plössl, whose last position lies past the stop.
+TEST_F(Champ, LAnalyseDeChampCompteLesRayonsQuiPassentLeDiaphragme)
+{
+    using TResultats = std::array<TResultatChamp, NombrePositionsChamp>;
+    const std::pair<const char*, void (*)()> conceptions[] = {
+        {"Newton", NewtonDiaphragme}, {"lunette Plossl", LunettePlossl}, {"Newton Plossl", NewtonPlossl}};
+    for (const auto& [nom, construit] : conceptions)
+    {
+        SCOPED_TRACE(nom);
+        construit();
+        Reglages.AnalyseChromatique = false;
+        Reglages.ChampLineaire = false;
+        Reglages.RayonChampAngulaire = 40;
+        ChoisitNombreCouleurs();
+        const bool afocal = Validite.SystemeAfocal;
+        const auto analyse = [](TResultats& eventails) {
+            ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
+            eventails = EtatEtoiles.ResultatsChamp;
+            CalculeLuminositeChamp();
+        };
+        TResultats eventailsOuvert, eventails;
+        const double diametre = DiametreDiaphragme(100);
+        analyse(eventailsOuvert);
+        const TResultats ouvert = EtatEtoiles.ResultatsChamp;
+        DiametreDiaphragme(diametre);
+        analyse(eventails);
+
+        const TEventailChamp eventail = EventailChamp();
+        int dedans = 0, partielles = 0, dehors = 0;
+        for (std::size_t j = 0; j < NombrePositionsChamp; ++j)
+        {
+            SCOPED_TRACE(j);
+            const TResultatChamp& r = EtatEtoiles.ResultatsChamp[j];
+            int passent = 0;
+            for (const auto& [x, y] : eventail)
+                passent += PasseLeDiaphragme(AngleChampPosition(static_cast<int>(j), afocal), x, y);
+            EXPECT_EQ(eventails[j].Luminosite, static_cast<double>(passent) / RayonsEventailChamp);
+            if (passent == 0)
+            {
+                EXPECT_EQ(r.TailleVert, 0.0);
+                EXPECT_EQ(r.Luminosite, 0.0);
+                ++dehors;
+            }
+            else if (passent == Round(eventailsOuvert[j].Luminosite * RayonsEventailChamp))
+            {
+                EXPECT_EQ(r.TailleVert, ouvert[j].TailleVert);
+                EXPECT_EQ(r.Luminosite, ouvert[j].Luminosite);
+                ++dedans;
+            }
+            else
+            {
+                ++partielles;
+            }
+        }
+        EXPECT_GT(dehors, 0);
+        EXPECT_GT(dedans, 0);
+        EXPECT_TRUE(partielles > 0 || afocal);
+    }
+}
+
+// The eye pupil is the waist of the rays that pass the stop at the even field positions, in every colour pass: the
+// narrowest place of the largest of |x + l t| and |y + m t| behind the last vertex, a convex function of the distance.
+TEST_F(Champ, LaPupilleOculaireEstCelleDesRayonsQuiPassentLeDiaphragme)
+{
+    const std::pair<const char*, void (*)()> conceptions[] = {{"lunette", LunettePlossl}, {"Newton", NewtonPlossl}};
+    for (const auto& [nom, construit] : conceptions)
+    {
+        SCOPED_TRACE(nom);
+        construit();
+        Reglages.AnalyseChromatique = true;
+        ChoisitNombreCouleurs();
+        ASSERT_EQ(Systeme.NombreCouleurs, 3);
+        AppliqueIndices();
+        PrepareSysteme();
+        ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
+        const TPupilleOculaire pupille = CalculePupilleOculaire();
+
+        std::vector<std::array<double, 6>> rayons;
+        for (int passe = 1; passe <= 3; ++passe)
+        {
+            ChargeIndicesCouleur(passe);
+            for (int j = 2; j <= 20; j += 2)
+                for (const auto& [x, y] : EventailChamp())
+                {
+                    const double u = AngleChampPosition(j, true);
+                    if (!PasseLeDiaphragme(u, x, y))
+                        continue;
+                    FixeAngleChamp(u);
+                    Rayon.XDepart = x;
+                    Rayon.YDepart = y;
+                    EffaceDrapeauxGrille();
+                    TraceRayon();
+                    rayons.push_back(
+                        {Rayon.XRayon, Rayon.YRayon, Rayon.ZRayon, Rayon.LRayon, Rayon.MRayon, Rayon.NRayon});
+                }
+        }
+        const double S = Dispositif.SommetDioptre[static_cast<std::size_t>(Dispositif.NombreDioptres)];
+        const auto largeur = [&](double d) {
+            double w = 0.0;
+            for (const auto& [x, y, z, l, m, n] : rayons)
+            {
+                const double t = (S + d - z) / n;
+                w = std::max({w, std::abs(x + l * t), std::abs(y + m * t)});
+            }
+            return w;
+        };
+        double a = 0.0, b = 100.0;
+        while (b - a > 1e-6)
+        {
+            const double c = a + (b - a) / 3.0, d = b - (b - a) / 3.0;
+            if (largeur(c) < largeur(d))
+                b = d;
+            else
+                a = c;
+        }
+        EXPECT_NEAR(pupille.Diametre, 2.0 * largeur(a), 0.1);
+        EXPECT_NEAR(pupille.Distance, a, 0.1);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "optics/Modele.h"
 #include "optics/Validite.h"
 #include "support/Formes.h"
+#include "support/Verres.h"
 
 namespace {
 
@@ -84,6 +85,14 @@ void SchmidtEtoiles()
     Termine();
 }
 
+void NewtonDiaphragme()
+{
+    Newton(true);
+    Dispositif.NombreDioptres = 1;
+    LigneDispositif(1, RayonDiaphragme, 40, 10, Air);
+    Termine();
+}
+
 void NewtonDispositif(int nombre)
 {
     Newton(true);
@@ -95,4 +104,36 @@ void NewtonDispositif(int nombre)
     }
     Dispositif.EpaisseurDioptre[nombre] = 60;
     Termine();
+}
+
+namespace {
+
+void Plossl()
+{
+    constexpr TVerre SF4 = {"SF4", 1.7473f, 1.76167f, 1.77636f};
+    Dispositif.NombreDioptres = 7;
+    LigneDispositif(1, RayonDiaphragme, 15.2, 25, Air);
+    LigneDispositif(2, 68.9, 2.4, 31.25, SF4);
+    LigneDispositif(3, 29.275, 10.3, 31.25, BK7);
+    LigneDispositif(4, -27.2, 2.2, 31.25, Air);
+    LigneDispositif(5, 27.2, 10.3, 31.25, BK7);
+    LigneDispositif(6, -29.275, 2.4, 31.25, SF4);
+    LigneDispositif(7, -68.9, EpaisseurInfinie, 31.25, Air);
+    Reglages.RayonChampAfocal = 30;
+    AppliqueIndices();
+    RederiveForme();
+}
+
+} // namespace
+
+void LunettePlossl()
+{
+    ConstruitFormeValide(TTypeInstrument::Lunette);
+    Plossl();
+}
+
+void NewtonPlossl()
+{
+    ConstruitFormeValide(TTypeInstrument::Newton);
+    Plossl();
 }

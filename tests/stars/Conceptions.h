@@ -18,3 +18,13 @@ void SchmidtEtoiles();
 
 // A Newton with a device of `nombre` surfaces (weak BK7 menisci in turn), complete in three colours.
 void NewtonDispositif(int nombre);
+
+// The Plössl of 25 mm that the eyepiece command puts in the lens device: its field stop of 25 mm first, then two
+// achromats of SF4 and BK7 31.25 mm across, afocal, with the command's field of 30 degrees. On the refractor of the
+// test designs (100 mm, F 981.5, a cemented doublet) or on the Newton 200/1000 with its flat.
+void LunettePlossl();
+void NewtonPlossl();
+
+// The Newton with its flat and, for a lens device, a field stop of 10 mm alone 40 mm before the image, where the beam
+// is 8 mm wide: the stars near its edge lose part of their light.
+void NewtonDiaphragme();

@@ -1,6 +1,7 @@
 // The single-star view: the Strehl line and its formats, the perfect axis image of a paraboloid, the distortion's
 // condition on the focus shift, the lost afocal chief ray reported once per failure, the transverse curves, the
-// status line, the printed block, and a dense star drawn alike on one thread and on several.
+// status line, the printed block, a dense star drawn alike on one thread and on several, and the light a field stop of
+// the lens device stops, against an own trace to its plane.
 #include "stars/ChampTextes.h"
 #include "stars/EtoileUnique.h"
 #include "stars/EtoileMultiple.h"
@@ -13,11 +14,15 @@
 #include <cstdint>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Conceptions.h"
+#include "Diaphragme.h"
 #include "doubles/CanevasEnregistreur.h"
 #include "doubles/ServicesDeTest.h"
+#include "optics/Arrondis.h"
 #include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
@@ -46,6 +51,21 @@ protected:
             if (texte.Texte.rfind(debut, 0) == 0)
                 return true;
         return false;
+    }
+
+    std::string Luminosite() const
+    {
+        for (const TAppelCanevas& texte : Image.Textes())
+            if (texte.Texte.rfind("Luminosité = ", 0) == 0)
+                return texte.Texte;
+        return {};
+    }
+
+    // The hits of the spot: the only pixels the view writes without the transverse curves.
+    int PointsDessines() const
+    {
+        return static_cast<int>(std::count_if(Image.Journal().begin(), Image.Journal().end(),
+                                              [](const auto& a) { return a.Operation == TOperationCanevas::Pixels; }));
     }
 
     TServicesDeTest Services;
@@ -529,6 +549,96 @@ TEST_F(EtoileUnique, LaGrilleGardeeSuitLaPupilleLaDensiteEtLIntervalle)
             ASSERT_TRUE(x.Operation == y.Operation && x.Valeurs == y.Valeurs && x.Texte == y.Texte &&
                         x.Couleur == y.Couleur)
                 << "call " << k;
+        }
+    }
+}
+
+// A stop 40 mm before the focus of an f/5 beam: the single star plots exactly the grid rays that cross the stop's
+// plane inside it, and its luminosity is their share, down to an empty image and 0 % once none does.
+TEST_F(EtoileUnique, LEtoileUniqueNeMontreQueLesRayonsQuiPassentLeDiaphragme)
+{
+    bool partielle = false, eteinte = false;
+    for (const double distance : {0.0, 10.0, 16.0, 18.0, 20.0, 23.0, 40.0})
+    {
+        SCOPED_TRACE(distance);
+        NewtonDiaphragme();
+        ASSERT_FALSE(Validite.SystemeAfocal);
+        Reglages.AnalyseChromatique = false;
+        Reglages.DistanceAxeEtoile = distance;
+        Dessine();
+        ASSERT_TRUE(Fenetre.DessinVisible);
+        const int traces = Systeme.NombreRayonsTraces;
+        const int passes = Systeme.NombreRayonsPasses;
+
+        const double u = AngleChampEtoile(distance);
+        int passent = 0, grille = 0;
+        ParcourtPupille(Reglages.DensiteEtoileUnique, true, [&](int) {
+            ++grille;
+            passent += PasseLeDiaphragme(u, Rayon.XDepart, Rayon.YDepart);
+            return true;
+        });
+        EXPECT_EQ(traces, grille);
+        EXPECT_EQ(passes, passent);
+        EXPECT_EQ(Luminosite(), "Luminosité = " + std::to_string(Round(100.0 * passent / grille)) + " %");
+        if (passent == 0)
+        {
+            EXPECT_EQ(PointsDessines(), 0);
+        }
+        partielle |= passent > 0 && passent < grille * 3 / 4;
+        eteinte |= passent == 0;
+    }
+    EXPECT_TRUE(partielle && eteinte);
+}
+
+// The Plössl's stop lies at the instrument's focus. A star whose aimed chief ray crosses the stop's plane outside it
+// is lost, as at a total reflection: the message once, then the star drawn empty at 0 %. A star within the stop shows
+// what it showed with the stop opened wide. On the refractor its luminosity is the estimate's, cut by the stop.
+TEST_F(EtoileUnique, LOculaireEteintLEtoileUniqueAuDelaDeSonDiaphragme)
+{
+    const std::pair<const char*, void (*)()> conceptions[] = {{"lunette", LunettePlossl}, {"Newton", NewtonPlossl}};
+    for (const auto& [nom, construit] : conceptions)
+    {
+        for (const double distance : {10.0, 25.0, 31.0, 33.0, 36.0, 40.0})
+        {
+            SCOPED_TRACE(std::string(nom) + " " + std::to_string(distance));
+            construit();
+            ASSERT_TRUE(Validite.SystemeAfocal);
+            EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche = false;
+            EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = 5;
+            Reglages.DistanceAxeEtoile = distance;
+            const double diametre = DiametreDiaphragme(100);
+            Dessine();
+            ASSERT_TRUE(Services.Question.Posees.empty());
+            const double u = Rayon.AngleChamp;
+            const int passesOuvert = Systeme.NombreRayonsPasses;
+            const std::string luminositeOuvert = Luminosite();
+            DiametreDiaphragme(diametre);
+            const double h = PrincipalAuDiaphragme(u);
+            // Its beam at the focus is much narrower than this margin: wholly within the stop or wholly past it.
+            ASSERT_TRUE(std::abs(h - diametre / 2.0) > 0.1) << h;
+            EXPECT_EQ(h > diametre / 2.0, distance > 30.0) << h;
+
+            if (h < diametre / 2.0)
+            {
+                Dessine();
+                EXPECT_TRUE(Services.Question.Posees.empty());
+                EXPECT_EQ(Systeme.NombreRayonsPasses, passesOuvert);
+                EXPECT_EQ(Luminosite(), luminositeOuvert);
+                EXPECT_GT(PointsDessines(), 0);
+                continue;
+            }
+            Services.Question.Repond(ReponseOk);
+            Dessine();
+            ASSERT_EQ(Services.Question.Posees.size(), 1u);
+            EXPECT_EQ(Services.Question.Posees[0].Ligne1, MessageRayonCentralPerdu);
+            EXPECT_EQ(Reglages.DistanceAxeEtoile, 5);
+            Services.Question.Posees.clear();
+            Reglages.DistanceAxeEtoile = distance;
+            Dessine();
+            EXPECT_TRUE(Services.Question.Posees.empty());
+            EXPECT_EQ(Systeme.NombreRayonsPasses, 0);
+            EXPECT_EQ(PointsDessines(), 0);
+            EXPECT_EQ(Luminosite(), "Luminosité = 0 %");
         }
     }
 }
