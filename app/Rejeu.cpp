@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <span>
 #include <string>
 
@@ -266,6 +267,10 @@ void AppliqueDistanceHorsAxe(std::int32_t index, const std::string& valeur)
         Reglages.DistanceAxeEtoile = Nombre(valeur);
 }
 
+// The answers to the focus searches' requests that the replay read and no request took yet, in the order the user
+// gave them.
+std::deque<TReponseJournal> ReponsesRejouees;
+
 // An answer to a request of the focus searches waits for the request of the computation that follows its step.
 void RejoueReponseDemande(std::int32_t index, const std::string& valeur)
 {
@@ -281,7 +286,7 @@ void RejoueReponseDemande(std::int32_t index, const std::string& valeur)
             return;
         reponse.Valeur = *nombre;
     }
-    AjouteReponseJournal(reponse);
+    ReponsesRejouees.push_back(reponse);
 }
 
 // A star view's zoom, within the steps its commands reach.
@@ -435,6 +440,20 @@ void AppliqueCode(const TEnregistrementJournal& e)
         AppliqueValeurEditee(e);
 }
 
+}
+
+std::optional<TReponseJournal> PrendReponseRejouee(TDemandeRecherche demande)
+{
+    if (ReponsesRejouees.empty() || ReponsesRejouees.front().Demande != demande)
+        return std::nullopt;
+    TReponseJournal reponse = ReponsesRejouees.front();
+    ReponsesRejouees.pop_front();
+    return reponse;
+}
+
+void OublieReponsesJournal()
+{
+    ReponsesRejouees.clear();
 }
 
 const std::vector<std::int32_t>& CodesSansRoutine()

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "editing/Ports.h"
+#include "optics/Notifications.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Rebuilds the design from records 1 to Edition.PositionJournal (every record while it exceeds their count): the
@@ -24,6 +26,13 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu = nullptr);
 // Applies one record to the design, the document's names kept; a code the program does not know, or a row outside
 // its table, changes nothing.
 void AppliqueEnregistrement(const TEnregistrementJournal& enregistrement);
+
+// The answer to a request of the focus searches that the replay read next, taken when it is for this request; none
+// when the journal holds none for it. The answers wait there for the computations the replay makes and for the one of
+// the refresh after it.
+std::optional<TReponseJournal> PrendReponseRejouee(TDemandeRecherche demande);
+// Forgets the answers no request took: they were for another computation.
+void OublieReponsesJournal();
 
 // The codes replayed as nothing, their records kept in the journal: 9001 and 9002, which other versions wrote after a
 // homothety or an optimisation already recorded on its own.
