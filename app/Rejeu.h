@@ -19,8 +19,9 @@ bool RejoueJournal();
 
 // The replay itself: the design rebuilt from the nearest snapshot before record `fin` (from a new design without one),
 // then records up to `fin` applied with the journal silenced and the values a refresh computes recomputed between two
-// commands, where the snapshots due are taken. The caller keeps the document's names and the view. The replay stops
-// as soon as `interrompu` points to true, with the snapshots taken before.
+// commands, where the snapshots due are taken. The view records come in their turn among them, and those written
+// after record `fin` last. The caller keeps the document's names and the view. The replay stops as soon as
+// `interrompu` points to true, with the snapshots taken before.
 void RejoueEnregistrements(std::size_t fin, const bool* interrompu = nullptr);
 
 // Applies one record to the design, the document's names kept; a code the program does not know, or a row outside
