@@ -159,6 +159,8 @@ void ChangeEchelleChamp(std::int32_t nouvelle)
     {
         echelle = nouvelle;
         Edition.DocumentModifie = true;
+        // Undo and redo keep the scale as set: none of them gives back the design saved before it.
+        Etat.Journal.PositionEnregistree = -1;
         JournaliseVue({CodeJournalVueEchelleChamp, afocal ? IndexEchelleChampAfocal : IndexEchelleChampFocal,
                        std::to_string(nouvelle)});
     }

@@ -245,3 +245,21 @@ TEST_F(VuesJournalisees, UnRetourDepuisUnInstantaneDonneLesRegardsDuRejeuComplet
         Etat.Journal.Instantanes = instantanes;
     }
 }
+
+// The design file keeps the field analysis's scale, not the star views' zooms: after a change of scale no undo gives
+// back the design saved, after a zoom the undo to it does.
+TEST_F(VuesJournalisees, SeulLeRegardQueLeFichierGardeModifieLeDocument)
+{
+    for (const auto& [regard, modifie] : {std::pair{Regards[0], false}, std::pair{Regards[2], true}})
+    {
+        SCOPED_TRACE(regard.Nom);
+        OuvreBase(TTypeInstrument::Cassegrain);
+        Modifie(SaisieDiametreEntreeNewton, 250);
+        ConceptionRafraichie();
+        Regarde(regard);
+        AnnulerExecute();
+        EXPECT_EQ(Edition.DocumentModifie, modifie);
+        RetablirExecute();
+        EXPECT_TRUE(Edition.DocumentModifie);
+    }
+}
