@@ -15,6 +15,7 @@
 #include "app/Outils.h"
 #include "app/Principale.h"
 #include "app/Rafraichissement.h"
+#include "app/Rejeu.h"
 #include "dialogs/DemandesFoyer.h"
 #include "dialogs/Homothetie.h"
 #include "dialogs/Index.h"
@@ -34,6 +35,7 @@
 #include "editing/Ports.h"
 #include "editing/SourisTableaux.h"
 #include "editing/Touches.h"
+#include "optics/ContexteVue.h"
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
 #include "platform/Bip.h"
@@ -240,6 +242,11 @@ void InstalleNotifications()
         .Bip = SonneBip,
         .DemandeDistanceFoyerDioptre = DemandeDistanceFoyerDioptre,
         .DemandeDecalageFoyer = DemandeDecalageFoyer,
+        // A view's solves, whose values the view puts back, take none of the answers a replay read.
+        .ReponseDonnee =
+            [](TDemandeRecherche demande) {
+                return TContexteVue::Ouvert() ? std::nullopt : PrendReponseRejouee(demande);
+            },
     };
 }
 

@@ -8,6 +8,7 @@
 #include "optics/Modele.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -49,9 +50,11 @@ void SignaleEchecJournal()
 }
 
 bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier,
-                std::int32_t* fin)
+                std::int32_t* fin, std::vector<TEnregistrementVue>* vues)
 {
     enregistrements.clear();
+    if (vues != nullptr)
+        vues->clear();
     if (fin != nullptr)
         *fin = 0;
     auto fichier = Services().Fichiers->OuvreLecture(Etat.CheminJournal);
@@ -87,6 +90,13 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
                            : 0;
             continue;
         }
+        // A view record cuts nothing: the undo position before it still stands.
+        if (EstCodeVue(enregistrement.Code))
+        {
+            if (vues != nullptr)
+                vues->push_back({enregistrement, static_cast<std::int32_t>(enregistrements.size())});
+            continue;
+        }
         // A change is written after an undo only once the undone records are cut: the undo position was at the end.
         position = 0;
         enregistrements.push_back(enregistrement);
@@ -98,11 +108,16 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
     return true;
 }
 
-void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour)
+void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour,
+                   std::vector<TEnregistrementVue> vues)
 {
     Etat.Journal.Enregistrements = std::move(enregistrements);
+    const auto nombre = static_cast<std::int32_t>(Etat.Journal.Enregistrements.size());
+    for (TEnregistrementVue& vue : vues)
+        vue.Apres = std::min(vue.Apres, nombre);
+    Etat.Journal.Vues = std::move(vues);
     OublieInstantanesApres(0);
-    Etat.Journal.NombreEnregistrementsJournal = static_cast<std::int32_t>(Etat.Journal.Enregistrements.size());
+    Etat.Journal.NombreEnregistrementsJournal = nombre;
     Etat.Journal.FichierAJour = fichierAJour;
 }
 
@@ -131,14 +146,33 @@ bool RemplaceJournal(const std::vector<TEnregistrementJournal>& enregistrements)
            Services().Fichiers->Deplace(Etat.CheminJournalProvisoire, Etat.CheminJournal);
 }
 
+// The running journal's records with its view records each after the records written before it, as the file holds
+// them.
+std::vector<TEnregistrementJournal> RecordsEtVues()
+{
+    const std::vector<TEnregistrementJournal>& enregistrements = Etat.Journal.Enregistrements;
+    const std::vector<TEnregistrementVue>& vues = Etat.Journal.Vues;
+    std::vector<TEnregistrementJournal> contenu;
+    contenu.reserve(enregistrements.size() + vues.size());
+    auto vue = vues.begin();
+    for (std::size_t n = 0; n <= enregistrements.size(); ++n)
+    {
+        for (; vue != vues.end() && std::cmp_less_equal(vue->Apres, n); ++vue)
+            contenu.push_back(vue->Enregistrement);
+        if (n < enregistrements.size())
+            contenu.push_back(enregistrements[n]);
+    }
+    return contenu;
+}
+
 // Appends one record to the file. A record after a gap would rebuild a design that never was: where appending is not
-// sure, the file is rewritten whole instead, the running journal's records followed by `apres`, now or at the next
-// record that can be written.
+// sure, the file is rewritten whole instead, the running journal's records and view records followed by `apres`, now
+// or at the next record that can be written.
 void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std::vector<TEnregistrementJournal>& apres)
 {
     if (Etat.Journal.FichierAJour && AjouteAuFichier(enregistrement))
         return;
-    std::vector<TEnregistrementJournal> contenu = Etat.Journal.Enregistrements;
+    std::vector<TEnregistrementJournal> contenu = RecordsEtVues();
     contenu.insert(contenu.end(), apres.begin(), apres.end());
     Etat.Journal.FichierAJour = RemplaceJournal(contenu);
     if (!Etat.Journal.FichierAJour)
@@ -175,6 +209,9 @@ void AjouteAuJournal()
             if (Etat.Journal.PositionEnregistree > position)
                 Etat.Journal.PositionEnregistree = -1;
             Etat.Journal.Enregistrements.resize(static_cast<std::size_t>(position));
+            // What the user looked at meanwhile stays, before the change.
+            for (TEnregistrementVue& vue : Etat.Journal.Vues)
+                vue.Apres = std::min(vue.Apres, position);
             OublieInstantanesApres(position);
             Etat.Journal.FichierAJour = false;
         }
@@ -197,8 +234,23 @@ void JournalisePosition(std::int32_t position)
     EcritDansLeFichier(enregistrement, {enregistrement});
 }
 
+void JournaliseVue(const TEnregistrementJournal& enregistrement)
+{
+    if (Etat.Journal.RejeuEnCours || Etat.Journal.Arrete || Etat.CheminJournal.empty())
+        return;
+    Etat.Journal.Vues.push_back({enregistrement, Etat.Journal.NombreEnregistrementsJournal});
+    // A file written whole again after an undo ends with the undo position, which a recovery then finds.
+    const std::int32_t position = Edition.PositionJournal;
+    std::vector<TEnregistrementJournal> apres;
+    if (position > 0 && position < Etat.Journal.NombreEnregistrementsJournal)
+        apres.push_back({CodeJournalPositionAnnulation, position, "0"});
+    EcritDansLeFichier(enregistrement, apres);
+}
+
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement)
 {
+    if (EstCodeVue(enregistrement.Code))
+        return JournaliseVue(enregistrement);
     if (Etat.Journal.RejeuEnCours)
         return;
     Etat.Journal.CodeJournal = enregistrement.Code;
@@ -251,6 +303,7 @@ void VideJournal()
 {
     Etat.Journal.Arrete = false;
     Etat.Journal.Enregistrements.clear();
+    Etat.Journal.Vues.clear();
     OublieInstantanesApres(0);
     Etat.Journal.FichierAJour = true;
     if (!Etat.CheminJournal.empty())

@@ -10,6 +10,14 @@
 #include <string>
 #include <vector>
 
+// A view record (CodeJournalVue...) and the number of the journal's other records written before it, after which a
+// replay gives it again.
+struct TEnregistrementVue
+{
+    TEnregistrementJournal Enregistrement;
+    std::int32_t Apres = 0;
+};
+
 struct TJournal
 {
     // The record being built: code, index (row, option or 0) and value as text.
@@ -25,6 +33,9 @@ struct TJournal
     // The records of this run's journal, which undo and redo replay; the file holds them for a later recovery.
     // Kept only where the journal has a file.
     std::vector<TEnregistrementJournal> Enregistrements;
+    // The view records, apart from the others so that no undo position counts them, in the order written; a change
+    // after an undo moves those past its position to it, before the change.
+    std::vector<TEnregistrementVue> Vues;
     // False once the file no longer holds exactly these records, with the undo positions written since (a write
     // failed, or a cut record ends it): nothing may then be appended after what it lacks, and the next write puts the
     // whole journal in its place.
@@ -50,8 +61,12 @@ struct TJournal
 // records the document's path). Nothing while a replay runs. After an undo the undone records are dropped first, so
 // the design is again the whole journal. A write that fails is reported once.
 void AjouteAuJournal();
-// The same for a record built elsewhere (the editors' port).
+// The same for a record built elsewhere (the editors' port); a view record is appended as JournaliseVue does.
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement);
+// Appends a view record: no undo position moves and no record is cut, the undo position in the file still names the
+// design shown, and the record held for the next change stays. Nothing while a replay runs or where the journal has
+// no file.
+void JournaliseVue(const TEnregistrementJournal& enregistrement);
 // Writes to the file where an undo or a redo moved the undo position, so that a recovery rebuilds the design shown.
 // The records past it stay, in the file as in the run: redo still reaches them until the next change drops them.
 // Nothing is written while a replay runs or where the journal has no file.
@@ -71,15 +86,18 @@ void SignaleEchecJournal();
 
 // The first `nombre` records of the journal file, fewer when the file ends first; an empty code line ends them. A
 // record the file ends inside (a line without its line end, or lines missing) is the trace of a write that was cut:
-// it is left out. The positions undo and redo wrote are no records of the design: they are neither counted nor
-// returned. False when the file cannot be opened. With `entier`, whether the file holds these records and nothing
-// after them; with `fin`, the undo position of the last undo or redo read, 0 when there is none or a change was
-// written after it (the design is then every record).
+// it is left out. The positions undo and redo wrote and the view records are no records of the design: they are
+// neither counted nor returned with them. False when the file cannot be opened. With `entier`, whether the file holds
+// these records and nothing after them; with `fin`, the undo position of the last undo or redo read, 0 when there is
+// none or a change was written after it (the design is then every record); with `vues`, the view records read among
+// them.
 bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregistrements, bool* entier = nullptr,
-                std::int32_t* fin = nullptr);
+                std::int32_t* fin = nullptr, std::vector<TEnregistrementVue>* vues = nullptr);
 
-// Takes these records as this run's journal, the file holding them exactly or not.
-void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour);
+// Takes these records and view records as this run's journal, the file holding them exactly or not. A view record
+// past the last record follows it.
+void AdopteJournal(std::vector<TEnregistrementJournal> enregistrements, bool fichierAJour,
+                   std::vector<TEnregistrementVue> vues = {});
 
 // Writes these records whole to the provisional journal file, the journal itself untouched. False when that failed;
 // no provisional file is then left.

@@ -6,6 +6,7 @@
 #include "app/Impression.h"
 #include "app/Journal.h"
 #include "app/Recuperation.h"
+#include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "optics/ContexteVue.h"
 #include "optics/Diffraction.h"

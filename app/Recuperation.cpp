@@ -74,14 +74,15 @@ enum class TCopieDeBase
 };
 
 // The journal's records up to where the last undo or redo left the design the user saw, as the running journal. The
-// records that undo had dropped from the design are left out, and the file, which still holds them, is rewritten at
-// the next record; so is a file that ends inside a record. False when the journal reads a base copy that is missing.
+// records that undo had dropped from the design are left out (the view records stay, after the last one kept), and the
+// file, which still holds them, is rewritten at the next record; so is a file that ends inside a record. False when the journal reads a base copy that is missing.
 bool AdopteJournalInterrompu()
 {
     std::vector<TEnregistrementJournal> enregistrements;
+    std::vector<TEnregistrementVue> vues;
     bool entier = false;
     std::int32_t fin = 0;
-    LitJournal(PositionRecuperation, enregistrements, &entier, &fin);
+    LitJournal(PositionRecuperation, enregistrements, &entier, &fin, &vues);
     if (fin > 0 && std::cmp_less(fin, enregistrements.size()))
     {
         enregistrements.resize(static_cast<std::size_t>(fin));
@@ -93,7 +94,7 @@ bool AdopteJournalInterrompu()
     if (litLaBase && !Existe(Etat.CheminCopieDeBase))
         return false;
     // The records become the running journal, so that the base design read first is not taken for a new one.
-    AdopteJournal(std::move(enregistrements), entier);
+    AdopteJournal(std::move(enregistrements), entier, std::move(vues));
     return true;
 }
 

@@ -46,8 +46,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <deque>
+#include <limits>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -298,6 +301,10 @@ void AppliqueDistanceHorsAxe(std::int32_t index, const std::string& valeur)
         Reglages.DistanceAxeEtoile = Nombre(valeur);
 }
 
+// The answers to the focus searches' requests that the replay read and no request took yet, in the order the user
+// gave them.
+std::deque<TReponseJournal> ReponsesRejouees;
+
 // An answer to a request of the focus searches waits for the request of the computation that follows its step.
 void RejoueReponseDemande(std::int32_t index, const std::string& valeur)
 {
@@ -313,7 +320,7 @@ void RejoueReponseDemande(std::int32_t index, const std::string& valeur)
             return;
         reponse.Valeur = *nombre;
     }
-    AjouteReponseJournal(reponse);
+    ReponsesRejouees.push_back(reponse);
 }
 
 // A star view's zoom, within the steps its commands reach.
@@ -324,6 +331,22 @@ void RejoueZoomEtoiles(std::int32_t index, const std::string& valeur)
         Reglages.ZoomEtoileMultiple = zoom;
     else if (index == IndexZoomEtoileUnique && zoom >= 1 && zoom <= ZoomMaximalEtoileUnique)
         Reglages.ZoomEtoileUnique = zoom;
+}
+
+// The field analysis's scale, one of those its zooms reach.
+void RejoueEchelleChamp(std::int32_t index, const std::string& valeur)
+{
+    const std::int32_t echelle = LitEntierSigne(valeur);
+    if (index == IndexEchelleChampFocal && (echelle == 12 || echelle == 24 || echelle == 60 || echelle == 150))
+        Reglages.AmplitudeChamp = echelle;
+    else if (index == IndexEchelleChampAfocal && (echelle == 24 || echelle == 72))
+        Reglages.AmplitudeChampAfocal = echelle;
+}
+
+void RejoueRayons(std::int32_t index)
+{
+    if (index == 0 || index == 1)
+        Reglages.RayonsLumineuxTraces = index == 1;
 }
 
 void RejoueBarlow(std::int32_t index)
@@ -452,7 +475,10 @@ void AppliqueCode(const TEnregistrementJournal& e)
     case CodeJournalSecondaireSurMenisque: AppliqueSecondaireSurMenisque(e.Index); return;
     case CodeJournalCalculRelance: Systeme.CalculInterrompu = false; return;
     case CodeJournalReponseDemandeFoyer: RejoueReponseDemande(e.Index, e.Valeur); return;
-    case CodeJournalZoomEtoiles: RejoueZoomEtoiles(e.Index, e.Valeur); return;
+    case CodeJournalZoomEtoiles:
+    case CodeJournalVueZoomEtoiles: RejoueZoomEtoiles(e.Index, e.Valeur); return;
+    case CodeJournalVueEchelleChamp: RejoueEchelleChamp(e.Index, e.Valeur); return;
+    case CodeJournalVueRayons: RejoueRayons(e.Index); return;
     case CodeJournalVerreCatalogue: VerreCatalogue(e.Index, e.Valeur); return;
     case CodeJournalDistanceHorsAxe: AppliqueDistanceHorsAxe(e.Index, e.Valeur); return;
     case SaisieDistanceAxeEtoile: AppliqueDistanceEtoile(e.Valeur); return;
@@ -469,6 +495,20 @@ void AppliqueCode(const TEnregistrementJournal& e)
         AppliqueValeurEditee(e);
 }
 
+}
+
+std::optional<TReponseJournal> PrendReponseRejouee(TDemandeRecherche demande)
+{
+    if (ReponsesRejouees.empty() || ReponsesRejouees.front().Demande != demande)
+        return std::nullopt;
+    TReponseJournal reponse = ReponsesRejouees.front();
+    ReponsesRejouees.pop_front();
+    return reponse;
+}
+
+void OublieReponsesJournal()
+{
+    ReponsesRejouees.clear();
 }
 
 const std::vector<std::int32_t>& CodesSansRoutine()
@@ -515,6 +555,16 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
     const std::vector<TEnregistrementJournal> enregistrements(
         Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(debut),
         Etat.Journal.Enregistrements.begin() + static_cast<std::ptrdiff_t>(fin));
+    // The view records in their turn among the others, from those the snapshot may already hold (given again, they
+    // change nothing), and every one past `fin` at the end: the views stay as the user last set them.
+    const std::vector<TEnregistrementVue> vues = Etat.Journal.Vues;
+    auto vue = std::find_if(vues.begin(), vues.end(),
+                            [debut](const TEnregistrementVue& v) { return std::cmp_greater_equal(v.Apres, debut); });
+    const auto donneVues = [&vues, &vue](std::size_t position) {
+        for (; vue != vues.end() && std::cmp_less_equal(vue->Apres, position); ++vue)
+            AppliqueCode(vue->Enregistrement);
+    };
+    donneVues(debut);
     const std::size_t taille = Etat.Journal.Enregistrements.size();
     for (std::size_t position = debut + 1; position <= fin; ++position)
     {
@@ -524,7 +574,10 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
             AppliqueCode(e);
         if (arrete())
             return;
-        if (position == fin || !entreCommandes[position])
+        if (position == fin)
+            break;
+        donneVues(position);
+        if (!entreCommandes[position])
             continue;
         RecalculeConception();
         if (arrete())
@@ -533,6 +586,7 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee)
             PrendInstantaneSiDu(static_cast<std::int32_t>(position));
     }
+    donneVues(std::numeric_limits<std::size_t>::max());
 }
 
 bool RejoueJournal()

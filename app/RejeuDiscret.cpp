@@ -17,7 +17,6 @@
 #include "optics/GardeCalcul.h"
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
-#include "optics/PrepareSysteme.h"
 #include "platform/Services.h"
 #include "sections/EtatCoupes.h"
 #include "sheet/EtatFiche.h"
@@ -31,8 +30,9 @@
 
 namespace {
 
-// Set when the replay wanted to show, ask or redraw something: what it rebuilds from there may differ from what an
-// undo, which the user answers, would rebuild, and it stops.
+// Set when the replay wanted to show, ask or redraw something, which would reach the user: it stops there. A request
+// of the focus searches that the user answered is answered from the journal, as in any replay; only one the journal
+// holds no answer for, which an undo would ask too, stops it.
 bool Sollicite = false;
 
 class TQuestionRefusee final : public IQuestion
@@ -92,6 +92,8 @@ public:
             Sollicite = true;
             return false;
         };
+        // Its solves are the set-up's, which take the answers: the view context it holds only keeps the working values.
+        Notifications.ReponseDonnee = PrendReponseRejouee;
         TPortsEdition& p = PortsEdition;
         p.AfficheAvertissement = [](const std::string&, const std::string&) { Sollicite = true; };
         p.AfficheAvertissementLarge = [](const std::string&, const std::string&) { Sollicite = true; };

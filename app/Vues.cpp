@@ -3,7 +3,6 @@
 
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
-#include "dialogs/ChampCalcul.h"
 #include "editing/CodesJournal.h"
 #include "editing/BoiteSaisie.h"
 #include "editing/EtatEdition.h"
@@ -143,20 +142,33 @@ std::int32_t* ZoomDeLaVue()
     return nullptr;
 }
 
+// A zoom is a look at the design, not a change of it: its record is a view record, which undo and redo pass over.
 void ChangeZoom(std::int32_t& zoom, std::int32_t nouveau)
 {
     zoom = nouveau;
-    AjouteEnregistrement({CodeJournalZoomEtoiles,
-                          &zoom == &Reglages.ZoomEtoileMultiple ? IndexZoomEtoileMultiple : IndexZoomEtoileUnique,
-                          std::to_string(nouveau)});
+    JournaliseVue({CodeJournalVueZoomEtoiles,
+                   &zoom == &Reglages.ZoomEtoileMultiple ? IndexZoomEtoileMultiple : IndexZoomEtoileUnique,
+                   std::to_string(nouveau)});
 }
 
-// The field analysis's scale is a setting the design file keeps: changed, it is journaled as its dialog journals it.
-void RafraichitEchelleChamp(const TReglagesChamp& avant)
+// The field analysis's scale of the system shown, changed by its zooms: a view record too, though the design file
+// keeps the scale and the document is then modified.
+void ChangeEchelleChamp(std::int32_t nouvelle)
 {
+    const bool afocal = Validite.SystemeAfocal;
+    std::int32_t& echelle = afocal ? Reglages.AmplitudeChampAfocal : Reglages.AmplitudeChamp;
+    if (nouvelle != echelle)
+    {
+        echelle = nouvelle;
+        Edition.DocumentModifie = true;
+        // Undo and redo keep the scale as set: none of them gives back the design saved before it.
+        Etat.Journal.PositionEnregistree = -1;
+        JournaliseVue({CodeJournalVueEchelleChamp, afocal ? IndexEchelleChampAfocal : IndexEchelleChampFocal,
+                       std::to_string(nouvelle)});
+    }
     Edition.AMettreAJour = true;
     Etat.TailleMaximaleAJour = false;
-    TermineConfigChamp(avant);
+    RafraichitVue();
     Etat.TailleMaximaleAJour = true;
 }
 
@@ -193,44 +205,30 @@ void ZoomMoinsExecute()
 {
     if (Etat.VueCourante != TVue::Champ)
         return;
-    const TReglagesChamp avant = LitReglagesChamp();
     if (Validite.SystemeAfocal)
+        return ChangeEchelleChamp(Reglages.AmplitudeChampAfocal == 72 ? 24 : 72);
+    switch (Reglages.AmplitudeChamp)
     {
-        Reglages.AmplitudeChampAfocal = Reglages.AmplitudeChampAfocal == 72 ? 24 : 72;
+    case 12: return ChangeEchelleChamp(24);
+    case 24: return ChangeEchelleChamp(60);
+    case 60: return ChangeEchelleChamp(150);
+    default: return ChangeEchelleChamp(Reglages.AmplitudeChamp);
     }
-    else
-    {
-        switch (Reglages.AmplitudeChamp)
-        {
-        case 12: Reglages.AmplitudeChamp = 24; break;
-        case 24: Reglages.AmplitudeChamp = 60; break;
-        case 60: Reglages.AmplitudeChamp = 150; break;
-        default: break;
-        }
-    }
-    RafraichitEchelleChamp(avant);
 }
 
 void ZoomPlusExecute()
 {
     if (Etat.VueCourante != TVue::Champ)
         return;
-    const TReglagesChamp avant = LitReglagesChamp();
     if (Validite.SystemeAfocal)
+        return ChangeEchelleChamp(Reglages.AmplitudeChampAfocal == 24 ? 72 : 24);
+    switch (Reglages.AmplitudeChamp)
     {
-        Reglages.AmplitudeChampAfocal = Reglages.AmplitudeChampAfocal == 24 ? 72 : 24;
+    case 150: return ChangeEchelleChamp(60);
+    case 60: return ChangeEchelleChamp(24);
+    case 24: return ChangeEchelleChamp(12);
+    default: return ChangeEchelleChamp(Reglages.AmplitudeChamp);
     }
-    else
-    {
-        switch (Reglages.AmplitudeChamp)
-        {
-        case 150: Reglages.AmplitudeChamp = 60; break;
-        case 60: Reglages.AmplitudeChamp = 24; break;
-        case 24: Reglages.AmplitudeChamp = 12; break;
-        default: break;
-        }
-    }
-    RafraichitEchelleChamp(avant);
 }
 
 void TransversalesExecute()

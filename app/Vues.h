@@ -28,7 +28,7 @@ void FermeEditeursDessin();
 std::optional<std::string> DessinDoubleClic();
 
 // The zooms of the current star view: each doubles or halves its zoom, or disables itself at the limit. A zoom
-// changed is journaled, as the field analysis's scale is, which the design file keeps.
+// changed is journaled as a view record, as the field analysis's scale is: undo, redo and recovery keep it as set.
 inline constexpr int ZoomMaximalEtoileMultiple = 256;
 inline constexpr int ZoomMaximalEtoileUnique = 128;
 void ZoomAvantExecute();

@@ -331,9 +331,8 @@ void FicheCheckBox1Click(bool coche)
 void FicheBoutonRayonsClick()
 {
     Reglages.RayonsLumineuxTraces = !Reglages.RayonsLumineuxTraces;
-    // Journaled with the image distance, whose record carries whether the rays are shown.
-    PortsEdition.AjouteAuJournal(
-        {SaisieDistanceAxeImage, Reglages.RayonsLumineuxTraces ? 1 : 0, FormateGeneral(Reglages.DistanceAxeImage)});
+    // Showing the rays changes no value of the design: a view record, which undo and redo pass over.
+    PortsEdition.AjouteAuJournal({CodeJournalVueRayons, Reglages.RayonsLumineuxTraces ? 1 : 0, "0"});
     PortsEdition.ActiveCommande(TCommandeEdition::BtnDiaOpt, Reglages.RayonsLumineuxTraces);
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();

@@ -87,10 +87,32 @@ inline constexpr TCodeJournal CodeJournalCalculRelance = -36;
 inline constexpr TCodeJournal CodeJournalReponseDemandeFoyer = -37;
 inline constexpr std::int32_t IndexDemandeDecalageFoyer = 0;
 inline constexpr std::int32_t IndexDemandeDistanceFoyerDioptre = 1;
-// The zoom of a star view: the index is 1 for the six stars, 2 for the single star; the value is the zoom.
+// The zoom of a star view as journals of other versions wrote it, an undo step of its own: the index is 1 for the six
+// stars, 2 for the single star; the value is the zoom. The zooms are now view records (CodeJournalVueZoomEtoiles).
 inline constexpr TCodeJournal CodeJournalZoomEtoiles = -38;
 inline constexpr std::int32_t IndexZoomEtoileMultiple = 1;
 inline constexpr std::int32_t IndexZoomEtoileUnique = 2;
+
+// ---- View records ------------------------------------------------------------------------------------------------
+// A look at the design changed how it is shown, not the design: these records are appended without cutting the
+// records redo would replay, take no undo press and count in no undo position (the running journal keeps them apart,
+// each after the records written before it). Every replay gives them again in their turn, those past its end last, so
+// that undo, redo and recovery show the views as the user last set them.
+
+// A star view's zoom: the index is IndexZoomEtoileMultiple or IndexZoomEtoileUnique, the value the zoom.
+inline constexpr TCodeJournal CodeJournalVueZoomEtoiles = -39;
+// The field analysis's scale set by its zooms: the index is 0 for a focal system's, 1 for an afocal one's; the value
+// is the scale.
+inline constexpr TCodeJournal CodeJournalVueEchelleChamp = -40;
+inline constexpr std::int32_t IndexEchelleChampFocal = 0;
+inline constexpr std::int32_t IndexEchelleChampAfocal = 1;
+// The lens-device section's light rays shown (index 1) or hidden (index 0) by its button.
+inline constexpr TCodeJournal CodeJournalVueRayons = -41;
+
+inline constexpr bool EstCodeVue(TCodeJournal code)
+{
+    return code == CodeJournalVueZoomEtoiles || code == CodeJournalVueEchelleChamp || code == CodeJournalVueRayons;
+}
 
 // ---- Tools -------------------------------------------------------------------------------------------------------
 
@@ -113,6 +135,7 @@ inline constexpr TCodeJournal CodeJournalPreferences = 9101;
 // The instrument's tints: the index is the mirrors' tint, the value the lenses'.
 inline constexpr TCodeJournal CodeJournalTeintesInstrument = 9102;
 inline constexpr TCodeJournal CodeJournalTeintesDispositif = 9103;
+// Also the field analysis's zooms in journals of other versions, now view records (CodeJournalVueEchelleChamp).
 inline constexpr TCodeJournal CodeJournalConfigChamp = 9104;
 inline constexpr TCodeJournal CodeJournalConfigEtoiles = 9105;
 inline constexpr TCodeJournal CodeJournalConfigEtoileUnique = 9106;
@@ -274,7 +297,8 @@ inline constexpr TCodeSaisie SaisieIndiceBleu = 2006;
 inline constexpr TCodeSaisie SaisieMatiereDioptre = 2007;
 
 // The off-axis distances of the single star and of the lens-device section, also their journal codes: the image's
-// record has index 1 when the section's light rays are shown, else 0.
+// record has index 1 when the section's light rays are shown, else 0. Journals of other versions also wrote the rays
+// button's change under the image's code, now a view record (CodeJournalVueRayons).
 inline constexpr TCodeSaisie SaisieDistanceAxeEtoile = 2009;
 inline constexpr TCodeSaisie SaisieDistanceAxeImage = 2010;
 

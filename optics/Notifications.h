@@ -6,6 +6,21 @@
 #include "optics/Crochets.h"
 #include "optics/GenresBip.h"
 
+#include <optional>
+
+// The requests of the focus searches, and an answer the user gave one: a search that diverges where the user answered
+// before, in a computation the program repeats, takes that answer where it would have asked.
+enum class TDemandeRecherche
+{
+    DecalageFoyer,
+    DistanceFoyerDioptre
+};
+struct TReponseJournal
+{
+    TDemandeRecherche Demande = TDemandeRecherche::DecalageFoyer;
+    std::optional<double> Valeur; // none: the user stopped the computation
+};
+
 struct TNotifications
 {
     // Both resets leave the document unnamed: path and save name emptied, DocumentNomme cleared.
@@ -30,6 +45,12 @@ struct TNotifications
         CrochetAbsent("Notifications.DemandeDecalageFoyer");
         return false;
     };
+    // Asked before each request: the answer the user gave it when the computation first ran, taken in place of asking
+    // (no beep, no question); none when the user is to be asked.
+    std::optional<TReponseJournal> (*ReponseDonnee)(TDemandeRecherche demande) = [](TDemandeRecherche) {
+        CrochetAbsent("Notifications.ReponseDonnee");
+        return std::optional<TReponseJournal>{};
+    };
 };
 
 inline TNotifications Notifications;
@@ -42,8 +63,13 @@ inline void ReinitialiseNotifications()
 
 // The same hooks doing nothing and asking nobody: for a computation run only to be looked at and undone, and for
 // the tests and measurements that run the model alone.
-inline constexpr TNotifications NotificationsMuettes{[] {}, [](bool) {}, [](int) {}, [] { return false; },
-                                                     [] { return false; }};
+inline constexpr TNotifications NotificationsMuettes{
+    [] {},
+    [](bool) {},
+    [](int) {},
+    [] { return false; },
+    [] { return false; },
+    [](TDemandeRecherche) { return std::optional<TReponseJournal>{}; }};
 
 // The hooks muted for as long as it lives, and those installed before put back however its scope is left.
 class TNotificationsMuettes

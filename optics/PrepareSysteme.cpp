@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <numbers>
 #include <optional>
 
-#include "optics/ContexteVue.h"
 #include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
@@ -46,18 +44,11 @@ constexpr long TracesSolution = 4;
 // A request dialog is open: a search run meanwhile must not open it again.
 bool DemandeOuverte = false;
 
-// The answers a replay read in the journal and no request took yet.
-std::deque<TReponseJournal> ReponsesJournal;
-
-// The answer the journal holds for this request, taken; none when the journal has none for it (the user is asked).
-// A view's solves, whose values the view puts back, take none.
+// The answer the user gave this request when the computation first ran, which the program holds while it repeats
+// the computation; none when the user is to be asked.
 std::optional<TReponseJournal> PrendReponseJournal(TDemandeRecherche demande)
 {
-    if (ReponsesJournal.empty() || ReponsesJournal.front().Demande != demande || TContexteVue::Ouvert())
-        return std::nullopt;
-    TReponseJournal reponse = ReponsesJournal.front();
-    ReponsesJournal.pop_front();
-    return reponse;
+    return Notifications.ReponseDonnee(demande);
 }
 
 void OrienteRayon(double angle)
@@ -402,16 +393,6 @@ void FixeDistanceFoyerDioptre(double distance)
 {
     Systeme.DistanceFoyerDioptreDepart = distance;
     Systeme.DistanceFoyerDioptre = distance;
-}
-
-void AjouteReponseJournal(const TReponseJournal& reponse)
-{
-    ReponsesJournal.push_back(reponse);
-}
-
-void OublieReponsesJournal()
-{
-    ReponsesJournal.clear();
 }
 
 void EffaceDrapeauxRayon()

@@ -25,22 +25,6 @@ void PlaceMenisqueDeLaForme();
 // A new start of the afocal search, which is also the device's distance until a solve places it.
 void FixeDistanceFoyerDioptre(double distance);
 
-// The requests of the searches, and the answers a replay found for them in the journal, in the order the user gave
-// them: while there are some, a search that diverges takes the next one where it would have asked.
-enum class TDemandeRecherche
-{
-    DecalageFoyer,
-    DistanceFoyerDioptre
-};
-struct TReponseJournal
-{
-    TDemandeRecherche Demande = TDemandeRecherche::DecalageFoyer;
-    std::optional<double> Valeur; // none: the user stopped the computation
-};
-void AjouteReponseJournal(const TReponseJournal& reponse);
-// Forgets the answers no request took: they were for another computation.
-void OublieReponsesJournal();
-
 // Device geometry for the tracer, from the last row back (`SommetDioptre`[N] from the image
 // plane) or from the first row on (`SommetDioptre`[1] already set).
 void PlaceDispositifDepuisFin();

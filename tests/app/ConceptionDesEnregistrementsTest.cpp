@@ -257,6 +257,31 @@ TEST_F(ConceptionDesEnregistrements, UneReponseAUneDemandeSeRejoueSansRedemander
     EXPECT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
 }
 
+// Between edits, the replay that takes the snapshots answers the requests the user answered from the journal, as undo
+// does: it goes past them, asking nothing, and an undo from its snapshots gives the design a replay from the first
+// record gives.
+TEST_F(ConceptionDesEnregistrements, LeRejeuEntreDeuxModificationsPasseLesDemandesRepondues)
+{
+    OuvreOculaireLointain("30");
+    ASSERT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalReponseDemandeFoyer);
+    for (int k = 0; k < 3 * IntervalleInstantanes; ++k)
+    {
+        Modifie(SaisieEpaisseurPrimaireNewton, 20 + k % 10);
+        ConceptionRafraichie();
+    }
+    EXPECT_EQ(Etat.Journal.ArretDiscretApres, -1);
+    ASSERT_FALSE(Etat.Journal.Instantanes.empty());
+    EXPECT_GE(Etat.Journal.Instantanes.back().Position, 2 * IntervalleInstantanes);
+
+    AnnulerExecute();
+    const std::vector<std::string> annulee = EntiereRafraichie();
+    Etat.Journal.Instantanes.clear();
+    RetablirExecute();
+    AnnulerExecute();
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), annulee), "");
+    EXPECT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
+}
+
 // A view that starts again a computation the user stopped journals it, as an undo step of its own: undo gives the
 // stopped design back, with the value typed while it was stopped, redo and recovery the design solved then. A view
 // that finds the computation running writes nothing.

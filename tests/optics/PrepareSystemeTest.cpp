@@ -103,6 +103,7 @@ protected:
         ConstruitFormeValide(forme);
         Notifications.Bip = [](int genre) { ++(genre == BipExclamation ? BipsExclamation : BipsDefaut); };
         Notifications.DemandeDistanceFoyerDioptre = &RepondDistance;
+        Notifications.ReponseDonnee = NotificationsMuettes.ReponseDonnee;
     }
 
     // Newton F1 1000 at its prime focus, with the given conic constant and aperture.
