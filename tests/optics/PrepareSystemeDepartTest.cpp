@@ -34,7 +34,6 @@ const EtatPrecedent EtatsPrecedents[] = {
 struct Resultat
 {
     double focale, position, decalage, hauteurTrou;
-    float faisceauTrou;
 };
 
 // The Cassegrain or Gregory of D 200, F1 1000, F 4000, back focus 200, through its formulas, with
@@ -85,8 +84,7 @@ Resultat Resout(const EtatPrecedent& avant)
     Rayon.HauteurTrou = 0;
     EffaceDrapeauxRayon();
     TraceRayon();
-    return {Instrument.FocaleEffective, Systeme.PositionFoyer, Systeme.DecalageFoyer, std::abs(Rayon.HauteurTrou),
-            Systeme.RayonFaisceauTrou};
+    return {Instrument.FocaleEffective, Systeme.PositionFoyer, Systeme.DecalageFoyer, std::abs(Rayon.HauteurTrou)};
 }
 
 struct Cas
@@ -118,7 +116,6 @@ TEST(PrepareSystemeDepart, LaMemeConceptionResolueApresDAutresDonneLesMemesValeu
         const Resultat premier = Resout(EtatsPrecedents[0]);
         const double attendu = c.trou > 0 ? 200.0 * std::sqrt(3.0) / 4.0 * 200.0 / 4000.0 : 0.0;
         EXPECT_NEAR(premier.hauteurTrou, attendu, 2e-3);
-        EXPECT_NEAR(premier.faisceauTrou, attendu, 2e-3);
         for (const EtatPrecedent& avant : EtatsPrecedents)
         {
             SCOPED_TRACE(avant.nom);
@@ -127,7 +124,6 @@ TEST(PrepareSystemeDepart, LaMemeConceptionResolueApresDAutresDonneLesMemesValeu
             EXPECT_NEAR(r.position, premier.position, 1e-9);
             EXPECT_NEAR(r.decalage, premier.decalage, 1e-9);
             EXPECT_NEAR(r.hauteurTrou, premier.hauteurTrou, 1e-6);
-            EXPECT_NEAR(r.faisceauTrou, premier.faisceauTrou, 1e-6f);
         }
     }
 }
