@@ -263,7 +263,10 @@ template bool RefleteMiroirs<TFormeSecondaire::Concave, TTrouPrimaire::Aucun>(do
 
 double PlanDuTrou()
 {
-    return Systeme.PositionFoyer + Systeme.DecalageFoyer - Instrument.DegagementFoyer;
+    // A lens device's search moves the image plane, not the primary: the hole stays where the instrument alone puts
+    // it, a back focus in front of its own focus.
+    const bool decalageDuDispositif = Validite.DispositifPresent && Validite.DispositifValide;
+    return Systeme.PositionFoyer + (decalageDuDispositif ? 0.0 : Systeme.DecalageFoyer) - Instrument.DegagementFoyer;
 }
 
 void MesureDistanceTrou(double centre, TVecteur impact)

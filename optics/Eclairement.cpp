@@ -7,8 +7,13 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 #include <numbers>
+#include <optional>
+#include <span>
 
+#include "optics/BlocsMiroirs.h"
 #include "optics/Modele.h"
 #include "optics/NoyauxDispositif.h"
 #include "optics/PrepareSysteme.h"
@@ -120,17 +125,100 @@ bool TraceBords(double demiPupille, THauteurs& haut, THauteurs& bas)
     return true;
 }
 
-// The largest share an aperture cuts from the unit beam of one colour, from its rim heights: the secondary's when
-// asked, and the lens device's.
-double CoupeOuvertures(const THauteurs& haut, const THauteurs& bas, bool secondaire)
+// A disc seen in the entrance pupil, in units of the pupil's radius. The beam is meridional: a circular aperture, the
+// hole or the obstruction, taken back along the rim rays to the pupil, is a circle centred on the pupil's meridian.
+struct TDisquePupille
+{
+    double Centre; // along the meridian
+    double Rayon;
+};
+
+// The area common to discs centred on one line. Between two abscissae where the lowest of their edges changes, a
+// single edge bounds the common part, whose area then has a closed form; two edges cross at most once.
+double AireCommune(std::initializer_list<TDisquePupille> disques)
+{
+    double gauche = -std::numeric_limits<double>::infinity();
+    double droite = std::numeric_limits<double>::infinity();
+    for (const TDisquePupille& d : disques)
+    {
+        gauche = std::max(gauche, d.Centre - d.Rayon);
+        droite = std::min(droite, d.Centre + d.Rayon);
+    }
+    if (!(gauche < droite))
+        return 0.0;
+    std::array<double, 16> bornes{gauche, droite};
+    std::size_t n = 2;
+    for (auto a = disques.begin(); a != disques.end(); ++a)
+        for (auto b = std::next(a); b != disques.end(); ++b)
+        {
+            if (a->Centre == b->Centre || n == bornes.size())
+                continue;
+            const double x = (a->Centre + b->Centre) / 2.0 +
+                             (a->Rayon * a->Rayon - b->Rayon * b->Rayon) / (2.0 * (b->Centre - a->Centre));
+            if (x > gauche && x < droite)
+                bornes[n++] = x;
+        }
+    std::sort(bornes.begin(), bornes.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto carreDemiCorde = [](const TDisquePupille& d, double x) {
+        return d.Rayon * d.Rayon - (x - d.Centre) * (x - d.Centre);
+    };
+    // Area under the disc's upper edge, up to x.
+    const auto primitive = [](const TDisquePupille& d, double x) {
+        const double t = std::clamp((x - d.Centre) / d.Rayon, -1.0, 1.0);
+        return d.Rayon * d.Rayon / 2.0 * (t * std::sqrt(1.0 - t * t) + std::asin(t));
+    };
+    double aire = 0.0;
+    for (std::size_t k = 1; k < n; ++k)
+    {
+        const double milieu = (bornes[k - 1] + bornes[k]) / 2.0;
+        const TDisquePupille* bord = disques.begin();
+        for (const TDisquePupille& d : disques)
+            if (carreDemiCorde(d, milieu) < carreDemiCorde(*bord, milieu))
+                bord = &d;
+        aire += 2.0 * (primitive(*bord, bornes[k]) - primitive(*bord, bornes[k - 1]));
+    }
+    return aire;
+}
+
+// One colour's illumination, and the aperture's edge that cut the most from its beam, seen in the pupil (none when
+// no aperture cuts it).
+struct TEclairementCouleur
+{
+    double Valeur = 0.0;
+    std::optional<TDisquePupille> Bord;
+};
+
+// An aperture of the given radius centred on the axis, seen in the pupil, from the heights where the upper and lower
+// rim rays cross its plane: the beam's middle and half its width there, signed as the pupil's meridian runs across
+// that plane (the beam may have crossed a focus on its way).
+TDisquePupille OuvertureDansLaPupille(double haut, double bas, double rayonOuverture)
+{
+    double demiLargeur = (haut - bas) / 2.0;
+    if (std::abs(demiLargeur) <= 1e-6)
+        demiLargeur = LargeurMinimale;
+    return {-(haut + bas) / 2.0 / demiLargeur, rayonOuverture / std::abs(demiLargeur)};
+}
+
+// The largest share an aperture cuts from the unit beam of one colour, from its rim heights (the secondary's when
+// asked, and the lens device's), and that aperture's edge seen in the pupil (none when no aperture cuts the beam).
+struct TCoupeOuverture
+{
+    double Coupe = 0.0;
+    std::optional<TDisquePupille> Bord;
+};
+
+TCoupeOuverture CoupeOuvertures(const THauteurs& haut, const THauteurs& bas, bool secondaire)
 {
     double coupe = 0.0;
+    std::optional<TDisquePupille> bord;
     const auto coupeOuverture = [&](int j, double rayonOuverture) {
-        double w = std::abs(haut[j] - bas[j]) / 2.0;
-        if (w <= 1e-6)
-            w = LargeurMinimale;
-        const double decentrement = std::abs(haut[j] + bas[j]) / 2.0 / w;
-        coupe = std::max(coupe, AireRecouvrement(rayonOuverture / w, 1.0, decentrement));
+        const TDisquePupille ouverture = OuvertureDansLaPupille(haut[j], bas[j], rayonOuverture);
+        const double coupeIci = AireRecouvrement(ouverture.Rayon, 1.0, ouverture.Centre);
+        if (coupeIci > coupe)
+        {
+            coupe = coupeIci;
+            bord = ouverture;
+        }
     };
     if (secondaire)
         coupeOuverture(0, Instrument.DiametreSecondaire / 2.0);
@@ -139,13 +227,15 @@ double CoupeOuvertures(const THauteurs& haut, const THauteurs& bas, bool seconda
         for (int j = 1; j <= NombreDioptresSur(); ++j)
             coupeOuverture(j, Dispositif.DiametreDioptre[j] / 2.0);
     }
-    return coupe;
+    return {coupe, bord};
 }
 
-// Illumination of one colour: what the apertures and the central obstruction leave of the unit beam.
-double EclairementCouleur(const THauteurs& haut, const THauteurs& bas, double obstruction)
+// Illumination of one colour: what the apertures and the central obstruction leave of the unit beam, and the edge of
+// the aperture that cut the most.
+TEclairementCouleur EclairementCouleur(const THauteurs& haut, const THauteurs& bas, double obstruction)
 {
-    return std::max(0.0, (Pi - CoupeOuvertures(haut, bas, AvecSecondaire(1e-6)) - obstruction) / Pi);
+    const TCoupeOuverture ouvertures = CoupeOuvertures(haut, bas, AvecSecondaire(1e-6));
+    return {std::max(0.0, (Pi - ouvertures.Coupe - obstruction) / Pi), ouvertures.Bord};
 }
 
 // The forms whose entering light is lost through a hole wider than the secondary.
@@ -156,70 +246,82 @@ bool TrouDansLeFaisceauEntrant()
            Instrument.DiametreTrouCentral > Instrument.DiametreSecondaire;
 }
 
-double Obstruction(double pupille)
+// The radius of the pupil's dark middle, in units of its radius: the light a hole wider than the secondary lets in,
+// or the secondary's shadow.
+double RayonOmbre(double pupille)
 {
     if (TrouDansLeFaisceauEntrant())
-        return Pi * std::pow(Instrument.DiametreTrouCentral / pupille, 2);
+        return Instrument.DiametreTrouCentral / pupille;
     if (AvecSecondaire(1e-6))
-        return Pi * Instrument.RayonObstructionCarre / std::pow(pupille / 2.0, 2);
+        return std::sqrt(Instrument.RayonObstructionCarre) / (pupille / 2.0);
     return 0.0;
 }
 
-// Height in the hole's plane per millimetre of pupil radius: the reference ray's height there over its height in the
-// pupil. The beam crosses that plane converging, so the pupil's rings map onto circles about the chief ray; the
-// reference ray starts well inside the rim, so the beam's own radius there is this times the pupil's.
-double EchelleAuTrou()
+double Obstruction(double pupille)
 {
-    const double reference = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
-    return reference > 0.0 ? Systeme.RayonFaisceauTrou / reference : 0.0;
+    const double ombre = RayonOmbre(pupille);
+    return Pi * ombre * ombre;
 }
 
-// The radius of the beam's dark middle where it crosses the hole's plane: the pupil's obstructed middle, scaled from
-// the pupil to that plane.
-double RayonOmbreAuTrou()
+// Where the ray from the pupil's meridian point x crosses the hole's plane, signed along the meridian: the
+// instrument's pass alone, as a reference ray, the ray leaving it as the hole's test saw it.
+double XAuPlanDuTrou(double x)
 {
-    double ombre = 0.0;
-    if (TrouDansLeFaisceauEntrant())
-        ombre = Instrument.DiametreTrouCentral / 2.0;
-    else if (AvecSecondaire(1e-6))
-        ombre = std::sqrt(Instrument.RayonObstructionCarre);
-    return ombre * EchelleAuTrou();
+    Rayon.XDepart = x;
+    Rayon.YDepart = 0.0;
+    Rayon.EstRayonReference = true;
+    EffaceDrapeauxRayon();
+    const bool dispositifActif = Rayon.DispositifActif;
+    Rayon.DispositifActif = false;
+    TraceRayon();
+    Rayon.DispositifActif = dispositifActif;
+    return Rayon.XRayon + (PlanDuTrou() - Rayon.ZRayon) * Rayon.LRayon / Rayon.NRayon;
 }
 
-// The hole's edge cuts the beam once the chief ray crosses the hole's plane far enough off axis. The beam's footprint
-// there is a lit ring about the chief ray; the share of it inside the hole scales what the obstruction, the apertures
-// and the pupil left, so that the estimate goes down smoothly from the whole beam to none of it. True when the hole
-// lets none of the beam through: the estimate is then 0.
-bool AjusteTrou(double& eclairement, double pupille)
+// The hole's edge cuts the beam once it crosses the hole's plane far enough off axis. Seen in the pupil through the
+// rim rays, as the apertures are, the hole is a circle; so is the edge that cut the most from each colour's beam. The
+// hole takes its share of the lit ring from what that edge left in the same rays, so that a ray both cut is lost
+// once: where the two cut the same side of the pupil the hole takes little more, where they cut opposite sides their
+// losses add. The estimate goes down smoothly from the whole beam to none of it. True when the hole lets none of the
+// beam through: the estimate is then 0.
+bool AjusteTrou(std::span<TEclairementCouleur> couleurs, double pupille)
 {
+    const auto ferme = [&] {
+        for (TEclairementCouleur& c : couleurs)
+            c.Valeur = 0.0;
+        return true;
+    };
     // Without a hole the Gregory's pass stops at the primary's plane every ray off the axis, where the other forms
     // let the beam go by.
     if (Instrument.TypeInstrument == TTypeInstrument::Gregory && !(Instrument.DiametreTrouCentral > SeuilDiametreNul))
-    {
-        eclairement = 0.0;
-        return true;
-    }
-    const double demiTrou = Instrument.DiametreTrouCentral / 2.0;
-    const double faisceau = pupille / 2.0 * EchelleAuTrou();
-    const double ombre = RayonOmbreAuTrou();
+        return ferme();
     if (Instrument.DiametreTrouCentral <= 1e-6)
         return false;
-    TraceRayonPrincipal();
-    const double h = std::abs(Rayon.HauteurTrou);
-    if (h + faisceau <= demiTrou)
+    const double haut = XAuPlanDuTrou(pupille / 2.0);
+    const double bas = XAuPlanDuTrou(-pupille / 2.0);
+    const TDisquePupille trou = OuvertureDansLaPupille(haut, bas, Instrument.DiametreTrouCentral / 2.0);
+    const TDisquePupille pupilleEntiere{0.0, 1.0};
+    const TDisquePupille milieu{0.0, RayonOmbre(pupille)};
+    const double ecart = std::abs(trou.Centre);
+    if (ecart + pupilleEntiere.Rayon <= trou.Rayon)
         return false;
     // A hole within the dark middle of the beam, or a beam wholly outside the hole.
-    if (h + demiTrou <= ombre || h >= demiTrou + faisceau)
-    {
-        eclairement = 0.0;
-        return true;
-    }
+    if (ecart + trou.Rayon <= milieu.Rayon || ecart >= trou.Rayon + pupilleEntiere.Rayon)
+        return ferme();
     // A middle as wide as the beam leaves no lit ring: the rest of the estimate has already found nothing.
-    if (faisceau <= ombre)
+    if (milieu.Rayon >= pupilleEntiere.Rayon)
         return false;
-    const auto dansLeTrou = [&](double rayon) { return Pi * rayon * rayon - AireRecouvrement(demiTrou, rayon, h); };
-    const double part = (dansLeTrou(faisceau) - dansLeTrou(ombre)) / (Pi * (faisceau * faisceau - ombre * ombre));
-    eclairement *= std::clamp(part, 0.0, 1.0);
+    for (TEclairementCouleur& c : couleurs)
+    {
+        double passe = AireCommune({pupilleEntiere, trou}) - AireCommune({milieu, trou});
+        double laisse = AireCommune({pupilleEntiere}) - AireCommune({milieu});
+        if (c.Bord)
+        {
+            passe = AireCommune({pupilleEntiere, *c.Bord, trou}) - AireCommune({milieu, *c.Bord, trou});
+            laisse = AireCommune({pupilleEntiere, *c.Bord}) - AireCommune({milieu, *c.Bord});
+        }
+        c.Valeur *= laisse > 0.0 ? std::clamp(passe / laisse, 0.0, 1.0) : 0.0;
+    }
     return false;
 }
 
@@ -386,10 +488,9 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
     if (!perdu)
     {
         const double obstruction = Obstruction(pupille);
-        double somme = 0.0;
+        std::array<TEclairementCouleur, 3> parts{};
         for (int c = 0; c < couleurs; ++c)
-            somme += EclairementCouleur(haut[c], bas[c], obstruction);
-        eclairement = (couleurs > 1 ? somme / 3.0 : somme) * rapportPupille * rapportPupille;
+            parts[c] = EclairementCouleur(haut[c], bas[c], obstruction);
         RendEntrees(entrees);
 
         const bool avecSecondaire6 = forme == TTypeInstrument::SchmidtCassegrain && !Validite.SansSecondaire;
@@ -398,8 +499,12 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
                       TTypeInstrument::KlevtsovCassegrain, TTypeInstrument::HoughtonCassegrain}) ||
             avecSecondaire6)
         {
-            trouFerme = AjusteTrou(eclairement, pupille);
+            trouFerme = AjusteTrou(std::span(parts).first(static_cast<std::size_t>(couleurs)), pupille);
         }
+        double somme = 0.0;
+        for (int c = 0; c < couleurs; ++c)
+            somme += parts[c].Valeur;
+        eclairement = (couleurs > 1 ? somme / 3.0 : somme) * rapportPupille * rapportPupille;
         if ((forme == TTypeInstrument::SchmidtCassegrain && Validite.SansSecondaire) ||
             (forme == TTypeInstrument::SchmidtNewton && d < 1.0))
         {
@@ -412,7 +517,7 @@ void CalculeEclairement(std::optional<TRayonsComptes> comptes)
         {
             double dispositif = 0.0;
             for (int c = 0; c < couleurs; ++c)
-                dispositif += (Pi - CoupeOuvertures(haut[c], bas[c], false)) / Pi / couleurs;
+                dispositif += (Pi - CoupeOuvertures(haut[c], bas[c], false).Coupe) / Pi / couleurs;
             eclairement = std::min(dispositif, EclairementLunette(entrees));
         }
         RendEntrees(entrees);

@@ -120,7 +120,6 @@ bool SystemeNonFini()
 {
     const TSysteme& S = Systeme;
     const double reels[] = {S.PositionFoyer,
-                            S.RayonFaisceauTrou,
                             S.DecalageFoyer,
                             S.DecalageFoyerInitial,
                             S.DecalageFoyerPrecedent,

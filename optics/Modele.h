@@ -341,7 +341,6 @@ struct TValidite
 struct TSysteme
 {
     double PositionFoyer = 0; // z of the instrument's focus in the exit frame of the form's pass
-    float RayonFaisceauTrou = 0; // beam radius of the reference ray in the plane of the central hole
     double DecalageFoyer = 0; // image plane at PositionFoyer + DecalageFoyer
     double DecalageFoyerInitial = 0; // start of that search; abs <= 1e-4 = none given
     double DecalageFoyerPrecedent = 0;

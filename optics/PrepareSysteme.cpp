@@ -13,7 +13,6 @@
 #include "optics/Rayon.h"
 #include "optics/TraceCassegrain.h"
 #include "optics/TraceGregory.h"
-#include "optics/TraceHoughtonCassegrain.h"
 #include "optics/TraceKlevtsov.h"
 #include "optics/TraceLunette.h"
 #include "optics/TraceLurieHoughton.h"
@@ -95,20 +94,6 @@ bool FoyerDuRayon(double& position, double& focale)
     position = Rayon.ZRayon - Rayon.XRayon * Rayon.NRayon / Rayon.LRayon;
     focale = std::abs(Rayon.NRayon / Rayon.LRayon * Instrument.DiametreEntree * Systeme.DistanceAxeRayonFoyer);
     return std::isfinite(position) && std::isfinite(focale);
-}
-
-// The reference ray traced again to the plane of the central hole of the focus just found, with no
-// focus shift: the beam's radius there is the instrument's own, whatever image plane the previous
-// solve left. A design without a hole has no such radius.
-void MesureFaisceauTrou(void (*passe)())
-{
-    const double decalage = Systeme.DecalageFoyer;
-    Systeme.DecalageFoyer = 0.0;
-    Rayon.HauteurTrou = 0.0;
-    EffaceDrapeauxRayon();
-    passe();
-    Systeme.RayonFaisceauTrou = static_cast<float>(std::abs(Rayon.HauteurTrou));
-    Systeme.DecalageFoyer = decalage;
 }
 
 // The Houghton corrector's length: to the primary, and from its first to its last surface.
@@ -495,16 +480,12 @@ void CalculeFoyer()
     case TTypeInstrument::SchmidtCassegrain:
     case TTypeInstrument::MaksutovCassegrain:
     case TTypeInstrument::KlevtsovCassegrain:
+    case TTypeInstrument::Schwarzschild:
         Systeme.PositionFoyer = position;
         if (Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain)
         {
             Instrument.DegagementFoyer = position;
         }
-        MesureFaisceauTrou(passe);
-        Instrument.FocaleEffective = focale;
-        return;
-    case TTypeInstrument::Schwarzschild:
-        Systeme.PositionFoyer = position;
         Instrument.FocaleEffective = focale;
         return;
     case TTypeInstrument::Maksutov:
@@ -521,7 +502,6 @@ void CalculeFoyer()
         // The corrector and primary's focus; the system's own focus is the set-up's.
         Instrument.FocalePrimaire = position;
         MesureCorrecteurHoughton();
-        MesureFaisceauTrou(TraceHoughtonCassegrain);
         return;
     case TTypeInstrument::Lunette:
         Systeme.PositionFoyer = position;

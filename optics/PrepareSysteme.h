@@ -8,7 +8,7 @@
 #include "optics/GardeCalcul.h"
 
 // Traces the reference ray set by the caller through the instrument alone (never the device) and
-// sets the focus fields of the form: `PositionFoyer`, `FocaleEffective`, `RayonFaisceauTrou`...
+// sets the focus fields of the form: `PositionFoyer`, `FocaleEffective`...
 void CalculeFoyer();
 
 // Solves the whole system before a view: does nothing while `CalculInterrompu` is set; reports

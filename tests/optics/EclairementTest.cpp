@@ -95,6 +95,59 @@ protected:
         ASSERT_FALSE(Systeme.CalculEchoue);
     }
 
+    // The designs as the user types them; the set-up derives the rest. A two-mirror form of the given diameter, primary
+    // and resulting focal lengths, back focus, hole and secondary diameters, and mirror thicknesses.
+    struct TDeuxMiroirsTroue
+    {
+        double D, F1, F, B, trou;
+        float secondaire;
+        double epaisseurPrimaire, epaisseurSecondaire;
+    };
+    static void DeuxMiroirsTroue(TTypeInstrument forme, const TDeuxMiroirsTroue& v)
+    {
+        ConstruitFormeValide(forme);
+        Instrument.DiametreEntree = v.D;
+        Instrument.FocalePrimaire = v.F1;
+        Instrument.FocaleResultante = v.F;
+        Instrument.DegagementFoyer = v.B;
+        Instrument.DiametreTrouCentral = v.trou;
+        Instrument.DiametreSecondaire = v.secondaire;
+        Instrument.EpaisseurPrimaire = v.epaisseurPrimaire;
+        Instrument.EpaisseurSecondaire = v.epaisseurSecondaire;
+    }
+
+    // A Cassegrain D 250, F 4000 with a 50 mm hole.
+    static void CassegrainTroue()
+    {
+        DeuxMiroirsTroue(TTypeInstrument::Cassegrain, {250, 1000, 4000, 200, 50, 70, 30, 12});
+    }
+
+    // A Gregory D 150, F 2250 whose 35 mm hole the beam leaves on one side of the pupil while the secondary's rim cuts
+    // the other.
+    static void GregoryTroue() { DeuxMiroirsTroue(TTypeInstrument::Gregory, {150, 450, 2250, 150, 35, 55, 20, 10}); }
+
+    // A Maksutov-Cassegrain D 180, F 2700 with a separate secondary, whose rim and 40 mm hole cut the same side.
+    static void MaksutovCassegrainSepareTroue()
+    {
+        ConstruitFormeValide(TTypeInstrument::MaksutovCassegrain);
+        Instrument.SecondaireSurMenisque = false;
+        Instrument.DiametreEntree = 180;
+        Instrument.RayonCourburePrimaire = 1080;
+        Instrument.RayonPrimaireCube = std::pow(1080.0, 3);
+        Instrument.RayonPrimairePuissance5 = std::pow(1080.0, 5);
+        Instrument.FocalePrimaire = 540;
+        Instrument.FocaleResultante = 2700;
+        Instrument.DegagementFoyer = 150;
+        Instrument.DiametreTrouCentral = 40;
+        Instrument.DiametreSecondaire = 42;
+        Instrument.EpaisseurSecondaire = 10;
+        Instrument.RayonMenisque1 = 225;
+        Instrument.RayonMenisque2 = 234.1;
+        Instrument.EpaisseurLame = 16;
+        Instrument.DistanceLameMiroir = 440;
+        Instrument.EpaisseurPrimaire = 25;
+    }
+
     static void Champ(double angle)
     {
         Rayon.AngleChamp = angle;
@@ -329,18 +382,13 @@ TEST_F(EclairementTest, AuBordDuTrouLEstimationSuitLesRayonsQuiPassent)
          {Cas{TTypeInstrument::Cassegrain, 20.0, 2.0}, Cas{TTypeInstrument::HoughtonCassegrain, 30.0, 1.6}})
     {
         SCOPED_TRACE(static_cast<int>(cas.forme));
-        ConstruitFormeValide(cas.forme);
         if (cas.forme == TTypeInstrument::Cassegrain)
         {
-            // The values as the user types them; the design formulas derive the rest.
-            Instrument.DiametreEntree = 250;
-            Instrument.FocalePrimaire = 1000;
-            Instrument.FocaleResultante = 4000;
-            Instrument.DegagementFoyer = 200;
-            Instrument.DiametreTrouCentral = 50;
-            Instrument.DiametreSecondaire = 70;
-            Instrument.EpaisseurPrimaire = 30;
-            Instrument.EpaisseurSecondaire = 12;
+            CassegrainTroue();
+        }
+        else
+        {
+            ConstruitFormeValide(cas.forme);
         }
         RederiveForme();
         ASSERT_TRUE(Validite.InstrumentValide);
@@ -368,3 +416,42 @@ TEST_F(EclairementTest, AuBordDuTrouLEstimationSuitLesRayonsQuiPassent)
 }
 
 } // namespace
+
+// Over the field analysis's default field, 25 mm on the image, where the secondary's rim and the hole's edge both cut
+// the beam, the estimate follows the share of a pupil full of rays that passes the secondary, its rim and the hole, and
+// takes each ray they both cut once: within 3 points on a Gregory, whose rim and hole cut opposite sides of the pupil
+// (their shares multiplied read 4 points over the rays at 25 mm), and on a Maksutov-Cassegrain with a separate
+// secondary, whose rim and hole cut the same side (5 points under at 22.5 mm). A Cassegrain, whose rim cuts nothing
+// there, keeps its estimate within 0.1 point of the rays.
+TEST_F(EclairementTest, UnRayonQueLeBordDuSecondaireEtLeTrouCoupentTousDeuxEstPerduUneFois)
+{
+    struct Cas
+    {
+        const char* nom;
+        void (*conception)();
+        double ecart;
+    };
+    for (const Cas& cas :
+         {Cas{"Gregory", GregoryTroue, 0.03}, Cas{"Maksutov-Cassegrain", MaksutovCassegrainSepareTroue, 0.03},
+          Cas{"Cassegrain", CassegrainTroue, 0.001}})
+    {
+        SCOPED_TRACE(cas.nom);
+        cas.conception();
+        RederiveForme();
+        ASSERT_TRUE(Validite.InstrumentValide);
+        double surLAxe = 0.0;
+        double auBord = 0.0;
+        for (int j = 0; j <= 20; ++j)
+        {
+            const double hauteur = j * 25.0 / 20.0;
+            SCOPED_TRACE(hauteur);
+            Champ(std::atan(hauteur / Instrument.FocaleEffective));
+            const double tracee = PartTracee();
+            CalculeEclairement();
+            EXPECT_NEAR(Systeme.Eclairement, tracee, cas.ecart);
+            (j == 0 ? surLAxe : auBord) = tracee;
+        }
+        // The hole's edge cuts the beam within the field.
+        EXPECT_LT(auBord, surLAxe - 0.1);
+    }
+}

@@ -1,5 +1,6 @@
 // The solve of a design is the design's own: solving it after other solves, whatever image plane
-// and focus they left, gives the same focus, focal length and beam radius at the central hole.
+// and focus they left, gives the same focus and focal length, and the central hole stays in the
+// primary's plane, wherever a lens device puts the image.
 #include "optics/PrepareSysteme.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Rayon.h"
+#include "optics/TraceRayon.h"
 #include "optics/Validite.h"
 #include "support/Formes.h"
 
@@ -31,8 +33,7 @@ const EtatPrecedent EtatsPrecedents[] = {
 
 struct Resultat
 {
-    double focale, position, decalage;
-    float faisceauTrou;
+    double focale, position, decalage, hauteurTrou;
 };
 
 // The Cassegrain or Gregory of D 200, F1 1000, F 4000, back focus 200, through its formulas, with
@@ -73,7 +74,17 @@ Resultat Resout(const EtatPrecedent& avant)
     Rayon.HauteurTrou = avant.hauteurTrou;
     PrepareSysteme();
     EXPECT_FALSE(Systeme.CalculInterrompu);
-    return {Instrument.FocaleEffective, Systeme.PositionFoyer, Systeme.DecalageFoyer, Systeme.RayonFaisceauTrou};
+    // The reference ray as the solve traced it, through the instrument and the device: where the hole's test met it.
+    Rayon.AngleChamp = 0;
+    Rayon.SinusAngleChamp = 0;
+    Rayon.CosinusAngleChamp = 1;
+    Rayon.XDepart = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
+    Rayon.YDepart = 0;
+    Rayon.EstRayonReference = true;
+    Rayon.HauteurTrou = 0;
+    EffaceDrapeauxRayon();
+    TraceRayon();
+    return {Instrument.FocaleEffective, Systeme.PositionFoyer, Systeme.DecalageFoyer, std::abs(Rayon.HauteurTrou)};
 }
 
 struct Cas
@@ -84,8 +95,9 @@ struct Cas
     bool avecDispositif;
 };
 
-// The reference ray, sqrt(3)/4 D from the axis, converges on the focus over F: in the primary's
-// plane, the back focus before it, it is D sqrt(3)/4 B / F = 4.33 mm from the axis.
+// The reference ray, sqrt(3)/4 D from the axis, converges on the instrument's focus over F: in the
+// primary's plane, the back focus before it, it is D sqrt(3)/4 B / F = 4.33 mm from the axis, also
+// where a Barlow lens moves the image 37 mm further back.
 TEST(PrepareSystemeDepart, LaMemeConceptionResolueApresDAutresDonneLesMemesValeurs)
 {
     const Cas cas[] = {
@@ -103,7 +115,7 @@ TEST(PrepareSystemeDepart, LaMemeConceptionResolueApresDAutresDonneLesMemesValeu
         ASSERT_EQ(Validite.DispositifPresent, c.avecDispositif);
         const Resultat premier = Resout(EtatsPrecedents[0]);
         const double attendu = c.trou > 0 ? 200.0 * std::sqrt(3.0) / 4.0 * 200.0 / 4000.0 : 0.0;
-        EXPECT_NEAR(premier.faisceauTrou, attendu, 2e-3);
+        EXPECT_NEAR(premier.hauteurTrou, attendu, 2e-3);
         for (const EtatPrecedent& avant : EtatsPrecedents)
         {
             SCOPED_TRACE(avant.nom);
@@ -111,7 +123,7 @@ TEST(PrepareSystemeDepart, LaMemeConceptionResolueApresDAutresDonneLesMemesValeu
             EXPECT_NEAR(r.focale, premier.focale, 1e-9);
             EXPECT_NEAR(r.position, premier.position, 1e-9);
             EXPECT_NEAR(r.decalage, premier.decalage, 1e-9);
-            EXPECT_NEAR(r.faisceauTrou, premier.faisceauTrou, 1e-6f);
+            EXPECT_NEAR(r.hauteurTrou, premier.hauteurTrou, 1e-6);
         }
     }
 }

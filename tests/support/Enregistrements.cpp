@@ -40,7 +40,7 @@ static_assert(sizeof(TDioptreGroupe) == 1352);
 static_assert(sizeof(TDioptre) == 3192);
 static_assert(sizeof(TReglages) == 176);
 static_assert(sizeof(TValidite) == 10);
-static_assert(sizeof(TSysteme) == 160);
+static_assert(sizeof(TSysteme) == 152);
 
 void ListeInstrument(TListe& l)
 {
@@ -220,7 +220,6 @@ void ListeSysteme(TListe& l)
 {
     const auto& r = Systeme;
     l.Valeur("Systeme.PositionFoyer", r.PositionFoyer);
-    l.Valeur("Systeme.RayonFaisceauTrou", r.RayonFaisceauTrou);
     l.Valeur("Systeme.DecalageFoyer", r.DecalageFoyer);
     l.Valeur("Systeme.DecalageFoyerInitial", r.DecalageFoyerInitial);
     l.Valeur("Systeme.DecalageFoyerPrecedent", r.DecalageFoyerPrecedent);

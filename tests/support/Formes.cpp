@@ -430,7 +430,6 @@ bool EtatContientNonFini(std::string& champ)
         QUIVANE_CHAMP(I.CarreRayonPupille),
         QUIVANE_CHAMP(I.AncienneFocalePrimaire),
         QUIVANE_CHAMP(S.PositionFoyer),
-        QUIVANE_CHAMP(S.RayonFaisceauTrou),
         QUIVANE_CHAMP(S.DecalageFoyer),
         QUIVANE_CHAMP(S.DecalageFoyerInitial),
         QUIVANE_CHAMP(S.DecalageFoyerPrecedent),
