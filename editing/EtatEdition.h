@@ -57,7 +57,7 @@ struct TEtatSaisie
     TCodeSaisie CodeSaisieRefusee = AucuneSaisie; // refused field: the next-field routine reopens it, then clears it
     bool RefusNomme = false; // the commit refused its value with a message naming it: its field comes back
     // The every-other-time toggle of the refusals: set when a failing check is to show its box, cleared by the next
-    // failing check, which then passes silently. Every box the program shows clears it, so each refusal says why.
+    // failing check, which then passes silently. Every box the editors show clears it, so each refusal says why.
     bool MessageRefusAffiche = false;
     double ValeurAvantSaisie = 0; // numeric value when the box opened (rounded as displayed)
     std::string TexteAvantSaisie; // text fields: the stored text, trimmed, when the box opened
