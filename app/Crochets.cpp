@@ -82,20 +82,22 @@ void InstallePortsEdition()
     PortsEdition = TPortsEdition{
         // A refusal's warning is said every other time because the modal box once took the entry box's focus and
         // that focus loss ran the commit again, silently. Our entry box does not commit when a modal box takes its
-        // focus, so the silent pass is done here: each refused entry is said once, and the next one is said again.
+        // focus, so the silent pass is done here: each refused entry is said once, and the next one is said again,
+        // whatever box said the last.
         .AfficheAvertissement =
             [](const std::string& t, const std::string& x) {
                 AfficheAvertissement(t, x);
-                Systeme.MessageDejaAffiche = 0;
+                EtatSaisie.MessageRefusAffiche = false;
             },
         .AfficheAvertissementLarge =
             [](const std::string& t, const std::string& x) {
                 AfficheAvertissementLarge(t, x);
-                Systeme.MessageDejaAffiche = 0;
+                EtatSaisie.MessageRefusAffiche = false;
             },
         .PoseQuestion =
             [](const std::string& t, const std::string& x) {
                 PoseQuestion(t, x);
+                EtatSaisie.MessageRefusAffiche = false;
                 return static_cast<int>(Etat.Reponse);
             },
         .Bip = [] { SonneBip(BipExclamation); },
@@ -113,6 +115,7 @@ void InstallePortsEdition()
                             0};
                 if (Services().Question != nullptr)
                     Etat.Reponse = Services().Question->Pose(q);
+                EtatSaisie.MessageRefusAffiche = false;
             },
         .AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); },
         .NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; },

@@ -39,12 +39,6 @@ std::string NomPropose()
     return origine.starts_with("QuivaneFile") ? std::string() : SansExtension(origine);
 }
 
-// The path as the overwrite question shows it: a long one keeps its beginning and its end.
-std::string CheminMontre(const std::string& chemin)
-{
-    return CheminRaccourci(chemin, 62, 15, 34);
-}
-
 TReponse DemandeEcrasement()
 {
     TQuestion question;
@@ -63,6 +57,11 @@ TReponse DemandeEcrasement()
 }
 
 } // namespace
+
+std::string CheminMontre(const std::string& chemin)
+{
+    return CheminRaccourci(chemin, 62, 15, 34);
+}
 
 std::string RetireExtension(const std::string& nom)
 {

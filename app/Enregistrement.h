@@ -7,6 +7,10 @@
 // The name without a final ".qvd", ".bak" or ".tmp" (exact case); a shorter name or another ending is unchanged.
 std::string RetireExtension(const std::string& nom);
 
+// The path as the overwrite question shows it: one longer than 62 characters keeps its first 15 characters and its
+// last 34, or its whole file name with the separator before it when that is longer.
+std::string CheminMontre(const std::string& chemin);
+
 // Etat.NomEnregistrement without its extension, followed by ".qvd".
 void ForceExtension();
 

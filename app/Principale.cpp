@@ -164,7 +164,8 @@ TPrincipale::TPrincipale(QWidget* parent) : QMainWindow(parent)
     RetientControlesNeufs();
 }
 
-// The hooks stay installed: once the window is gone they find no window and change nothing.
+// The hooks stay installed: once the window is gone, those that reach it, its widgets or the page's images forgotten
+// here find none and leave them alone; the others go on acting on the program's state alone.
 TPrincipale::~TPrincipale()
 {
     EtatFiche.ImagesFiche = TImagesFiche{};

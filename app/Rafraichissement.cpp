@@ -311,7 +311,8 @@ void FocaleObjectifSeul()
     const double distance = Systeme.DistanceFoyerDioptre;
     Rayon.DispositifActif = false;
     PrepareSysteme();
-    // A stopped computation solves nothing: the effective focal length is then the last solve's, not this design's.
+    // A stopped computation solves nothing: the focal length of the instrument alone stays at the 0 every set-up
+    // starts from, and the sheet shows that 0 while it stays stopped.
     if (!Systeme.CalculInterrompu)
         Instrument.FocaleObjectif = Instrument.FocaleEffective;
     Rayon.DispositifActif = true;

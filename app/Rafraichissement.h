@@ -157,7 +157,7 @@ void ImprimeSousFiche(IImprimante& imprimante, TVue vue);
 // The view buttons of the tool bar, defined beside the shell's record (app/Etat.h), which holds the refresh's states.
 enum class TBoutonVue;
 
-// The view of a name, or nothing for "Tableau", "Départ" and any other text.
+// The button of a view, or nothing for the sheet alone, the start and no view.
 std::optional<TBoutonVue> BoutonDeVue(TVue vue);
 // The view of a button.
 TVue VueDuBouton(TBoutonVue bouton);

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "ApplicationHorsEcran.h"
+#include "optics/ContexteVue.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
+#include "optics/PrepareVues.h"
 #include "optics/Rayon.h"
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
@@ -15,6 +17,9 @@
 #include "sheet/Fiche.h"
 #include "support/Formes.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,7 +33,7 @@ struct TFormeBanc
     // refractor and the Klevtsov with a group of 13 surfaces.
     bool Variante = false;
     // The narrow device's last surface this far before the image: far enough that even an f/20 beam is wider than
-    // its lenses, near enough that the Newton's device stays beyond its flat.
+    // its lenses, near enough that the device of a Newton or a Maksutov-Newton stays beyond its flat.
     double Tirage = 100;
 };
 
@@ -46,7 +51,7 @@ constexpr std::array<TFormeBanc, 20> Formes = {{
     {"SchmidtNewtonDroit", TTypeInstrument::SchmidtNewton, true, 100},
     {"LurieHoughton", TTypeInstrument::LurieHoughton},
     {"Maksutov", TTypeInstrument::Maksutov},
-    {"MaksutovNewton", TTypeInstrument::MaksutovNewton},
+    {"MaksutovNewton", TTypeInstrument::MaksutovNewton, false, 60},
     {"MaksutovCassegrain", TTypeInstrument::MaksutovCassegrain},
     {"HoughtonCassegrain", TTypeInstrument::HoughtonCassegrain},
     {"Lunette", TTypeInstrument::Lunette},
@@ -130,15 +135,28 @@ void Prepare(const TFormeBanc& forme, int nombre, double diametre, double tirage
         Dispositif.EpaisseurDioptre[nombre] = tirage;
     AppliqueIndices();
     RederiveForme();
+    PrepareVues();
     EtatFiche.Controles = TControlesFiche{};
     EtatFiche.Controles.Dessin.Width = 762;
     Edition.AMettreAJour = true;
 }
 
+// The section's band holds the incoming light, which every form draws in red: a band only cleared has none.
+bool LumiereDessinee(const TCanevasImage& image)
+{
+    const QImage& pixels = image.Image();
+    const QRgb rouge = qRgb(CouleurRouge & 0xFF, (CouleurRouge >> 8) & 0xFF, (CouleurRouge >> 16) & 0xFF);
+    for (int y = 0; y < std::min(HauteurBande, pixels.height()); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if ((pixels.pixel(x, y) & 0xFFFFFF) == (rouge & 0xFFFFFF))
+                return true;
+    return false;
+}
+
 void Dessine(benchmark::State& etat, const TFormeBanc& forme, int nombre, double diametre, double tirage)
 {
     Prepare(forme, nombre, diametre, tirage);
-    if (!Validite.InstrumentValide || (nombre > 0 && !Validite.DispositifValide))
+    if (!PorteCoupeOuverte() || (nombre > 0 && !Validite.DispositifValide))
     {
         etat.SkipWithError("the design is not valid");
         return;
@@ -146,7 +164,11 @@ void Dessine(benchmark::State& etat, const TFormeBanc& forme, int nombre, double
     TCanevasImage image(762, 550);
     for (auto _ : etat)
         DessineCoupeInstrument(image);
-    if (!EtatFiche.Controles.Dessin.Visible || !Validite.InstrumentValide)
+    // Each drawing puts the solver's and the tracer's working values back as the set-up left them; one more inside a
+    // context of the bench's own leaves what its traces found for the checks to read.
+    const TContexteVue contexte;
+    DessineCoupeInstrument(image);
+    if (!EtatFiche.Controles.Dessin.Visible || !PorteCoupeOuverte() || !LumiereDessinee(image))
         etat.SkipWithError("the section was not drawn");
     else if (nombre > 0 && (Systeme.CalculInterrompu || Rayon.RayonPerdu))
         etat.SkipWithError("the edge rays were not traced");
@@ -183,6 +205,7 @@ void CoupeMaksutovHorsAxe(benchmark::State& etat)
     Instrument.DiametreMiroir = 140;
     Instrument.ChampCourbe = true;
     RederiveForme();
+    PrepareVues();
     Reglages.DistanceAxeEtoile = 20;
     EtatFiche.Controles = TControlesFiche{};
     EtatFiche.Controles.Dessin.Width = 762;
@@ -192,7 +215,11 @@ void CoupeMaksutovHorsAxe(benchmark::State& etat)
     TCanevasImage boite(50, 17);
     for (auto _ : etat)
         DessineCoupeInstrument(image, &boite);
-    if (!EtatFiche.Controles.BoxDistance.Visible || Systeme.HauteurImagePrincipale == 0)
+    const TContexteVue contexte;
+    DessineCoupeInstrument(image, &boite);
+    if (!LumiereDessinee(image))
+        etat.SkipWithError("the section was not drawn");
+    else if (!EtatFiche.Controles.BoxDistance.Visible || Systeme.HauteurImagePrincipale == 0)
         etat.SkipWithError("the star's image was not read out");
 }
 BENCHMARK(CoupeMaksutovHorsAxe)->Unit(benchmark::kMillisecond);

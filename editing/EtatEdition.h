@@ -2,9 +2,8 @@
 // value when the box opened, the refusal marks, the frames and row images the editors show and the models of the
 // frames, the model of the one floating entry box that a thin window shell mirrors, the wavelength list, the glass
 // the catalogue handed back and the number reader's flags.
-// The message toggle is Systeme.MessageDejaAffiche (shared with the solver's afocal question), the primary focal
-// length saved at opening is Instrument.AncienneFocalePrimaire, and the edited table and row are Edition.TableEditee
-// and Edition.LigneCourante.
+// The primary focal length saved at opening is Instrument.AncienneFocalePrimaire, and the edited table and row are
+// Edition.TableEditee and Edition.LigneCourante.
 #pragma once
 
 #include "editing/CadreLentille.h"
@@ -57,6 +56,9 @@ struct TEtatSaisie
     TCodeSaisie CodeSaisieMemorise = AucuneSaisie; // the key handlers' copy, to move on after a commit
     TCodeSaisie CodeSaisieRefusee = AucuneSaisie; // refused field: the next-field routine reopens it, then clears it
     bool RefusNomme = false; // the commit refused its value with a message naming it: its field comes back
+    // The every-other-time toggle of the refusals: set when a failing check is to show its box, cleared by the next
+    // failing check, which then passes silently. Every box the editors show clears it, so each refusal says why.
+    bool MessageRefusAffiche = false;
     double ValeurAvantSaisie = 0; // numeric value when the box opened (rounded as displayed)
     std::string TexteAvantSaisie; // text fields: the stored text, trimmed, when the box opened
     // The text the opener put in the box; none once the program wrote another value into it (an arrow's step, a

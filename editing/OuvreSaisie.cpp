@@ -786,7 +786,7 @@ void OuvreValeurFiche(TValeurFiche valeur)
     if (valeur == TValeurFiche::FocalePrimaire)
         Instrument.AncienneFocalePrimaire = Instrument.FocalePrimaire;
     if (valeur == TValeurFiche::DiametreSecondaire)
-        Systeme.MessageDejaAffiche = 0;
+        EtatSaisie.MessageRefusAffiche = false;
     if (valeur == TValeurFiche::RayonMenisque1 || valeur == TValeurFiche::RayonMenisque2)
     {
         Groupe.RayonGroupe[1] = -Instrument.RayonMenisque1;

@@ -72,13 +72,13 @@ std::optional<double> LitSaisieSignee(double inversePas)
 
 bool PasseAffichee()
 {
-    if (Systeme.MessageDejaAffiche == 0)
+    if (!EtatSaisie.MessageRefusAffiche)
     {
         EtatSaisie.CodeSaisieRefusee = EtatSaisie.CodeSaisie;
-        Systeme.MessageDejaAffiche = 1;
+        EtatSaisie.MessageRefusAffiche = true;
         return true;
     }
-    Systeme.MessageDejaAffiche = 0;
+    EtatSaisie.MessageRefusAffiche = false;
     return false;
 }
 
@@ -101,7 +101,7 @@ void Refuse(const std::string& titre, const std::string& texte, std::string_view
 
 void RefuseFocale(const std::string& titre, const std::string& texte)
 {
-    const bool silencieuse = Systeme.MessageDejaAffiche != 0;
+    const bool silencieuse = EtatSaisie.MessageRefusAffiche;
     Refuse(titre, texte);
     if (silencieuse)
         AjusteSchmidt();

@@ -165,7 +165,7 @@ void RegleGroupeKlevtsov()
             Signale("Quivane - Position du groupe réfracto-réflecteur de Klevtsov",
                     "La distance entre le premier dioptre et le miroir principal ne peut excéder 3/4 R.");
         else
-            Systeme.MessageDejaAffiche = 0;
+            EtatSaisie.MessageRefusAffiche = false;
         return AfficheValeur(EtatSaisie.ValeurAvantSaisie, "#0.#");
     }
     if (StockeOuRefuse(SaisieDistanceDiaphragmeMiroirKlevtsov, *lu))

@@ -150,13 +150,13 @@ bool GapTropMince(double epaisseur, double minimum)
 // pass, or on No, the typed value is dropped.
 bool AccepteEpaisseurMinimale(const std::string& titre, const std::string& texte, TCodeSaisie refusee)
 {
-    if (Systeme.MessageDejaAffiche != 0)
+    if (EtatSaisie.MessageRefusAffiche)
     {
-        Systeme.MessageDejaAffiche = 0;
+        EtatSaisie.MessageRefusAffiche = false;
         return false;
     }
     EtatSaisie.CodeSaisieRefusee = refusee;
-    Systeme.MessageDejaAffiche = 1;
+    EtatSaisie.MessageRefusAffiche = true;
     return PortsEdition.PoseQuestion(titre, texte) == 6;
 }
 
@@ -249,7 +249,7 @@ void RegleRayonDioptre()
             Journalise(SaisieRayonDioptre, L, r);
     }
     // Every attempt with a refused radius says why, and asks again about a gap too thin.
-    Systeme.MessageDejaAffiche = 0;
+    EtatSaisie.MessageRefusAffiche = false;
 }
 
 // A row left empty goes, unless a press on the tables or an insertion since the instrument was set up means the user
@@ -342,7 +342,7 @@ void RegleEpaisseur(const TTable& t)
     AppliqueEpaisseur(t, L);
     // The device's refusals and questions show on every attempt.
     if (!t.EstGroupe)
-        Systeme.MessageDejaAffiche = 0;
+        EtatSaisie.MessageRefusAffiche = false;
     if (Edition.AMettreAJour)
         Journalise(t.CodeEpaisseur, L, t.E(L));
 }

@@ -124,12 +124,16 @@ void ValideSaisie()
     // A commit that journals nothing changes nothing: what a refused value computed on its way goes with it, and a
     // failed computation stays failed, so that the design shown is always its records'.
     const TCopieCalcul avant;
+    const bool messageRefusAffiche = EtatSaisie.MessageRefusAffiche;
     const std::int64_t ajouts = PortsEdition.AjoutsJournal();
     Systeme.CalculEchoue = false;
     AppliqueRegle(code);
     const bool journalise = PortsEdition.AjoutsJournal() != ajouts;
     if (!journalise && !PortsEdition.RejeuEnCours())
+    {
         avant.Remet();
+        EtatSaisie.MessageRefusAffiche = messageRefusAffiche;
+    }
     const bool refusNomme = std::exchange(EtatSaisie.RefusNomme, false);
     Termine(journalise);
     // A value refused with its name keeps its box on every form, as a text that is no number does: the next-field

@@ -91,8 +91,9 @@ void InitialiseInstrument()
     Validite.SansSecondaire = false;
     Validite.InstrumentVierge = true;
 
-    // The solved values go with the instrument; the afocal search's start belongs to the device,
-    // which this reset keeps, and the Airy factor persists between computations.
+    // The solved values go with the instrument; the afocal search's start belongs to the device, which this reset
+    // keeps. The device's solved distance, the Airy factor and the colours traced are left as they are: the next
+    // set-up gives them again.
     using S = TSysteme;
     RenouvelleSysteme<&S::DistanceFoyerDioptre, &S::DistanceFoyerDioptreDepart, &S::DistanceFoyerDioptrePrecedente,
                       &S::FacteurAiry, &S::NombreCouleurs>();

@@ -160,7 +160,7 @@ struct TInstrument
     double EpaisseurPrimaire = 0; // 0 = not given
     double EpaisseurSecondaire = 0;
     double EpaisseurLame = 0; // plate or meniscus
-    double EpaisseurPrimaireDessin = 0; // the four drawing thicknesses are set by the section views
+    double EpaisseurPrimaireDessin = 0; // the four drawing thicknesses: the refresh's set-up, for the sections
     double EpaisseurSecondaireDessin = 0;
     double EpaisseurLameDessin = 0;
     double EpaisseurCentrePrimaireDessin = 0;
@@ -355,11 +355,12 @@ struct TSysteme
     double GrossissementAfocal = 0;
     bool CalculEchoue = false;
     bool CalculInterrompu = false; // while set, the solver does nothing
+    // The afocal search's request opens at every other divergence: set when it opened, counted within one solve.
     std::int32_t MessageDejaAffiche = 0;
     bool ConceptionSchmidtCassegrain = false; // trace the Schmidt-Cassegrain pass even without secondary
     std::int32_t NombreCouleurs = 1; // colours traced by the views: 1 green only, 3
     double RayonAiryImage = 0; // µm at the final image, or arc minutes of apparent field when afocal
-    float FacteurAiry = 1.22f; // kept between calls
+    float FacteurAiry = 1.22f; // of the obstruction, with the Airy radius; a set-up starts from 1.22
     double Eclairement = 0; // relative illumination 0..1, -100 when a rim ray is lost
     bool TrouArreteFaisceau = false; // that illumination is 0 because the central hole stops the whole beam
     double HauteurImagePrincipale = 0; // chief ray's image height of the current field point

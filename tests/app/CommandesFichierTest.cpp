@@ -5,6 +5,7 @@
 #include "app/CommandesFichier.h"
 #include "app/Etat.h"
 #include "app/FichierEcriture.h"
+#include "app/Historique.h"
 #include "dialogs/Interrogation.h"
 #include "editing/EtatEdition.h"
 #include "sheet/EtatFiche.h"
@@ -278,7 +279,7 @@ TEST_F(CommandesFichier, UnFichierRecentIllisibleNeMetRienEnTeteDeLaListe)
         std::array<std::string, NombreFichiersRecents> attendus{};
         attendus[0] = Chemin("autre.qvd");
         EXPECT_TRUE(std::equal(attendus.begin(), attendus.end(), Etat.FichiersRecents.begin() + 1));
-        EXPECT_EQ(Etat.TextesHistorique[1], Chemin("autre.qvd"));
+        EXPECT_EQ(Etat.TextesHistorique[1], TexteHistorique(Chemin("autre.qvd")));
         EXPECT_EQ(Etat.TextesHistorique[2], "");
         EXPECT_EQ(Etat.CheminDocument, c.CheminDocument);
     }

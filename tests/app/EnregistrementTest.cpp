@@ -196,7 +196,7 @@ TEST_F(Enregistrement, EnregistrerSousSurUnFichierExistant)
     EXPECT_EQ(Octets(Chemin("a.qvd")), "ancien a\r\n");
     ASSERT_EQ(Services.Question.Posees.size(), 2u);
     EXPECT_EQ(Services.Question.Posees[0].Titre, "Quivane - Enregistrer le fichier sous");
-    EXPECT_EQ(Services.Question.Posees[0].Ligne1, Chemin("a.qvd"));
+    EXPECT_EQ(Services.Question.Posees[0].Ligne1, CheminMontre(Chemin("a.qvd")));
     EXPECT_EQ(Services.Question.Posees[0].Ligne2, "Ce fichier existe déjà, voulez-vous l'écraser?");
 
     Services.DialoguesFichier.RepondEnregistreSous(Chemin("a.qvd"));
@@ -215,14 +215,16 @@ TEST_F(Enregistrement, EnregistrerSousSurUnFichierExistant)
 TEST_F(Enregistrement, UnLongCheminEstRaccourciDansLaQuestionSansCouperLeNom)
 {
     const std::string dossier = Chemin("");
-    // 63 characters in all.
-    const std::string nom = std::string(63 - dossier.size() - 4, 'n') + ".qvd";
+    // A name longer than the 34 characters the question keeps at the end, in a path of 63 characters, one more than
+    // the question shows whole; longer when the temporary folder's own path leaves less room.
+    const std::size_t longueurNom = dossier.size() + 35 < 63 ? 63 - dossier.size() : 35;
+    const std::string nom = std::string(longueurNom - 4, 'n') + ".qvd";
     EcritFichier(dossier + nom, {"x"});
     Services.DialoguesFichier.RepondEnregistreSous(dossier + nom);
     Services.Question.Repond(ReponseAnnuler);
     EnregistreDocumentSous();
     const std::string chemin = dossier + nom;
-    ASSERT_EQ(chemin.size(), 63u);
+    ASSERT_GE(chemin.size(), 63u);
     ASSERT_EQ(Services.Question.Posees.size(), 1u);
     ASSERT_GT(nom.size(), 34u);
     EXPECT_EQ(Services.Question.Posees[0].Ligne1, chemin.substr(0, 15) + " ... /" + nom);

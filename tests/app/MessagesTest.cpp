@@ -1,7 +1,11 @@
-// The message boxes: their width follows the caption's length in characters, they beep, and keep the answer.
+// The message boxes: their width follows the caption's length in characters, they beep, and keep the answer; the
+// editors' boxes clear the refusals' toggle.
 #include "app/Etat.h"
 #include "app/Messages.h"
 #include "dialogs/Interrogation.h"
+#include "editing/EtatEdition.h"
+#include "editing/Ports.h"
+#include "optics/Modele.h"
 #include "doubles/BipCompteur.h"
 #include "doubles/QuestionScriptee.h"
 #include "platform/Services.h"
@@ -100,4 +104,31 @@ TEST_F(Messages, LaReponseEstGardeeDansLesDeuxVariables)
         EXPECT_EQ(Etat.Reponse, reponse);
         EXPECT_EQ(Etat.BoutonInterrogation, reponse);
     }
+}
+
+// Every box the editors show clears the refusals' every-other-time toggle, whatever box it is: the next refused value
+// says why again, with no solve between. The afocal search's alternation is a toggle of its own, which they leave.
+TEST_F(Messages, ChaqueBoiteDesEditeursEffaceLaBasculeDesRefus)
+{
+    const struct
+    {
+        const char* Nom;
+        void (*Montre)();
+    } cas[] = {
+        {"avertissement", [] { PortsEdition.AfficheAvertissement("Quivane - Saisie", "Refus"); }},
+        {"avertissement large", [] { PortsEdition.AfficheAvertissementLarge("Quivane - Saisie", "Refus"); }},
+        {"question", [] { PortsEdition.PoseQuestion("Quivane - Saisie", "Ajuster ?"); }},
+        {"conflit du miroir plan", [] { PortsEdition.AfficheConflitMiroirPlan(); }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        Question.Repond(ReponseOk);
+        EtatSaisie.MessageRefusAffiche = true;
+        Systeme.MessageDejaAffiche = 1;
+        c.Montre();
+        EXPECT_FALSE(EtatSaisie.MessageRefusAffiche);
+        EXPECT_EQ(Systeme.MessageDejaAffiche, 1);
+    }
+    Systeme.MessageDejaAffiche = 0;
 }

@@ -712,7 +712,7 @@ TEST_F(TableGroupe, RayonDuSecondaireDuKlevtsov)
     // A radius whose sag crosses the last group surface's: the gap in front of the mirror is raised.
     Groupe.EpaisseurGroupe[2] = 0;
     Reponses->Ajoute(6);
-    Systeme.MessageDejaAffiche = 0;
+    EtatSaisie.MessageRefusAffiche = false;
     Valide(SaisieRayonLigneMiroir, 0, "-100");
     ASSERT_EQ(Appels.Questions.size(), 1u);
     EXPECT_EQ(Appels.Questions[0].Titre, "Quivane - Rayon de courbure du miroir secondaire");

@@ -517,7 +517,7 @@ TEST_F(SaisieForme, MenisqueAuSecondaireProcheDuFoyerDitPourquoi)
 TEST_F(SaisieForme, EpaisseurDuPlanStockeeMalgreUnMessageEnAttente)
 {
     ConstruitFormeValide(Newton);
-    Systeme.MessageDejaAffiche = 1;
+    EtatSaisie.MessageRefusAffiche = true;
     Tape(SaisieEpaisseurSecondaireNewton, 0, "5");
 
     ValideSaisie();

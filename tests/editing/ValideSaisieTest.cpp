@@ -29,6 +29,7 @@ protected:
 TEST_F(Commit, ChaqueRefusDitPourquoiEtNeChangeRien)
 {
     const TCopieCalcul avant;
+    const bool messageRefusAffiche = EtatSaisie.MessageRefusAffiche;
     const std::size_t messages[] = {1, 2, 3};
     const TCodeSaisie refusee[] = {1, 1, 1};
     for (int essai = 0; essai < 3; ++essai)
@@ -43,7 +44,7 @@ TEST_F(Commit, ChaqueRefusDitPourquoiEtNeChangeRien)
         EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, refusee[essai]);
         EXPECT_EQ(Instrument.DiametreEntree, 200);
         EXPECT_EQ(EtatSaisie.Saisie.Texte, "200") << "the box shows the old value again";
-        EXPECT_EQ(Systeme.MessageDejaAffiche, avant.Systeme_.MessageDejaAffiche);
+        EXPECT_EQ(EtatSaisie.MessageRefusAffiche, messageRefusAffiche);
     }
     EXPECT_TRUE(Appels.Enregistrements.empty());
 }
@@ -58,7 +59,7 @@ TEST_F(Commit, DeuxAvertissementsDUnCommitPartagentLaBascule)
 
     ASSERT_EQ(Appels.Messages.size(), 1u);
     EXPECT_EQ(Appels.Messages[0].Titre, "Quivane - Saisie du diamètre du miroir principal");
-    EXPECT_EQ(Systeme.MessageDejaAffiche, 0) << "the second failing check is silent and clears the toggle";
+    EXPECT_FALSE(EtatSaisie.MessageRefusAffiche) << "the second failing check is silent and clears the toggle";
     EXPECT_EQ(Instrument.DiametreEntree, 350) << "warnings keep the value";
 }
 
@@ -314,7 +315,7 @@ TEST_F(Commit, AvantUneCommandeLaBoiteSeFermeQuoiQuIlAdvienne)
         SCOPED_TRACE(c.Tape != nullptr ? c.Tape : "inchange");
         ConstruitFormeValide(Newton);
         InstallePortsEnregistres();
-        Systeme.MessageDejaAffiche = 0;
+        EtatSaisie.MessageRefusAffiche = false;
         OuvreSaisieDiametreEntree();
         if (c.Tape != nullptr)
             EtatSaisie.Saisie.Texte = c.Tape;
