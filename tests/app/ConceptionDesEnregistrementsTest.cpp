@@ -3,6 +3,7 @@
 #include "JournalTest.h"
 
 #include "app/AnnulerRefaire.h"
+#include "app/ListesFiche.h"
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
@@ -212,6 +213,37 @@ TEST_F(ConceptionDesEnregistrements, UneMiseEnPlaceRefaiteNeChangeRien)
                     EXPECT_EQ(Ecarts(ChampsEnregistrements(), premiere), "");
                 }
             }
+}
+
+// A form chosen in the type list keeps the list's name when the design is read back: recovered once and twice (the
+// second reads the base copy the first wrote), and saved and reopened. Three forms' file sections spell it otherwise.
+TEST_F(ConceptionDesEnregistrements, UneFormeGardeLeNomDeLaListeRelue)
+{
+    for (const char* entree : EntreesListeTypes)
+    {
+        SCOPED_TRACE(entree);
+        ReinitialiseEtat();
+        VideJournal();
+        ASSERT_TRUE(ChoisitTypeInstrument(entree));
+        const std::string nom = Instrument.NomInstrument;
+        ASSERT_EQ(nom, NomTypeInstrument(Instrument.TypeInstrument));
+        for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+        {
+            SCOPED_TRACE(recuperation);
+            ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+            EXPECT_EQ(Instrument.NomInstrument, nom);
+        }
+        Etat.CheminDocument = Chemin("forme.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        ASSERT_TRUE(Ouvre(Chemin("forme.qvd")));
+        EXPECT_EQ(Instrument.NomInstrument, nom);
+        OublieRecuperation();
+    }
+    for (const auto& [forme, nom] : {std::pair{T::HoughtonCassegrain, "Télescope de Houghton-Cassegrain"},
+                                     std::pair{T::KlevtsovCassegrain, "Télescope de Klevtsov-Cassegrain"},
+                                     std::pair{T::SchmidtNewton, "Télescope Schmidt-Newton"}})
+        EXPECT_EQ(NomTypeInstrument(forme), nom);
 }
 
 // The sheet and the view commands of a design, drawn on recording images as the main window draws them.
