@@ -7,6 +7,7 @@
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
+#include "editing/CommandesLignes.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
@@ -213,6 +214,40 @@ TEST_F(ConceptionDesEnregistrements, UneMiseEnPlaceRefaiteNeChangeRien)
                     EXPECT_EQ(Ecarts(ChampsEnregistrements(), premiere), "");
                 }
             }
+}
+
+// The rows copied from the lens device and from the lens group still paste after a second recovery, which starts from
+// the base copy the first wrote; a copy written without them still reads its exact values.
+TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
+{
+    OuvreBase(T::Lunette);
+    for (const TTableEditee table : {TTableEditee::Dispositif, TTableEditee::Groupe})
+    {
+        Edition.TableEditee = table;
+        Edition.LigneCourante = 1;
+        CopierLigneExecute();
+    }
+    ASSERT_GT(Edition.LigneCopiee[0], 0);
+    ASSERT_GT(Edition.LigneCopieeGroupe[0], 0);
+    const TEtatEdition copiees = Edition;
+    for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+    {
+        SCOPED_TRACE(recuperation);
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        EXPECT_EQ(Edition.LigneCopiee, copiees.LigneCopiee);
+        EXPECT_EQ(Edition.MatiereCopiee, copiees.MatiereCopiee);
+        EXPECT_EQ(Edition.LigneCopieeGroupe, copiees.LigneCopieeGroupe);
+        EXPECT_EQ(Edition.MatiereCopieeGroupe, copiees.MatiereCopieeGroupe);
+    }
+
+    std::vector<std::string> copie = LignesFichierConception(true);
+    copie.resize(copie.size() - LignesPressesPapiers);
+    EcritFichier(Etat.CheminCopieDeBase, copie);
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    std::vector<std::string> relue = LignesFichierConception(true);
+    relue.resize(relue.size() - LignesPressesPapiers);
+    EXPECT_EQ(Ecarts(relue, copie), "");
+    OublieRecuperation();
 }
 
 // A form chosen in the type list keeps the list's name when the design is read back: recovered once and twice (the
