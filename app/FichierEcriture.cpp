@@ -197,6 +197,24 @@ constexpr auto Joint(const T&... tables)
 using TLignesGroupe = std::make_index_sequence<NombreMaxDioptresGroupe + 1>;
 using TTroisCoefficients = std::make_index_sequence<3>;
 
+constexpr std::array<std::pair<TLigneCopiee TEtatEdition::*, std::string TEtatEdition::*>, 2> PressesPapiers = {{
+    {&TEtatEdition::LigneCopiee, &TEtatEdition::MatiereCopiee},
+    {&TEtatEdition::LigneCopieeGroupe, &TEtatEdition::MatiereCopieeGroupe},
+}};
+
+}
+
+void RemetPressesPapiers(std::span<const std::string> lignes)
+{
+    if (lignes.size() != LignesPressesPapiers)
+        return;
+    auto ligne = lignes.begin();
+    for (const auto& [valeurs, matiere] : PressesPapiers)
+    {
+        for (float& v : Edition.*valeurs)
+            v = static_cast<float>(LitNombre(*ligne++, PolitiqueDialogue));
+        Edition.*matiere = *ligne++;
+    }
 }
 
 std::span<const TValeurHorsFichier> ValeursHorsFichier()
@@ -264,6 +282,12 @@ std::vector<std::string> LignesFichierConception(bool exact)
         l.Entier(Systeme.CalculInterrompu ? 1 : 0);
         for (const TValeurHorsFichier& valeur : ValeursHorsFichier())
             l.Reel(valeur.Lit());
+        for (const auto& [valeurs, matiere] : PressesPapiers)
+        {
+            for (const float v : Edition.*valeurs)
+                l.Reel(v);
+            l.Texte(Edition.*matiere);
+        }
     }
     return l.Lignes;
 }

@@ -1,6 +1,8 @@
 // The design file writer: the lines of the current design in the file's order, and their writing to the document.
 #pragma once
 
+#include "optics/Modele.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +20,12 @@ struct TValeurHorsFichier
 // The afocal search's start, the instrument's tints, and the settings kept with the design that the file leaves
 // out, in the order the copy writes them.
 std::span<const TValeurHorsFichier> ValeursHorsFichier();
+
+// The row clipboards of the lens device and of the lens group, which paste into the design: the exact copy carries
+// them after the values above, each as its seven numbers then its glass, in as many lines as this.
+inline constexpr std::size_t LignesPressesPapiers = 2 * (std::tuple_size_v<TLigneCopiee> + 1);
+// Puts them back from those lines, read from the copy as they were written.
+void RemetPressesPapiers(std::span<const std::string> lignes);
 
 // Every line of the current design, without line ends: header, the form's section (none without a form), the lens
 // device, the 19 display settings and the 10 tints. Numbers use the current decimal mark, each with its digit

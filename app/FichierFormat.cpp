@@ -198,14 +198,6 @@ std::string TitreSection(TTypeInstrument type)
     return {};
 }
 
-std::string NomInstrumentLu(TTypeInstrument type)
-{
-    if (type == TTypeInstrument::Aucun)
-        return {};
-    const std::string titre = TitreSection(type);
-    return titre.substr(1, titre.size() - 2);
-}
-
 std::string TitreGroupe(TTypeInstrument type)
 {
     switch (type)

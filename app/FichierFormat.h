@@ -19,9 +19,6 @@ std::string LigneEnTeteFichier();
 // The bracketed title of the form's section; empty for no form.
 std::string TitreSection(TTypeInstrument type);
 
-// The display name a form takes when it is read from a file (three of them differ from the type list's).
-std::string NomInstrumentLu(TTypeInstrument type);
-
 // The group header line of the forms that have one (120, 130, 140), else empty.
 std::string TitreGroupe(TTypeInstrument type);
 

@@ -11,6 +11,7 @@
 #include "editing/Bornes.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
+#include "optics/DefautsTypes.h"
 #include "optics/FormulesCatadioptriques.h"
 #include "optics/FormulesDeuxMiroirs.h"
 #include "optics/FormulesSchmidt.h"
@@ -497,7 +498,8 @@ private:
             return;
         }
         Instrument.TypeInstrument = type;
-        Instrument.NomInstrument = NomInstrumentLu(type);
+        // The form's name as the type list gives it, which three section titles do not spell alike.
+        Instrument.NomInstrument = NomTypeInstrument(type);
         // Derived before the rest of the file, whose settings the set-ups' solving must not overwrite.
         if (!Derive)
             return;

@@ -317,4 +317,12 @@ void VideJournal()
     Etat.Journal.NombreEnregistrementsJournal = 0;
     Etat.Journal.PositionEnregistree = 1;
     Edition.PositionJournal = 0;
+    Etat.Journal.ImpressionFondNoirDepart = Reglages.ImpressionFondNoir;
+    Etat.Journal.ImpressionCouleurDepart = Reglages.ImpressionCouleur;
+}
+
+void RemetDepartJournal()
+{
+    Reglages.ImpressionFondNoir = Etat.Journal.ImpressionFondNoirDepart;
+    Reglages.ImpressionCouleur = Etat.Journal.ImpressionCouleurDepart;
 }

@@ -55,6 +55,10 @@ struct TJournal
     // The snapshot from which a quiet replay between edits last had to stop, -1 for none: one started there again
     // would stop again.
     std::int32_t ArretDiscretApres = -1;
+    // The star images' print settings when the journal was emptied, which no record holds: a first start prints on
+    // black, a new lens device on white.
+    bool ImpressionFondNoirDepart = false;
+    bool ImpressionCouleurDepart = false;
 };
 
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always
@@ -80,6 +84,9 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
 
 // Starts an empty journal: the file is made anew and empty, no record and no undo in progress.
 void VideJournal();
+// Puts back the settings the journal started from over a new design's, as a replay from the first record starts:
+// undo and redo keep what the session had.
+void RemetDepartJournal();
 
 // Tells the user, once in the run, that the journal cannot be written: undo, redo and recovery will be incomplete.
 void SignaleEchecJournal();

@@ -196,17 +196,22 @@ void RemetValeursExactes(const std::string& chemin)
             break;
     if (ligne != TitreValeursExactes)
         return;
-    std::vector<double> valeurs;
+    std::vector<std::string> lignes;
     while (fichier->LitLigne(ligne) && fichier->LigneTerminee())
-        valeurs.push_back(Nombre(ligne));
+        lignes.push_back(ligne);
     const auto reels = ChampsReelsInstrument();
     const auto simples = ChampsSimplesInstrument();
     const auto horsFichier = ValeursHorsFichier();
-    // Copies of earlier versions end without the solver's stop, or without the values the file leaves out.
+    // Copies of earlier versions end without the solver's stop, without the values the file leaves out, or without
+    // the copied rows.
     const std::size_t champs = reels.size() + simples.size();
-    if (valeurs.size() != champs + 1 && valeurs.size() != champs + 2 &&
-        valeurs.size() != champs + 2 + horsFichier.size())
+    const std::size_t nombres = champs + 2 + horsFichier.size();
+    if (lignes.size() != champs + 1 && lignes.size() != champs + 2 && lignes.size() != nombres &&
+        lignes.size() != nombres + LignesPressesPapiers)
         return;
+    std::vector<double> valeurs;
+    for (std::size_t i = 0; i < std::min(lignes.size(), nombres); ++i)
+        valeurs.push_back(Nombre(lignes[i]));
     std::size_t k = 0;
     for (double TInstrument::*champ : reels)
         Instrument.*champ = valeurs[k++];
@@ -218,6 +223,8 @@ void RemetValeursExactes(const std::string& chemin)
     if (k < valeurs.size())
         for (const TValeurHorsFichier& valeur : horsFichier)
             valeur.Ecrit(valeurs[k++]);
+    if (lignes.size() > nombres)
+        RemetPressesPapiers(std::span(lignes).subspan(nombres));
 }
 
 void AppliqueLectureBase(const std::string& valeur)
@@ -541,6 +548,7 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         Instrument.NomInstrument.clear();
         InitialiseInstrument();
         InitialiseDispositif();
+        RemetDepartJournal();
         // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
         Edition.LigneCopieeGroupe.fill(0.0f);
         Edition.MatiereCopieeGroupe.clear();

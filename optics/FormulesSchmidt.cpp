@@ -336,22 +336,24 @@ void CalculeRayonSchmidt()
         I.RayonCourburePrimaire = ArrondiDixieme(R);
 }
 
-void CalculeFocaleSchmidt()
+std::optional<double> FocaleSchmidtDuRayon()
 {
-    TInstrument& I = Instrument;
-    const double R = I.RayonCourburePrimaire;
+    const double R = Instrument.RayonCourburePrimaire;
     if (!(R > 0.01))
-        return;
-    if (I.CoefficientK < 0.01)
-    {
-        I.FocalePrimaire = R / 2;
-        return;
-    }
+        return std::nullopt;
+    if (Instrument.CoefficientK < 0.01)
+        return R / 2;
     const double y = HauteurZoneNeutre();
     if (!(y < R))
-        return;
+        return std::nullopt;
     const double angle = std::asin(y / R);
-    I.FocalePrimaire = ArrondiDixieme(y * std::tan(std::numbers::pi / 2 - 2 * angle) + R - std::sqrt(R * R - y * y));
+    return ArrondiDixieme(y * std::tan(std::numbers::pi / 2 - 2 * angle) + R - std::sqrt(R * R - y * y));
+}
+
+void CalculeFocaleSchmidt()
+{
+    if (const std::optional<double> focale = FocaleSchmidtDuRayon())
+        Instrument.FocalePrimaire = *focale;
 }
 
 void AjusteFocaleSchmidt()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 // Set-up of the camera and the Schmidt-Newton: powers of R, the camera's fully lit field (which is
 // also its central obstruction), the plate's divisors.
@@ -12,7 +13,10 @@ void CalculeSchmidt();
 // R from the requested focal length F and k: the sphere whose ray reflected at the neutral zone
 // crosses the axis F1 from the vertex, to the nearest 0.1 mm.
 void CalculeRayonSchmidt();
-// F1 from R and k: where the ray reflected at the neutral zone crosses the axis, to 0.1 mm.
+// F1 from R and k: where the ray reflected at the neutral zone crosses the axis, to 0.1 mm. Nothing for a radius of
+// 0.01 mm or less, or one within which the neutral zone does not fit.
+std::optional<double> FocaleSchmidtDuRayon();
+// The same stored as F1; F1 is left as it was when there is none.
 void CalculeFocaleSchmidt();
 // Moves F1 (and R with it) until the traced focal length of the camera is F within 0.01 mm.
 void AjusteFocaleSchmidt();

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "optics/Arrondis.h"
+#include "optics/FormulesSchmidt.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 
@@ -236,7 +238,11 @@ void VerifieInstrument()
     }
 
     case TTypeInstrument::SchmidtCassegrain:
-        valide = v.D > 1 && v.R > 1 && v.F > 1.1 * v.F1 && std::abs(v.B) < SeuilDegagementNonSaisi &&
+    {
+        // Its primary's focal length follows from the radius, and the set-up of a design found incomplete sets it
+        // to 0, which a later check would take for a focal length short enough: the check derives it.
+        const std::optional<double> F1 = FocaleSchmidtDuRayon();
+        valide = v.D > 1 && v.R > 1 && F1 && v.F > 1.1 * *F1 && std::abs(v.B) < SeuilDegagementNonSaisi &&
                  !(v.t <= 0.01 && Instrument.ProfilLame != ProfilAucun) && v.n1 > v.lim && v.ligneVerte;
         TestSecondaire(v);
         Validite.SansSecondaire = v.DS < 1e-6;
@@ -246,6 +252,7 @@ void VerifieInstrument()
         CouleursLame(v);
         vierge = v.D < 1 && v.R < 1 && v.DS < 1 && v.F < 1 && v.t < 0.01 && v.n1 < v.lim;
         break;
+    }
 
     case TTypeInstrument::Maksutov:
         valide = v.D > 1 && v.Dm > 1 && v.Dm >= v.D && v.R > 1 && v.t > 1e-6 && v.Lp > 1 && v.r1 < -1 && v.r2 < -1 &&

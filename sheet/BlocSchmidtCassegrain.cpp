@@ -34,6 +34,18 @@ bool AvecProfil()
     return Instrument.ProfilLame != ProfilAucun;
 }
 
+// The diffraction spot, the magnification and the plate's relief come from the set-up's traces: a design that is not
+// complete has none, whatever an earlier design left in their fields.
+bool Calculee()
+{
+    return Validite.InstrumentValide;
+}
+
+bool ReliefConnu()
+{
+    return AvecProfil() && Instrument.ReliefLame > 0 && Calculee();
+}
+
 std::string TexteRapport()
 {
     return "F/D = " + FormateNombre(Instrument.FocaleResultante / Instrument.DiametreEntree, "#0.00");
@@ -52,7 +64,7 @@ bool SecondairePlace(bool testeSecondaire)
 
 bool GrandissementConnu()
 {
-    return Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire;
+    return Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire && Calculee();
 }
 
 std::string TexteGrandissement()
@@ -81,8 +93,10 @@ void DessineDeveloppe(ICanevas& c)
     {
         const std::string rapport = TexteRapport();
         c.TextOut(20, y, rapport);
-        const int xDiffraction = LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (Objectif Seul)",
-                                                         TMesureDiffraction::PolicesDessinees, 20);
+        const int xDiffraction =
+            Calculee() ? LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (Objectif Seul)",
+                                                 TMesureDiffraction::PolicesDessinees, 20)
+                       : largeur - 20;
         const std::string miroir =
             "Diamètre du miroir primaire = " + FormateNombre(Instrument.DiametreMiroir, "#0.0") + " mm";
         TexteEntre(c, y, 20 + c.TextWidth(rapport), xDiffraction, miroir);
@@ -144,7 +158,7 @@ void DessineDeveloppe(ICanevas& c)
     y += 16;
     if (GrandissementConnu())
         c.TextOut(20, y, TexteGrandissement());
-    if (AvecProfil() && Instrument.ReliefLame > 0)
+    if (ReliefConnu())
         PeintTexteDroit(c, y, TexteReliefLame(false));
     PeintElementGauche(c, largeur / 4, y, "Epaisseur du miroir secondaire = ", CaseEpaisseurSecondaire,
                        TexteValeurCase(Instrument.EpaisseurSecondaire), "10000.0", " mm");
@@ -172,8 +186,13 @@ void ImprimeDeveloppe(ICanevas& c)
     {
         const std::string rapport = TexteRapport();
         c.TextOut(m, y, rapport);
-        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", m);
-        TexteEntre(c, y, m + c.TextWidth(rapport), DebutLigneDiffractionImprimee(c),
+        int xDiffraction = c.Largeur() - m;
+        if (Calculee())
+        {
+            ImprimeLigneDiffraction(c, y, " (Objectif Seul)", m);
+            xDiffraction = DebutLigneDiffractionImprimee(c);
+        }
+        TexteEntre(c, y, m + c.TextWidth(rapport), xDiffraction,
                    "Diamètre miroir primaire = " + FormateNombre(Instrument.DiametreMiroir, "#0.0") + " mm");
     }
 
@@ -231,7 +250,7 @@ void ImprimeDeveloppe(ICanevas& c)
         finGauche += c.TextWidth(grandissement);
     }
     int debutDroit = c.Largeur() - m;
-    if (AvecProfil() && Instrument.ReliefLame > 0)
+    if (ReliefConnu())
         debutDroit = ImprimeTexteADroite(c, y, TexteReliefLame(true));
     TexteEntre(c, y, finGauche, debutDroit,
                "Epaisseur du miroir secondaire = " + ValeurOuBlancs(Instrument.EpaisseurSecondaire, 2) + " mm");

@@ -4,10 +4,12 @@
 
 #include "app/AnnulerRefaire.h"
 #include "app/Effacement.h"
+#include "app/ListesFiche.h"
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
 #include "editing/CodesJournal.h"
+#include "editing/CommandesLignes.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
@@ -351,6 +353,141 @@ TEST_F(ConceptionDesEnregistrements, UneMiseEnPlaceRefaiteNeChangeRien)
                     EXPECT_EQ(Ecarts(ChampsEnregistrements(), premiere), "");
                 }
             }
+}
+
+// The rows copied from the lens device and from the lens group still paste after a second recovery, which starts from
+// the base copy the first wrote; a copy written without them still reads its exact values.
+TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
+{
+    OuvreBase(T::Lunette);
+    for (const TTableEditee table : {TTableEditee::Dispositif, TTableEditee::Groupe})
+    {
+        Edition.TableEditee = table;
+        Edition.LigneCourante = 1;
+        CopierLigneExecute();
+    }
+    ASSERT_GT(Edition.LigneCopiee[0], 0);
+    ASSERT_GT(Edition.LigneCopieeGroupe[0], 0);
+    const TEtatEdition copiees = Edition;
+    for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+    {
+        SCOPED_TRACE(recuperation);
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        EXPECT_EQ(Edition.LigneCopiee, copiees.LigneCopiee);
+        EXPECT_EQ(Edition.MatiereCopiee, copiees.MatiereCopiee);
+        EXPECT_EQ(Edition.LigneCopieeGroupe, copiees.LigneCopieeGroupe);
+        EXPECT_EQ(Edition.MatiereCopieeGroupe, copiees.MatiereCopieeGroupe);
+    }
+
+    std::vector<std::string> copie = LignesFichierConception(true);
+    copie.resize(copie.size() - LignesPressesPapiers);
+    EcritFichier(Etat.CheminCopieDeBase, copie);
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    std::vector<std::string> relue = LignesFichierConception(true);
+    relue.resize(relue.size() - LignesPressesPapiers);
+    EXPECT_EQ(Ecarts(relue, copie), "");
+    OublieRecuperation();
+}
+
+// A form chosen in the type list keeps the list's name when the design is read back: recovered once and twice (the
+// second reads the base copy the first wrote), and saved and reopened. Three forms' file sections spell it otherwise.
+TEST_F(ConceptionDesEnregistrements, UneFormeGardeLeNomDeLaListeRelue)
+{
+    for (const char* entree : EntreesListeTypes)
+    {
+        SCOPED_TRACE(entree);
+        ReinitialiseEtat();
+        VideJournal();
+        ASSERT_TRUE(ChoisitTypeInstrument(entree));
+        const std::string nom = Instrument.NomInstrument;
+        ASSERT_EQ(nom, NomTypeInstrument(Instrument.TypeInstrument));
+        for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+        {
+            SCOPED_TRACE(recuperation);
+            ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+            EXPECT_EQ(Instrument.NomInstrument, nom);
+        }
+        Etat.CheminDocument = Chemin("forme.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        ASSERT_TRUE(Ouvre(Chemin("forme.qvd")));
+        EXPECT_EQ(Instrument.NomInstrument, nom);
+        OublieRecuperation();
+    }
+    for (const auto& [forme, nom] : {std::pair{T::HoughtonCassegrain, "Télescope de Houghton-Cassegrain"},
+                                     std::pair{T::KlevtsovCassegrain, "Télescope de Klevtsov-Cassegrain"},
+                                     std::pair{T::SchmidtNewton, "Télescope Schmidt-Newton"}})
+        EXPECT_EQ(NomTypeInstrument(forme), nom);
+}
+
+// The sheet and the view commands of a design, drawn on recording images as the main window draws them.
+class ConceptionMontree : public JournalAvecVues
+{
+protected:
+    // The sheet's texts after the refresh that follows every change, and which of the five view commands are enabled.
+    std::vector<std::string> Montree()
+    {
+        EtatFiche.ImagesFiche.Fenetre = &Fenetre;
+        EtatFiche.ImagesFiche.Grille = &Grille;
+        Etat.VueCourante = TVue::Tableau;
+        Fenetre.EffaceJournal();
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        std::vector<std::string> montree;
+        // The title names the document, which a recovery names otherwise.
+        for (const TAppelCanevas& texte : Fenetre.Textes())
+            if (!texte.Texte.starts_with("Simulation optique de : "))
+                montree.push_back(texte.Texte);
+        for (const TCommande commande : {TCommande::AfficheInstrument, TCommande::AfficheDispositifdioptrique,
+                                         TCommande::Analyseduchamp, TCommande::EtoileMultiple, TCommande::EtoileUnique})
+            montree.push_back("commande " + std::to_string(Etat.EtatsPage.EstActive(commande).value_or(false)));
+        return montree;
+    }
+};
+
+// A Schmidt-Cassegrain's primary radius typed so large that the requested focal length falls below 1.1 F1 makes the
+// design incomplete: its sheet and its view commands are the same whichever way the design is reached again (undone
+// and redone, recovered once and twice, saved and reopened), and show no value of the traces it cannot make. A radius
+// that keeps it complete shows them on every path.
+TEST_F(ConceptionMontree, UnSchmidtCassegrainSeMontrePareilParTousLesChemins)
+{
+    Notifications.DemandeDistanceFoyerDioptre = [] { return false; };
+    Notifications.DemandeDecalageFoyer = [] { return false; };
+    for (const double rayon : {5000.0, 4000.0, 2000.0})
+    {
+        SCOPED_TRACE(rayon);
+        const bool complet = rayon < 4000;
+        OuvreBase(T::SchmidtCassegrain);
+        Montree();
+        Modifie(SaisieRayonCourburePrimaireMaksutov, rayon);
+        const std::vector<std::string> tapee = Montree();
+        const auto montre = [&](const char* debut) {
+            return std::any_of(tapee.begin(), tapee.end(), [&](const std::string& t) { return t.starts_with(debut); });
+        };
+        EXPECT_EQ(montre("Rayon de la tache de diffraction = "), complet);
+        EXPECT_EQ(montre("Grandissement = "), complet);
+        EXPECT_EQ(tapee[tapee.size() - 5], complet ? "commande 1" : "commande 0");
+
+        AnnulerExecute();
+        Montree();
+        RetablirExecute();
+        EXPECT_EQ(Ecarts(Montree(), tapee), "");
+        for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+        {
+            SCOPED_TRACE(recuperation);
+            ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+            EXPECT_EQ(Ecarts(Montree(), tapee), "");
+        }
+        Etat.CheminDocument = Chemin("base.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        Etat.Journal = TJournal{};
+        Etat.Lecture.NouveauJournal = true;
+        ASSERT_TRUE(Ouvre(Chemin("base.qvd")));
+        EXPECT_EQ(Ecarts(Montree(), tapee), "");
+        Etat.CheminAffiche.clear();
+        Edition.PositionJournal = 0;
+    }
 }
 
 } // namespace

@@ -550,6 +550,27 @@ TEST_F(Recuperation, UnFichierNommeAuDemarrageAttendLaQuestionDeRecuperation)
     }
 }
 
+// A first start (no configuration file yet) prints star images on black, where a new lens device prints them on
+// white: undo and redo, which rebuild the design from its first record, keep black.
+TEST_F(Recuperation, LeFondDImpressionDUnPremierDemarragePasseAnnulerEtRetablir)
+{
+    EcritConception();
+    ASSERT_FALSE(fs::exists(Chemin("Quivane.ini")));
+    TPrincipale principale;
+    FormCreate(principale, {Chemin("base.qvd")});
+    ASSERT_EQ(Instrument.TypeInstrument, TTypeInstrument::Cassegrain);
+    ASSERT_TRUE(Reglages.ImpressionFondNoir);
+    Modifie(SaisieFocaleResultanteCassegrain, 3000);
+    ConceptionRafraichie();
+    for (void (*commande)() : {AnnulerExecute, RetablirExecute})
+    {
+        commande();
+        ConceptionRafraichie();
+        EXPECT_TRUE(Reglages.ImpressionFondNoir);
+    }
+    LibereSession();
+}
+
 // A session that started from the empty sheet has no file: its recovered design is headed as recovered, not as a new
 // design.
 TEST_F(Recuperation, UneConceptionSansFichierRecupereeEnPorteLeTitre)

@@ -306,12 +306,15 @@ TEST_F(FormulesCatadioptriques, UnHoughtonCassegrainImpossibleSArreteDansSonBudg
 TEST_F(FormulesCatadioptriques, UnCalculQuiLaisseUnNonNombreRemetLaConception)
 {
     // A Schmidt-Cassegrain of D 20303 on a mirror of R 812 for F 2032, its plate profiled on both faces: the traced
-    // mirror diameter was left no number. The set-up puts the design back as it found it, marked failed.
+    // mirror diameter was left no number. The set-up puts the design back as it found it, marked failed. Its plate's
+    // neutral zone is kept near the axis: at the usual k it lies outside so small a mirror, which has then no focal
+    // length and no design to compute.
     ConstruitFormeValide(TTypeInstrument::SchmidtCassegrain);
     Instrument.DiametreEntree = 20303;
     Instrument.RayonCourburePrimaire = 812;
     Instrument.FocaleResultante = 2032;
     Instrument.ProfilLame = ProfilPartage;
+    Instrument.CoefficientK = 0.005;
     VerifieValidite();
     const TInstrument avant = Instrument;
     Bips = 0;

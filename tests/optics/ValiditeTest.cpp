@@ -117,6 +117,20 @@ TEST(Validite, CasLimitesParForme)
          true},
         {"Schmidt-Newton lame en deçà du plan", T::SchmidtNewton, [] { Instrument.DistanceLameMiroir = 875; }, false},
         {"Schmidt-Cassegrain lame de 0,01 mm", T::SchmidtCassegrain, [] { Instrument.EpaisseurLame = 0.01; }, false},
+        // Its primary's focal length is judged as its radius gives it, not as a set-up left it (0 for a design found
+        // incomplete): a radius of 5000 mm puts F 2000 below 1.1 F1.
+        {"Schmidt-Cassegrain de rayon 5000, F1 mis à 0", T::SchmidtCassegrain,
+         [] {
+             Instrument.RayonCourburePrimaire = 5000;
+             Instrument.FocalePrimaire = 0;
+         },
+         false},
+        {"Schmidt-Cassegrain de rayon 2000, F1 mis à 0", T::SchmidtCassegrain,
+         [] {
+             Instrument.RayonCourburePrimaire = 2000;
+             Instrument.FocalePrimaire = 0;
+         },
+         true},
         {"Maksutov rayon avant nul", T::Maksutov, [] { Groupe.RayonGroupe[1] = 0; }, false},
         {"Maksutov rayon arrière de 1 mm", T::Maksutov, [] { Groupe.RayonGroupe[2] = -1; }, false},
         {"Maksutov-Cassegrain secondaire séparé", T::MaksutovCassegrain,

@@ -163,6 +163,33 @@ TEST_F(BlocSchmidtCassegrain, LeGrandissementAffiche)
     }
 }
 
+// A primary radius that leaves the requested focal length below 1.1 F1 makes the design incomplete: the values its
+// traces give (the diffraction spot, the magnification, the plate's relief) are not shown, though the fields keep what
+// the complete design before it computed.
+TEST_F(BlocSchmidtCassegrain, UnSchmidtCassegrainIncompletNeMontreRienDeSesTraces)
+{
+    for (const bool complet : {true, false})
+    {
+        SCOPED_TRACE(complet ? "complet" : "rayon de 5000 mm");
+        Construit(TTypeInstrument::SchmidtCassegrain);
+        Instrument.Grandissement = 4;
+        Instrument.ReliefLame = 0.002;
+        if (!complet)
+            Instrument.RayonCourburePrimaire = 5000;
+        Dessine();
+        EXPECT_EQ(Validite.InstrumentValide, complet);
+        EXPECT_TRUE(ContientTexte(Fenetre, "F/D = 10,00"));
+        EXPECT_TRUE(ContientTexte(Fenetre, "Diamètre du miroir primaire = "));
+        for (const char* texte : {"Rayon de la tache de diffraction = ", "Grandissement = ", "Relief de la lame = "})
+            EXPECT_EQ(ContientTexte(Fenetre, texte), complet) << texte;
+        const auto page = Imprime();
+        EXPECT_TRUE(ContientTexte(*page, "Diamètre miroir primaire = "));
+        for (const char* texte :
+             {"Rayon de la tache de diffraction = ", "Grandissement = ", "Amplitude de la déformation de la lame = "})
+            EXPECT_EQ(ContientTexte(*page, texte), complet) << texte;
+    }
+}
+
 TEST_F(BlocSchmidtCassegrain, LeBlocImprimeLesLignesDeLaFiche)
 {
     Instrument.Grandissement = 5;
