@@ -3,6 +3,7 @@
 #include "JournalTest.h"
 
 #include "app/AnnulerRefaire.h"
+#include "app/CommandesFichier.h"
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
@@ -212,6 +213,29 @@ TEST_F(ConceptionDesEnregistrements, UneMiseEnPlaceRefaiteNeChangeRien)
                     EXPECT_EQ(Ecarts(ChampsEnregistrements(), premiere), "");
                 }
             }
+}
+
+// A form chosen in the type list after a new design starts from its own values: nothing the blank sheet's refresh
+// wrote stays in it, so that undo to its first record and a recovery give the design the user chose.
+TEST_F(ConceptionDesEnregistrements, UneFormeChoisieSurLaPageViergeNeGardeRienDeLaPage)
+{
+    for (TTypeInstrument forme : FormesInstrument)
+    {
+        SCOPED_TRACE(NomTypeInstrument(forme));
+        OuvreBase(T::Newton);
+        CreeNouveauDocument();
+        ConceptionRafraichie();
+        ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(forme)));
+        const std::vector<std::string> choisie = EntiereRafraichie();
+        Etat.Journal.Instantanes.clear();
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+        RejoueJournal();
+        Edition.PositionJournal = 0;
+        EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
+        OublieRecuperation();
+    }
 }
 
 } // namespace
