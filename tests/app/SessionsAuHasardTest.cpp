@@ -62,8 +62,8 @@ namespace {
 
 // The checks whose faults are not mended yet, each on when QUIVANE_CONTROLES names it (or says "tous"): "zoom"
 // (redo after a zoom or the rays button), "incomplet" (values that leave a Schmidt-Cassegrain incomplete), "copiee"
-// (the copied rows compared), "fond" (sessions opened after a first start, whose print background a replay must
-// keep), "noms" (the forms whose type-list name differs from their file's), "forme" (a new form chosen after a new
+// (the copied rows compared), "fond" (sessions started on their file by a first start, whose print background a
+// replay must keep), "noms" (the forms whose type-list name differs from their file's), "forme" (a new form chosen after a new
 // design or an erase), "reouverture" (the design saved at each checkpoint opened again) and "demande" (designs whose
 // opening asks where the focus search starts, and the requests answered and stopped counted in the run).
 bool ControleActif(const std::string& nom)
@@ -975,18 +975,22 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     EtatDeDepart();
     if (ControleActif("fond"))
     {
-        // Opened after a first start, with the settings such a start gives.
+        // A first start on the design's file, with the settings such a start gives.
         EcritConceptions(forme, avecDispositif);
         EtatDeDepart();
-        P = &Demarre();
+        Principale_ = std::make_unique<TPrincipale>();
+        FormCreate(*Principale_, {Chemin("base.qvd")});
+        Principale_->show();
+        P = Principale_.get();
+        InstallePortsSession();
     }
     else
     {
         P = &Demarre();
         EcritConceptions(forme, avecDispositif);
+        InstallePortsSession();
+        OuvreParLaFenetre(Chemin("base.qvd"));
     }
-    InstallePortsSession();
-    OuvreParLaFenetre(Chemin("base.qvd"));
     EXPECT_FALSE(Etat.Journal.Enregistrements.empty());
     Edition.AMettreAJour = true;
     RafraichitVue();
