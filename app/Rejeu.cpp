@@ -461,7 +461,12 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         RestaureInstantane(*instantane);
     else
     {
+        // Anew and formless, as a recovery starts: the form comes from the records, and a journal begun on a new
+        // design gives none before its type is chosen.
+        const std::int32_t position = Edition.PositionJournal;
+        Edition.PositionJournal = 0;
         InitialiseInstrument();
+        Edition.PositionJournal = position;
         InitialiseDispositif();
         // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
         Edition.LigneCopieeGroupe.fill(0.0f);

@@ -238,4 +238,23 @@ TEST_F(ConceptionDesEnregistrements, UneFormeChoisieSurLaPageViergeNeGardeRienDe
     }
 }
 
+// A journal begun on a new design has no form before its type record: undo back before it gives the formless
+// design, as its recovery does, not the form the design had when undone.
+TEST_F(ConceptionDesEnregistrements, UnJournalCommenceSurUnNouveauDessinNAPasDeFormeAvantSonType)
+{
+    OuvreBase(T::Newton);
+    CreeNouveauDocument();
+    ConceptionRafraichie();
+    Dispositif.EpaisseurDioptre[1] = 33.2;
+    AjouteEnregistrement({SaisieEpaisseurDioptre, 1, "33.2"});
+    const std::vector<std::string> sansForme = EntiereRafraichie();
+    ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(T::Gregory)));
+    EntiereRafraichie();
+    AnnulerExecute();
+    EXPECT_EQ(Instrument.TypeInstrument, T::Aucun);
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
+}
+
 } // namespace
