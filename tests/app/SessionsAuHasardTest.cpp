@@ -56,6 +56,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,9 +65,10 @@ namespace {
 // The checks whose faults are not mended yet, each on when QUIVANE_CONTROLES names it (or says "tous"): "zoom"
 // (redo after a zoom or the rays button), "incomplet" (values that leave a Schmidt-Cassegrain incomplete), "copiee"
 // (the copied rows compared), "fond" (sessions started on their file by a first start, whose print background a
-// replay must keep), "noms" (the forms whose type-list name differs from their file's), "forme" (a new form chosen after a new
-// design or an erase), "reouverture" (the design saved at each checkpoint opened again) and "demande" (designs whose
-// opening asks where the focus search starts, and the requests answered and stopped counted in the run).
+// replay must keep), "noms" (the forms whose type-list name differs from their file's), "forme" (a new form chosen
+// after a new design or an erase), "reouverture" (the design saved at each checkpoint opened again) and "demande"
+// (designs whose opening asks where the focus search starts, and the requests answered and stopped counted in the
+// run).
 bool ControleActif(const std::string& nom)
 {
     const char* texte = std::getenv("QUIVANE_CONTROLES");
@@ -336,8 +339,10 @@ struct TPointDeControle
     fs::path Copie;
     std::vector<TEnregistrementJournal> Journal;
     std::int32_t Position = 0;
-    // The design file as saved there.
+    // The design file as saved there, and whether its focus-to-device distance was solved: a computation stopped
+    // or failed starts again when the file is opened.
     std::vector<std::string> Fichier;
+    bool Resolue = true;
 };
 
 // What the user sees, with the rows the row commands copied.
@@ -390,9 +395,10 @@ std::vector<std::string> CopieExacteAvecVues(const TReglagesVues& vues)
     return lignes;
 }
 
-// The two files' differing lines; the focus-to-device distance, which the afocal search finds again from the
-// file's rounded value, may move within the search's tolerance.
-std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vector<std::string>& enregistre)
+// The two files' differing lines. The focus-to-device distance, which the afocal search finds again from the
+// file's rounded value, may move within the search's tolerance; a distance that was not solved is found anew.
+std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vector<std::string>& enregistre,
+                           bool resolue)
 {
     // That distance comes before the ray's distance and the ten tints.
     const std::size_t position = enregistre.size() >= 12 ? enregistre.size() - 12 : enregistre.size();
@@ -401,7 +407,7 @@ std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vect
     {
         const std::optional<double> x = NombreLisible(a[position], PolitiqueDialogue);
         const std::optional<double> y = NombreLisible(enregistre[position], PolitiqueDialogue);
-        if (x && y && std::abs(*x - *y) <= 0.0011)
+        if (!resolue || (x && y && std::abs(*x - *y) <= 0.0011))
             a[position] = enregistre[position];
     }
     return PremiersEcarts(a, enregistre);
@@ -879,8 +885,13 @@ void SessionsAuHasard::OuvreParLaFenetre(const std::string& chemin)
 
 bool SessionsAuHasard::PointDeControle(int pas)
 {
-    TPointDeControle point{
-        pas, ConceptionVue(), {}, Etat.Journal.Enregistrements, Edition.PositionJournal, LignesFichierConception()};
+    TPointDeControle point{pas,
+                           ConceptionVue(),
+                           {},
+                           Etat.Journal.Enregistrements,
+                           Edition.PositionJournal,
+                           LignesFichierConception(),
+                           !Systeme.CalculInterrompu && !Systeme.CalculEchoue};
     // The run could be killed here: what is on disk is all the next start would have.
     point.Copie = fs::path(Dossier).parent_path() /
                   (fs::path(Dossier).filename().string() + "-point" + std::to_string(Points.size()));
@@ -947,16 +958,33 @@ bool SessionsAuHasard::Reouverture(const TPointDeControle& point)
     const int questions = Questions.Nombre;
     const int demandes = Demandes.Demandes;
     OuvreParLaFenetre(chemin);
-    fs::remove(chemin);
-    std::string ecarts = EcartsFichiers(LignesFichierConception(), point.Fichier);
+    std::string ecarts = EcartsFichiers(LignesFichierConception(), point.Fichier, point.Resolue);
     if (Questions.Nombre != questions)
         ecarts += "  un message : " + Questions.Posees.back() + "\n";
     if (Demandes.Demandes != demandes)
         ecarts += "  une demande de mise au point\n";
     if (ecarts.empty())
+    {
+        fs::remove(chemin);
         return true;
-    ADD_FAILURE() << "Conception du pas " << point.Pas << " enregistree puis ouverte :\n"
-                  << ecarts << Contexte(point.Journal, point.Position);
+    }
+    // The file is kept for a look.
+    const std::string garde = (fs::temp_directory_path() / ("quivane-reouverture-" + std::to_string(point.Pas) + "-" +
+                                                            std::to_string(::getpid()) + ".qvd"))
+                                  .string();
+    fs::copy_file(chemin, garde, fs::copy_options::overwrite_existing);
+    fs::remove(chemin);
+    // The exact values that the file's rounding changed, which the differing lines follow from.
+    const auto exactes = [](const std::vector<std::string>& t) {
+        std::vector<std::string> e;
+        std::copy_if(t.begin(), t.end(), std::back_inserter(e),
+                     [](const std::string& l) { return l.starts_with("exact "); });
+        return e;
+    };
+    ADD_FAILURE() << "Conception du pas " << point.Pas << " enregistree (" << garde << ") puis ouverte :\n"
+                  << ecarts << " valeurs exactes :\n"
+                  << PremiersEcarts(exactes(ConceptionVue()), exactes(point.Vue))
+                  << Contexte(point.Journal, point.Position);
     return false;
 }
 
