@@ -232,10 +232,11 @@ void CreeNouveauDocument()
         return;
     Etat.CheminAffiche.clear();
     RemetPageNeuve();
+    // The new design starts a new journal first: a position left by an undo would have the reset keep the old form.
+    VideJournal();
     Instrument.TypeInstrument = TTypeInstrument::Aucun;
     InitialiseInstrument();
     InitialiseDispositif();
-    VideJournal();
     InitialiseLongueursOnde();
     Etat.CheminDocument.clear();
     Etat.NomEnregistrement.clear();

@@ -631,9 +631,7 @@ void PrecedentTables(TCodeSaisie code)
     else if (code == SaisieRayonLigneMiroir)
     {
         Edition.TableEditee = TTableEditee::Dispositif;
-        if (Groupe.NombreDioptresGroupe == 0)
-            Groupe.NombreDioptresGroupe = 1;
-        Edition.LigneCourante = Groupe.NombreDioptresGroupe;
+        Edition.LigneCourante = std::max(Groupe.NombreDioptresGroupe, 1);
         OuvreSaisieMatiereGroupe();
     }
     else if (code == SaisieDiametreLigneMiroir)

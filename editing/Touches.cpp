@@ -55,9 +55,7 @@ void Haut()
     {
         ValideSaisie();
         PortsEdition.RafraichitVue();
-        if (Groupe.NombreDioptresGroupe == 0)
-            Groupe.NombreDioptresGroupe = 1;
-        PlaceLigne(Groupe.NombreDioptresGroupe, true);
+        PlaceLigne(std::max(Groupe.NombreDioptresGroupe, 1), true);
         OuvreCellule(quitte == SaisieRayonLigneMiroir      ? SaisieRayonGroupe
                      : quitte == SaisieDiametreLigneMiroir ? SaisieDiametreGroupe
                                                            : SaisieEpaisseurGroupe);
@@ -90,9 +88,8 @@ void Bas()
         }
         return;
     }
-    if (Groupe.NombreDioptresGroupe == 0)
-        Groupe.NombreDioptresGroupe = 1;
-    if (Edition.LigneCourante < Groupe.NombreDioptresGroupe)
+    // An empty group is walked as its first row, which only a stored value adds to the design.
+    if (Edition.LigneCourante < std::max(Groupe.NombreDioptresGroupe, 1))
     {
         PlaceLigne(Edition.LigneCourante + 1, true);
         if (Entre(quitte, SaisieRayonGroupe, SaisieMatiereGroupe))

@@ -218,13 +218,14 @@ void AppliqueIndices()
     Groupe.IndiceBleuGroupe[0] = airBleu;
 
     // Behind the plate or meniscus glass (row 1) lies air; the refractor and the Houghton correctors
-    // have a second glass there.
+    // have a second glass there. A sheet without a form has no lens group: the form chosen on it starts its group
+    // from its own values, with nothing the blank sheet's refresh wrote.
     switch (Instrument.TypeInstrument)
     {
+    case TTypeInstrument::Aucun:
     case TTypeInstrument::Lunette:
     case TTypeInstrument::LurieHoughton:
     case TTypeInstrument::HoughtonCassegrain: break;
-    case TTypeInstrument::Aucun:
     case TTypeInstrument::Newton:
     case TTypeInstrument::Cassegrain:
     case TTypeInstrument::RitcheyChretien:

@@ -7,6 +7,7 @@
 #include "app/FichierEcriture.h"
 #include "app/Historique.h"
 #include "dialogs/Interrogation.h"
+#include "optics/DefautsTypes.h"
 #include "editing/EtatEdition.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
@@ -303,6 +304,18 @@ TEST_F(CommandesFichier, NouveauApresNonViderTout)
     EXPECT_EQ(TitreFenetre, "Quivane");
     EXPECT_FALSE(Etat.RetourEtoileMultiple || Etat.RetourChamp || Etat.RetourDispositif);
     EXPECT_FALSE(EtatFiche.Controles.ComboBoxLambda.Visible);
+}
+
+// After an undo the journal's position is not its end: New still starts a design with nothing of the old one, its
+// form's name included, as a recovery of the new journal starts.
+TEST_F(CommandesFichier, NouveauApresUneAnnulationNeGardeRienDeLaForme)
+{
+    Instrument.NomInstrument = NomTypeInstrument(TTypeInstrument::Cassegrain);
+    Edition.PositionJournal = 1;
+    CreeNouveauDocument();
+    EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::Aucun);
+    EXPECT_EQ(Instrument.NomInstrument, "");
+    EXPECT_EQ(Edition.PositionJournal, 0);
 }
 
 TEST_F(CommandesFichier, NouveauSArreteQuandLEnregistrementEchoue)

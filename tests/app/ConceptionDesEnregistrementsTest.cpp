@@ -3,6 +3,7 @@
 #include "JournalTest.h"
 
 #include "app/AnnulerRefaire.h"
+#include "app/CommandesFichier.h"
 #include "app/Effacement.h"
 #include "app/ListesFiche.h"
 #include "app/Rejeu.h"
@@ -488,6 +489,48 @@ TEST_F(ConceptionMontree, UnSchmidtCassegrainSeMontrePareilParTousLesChemins)
         Etat.CheminAffiche.clear();
         Edition.PositionJournal = 0;
     }
+}
+
+// A form chosen in the type list after a new design starts from its own values: nothing the blank sheet's refresh
+// wrote stays in it, so that undo to its first record and a recovery give the design the user chose.
+TEST_F(ConceptionDesEnregistrements, UneFormeChoisieSurLaPageViergeNeGardeRienDeLaPage)
+{
+    for (TTypeInstrument forme : FormesInstrument)
+    {
+        SCOPED_TRACE(NomTypeInstrument(forme));
+        OuvreBase(T::Newton);
+        CreeNouveauDocument();
+        ConceptionRafraichie();
+        ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(forme)));
+        const std::vector<std::string> choisie = EntiereRafraichie();
+        Etat.Journal.Instantanes.clear();
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+        RejoueJournal();
+        Edition.PositionJournal = 0;
+        EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
+        OublieRecuperation();
+    }
+}
+
+// A journal begun on a new design has no form before its type record: undo back before it gives the formless
+// design, as its recovery does, not the form the design had when undone.
+TEST_F(ConceptionDesEnregistrements, UnJournalCommenceSurUnNouveauDessinNAPasDeFormeAvantSonType)
+{
+    OuvreBase(T::Newton);
+    CreeNouveauDocument();
+    ConceptionRafraichie();
+    Dispositif.EpaisseurDioptre[1] = 33.2;
+    AjouteEnregistrement({SaisieEpaisseurDioptre, 1, "33.2"});
+    const std::vector<std::string> sansForme = EntiereRafraichie();
+    ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(T::Gregory)));
+    EntiereRafraichie();
+    AnnulerExecute();
+    EXPECT_EQ(Instrument.TypeInstrument, T::Aucun);
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
 }
 
 } // namespace

@@ -273,6 +273,39 @@ TEST_F(Touches, BasDescendLaColonneEtQuitteLeGroupeParSaDerniereLigne)
     EXPECT_NE(Instrument.EpaisseurPrimaire, 30);
 }
 
+// The arrows walk an empty lens group as its first row without giving it one: only a value stored there adds the
+// row, with its record, so that undo and recovery give the group the user has.
+TEST_F(Touches, LesFlechesNAjoutentPasDeLigneAUnGroupeVide)
+{
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        void (*Ouvreur)();
+        int Touche;
+        TCodeSaisie Attendu;
+    } cas[] = {
+        {"bas dans le groupe vide d'une lunette", T::Lunette, OuvreSaisieRayonGroupe, ToucheBas, SaisieTitreDispositif},
+        {"haut depuis la ligne du miroir", T::KlevtsovCassegrain, OuvreSaisieRayonLigneMiroir, ToucheHaut,
+         SaisieRayonGroupe},
+        {"gauche depuis la ligne du miroir", T::KlevtsovCassegrain, OuvreSaisieRayonLigneMiroir, ToucheGauche,
+         SaisieMatiereGroupe},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        ReinitialiseProgramme();
+        SetUp();
+        Instrument.TypeInstrument = c.Forme;
+        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.LigneCourante = 1;
+        c.Ouvreur();
+        FicheSaisieKeyDown(c.Touche);
+        EXPECT_EQ(EtatSaisie.CodeSaisie, c.Attendu);
+        EXPECT_EQ(Groupe.NombreDioptresGroupe, 0);
+    }
+}
+
 TEST_F(Touches, HautDepuisLaLigneDuMiroirRevientSurLaDerniereLentille)
 {
     Instrument.TypeInstrument = T::KlevtsovCassegrain;

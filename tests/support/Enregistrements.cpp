@@ -3,6 +3,7 @@
 
 #include "optics/Modele.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,25 @@ public:
     template <class V>
     void Valeur(const std::string& nom, const V& v)
     {
+        ++Listes;
+        Ecrit(nom, v);
+    }
+    template <class V, std::size_t N>
+    void Tableau(const std::string& nom, const std::array<V, N>& valeurs)
+    {
+        ++Listes;
+        for (std::size_t k = 0; k < N; ++k)
+            Ecrit(nom + "[" + std::to_string(k) + "]", valeurs[k]);
+    }
+
+    std::vector<std::string> Champs;
+    // The fields listed so far, an array counting as one.
+    std::size_t Listes = 0;
+
+private:
+    template <class V>
+    void Ecrit(const std::string& nom, const V& v)
+    {
         if constexpr (std::is_same_v<V, std::string>)
             Champs.push_back(nom + " = \"" + v + "\"");
         else
@@ -24,23 +44,25 @@ public:
             Champs.push_back(nom + " = " + texte);
         }
     }
-    template <class V, std::size_t N>
-    void Tableau(const std::string& nom, const std::array<V, N>& valeurs)
-    {
-        for (std::size_t k = 0; k < N; ++k)
-            Valeur(nom + "[" + std::to_string(k) + "]", valeurs[k]);
-    }
-
-    std::vector<std::string> Champs;
 };
 
-// A field added to a record must be listed below too: the sizes tell.
-static_assert(sizeof(TInstrument) == 608);
-static_assert(sizeof(TDioptreGroupe) == 1352);
-static_assert(sizeof(TDioptre) == 3192);
-static_assert(sizeof(TReglages) == 176);
-static_assert(sizeof(TValidite) == 10);
-static_assert(sizeof(TSysteme) == 152);
+// Whatever a record's field is, this initialises it.
+struct TToutChamp
+{
+    template <class V>
+    operator V() const;
+};
+
+// The fields of a record, counted as the initialisers its braces take, one each: a field added anywhere, in the
+// padding between two others too, counts.
+template <class R, class... A>
+consteval std::size_t NombreChamps()
+{
+    if constexpr (requires { R{A{}..., TToutChamp{}}; })
+        return NombreChamps<R, A..., TToutChamp>();
+    else
+        return sizeof...(A);
+}
 
 void ListeInstrument(TListe& l)
 {
@@ -244,17 +266,43 @@ void ListeSysteme(TListe& l)
     l.Valeur("Systeme.NombreRayonsTraces", r.NombreRayonsTraces);
 }
 
+// Each record with its lister and its count of fields.
+struct TEnregistrementListe
+{
+    const char* Nom;
+    void (*Liste)(TListe&);
+    std::size_t Champs;
+};
+constexpr std::array<TEnregistrementListe, 7> Enregistrements = {{
+    {"TInstrument", ListeInstrument, NombreChamps<TInstrument>()},
+    {"TDioptreGroupe", ListeGroupe, NombreChamps<TDioptreGroupe>()},
+    {"TDioptre", ListeDispositif, NombreChamps<TDioptre>()},
+    {"TLongueursOnde", ListeLongueursOnde, NombreChamps<TLongueursOnde>()},
+    {"TReglages", ListeReglages, NombreChamps<TReglages>()},
+    {"TValidite", ListeValidite, NombreChamps<TValidite>()},
+    {"TSysteme", ListeSysteme, NombreChamps<TSysteme>()},
+}};
+
 } // namespace
+
+std::vector<std::string> EnregistrementsIncompletementListes()
+{
+    std::vector<std::string> incomplets;
+    for (const TEnregistrementListe& e : Enregistrements)
+    {
+        TListe l;
+        e.Liste(l);
+        if (l.Listes != e.Champs)
+            incomplets.push_back(std::string(e.Nom) + " : " + std::to_string(l.Listes) + " champs listes sur " +
+                                 std::to_string(e.Champs));
+    }
+    return incomplets;
+}
 
 std::vector<std::string> ChampsEnregistrements()
 {
     TListe l;
-    ListeInstrument(l);
-    ListeGroupe(l);
-    ListeDispositif(l);
-    ListeLongueursOnde(l);
-    ListeReglages(l);
-    ListeValidite(l);
-    ListeSysteme(l);
+    for (const TEnregistrementListe& e : Enregistrements)
+        e.Liste(l);
     return std::move(l.Champs);
 }

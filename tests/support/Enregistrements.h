@@ -7,3 +7,7 @@
 #include <vector>
 
 std::vector<std::string> ChampsEnregistrements();
+
+// The records whose lister above leaves out a field, each with its count of fields listed and its count of fields:
+// empty when every field is listed.
+std::vector<std::string> EnregistrementsIncompletementListes();
