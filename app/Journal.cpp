@@ -319,10 +319,18 @@ void VideJournal()
     Edition.PositionJournal = 0;
     Etat.Journal.ImpressionFondNoirDepart = Reglages.ImpressionFondNoir;
     Etat.Journal.ImpressionCouleurDepart = Reglages.ImpressionCouleur;
+    Etat.Journal.LigneCopieeDepart = Edition.LigneCopiee;
+    Etat.Journal.MatiereCopieeDepart = Edition.MatiereCopiee;
+    Etat.Journal.LigneCopieeGroupeDepart = Edition.LigneCopieeGroupe;
+    Etat.Journal.MatiereCopieeGroupeDepart = Edition.MatiereCopieeGroupe;
 }
 
 void RemetDepartJournal()
 {
     Reglages.ImpressionFondNoir = Etat.Journal.ImpressionFondNoirDepart;
     Reglages.ImpressionCouleur = Etat.Journal.ImpressionCouleurDepart;
+    Edition.LigneCopiee = Etat.Journal.LigneCopieeDepart;
+    Edition.MatiereCopiee = Etat.Journal.MatiereCopieeDepart;
+    Edition.LigneCopieeGroupe = Etat.Journal.LigneCopieeGroupeDepart;
+    Edition.MatiereCopieeGroupe = Etat.Journal.MatiereCopieeGroupeDepart;
 }

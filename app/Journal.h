@@ -59,6 +59,12 @@ struct TJournal
     // black, a new lens device on white.
     bool ImpressionFondNoirDepart = false;
     bool ImpressionCouleurDepart = false;
+    // The rows copied when the journal was emptied: they outlive the design they came from, and a paste replayed
+    // after an undo takes what the user had copied then.
+    TLigneCopiee LigneCopieeDepart{};
+    std::string MatiereCopieeDepart;
+    TLigneCopiee LigneCopieeGroupeDepart{};
+    std::string MatiereCopieeGroupeDepart;
 };
 
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always
@@ -84,8 +90,8 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
 
 // Starts an empty journal: the file is made anew and empty, no record and no undo in progress.
 void VideJournal();
-// Puts back the settings the journal started from over a new design's, as a replay from the first record starts:
-// undo and redo keep what the session had.
+// Puts back the settings and the copied rows the journal started from over a new design's, as a replay from the
+// first record starts: undo and redo keep what the session had.
 void RemetDepartJournal();
 
 // Tells the user, once in the run, that the journal cannot be written: undo, redo and recovery will be incomplete.

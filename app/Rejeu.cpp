@@ -549,9 +549,6 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         InitialiseInstrument();
         InitialiseDispositif();
         RemetDepartJournal();
-        // The lens group's clipboard outlives new instruments; the replay rebuilds it from the copies it meets.
-        Edition.LigneCopieeGroupe.fill(0.0f);
-        Edition.MatiereCopieeGroupe.clear();
     }
     Etat.Journal.RejeuEnCours = true;
     OublieReponsesJournal();
