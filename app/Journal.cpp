@@ -6,9 +6,11 @@
 #include "editing/CodesJournal.h"
 #include "editing/Nombres.h"
 #include "optics/Modele.h"
+#include "platform/Format.h"
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -181,6 +183,10 @@ void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std:
 
 }
 
+namespace {
+void JournaliseDepartSiDu();
+}
+
 void AjouteAuJournal()
 {
     if (Etat.Journal.RejeuEnCours)
@@ -217,6 +223,7 @@ void AjouteAuJournal()
         }
         const TEnregistrementJournal enregistrement{Etat.Journal.CodeJournal, Etat.Journal.IndexJournal,
                                                     Etat.Journal.ValeurJournal};
+        JournaliseDepartSiDu();
         Etat.Journal.Enregistrements.push_back(enregistrement);
         nombre = static_cast<std::int32_t>(Etat.Journal.Enregistrements.size());
         EcritDansLeFichier(enregistrement, {});
@@ -238,6 +245,7 @@ void JournaliseVue(const TEnregistrementJournal& enregistrement)
 {
     if (Etat.Journal.RejeuEnCours || Etat.Journal.Arrete || Etat.CheminJournal.empty())
         return;
+    JournaliseDepartSiDu();
     Etat.Journal.Vues.push_back({enregistrement, Etat.Journal.NombreEnregistrementsJournal});
     // A file written whole again after an undo ends with the undo position, which a recovery then finds.
     const std::int32_t position = Edition.PositionJournal;
@@ -299,6 +307,41 @@ bool PositionEntreCommandes(std::int32_t position)
            entre[static_cast<std::size_t>(position)];
 }
 
+namespace {
+
+std::string TexteLigneCopiee(const TLigneCopiee& ligne, const std::string& matiere)
+{
+    std::string texte;
+    for (const float v : ligne)
+        texte += FormateExact(v) + " ";
+    return texte + matiere;
+}
+
+// A run's journal starts from the settings and copied rows a new run does not have: they are written before its first
+// record, so that a recovery starts from them too; a journal that holds nothing stays empty.
+void JournaliseDepartSiDu()
+{
+    if (!Etat.Journal.DepartAEcrire)
+        return;
+    Etat.Journal.DepartAEcrire = false;
+    const TJournal vierge;
+    const TJournal& j = Etat.Journal;
+    if (j.ImpressionFondNoirDepart != vierge.ImpressionFondNoirDepart ||
+        j.ImpressionCouleurDepart != vierge.ImpressionCouleurDepart)
+        JournaliseVue(
+            {CodeJournalDepart, IndexDepartImpression,
+             std::string(j.ImpressionFondNoirDepart ? "1" : "0") + " " + (j.ImpressionCouleurDepart ? "1" : "0")});
+    if (j.LigneCopieeDepart != vierge.LigneCopieeDepart || j.MatiereCopieeDepart != vierge.MatiereCopieeDepart)
+        JournaliseVue(
+            {CodeJournalDepart, IndexDepartLigneCopiee, TexteLigneCopiee(j.LigneCopieeDepart, j.MatiereCopieeDepart)});
+    if (j.LigneCopieeGroupeDepart != vierge.LigneCopieeGroupeDepart ||
+        j.MatiereCopieeGroupeDepart != vierge.MatiereCopieeGroupeDepart)
+        JournaliseVue({CodeJournalDepart, IndexDepartLigneCopieeGroupe,
+                       TexteLigneCopiee(j.LigneCopieeGroupeDepart, j.MatiereCopieeGroupeDepart)});
+}
+
+}
+
 void VideJournal()
 {
     Etat.Journal.Arrete = false;
@@ -323,6 +366,36 @@ void VideJournal()
     Etat.Journal.MatiereCopieeDepart = Edition.MatiereCopiee;
     Etat.Journal.LigneCopieeGroupeDepart = Edition.LigneCopieeGroupe;
     Etat.Journal.MatiereCopieeGroupeDepart = Edition.MatiereCopieeGroupe;
+    Etat.Journal.DepartAEcrire = true;
+}
+
+void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
+{
+    TJournal& j = Etat.Journal;
+    // The numbers first, separated by single blanks; a copied row's glass is the rest of the line, blanks included.
+    std::size_t debut = 0;
+    const auto nombre = [&valeur, &debut] {
+        const std::size_t fin = std::min(valeur.find(' ', debut), valeur.size());
+        const double v = LitNombre(std::string_view(valeur).substr(debut, fin - debut), PolitiqueDialogue);
+        debut = std::min(fin + 1, valeur.size());
+        return std::isfinite(v) ? v : 0.0;
+    };
+    const auto ligne = [&](TLigneCopiee& valeurs, std::string& matiere) {
+        for (float& v : valeurs)
+            v = static_cast<float>(nombre());
+        matiere = valeur.substr(debut);
+    };
+    switch (index)
+    {
+    case IndexDepartImpression:
+        j.ImpressionFondNoirDepart = nombre() != 0;
+        j.ImpressionCouleurDepart = nombre() != 0;
+        break;
+    case IndexDepartLigneCopiee: ligne(j.LigneCopieeDepart, j.MatiereCopieeDepart); break;
+    case IndexDepartLigneCopieeGroupe: ligne(j.LigneCopieeGroupeDepart, j.MatiereCopieeGroupeDepart); break;
+    default: return;
+    }
+    RemetDepartJournal();
 }
 
 void RemetDepartJournal()

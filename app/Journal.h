@@ -65,6 +65,8 @@ struct TJournal
     std::string MatiereCopieeDepart;
     TLigneCopiee LigneCopieeGroupeDepart{};
     std::string MatiereCopieeGroupeDepart;
+    // Those not written yet: the journal holds no record so far.
+    bool DepartAEcrire = false;
 };
 
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always
@@ -93,6 +95,8 @@ void VideJournal();
 // Puts back the settings and the copied rows the journal started from over a new design's, as a replay from the
 // first record starts: undo and redo keep what the session had.
 void RemetDepartJournal();
+// Takes a record of what the journal started from (a recovery reads it in the killed run's journal) and puts it back.
+void AppliqueDepartJournal(std::int32_t index, const std::string& valeur);
 
 // Tells the user, once in the run, that the journal cannot be written: undo, redo and recovery will be incomplete.
 void SignaleEchecJournal();

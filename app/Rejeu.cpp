@@ -486,6 +486,7 @@ void AppliqueCode(const TEnregistrementJournal& e)
     case CodeJournalVueZoomEtoiles: RejoueZoomEtoiles(e.Index, e.Valeur); return;
     case CodeJournalVueEchelleChamp: RejoueEchelleChamp(e.Index, e.Valeur); return;
     case CodeJournalVueRayons: RejoueRayons(e.Index); return;
+    case CodeJournalDepart: AppliqueDepartJournal(e.Index, e.Valeur); return;
     case CodeJournalVerreCatalogue: VerreCatalogue(e.Index, e.Valeur); return;
     case CodeJournalDistanceHorsAxe: AppliqueDistanceHorsAxe(e.Index, e.Valeur); return;
     case SaisieDistanceAxeEtoile: AppliqueDistanceEtoile(e.Valeur); return;

@@ -108,10 +108,19 @@ inline constexpr std::int32_t IndexEchelleChampFocal = 0;
 inline constexpr std::int32_t IndexEchelleChampAfocal = 1;
 // The lens-device section's light rays shown (index 1) or hidden (index 0) by its button.
 inline constexpr TCodeJournal CodeJournalVueRayons = -41;
+// What a new journal starts from beside its design, where it differs from what a replay starts from: the star
+// images' print settings (index IndexDepartImpression, value "black colour" as 0 or 1) and the rows copied from the
+// lens device and the lens group (IndexDepartLigneCopiee, IndexDepartLigneCopieeGroupe: the row's seven numbers, then
+// its glass). Written first, it lets a recovery in a new run start where the killed run's journal started.
+inline constexpr TCodeJournal CodeJournalDepart = -42;
+inline constexpr std::int32_t IndexDepartImpression = 1;
+inline constexpr std::int32_t IndexDepartLigneCopiee = 2;
+inline constexpr std::int32_t IndexDepartLigneCopieeGroupe = 3;
 
 inline constexpr bool EstCodeVue(TCodeJournal code)
 {
-    return code == CodeJournalVueZoomEtoiles || code == CodeJournalVueEchelleChamp || code == CodeJournalVueRayons;
+    return code == CodeJournalVueZoomEtoiles || code == CodeJournalVueEchelleChamp || code == CodeJournalVueRayons ||
+           code == CodeJournalDepart;
 }
 
 // ---- Tools -------------------------------------------------------------------------------------------------------

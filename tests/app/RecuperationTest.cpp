@@ -79,6 +79,8 @@ protected:
         EXPECT_TRUE(EcritFichierConception());
         EtatProgrammeNeuf();
         EXPECT_TRUE(Ouvre(Chemin("base.qvd")));
+        // The real program's first start, with no configuration yet, prints the star images on black.
+        Reglages.ImpressionFondNoir = true;
         const auto lue = ConceptionRafraichie();
         EtatProgrammeNeuf();
         return lue;
@@ -93,12 +95,14 @@ protected:
         Instance.setProcessEnvironment(environnement);
         Instance.start(QString::fromStdString(Programme().string()), {QString::fromStdString(fichier)});
         ASSERT_TRUE(Instance.waitForStarted(5000));
-        for (int essai = 0; essai < 200 && Lignes(Chemin("Quivane0.tmp")).size() < 3; ++essai)
+        // Its first start prints on black, which the journal keeps before the read.
+        const std::vector<std::string> journal = {"-42", "1", "1 0", "-2", "0", fichier};
+        for (int essai = 0; essai < 200 && Lignes(Chemin("Quivane0.tmp")).size() < journal.size(); ++essai)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         Instance.kill();
         ASSERT_TRUE(Instance.waitForFinished(5000));
         EXPECT_EQ(Instance.exitStatus(), QProcess::CrashExit);
-        EXPECT_EQ(Lignes(Chemin("Quivane0.tmp")), (std::vector<std::string>{"-2", "0", fichier}));
+        EXPECT_EQ(Lignes(Chemin("Quivane0.tmp")), journal);
         EXPECT_TRUE(fs::exists(Chemin("QuivaneFile0.tmp")));
     }
 
@@ -543,7 +547,8 @@ TEST_F(Recuperation, UnFichierNommeAuDemarrageAttendLaQuestionDeRecuperation)
         {
             // Declined, the session's files go and the named file opens.
             EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::Newton);
-            EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-2", "0", Chemin("autre.qvd")}));
+            // A first start: its black print background comes before the read.
+            EXPECT_EQ(LignesJournal(), (std::vector<std::string>{"-42", "1", "1 0", "-2", "0", Chemin("autre.qvd")}));
             EXPECT_EQ(principale.windowTitle().toStdString(), Chemin("autre.qvd") + " ");
         }
         LibereSession();

@@ -62,15 +62,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The checks whose faults are not mended yet, each on when QUIVANE_CONTROLES names it (or says "tous"): "zoom"
-// (redo after a zoom or the rays button), "incomplet" (values that leave a Schmidt-Cassegrain incomplete), "copiee"
-// (the copied rows compared), "fond" (sessions started on their file by a first start, whose print background a
-// replay must keep), "noms" (the forms whose type-list name differs from their file's), "forme" (a new form chosen
-// after a new design or an erase), "reouverture" (the design saved at each checkpoint opened again) and "demande"
-// (designs whose opening asks where the focus search starts, and the requests answered and stopped counted in the
-// run).
+// The checks: those whose faults are mended run always; the others, whose faults are still open, run when
+// QUIVANE_CONTROLES names them (or says "tous"). Always: "zoom" (redo is still possible after a zoom or the rays
+// button), "incomplet" (values that leave a Schmidt-Cassegrain incomplete), "copiee" (the copied rows compared),
+// "fond" (sessions started on their file by a first start, whose print background a replay must keep), "noms" (the
+// forms whose type-list name differs from their file's). On demand: "zoom-exact" (redo after a look gives the exact
+// copy it gave before), "forme" (a new form chosen after a new design or an erase), "reouverture" (the design saved at
+// each checkpoint opened again) and "demande" (designs whose opening asks where the focus search starts, and the
+// requests answered and stopped counted in the run).
 bool ControleActif(const std::string& nom)
 {
+    if (nom == "zoom" || nom == "incomplet" || nom == "copiee" || nom == "fond" || nom == "noms")
+        return true;
     const char* texte = std::getenv("QUIVANE_CONTROLES");
     if (texte == nullptr)
         return false;
@@ -824,6 +827,8 @@ void SessionsAuHasard::VueApresAnnulation()
         return;
     }
     P->Retablir->trigger();
+    if (!ControleActif("zoom-exact"))
+        return;
     const std::string ecarts = PremiersEcarts(CopieExacteAvecVues(vuesAvant), avant);
     if (ecarts.empty())
         return;
@@ -1050,10 +1055,11 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     int total = 0;
     for (const TGenrePas& p : pas)
         total += p.Poids;
-    // What a step changes when it acts: the journal, or the view shown.
+    // What a step changes when it acts: the journal, its view records, or the view shown.
     const auto empreinte = [] {
         const auto& e = Etat.Journal.Enregistrements;
-        std::string t = std::to_string(e.size()) + " " + std::to_string(static_cast<int>(Etat.VueCourante));
+        std::string t = std::to_string(e.size()) + " " + std::to_string(Etat.Journal.Vues.size()) + " " +
+                        std::to_string(static_cast<int>(Etat.VueCourante));
         if (!e.empty())
             t += " " + std::to_string(e.back().Code) + " " + std::to_string(e.back().Index) + " " + e.back().Valeur;
         return t;
