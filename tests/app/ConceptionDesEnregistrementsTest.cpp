@@ -390,6 +390,47 @@ TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
     OublieRecuperation();
 }
 
+// A lens-group row copied from one design outlives it: with another design opened, its journal starts from it, so
+// that an insertion of it undone and redone, and a recovery in a new run, insert what the user had copied.
+TEST_F(ConceptionDesEnregistrements, UneLigneCopieeAvantUneOuvertureSeRecupere)
+{
+    ConstruitFormeValide(T::Lunette);
+    AppliqueIndices();
+    Etat.CheminDocument = Chemin("autre.qvd");
+    ASSERT_TRUE(EcritFichierConception());
+    OuvreBase(T::Lunette);
+    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.LigneCourante = 1;
+    CopierLigneExecute();
+    ASSERT_GT(Edition.LigneCopieeGroupe[0], 0);
+
+    // Opened as the window opens a file: on a new design.
+    InitialiseInstrument();
+    InitialiseDispositif();
+    InitialiseLongueursOnde();
+    Etat.Lecture.NouveauJournal = true;
+    ASSERT_TRUE(Ouvre(Chemin("autre.qvd")));
+    const std::vector<std::string> ouverte = ConceptionRafraichie();
+    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.LigneCourante = 1;
+    InsererLigneCopieeExecute();
+    const std::vector<std::string> inseree = ConceptionRafraichie();
+    ASSERT_NE(Ecarts(inseree, ouverte), "");
+    const TEtatEdition copiee = Edition;
+
+    AnnulerExecute();
+    RetablirExecute();
+    EXPECT_EQ(Ecarts(ConceptionRafraichie(), inseree), "");
+    EXPECT_EQ(Edition.LigneCopieeGroupe, copiee.LigneCopieeGroupe);
+    EXPECT_EQ(Edition.MatiereCopieeGroupe, copiee.MatiereCopieeGroupe);
+
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(ConceptionRafraichie(), inseree), "");
+    EXPECT_EQ(Edition.LigneCopieeGroupe, copiee.LigneCopieeGroupe);
+    EXPECT_EQ(Edition.MatiereCopieeGroupe, copiee.MatiereCopieeGroupe);
+    OublieRecuperation();
+}
+
 // A form chosen in the type list keeps the list's name when the design is read back: recovered once and twice (the
 // second reads the base copy the first wrote), and saved and reopened. Three forms' file sections spell it otherwise.
 TEST_F(ConceptionDesEnregistrements, UneFormeGardeLeNomDeLaListeRelue)
