@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -37,6 +39,19 @@ public:
         Lignes.push_back(Exact ? FormateExact(valeur) : FormateNombre(valeur, motif));
     }
     void Indice(float indice) { Reel(indice, "#0.######"); }
+    // A length of the surface tables. Typed ones have at most two decimals, but the tools store more (a Ross
+    // corrector's last distance, an eyepiece's radii, a homothety's products): the line keeps the decimals the value
+    // has, so that the design read back solves as the one written. What a single-precision coefficient adds past
+    // the seventh significant digit is left out.
+    void Longueur(double valeur)
+    {
+        const double tolerance = 1e-7 * std::max(1.0, std::abs(valeur));
+        int decimales = 2;
+        for (double echelle = 100; decimales < 7; ++decimales, echelle *= 10)
+            if (std::abs(std::round(valeur * echelle) / echelle - valeur) <= tolerance)
+                break;
+        Reel(valeur, ("#0." + std::string(static_cast<std::size_t>(decimales), '#')).c_str());
+    }
     void Entier(long long valeur) { Lignes.push_back(std::to_string(valeur)); }
     void Booleen(bool valeur) { Lignes.push_back(valeur ? "True" : "False"); }
 
@@ -59,9 +74,9 @@ void EcritGroupe(TLignes& l)
     l.Entier(n);
     for (int i = 1; i <= n; ++i)
     {
-        l.Reel(Groupe.RayonGroupe[i], "#0.##");
-        l.Reel(Groupe.EpaisseurGroupe[i], "#0.##");
-        l.Reel(Groupe.DiametreGroupe[i], "#0.##");
+        l.Longueur(Groupe.RayonGroupe[i]);
+        l.Longueur(Groupe.EpaisseurGroupe[i]);
+        l.Longueur(Groupe.DiametreGroupe[i]);
         l.Indice(Groupe.IndiceRougeGroupe[i]);
         l.Indice(Groupe.IndiceVertGroupe[i]);
         l.Indice(Groupe.IndiceBleuGroupe[i]);
@@ -102,9 +117,9 @@ void EcritDispositif(TLignes& l)
     l.Entier(n);
     for (int i = 1; i <= n; ++i)
     {
-        l.Reel(d.RayonDioptre[i], "#0.##");
-        l.Reel(d.EpaisseurDioptre[i], "#0.##");
-        l.Reel(d.DiametreDioptre[i], "#0.##");
+        l.Longueur(d.RayonDioptre[i]);
+        l.Longueur(d.EpaisseurDioptre[i]);
+        l.Longueur(d.DiametreDioptre[i]);
         l.Indice(d.IndiceRouge[i + 1]);
         l.Indice(d.IndiceVert[i + 1]);
         l.Indice(d.IndiceBleu[i + 1]);

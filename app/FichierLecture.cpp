@@ -604,7 +604,11 @@ private:
             return;
         }
         FixeDistanceFoyerDioptre(L.Reel(TBorne::Longueur));
-        Systeme.DistanceAxeRayonFoyer = L.Reel(TBorne::Longueur);
+        // The line keeps five decimals: the default height, written 0.43301, reads back as the default it was, so
+        // that a design read back solves as the one saved.
+        const double defaut = DistanceAxeRayonFoyerDefaut();
+        const double distance = L.Reel(TBorne::Longueur);
+        Systeme.DistanceAxeRayonFoyer = distance == std::round(defaut * 1e5) / 1e5 ? defaut : distance;
     }
 
     TLecteur& L;

@@ -97,7 +97,7 @@ void InitialiseInstrument()
     using S = TSysteme;
     RenouvelleSysteme<&S::DistanceFoyerDioptre, &S::DistanceFoyerDioptreDepart, &S::DistanceFoyerDioptrePrecedente,
                       &S::FacteurAiry, &S::NombreCouleurs>();
-    Systeme.DistanceAxeRayonFoyer = std::sqrt(3.0) / 4.0;
+    Systeme.DistanceAxeRayonFoyer = DistanceAxeRayonFoyerDefaut();
 
     Rayon.ManqueSecondaire = false;
     Rayon.CarreDistanceAxe[0] = 0;
@@ -191,6 +191,11 @@ void InitialiseDispositif()
     Rayon.DioptreArret = AucunDioptreArret;
 
     Notifications.DispositifReinitialise(Validite.InstrumentValide);
+}
+
+double DistanceAxeRayonFoyerDefaut()
+{
+    return std::sqrt(3.0) / 4.0;
 }
 
 void InitialiseVerreLame()

@@ -11,6 +11,8 @@ void InitialiseLongueursOnde();
 void InitialisePasFleches();
 // Gives the Schmidt plate (lens-group row 1) the glass BK7 at the three chosen lines.
 void InitialiseVerreLame();
+// The reference ray's height of a new instrument, as a fraction of the entrance diameter: sqrt(3)/4.
+double DistanceAxeRayonFoyerDefaut();
 
 // The solved system anew, but for the fields named, which keep their values.
 template <auto... Gardes>

@@ -4,6 +4,7 @@
 
 #include "app/FichierEcriture.h"
 #include "app/FichierFormat.h"
+#include "dialogs/RossCalcul.h"
 #include "doubles/FichiersDefaillants.h"
 #include "optics/Initialisation.h"
 
@@ -205,6 +206,57 @@ TEST(FichierCouleurs, IdentifiantsHexadecimalEtDecimal)
     {
         SCOPED_TRACE(illisible);
         EXPECT_FALSE(LitCouleur(illisible).has_value());
+    }
+}
+
+// A typed length has at most two decimals, but the tools store more; a design read back must solve as the one written.
+TEST_F(FichierEcriture, LesLongueursDesTablesGardentLesDecimalesQueLesOutilsDonnent)
+{
+    struct TCas
+    {
+        const char* Quoi;
+        double Valeur;
+        const char* Ecrite;
+    };
+    const TCas cas[] = {
+        {"longueur saisie", 25.43, "25,43"},
+        {"dernière distance d'un correcteur de Ross", 53.505, "53,505"},
+        {"rayon d'oculaire", -420.465, "-420,465"},
+        {"homothétie de 1,5", 12.345 * 1.5, "18,5175"},
+        {"somme binaire d'un centième", 5.47 + 0.01, "5,48"},
+        {"homothétie d'un coefficient en 32 bits", 50 * static_cast<double>(1.08f), "54"},
+        {"grande longueur", 1000 * static_cast<double>(1.08f), "1080"},
+        {"rayon plan", RayonPlan, "1E20"},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Quoi);
+        ReinitialiseEtat();
+        Instrument.TypeInstrument = TTypeInstrument::Lunette;
+        Groupe.NombreDioptresGroupe = 1;
+        Groupe.RayonGroupe[1] = c.Valeur;
+        Dispositif.EpaisseurDioptre[1] = c.Valeur;
+        const std::vector<std::string> lignes = LignesFichierConception();
+        // The group row starts at line 4; the device section follows its 7 lines, its first row at line 17.
+        ASSERT_GE(lignes.size(), 18u);
+        EXPECT_EQ(lignes[3], c.Ecrite);
+        EXPECT_EQ(lignes[17], c.Ecrite);
+    }
+
+    // The Ross corrector proposed for a focal length of 1000, saved and read back.
+    NewtonExemple();
+    Instrument.FocalePrimaire = 1000;
+    ASSERT_TRUE(CreeCorrecteurRoss());
+    const TDioptre ecrit = Dispositif;
+    Etat.CheminDocument = Chemin("ross.qvd");
+    ASSERT_TRUE(EcritFichierConception());
+    ReinitialiseEtat();
+    Etat.CheminDocument = Chemin("ross.qvd");
+    ASSERT_TRUE(LitFichierConception());
+    for (int i = 1; i <= 4; ++i)
+    {
+        EXPECT_NEAR(Dispositif.RayonDioptre[i], ecrit.RayonDioptre[i], 1e-9) << i;
+        EXPECT_NEAR(Dispositif.EpaisseurDioptre[i], ecrit.EpaisseurDioptre[i], 1e-9) << i;
     }
 }
 

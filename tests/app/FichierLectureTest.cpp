@@ -224,7 +224,7 @@ TEST_F(FichierLecture, ReglagesEtTeintesReviennent)
     Reglages.EntierReserve = 41;
     Reglages.PasBoiteDistance = 2.5f;
     Systeme.DistanceFoyerDioptre = -12.375;
-    Systeme.DistanceAxeRayonFoyer = 0.43301;
+    Systeme.DistanceAxeRayonFoyer = 0.35;
     Reglages.TeinteVerre[0] = CouleurRVB(192, 220, 192); // written by its name, "clMoneyGreen"
     Reglages.TeinteVerre[2] = 0x00FFFFFF;
     Reglages.TeinteVerre[9] = 0x00123456;
@@ -242,8 +242,24 @@ TEST_F(FichierLecture, ReglagesEtTeintesReviennent)
     EXPECT_EQ(Reglages.EntierReserve, 41);
     EXPECT_EQ(Reglages.PasBoiteDistance, 2.5f);
     EXPECT_EQ(Systeme.DistanceFoyerDioptre, -12.375);
-    EXPECT_EQ(Systeme.DistanceAxeRayonFoyer, 0.43301);
+    EXPECT_EQ(Systeme.DistanceAxeRayonFoyer, 0.35);
     EXPECT_EQ(Reglages.TeinteVerre, ecrits.TeinteVerre);
+}
+
+// The reference ray's default height has more decimals than its line: the design read back must still trace its
+// reference ray where the saved one did.
+TEST_F(FichierLecture, LaHauteurParDefautDuRayonDeReferenceRevientTelleQuelle)
+{
+    ConstruitFormeValide(TTypeInstrument::Newton);
+    ASSERT_EQ(Systeme.DistanceAxeRayonFoyer, DistanceAxeRayonFoyerDefaut());
+    Etat.CheminDocument = Chemin("a.qvd");
+    ASSERT_TRUE(EcritFichierConception());
+    EXPECT_EQ(LignesFichierConception().at(40), "0,43301");
+    Systeme.DistanceAxeRayonFoyer = 0.5;
+
+    ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
+
+    EXPECT_EQ(Systeme.DistanceAxeRayonFoyer, DistanceAxeRayonFoyerDefaut());
 }
 
 TEST_F(FichierLecture, UnFichierUtf8AvecLFSeLitCommeLOriginal)

@@ -346,6 +346,9 @@ struct TPointDeControle
     // or failed starts again when the file is opened.
     std::vector<std::string> Fichier;
     bool Resolue = true;
+    // The focus offset of the preferences, which the file does not keep and a read sets back to 0: the device
+    // position it wrote for a focal system includes it.
+    double MiseAuPoint = 0;
 };
 
 // What the user sees, with the rows the row commands copied.
@@ -399,9 +402,10 @@ std::vector<std::string> CopieExacteAvecVues(const TReglagesVues& vues)
 }
 
 // The two files' differing lines. The focus-to-device distance, which the afocal search finds again from the
-// file's rounded value, may move within the search's tolerance; a distance that was not solved is found anew.
+// file's rounded value, may move within the search's tolerance, and by the focus offset the file does not keep; a
+// distance that was not solved is found anew.
 std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vector<std::string>& enregistre,
-                           bool resolue)
+                           bool resolue, double miseAuPoint)
 {
     // That distance comes before the ray's distance and the ten tints.
     const std::size_t position = enregistre.size() >= 12 ? enregistre.size() - 12 : enregistre.size();
@@ -410,7 +414,7 @@ std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vect
     {
         const std::optional<double> x = NombreLisible(a[position], PolitiqueDialogue);
         const std::optional<double> y = NombreLisible(enregistre[position], PolitiqueDialogue);
-        if (!resolue || (x && y && std::abs(*x - *y) <= 0.0011))
+        if (!resolue || (x && y && std::abs(*x - *y) <= 0.0011 + std::abs(miseAuPoint)))
             a[position] = enregistre[position];
     }
     return PremiersEcarts(a, enregistre);
@@ -896,7 +900,8 @@ bool SessionsAuHasard::PointDeControle(int pas)
                            Etat.Journal.Enregistrements,
                            Edition.PositionJournal,
                            LignesFichierConception(),
-                           !Systeme.CalculInterrompu && !Systeme.CalculEchoue};
+                           !Systeme.CalculInterrompu && !Systeme.CalculEchoue,
+                           Reglages.DecalageMiseAuPoint};
     // The run could be killed here: what is on disk is all the next start would have.
     point.Copie = fs::path(Dossier).parent_path() /
                   (fs::path(Dossier).filename().string() + "-point" + std::to_string(Points.size()));
@@ -962,11 +967,17 @@ bool SessionsAuHasard::Reouverture(const TPointDeControle& point)
     InstallePortsSession();
     const int questions = Questions.Nombre;
     const int demandes = Demandes.Demandes;
+    // A search the user stopped starts again when its file is opened and reaches the same request: the user
+    // stops it again.
+    std::mt19937* const hasard = HasardCourant;
+    if (!point.Resolue)
+        HasardCourant = nullptr;
     OuvreParLaFenetre(chemin);
-    std::string ecarts = EcartsFichiers(LignesFichierConception(), point.Fichier, point.Resolue);
+    HasardCourant = hasard;
+    std::string ecarts = EcartsFichiers(LignesFichierConception(), point.Fichier, point.Resolue, point.MiseAuPoint);
     if (Questions.Nombre != questions)
         ecarts += "  un message : " + Questions.Posees.back() + "\n";
-    if (Demandes.Demandes != demandes)
+    if (point.Resolue && Demandes.Demandes != demandes)
         ecarts += "  une demande de mise au point\n";
     if (ecarts.empty())
     {
