@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/TraceRayon.h"
+#include "stars/ChampTextes.h"
 #include "stars/EtatEtoiles.h"
 #include "stars/MecaniqueEtoiles.h"
 
@@ -250,6 +254,23 @@ TEST_F(Champ, LaPupilleOculaireEstLaTailleDesFaisceaux)
     pupille = CalculePupilleOculaire();
     EXPECT_EQ(pupille.Distance, 0.0);
     EXPECT_NEAR(pupille.Diametre, 2.0 * (2.0 + 0.1 / std::sqrt(1.0 - 0.01) * 10.0), 0.05);
+}
+
+// The help's example of the eye pupil is the line the field analysis shows for that design: the Newton of 200 mm and
+// 1000 mm with its flat of 50 mm, a Plössl of 25 mm behind it, the settings a first start gives.
+TEST_F(Champ, LExempleDeLAideEstLaPupilleQueLAnalyseAffiche)
+{
+    NewtonPlossl();
+    ChoisitNombreCouleurs();
+    AppliqueIndices();
+    PrepareSysteme();
+    ASSERT_EQ(CalculeAnalyseChamp(), TIssueChamp::Complete);
+    const std::string ligne = TextePupilleOculaire(CalculePupilleOculaire());
+
+    std::ifstream page(std::string(QUIVANE_DOSSIER_AIDE) + "/vue-champ.html", std::ios::binary);
+    ASSERT_TRUE(page.is_open());
+    const std::string texte((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texte.find("« " + ligne + " »"), std::string::npos) << ligne;
 }
 
 TEST_F(Champ, LaCopieMemoriseLaCourbeEtEffaceLaLuminositeDesRayonsPerdus)
