@@ -26,6 +26,9 @@ struct TEtoiles
     double XImage = 0; // the current ray's image coordinates, mm
     double YImage = 0;
     double SommeHauteursImage = 0; // meridional coordinates of the plotted rays, summed
+    // A focal star whose chief ray meets a stop of the lens device outside its opening lies past the field stop: its
+    // image is empty and its luminosity 0, whatever edge rays might slip by.
+    bool PrincipalArrete = false;
 };
 
 // What outlives a drawing of the single-star view besides the settings.

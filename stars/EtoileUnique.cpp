@@ -356,6 +356,8 @@ std::optional<std::string> TexteLuminosite()
     CalculeEclairement(TRayonsComptes{Systeme.NombreRayonsPasses, Systeme.NombreRayonsTraces});
     if (Rayon.RayonPerdu)
         return std::nullopt;
+    if (EtatEtoiles.Etoiles.PrincipalArrete)
+        Systeme.Eclairement = 0.0;
     return "Luminosité = " + std::to_string(Round(100.0 * Systeme.Eclairement)) + " %";
 }
 

@@ -173,6 +173,7 @@ TVisee ViseRayonPrincipal(double distance)
     Rayon.YDepart = 0.0;
     Rayon.EstRayonReference = true;
     TraceRayonPrincipal();
+    EtatEtoiles.Etoiles.PrincipalArrete = !Validite.SystemeAfocal && ArreteDansDispositif(Rayon);
     double& h = Systeme.HauteurImagePrincipale;
     if (Validite.SystemeAfocal)
     {
@@ -629,7 +630,7 @@ void TraceEtImageGroupes(std::span<const TGroupePupille> groupes, int fils, std:
         groupes, fils, dernier,
         [&images](std::size_t k, const TRayonVu& r) {
             TRayonImage& vu = images[k];
-            if (r.Bloque || r.Perdu)
+            if (r.Bloque || r.Perdu || EtatEtoiles.Etoiles.PrincipalArrete)
             {
                 vu.Issue = TIssueRayon::Arrete;
                 return;

@@ -554,10 +554,11 @@ TEST_F(EtoileUnique, LaGrilleGardeeSuitLaPupilleLaDensiteEtLIntervalle)
 }
 
 // A stop 40 mm before the focus of an f/5 beam: the single star plots exactly the grid rays that cross the stop's
-// plane inside it, and its luminosity is their share, down to an empty image and 0 % once none does.
+// plane inside it, and its luminosity is their share; once its chief ray crosses that plane outside the stop, the star
+// lies past the field stop and its image is empty at 0 %, edge rays that slip by included.
 TEST_F(EtoileUnique, LEtoileUniqueNeMontreQueLesRayonsQuiPassentLeDiaphragme)
 {
-    bool partielle = false, eteinte = false;
+    bool partielle = false, eteinte = false, bordsIgnores = false;
     for (const double distance : {0.0, 10.0, 16.0, 18.0, 20.0, 23.0, 40.0})
     {
         SCOPED_TRACE(distance);
@@ -577,17 +578,20 @@ TEST_F(EtoileUnique, LEtoileUniqueNeMontreQueLesRayonsQuiPassentLeDiaphragme)
             passent += PasseLeDiaphragme(u, Rayon.XDepart, Rayon.YDepart);
             return true;
         });
+        const bool principalPasse = PrincipalAuDiaphragme(u) <= Dispositif.DiametreDioptre[1] / 2.0;
+        const int attendus = principalPasse ? passent : 0;
         EXPECT_EQ(traces, grille);
-        EXPECT_EQ(passes, passent);
-        EXPECT_EQ(Luminosite(), "Luminosité = " + std::to_string(Round(100.0 * passent / grille)) + " %");
-        if (passent == 0)
+        EXPECT_EQ(passes, attendus);
+        EXPECT_EQ(Luminosite(), "Luminosité = " + std::to_string(Round(100.0 * attendus / grille)) + " %");
+        if (attendus == 0)
         {
             EXPECT_EQ(PointsDessines(), 0);
         }
-        partielle |= passent > 0 && passent < grille * 3 / 4;
-        eteinte |= passent == 0;
+        partielle |= attendus > 0 && attendus < grille * 3 / 4;
+        eteinte |= attendus == 0;
+        bordsIgnores |= !principalPasse && passent > 0;
     }
-    EXPECT_TRUE(partielle && eteinte);
+    EXPECT_TRUE(partielle && eteinte && bordsIgnores);
 }
 
 // The Plössl's stop lies at the instrument's focus. A star whose aimed chief ray crosses the stop's plane outside it
