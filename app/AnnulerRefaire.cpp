@@ -12,15 +12,17 @@
 namespace {
 
 // The design rebuilt at the new undo position, which the journal file then keeps for a recovery (before the refresh,
-// which may wait on a question); when the journal cannot be read, the design and the position stay.
+// which may wait on a question); when the journal cannot be read, the design and the position stay. The entry box
+// that the rebuild reopens solves the design, which may ask a focus request: its answer, journaled, cut the redo
+// records and left the position at the end, which a record of the position the undo chose would take back.
 void RejoueA(std::int32_t position)
 {
     const TEtatEdition avant = Edition;
     Edition.PositionJournal = position;
-    if (RejoueJournal())
-        JournalisePosition(position);
-    else
+    if (!RejoueJournal())
         Edition = avant;
+    else if (Edition.PositionJournal == position)
+        JournalisePosition(position);
     RafraichitVue();
 }
 

@@ -260,6 +260,30 @@ TEST_F(ConceptionDesEnregistrements, UneReponseAUneDemandeSeRejoueSansRedemander
     EXPECT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
 }
 
+// An undo back to the design read, past the answer its first solve got, asks again when the entry box it reopens
+// solves: the new answer cuts the redo records and leaves the undo position at the end, which the journal file keeps
+// too, so that the recovery gives the design that answer gave, asking nothing.
+TEST_F(ConceptionDesEnregistrements, UneReponseDonneeEnRouvrantLaSaisieApresUneAnnulationSeRecupere)
+{
+    OuvreOculaireLointain("30");
+    Modifie(SaisieEpaisseurPrimaireNewton, 25);
+    ConceptionRafraichie();
+    AnnulerExecute();
+    ConceptionRafraichie();
+    ASSERT_EQ(Edition.PositionJournal, 2);
+
+    EtatSaisie.CodeSaisie = SaisieEpaisseurPrimaireNewton;
+    Services.DemandeFoyer.RepondDistance("40");
+    AnnulerExecute();
+    ASSERT_EQ(Etat.Journal.NombreEnregistrementsJournal, 2);
+    EXPECT_EQ(Etat.Journal.Enregistrements.back().Valeur, "40");
+    EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, 40);
+    const std::vector<std::string> repondue = EntiereRafraichie();
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), repondue), "");
+    EXPECT_EQ(Services.DemandeFoyer.Demandes.size(), 2u);
+}
+
 // Between edits, the replay that takes the snapshots answers the requests the user answered from the journal, as undo
 // does: it goes past them, asking nothing, and an undo from its snapshots gives the design a replay from the first
 // record gives.
