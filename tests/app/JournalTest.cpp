@@ -937,6 +937,25 @@ TEST_F(Journal_, LEntreeDUnHoughtonNeRajoutePasLaLigneDuGroupeCoupee)
     }
 }
 
+// A new design resets the print settings, and its journal starts from them: a replay from its first record gives
+// them back, not those of the design before.
+TEST_F(Journal_, UnNouveauDessinDemarreSonJournalSurSesReglagesDImpression)
+{
+    OuvreBase(TTypeInstrument::Cassegrain);
+    Reglages.ImpressionFondNoir = true;
+    CreeNouveauDocument();
+    const bool fondNoir = Reglages.ImpressionFondNoir;
+    ASSERT_FALSE(fondNoir);
+    // A lens device typed on the blank sheet.
+    Dispositif.RayonDioptre[1] = 60;
+    Edition.LigneCourante = 1;
+    Enregistre(SaisieRayonDioptre, 1, "60");
+    Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+    RejoueJournal();
+    EXPECT_EQ(Reglages.ImpressionFondNoir, fondNoir);
+    Edition.PositionJournal = 0;
+}
+
 TEST_F(Journal_, UneEcritureQuiEchoueNeLaissePasDeTrouDansLeJournal)
 {
     // The records the file holds are always the first ones the run made, whatever failed.
