@@ -238,6 +238,8 @@ void CreeNouveauDocument()
     InitialiseInstrument();
     InitialiseDispositif();
     InitialiseLongueursOnde();
+    // The new design's print settings are those its journal starts from.
+    NoteDepartJournal();
     Etat.CheminDocument.clear();
     Etat.NomEnregistrement.clear();
     Etat.CheminDocumentMemorise.clear();

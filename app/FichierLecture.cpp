@@ -188,8 +188,8 @@ void DeriveInstrumentLu(TTypeInstrument type)
     };
     const auto menisque = [&i, &focaleDuRayon] {
         focaleDuRayon();
-        Groupe.RayonGroupe[1] = -i.RayonMenisque1;
-        Groupe.RayonGroupe[2] = -i.RayonMenisque2;
+        Groupe.RayonGroupe[1] = RayonGroupeDuMenisque(i.RayonMenisque1);
+        Groupe.RayonGroupe[2] = RayonGroupeDuMenisque(i.RayonMenisque2);
     };
     switch (type)
     {

@@ -360,6 +360,11 @@ void VideJournal()
     Etat.Journal.NombreEnregistrementsJournal = 0;
     Etat.Journal.PositionEnregistree = 1;
     Edition.PositionJournal = 0;
+    NoteDepartJournal();
+}
+
+void NoteDepartJournal()
+{
     Etat.Journal.ImpressionFondNoirDepart = Reglages.ImpressionFondNoir;
     Etat.Journal.ImpressionCouleurDepart = Reglages.ImpressionCouleur;
     Etat.Journal.LigneCopieeDepart = Edition.LigneCopiee;

@@ -92,6 +92,8 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
 
 // Starts an empty journal: the file is made anew and empty, no record and no undo in progress.
 void VideJournal();
+// Notes the settings and the copied rows as those the journal, still without a record, starts from.
+void NoteDepartJournal();
 // Puts back the settings and the copied rows the journal started from over a new design's, as a replay from the
 // first record starts: undo and redo keep what the session had.
 void RemetDepartJournal();

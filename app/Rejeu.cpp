@@ -410,13 +410,15 @@ void AppliqueValeurEditee(const TEnregistrementJournal& e)
     StockeEnregistrement({CodeStockage(code), e.Index, e.Valeur});
 }
 
-// A row command on the row it was given: the table by its code, the row kept inside the table as the command did.
+// A row command on the row it was given: the table by its code, the row kept inside the table as the command did. The
+// lens group's commands act only on a form that shows the group's table, as in the window.
 void RejoueCommandeLigne(std::int32_t code, std::int32_t ligne)
 {
     const bool groupe = code == CodeJournalCoupeLigneGroupe || code == CodeJournalCopieLigneGroupe ||
                         code == CodeJournalColleLigneGroupe || code == CodeJournalInsereLigneCopieeGroupe ||
                         code == CodeJournalInsereLigneGroupe;
-    if (ligne < 1 || ligne > (groupe ? NombreMaxDioptresGroupe : NombreMaxDioptres))
+    if (ligne < 1 || ligne > (groupe ? NombreMaxDioptresGroupe : NombreMaxDioptres) ||
+        (groupe && !FormeMontre(TControleBloc::TableauKlevtsov)))
         return;
     Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
     Edition.LigneCourante = ligne;
@@ -472,7 +474,7 @@ void AppliqueCode(const TEnregistrementJournal& e)
     case CodeJournalInsereLigneCopieeGroupe:
     case CodeJournalInsereLigneGroupe: RejoueCommandeLigne(e.Code, e.Index); return;
     case CodeJournalRetraitLigneGroupe:
-        if (e.Index >= 1 && e.Index <= Groupe.NombreDioptresGroupe)
+        if (e.Index >= 1 && e.Index <= Groupe.NombreDioptresGroupe && FormeMontre(TControleBloc::TableauKlevtsov))
             RetireLigneGroupe(e.Index);
         return;
     case CodeJournalRetraitLigneDispositif: RetireDerniereLigneDispositif(e.Index); return;

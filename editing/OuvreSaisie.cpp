@@ -787,11 +787,6 @@ void OuvreValeurFiche(TValeurFiche valeur)
         Instrument.AncienneFocalePrimaire = Instrument.FocalePrimaire;
     if (valeur == TValeurFiche::DiametreSecondaire)
         EtatSaisie.MessageRefusAffiche = false;
-    if (valeur == TValeurFiche::RayonMenisque1 || valeur == TValeurFiche::RayonMenisque2)
-    {
-        Groupe.RayonGroupe[1] = -Instrument.RayonMenisque1;
-        Groupe.RayonGroupe[2] = -Instrument.RayonMenisque2;
-    }
     const TImageSaisie image = SurTableauSchmidt(valeur) ? TImageSaisie::TableauSchmidt : TImageSaisie::Fenetre;
     Ouvre(code, o, image, EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(o.Case)]);
 }

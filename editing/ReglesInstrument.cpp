@@ -8,6 +8,7 @@
 #include "editing/Stockage.h"
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,11 +80,11 @@ void RegleDiametreEntree()
                                  "ménisque de Maksutov !");
     }
     Journalise(CodeJournalDiametreEntree, 0, I.DiametreEntree);
+    // The diameters of the group's first rows, which the entrance gives; a row the group lacks (cut before) gets none,
+    // since a replay takes a cell's record past the table's end for a row added.
     if (Forme() == LurieHoughton || Forme() == HoughtonCassegrain)
-    {
-        Journalise(SaisieDiametreGroupe, 1, Groupe.DiametreGroupe[1]);
-        Journalise(SaisieDiametreGroupe, 2, Groupe.DiametreGroupe[2]);
-    }
+        for (int ligne = 1; ligne <= std::min(2, Groupe.NombreDioptresGroupe); ++ligne)
+            Journalise(SaisieDiametreGroupe, ligne, Groupe.DiametreGroupe[static_cast<std::size_t>(ligne)]);
 }
 
 void RegleFocalePrimaireNewton()

@@ -412,7 +412,7 @@ void StockeDiametreMenisque(double diametre)
 void StockeRayonMenisque1(double rayon)
 {
     Instrument.RayonMenisque1 = rayon;
-    Groupe.RayonGroupe[1] = -rayon;
+    Groupe.RayonGroupe[1] = RayonGroupeDuMenisque(rayon);
     if (Forme() == MaksutovCassegrain)
         PrepareMaksutovCassegrain();
 }
@@ -420,7 +420,7 @@ void StockeRayonMenisque1(double rayon)
 void StockeRayonMenisque2(double rayon)
 {
     Instrument.RayonMenisque2 = rayon;
-    Groupe.RayonGroupe[2] = -rayon;
+    Groupe.RayonGroupe[2] = RayonGroupeDuMenisque(rayon);
 }
 
 void StockeDistanceLameMiroir(double distance)

@@ -112,8 +112,8 @@ void MaksutovCassegrain(double c)
     }
     I.FocalePrimaire = I.RayonCourburePrimaire <= 1 || I.DiametreEntree <= 1 ? 0 : I.RayonCourburePrimaire / 2;
     PuissancesRayon();
-    Groupe.RayonGroupe[1] = -I.RayonMenisque1;
-    Groupe.RayonGroupe[2] = -I.RayonMenisque2;
+    Groupe.RayonGroupe[1] = RayonGroupeDuMenisque(I.RayonMenisque1);
+    Groupe.RayonGroupe[2] = RayonGroupeDuMenisque(I.RayonMenisque2);
     if (!I.SecondaireSurMenisque)
         PrepareMaksutovCassegrain();
 }

@@ -79,6 +79,13 @@ inline constexpr int NombreMaxDioptres = 30;
 inline constexpr int NombreMaxDioptresGroupe = 13;
 inline constexpr int NombreLongueursOnde = 23;
 
+// The lens group's row radius of a meniscus radius, which is typed as a magnitude: its negative, an unset radius
+// staying 0 (not -0, which a design read back or rebuilt would not give).
+inline constexpr double RayonGroupeDuMenisque(double rayonMenisque)
+{
+    return rayonMenisque == 0 ? 0.0 : -rayonMenisque;
+}
+
 // ---- Spectral lines --------------------------------------------------------------------------
 
 using TLongueurOnde = std::int32_t; // line 1..23, 0 = none chosen

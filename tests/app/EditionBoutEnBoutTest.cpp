@@ -232,8 +232,9 @@ TEST_F(EditionBoutEnBout, UnCassegrainTapeAuClavierSurvitALArretBrutalEtSeDefait
     EXPECT_TRUE(Services.Question.Posees.empty());
     // One record a typed value, on disk as soon as it is typed.
     EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, 1 + static_cast<std::int32_t>(parcourus.size()));
-    // The first start's black print background is written before them.
-    EXPECT_EQ(LignesJournal().size(), 3 * (2 + parcourus.size()));
+    // The new sheet's print settings, a new run's, are its journal's start: nothing is written before them.
+    EXPECT_FALSE(Reglages.ImpressionFondNoir);
+    EXPECT_EQ(LignesJournal().size(), 3 * (1 + parcourus.size()));
     const std::vector<std::string> tapee = Conception();
     EXPECT_EQ(Instrument.DiametreEntree, 200);
     EXPECT_EQ(Instrument.FocaleResultante, 4000);

@@ -40,6 +40,7 @@
 #include "platform/EtatPlateforme.h"
 #include "sheet/ControlesBlocs.h"
 #include "optics/DefautsTypes.h"
+#include "optics/Initialisation.h"
 #include "optics/Sentinelles.h"
 #include "optics/Validite.h"
 #include "sheet/EtatFiche.h"
@@ -52,6 +53,7 @@
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +68,22 @@ protected:
         Edition.PositionJournal = 0;
         Etat.VueCourante = TVue::Tableau;
         Etat.BoutonsVue = {};
+    }
+
+    // The Cassegrain of the long sessions opened as the base, a refractor saved beside it as "lunette.qvd"; the
+    // reader of either file's instrument, as "Lire un instrument" does.
+    std::function<void(const std::string&)> OuvreBaseDesSessions()
+    {
+        ConstruitFormeValide(TTypeInstrument::Lunette);
+        AppliqueIndices();
+        Etat.CheminDocument = Chemin("lunette.qvd");
+        EXPECT_TRUE(EcritFichierConception());
+        EXPECT_FALSE(EstLigneGroupeVide(1));
+        OuvreBase(TTypeInstrument::Cassegrain);
+        return [this](const std::string& nom) {
+            Services.DialoguesFichier.RepondOuvre(Chemin(nom));
+            LitInstrument();
+        };
     }
 };
 
@@ -889,6 +907,55 @@ TEST_F(Journal_, UneValeurValideeSAjouteAuJournalSansLeRecrire)
                                                          "220", "1", "0", "230"}));
 }
 
+// The entrance of a Houghton form gives its diameter to the group's first rows and records them: only those the
+// group has, since a replay takes a record past the table's end for a row added.
+TEST_F(Journal_, LEntreeDUnHoughtonNeRajoutePasLaLigneDuGroupeCoupee)
+{
+    for (const TTypeInstrument forme : {TTypeInstrument::LurieHoughton, TTypeInstrument::HoughtonCassegrain})
+    {
+        SCOPED_TRACE(NomTypeInstrument(forme));
+        OuvreBase(forme);
+        while (Groupe.NombreDioptresGroupe > 1)
+        {
+            Edition.TableEditee = TTableEditee::Groupe;
+            Edition.LigneCourante = Groupe.NombreDioptresGroupe;
+            CouperLigneExecute();
+        }
+        OuvreSaisieDiametreEntree();
+        EtatSaisie.Saisie.Texte = "188.8";
+        ValideSaisie();
+        ConceptionRafraichie();
+        ASSERT_EQ(Groupe.NombreDioptresGroupe, 1);
+        const TEnregistrementJournal& dernier = Etat.Journal.Enregistrements.back();
+        EXPECT_EQ(std::tie(dernier.Code, dernier.Index), std::make_tuple(SaisieDiametreGroupe, 1));
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+        RejoueJournal();
+        ConceptionRafraichie();
+        EXPECT_EQ(Groupe.NombreDioptresGroupe, 1);
+        EXPECT_DOUBLE_EQ(Groupe.DiametreGroupe[1], 188.8);
+        Edition.PositionJournal = 0;
+    }
+}
+
+// A new design resets the print settings, and its journal starts from them: a replay from its first record gives
+// them back, not those of the design before.
+TEST_F(Journal_, UnNouveauDessinDemarreSonJournalSurSesReglagesDImpression)
+{
+    OuvreBase(TTypeInstrument::Cassegrain);
+    Reglages.ImpressionFondNoir = true;
+    CreeNouveauDocument();
+    const bool fondNoir = Reglages.ImpressionFondNoir;
+    ASSERT_FALSE(fondNoir);
+    // A lens device typed on the blank sheet.
+    Dispositif.RayonDioptre[1] = 60;
+    Edition.LigneCourante = 1;
+    Enregistre(SaisieRayonDioptre, 1, "60");
+    Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+    RejoueJournal();
+    EXPECT_EQ(Reglages.ImpressionFondNoir, fondNoir);
+    Edition.PositionJournal = 0;
+}
+
 TEST_F(Journal_, UneEcritureQuiEchoueNeLaissePasDeTrouDansLeJournal)
 {
     // The records the file holds are always the first ones the run made, whatever failed.
@@ -1324,21 +1391,30 @@ void MontreEtNote()
 }
 
 // Every command the Cassegrain takes with its device, and its settings, each followed by a typed entrance. The
-// commands that script their own answers are made here without them.
-void SessionCassegrain(int& tour)
+// commands that script their own answers are made here without them. `litInstrument` reads the instrument of a
+// file: "lunette.qvd", a refractor, whose lens group the Cassegrain lacks, or "base.qvd", the Cassegrain.
+void SessionCassegrain(int& tour, const std::function<void(const std::string&)>& litInstrument)
 {
     TQuestionsSession questions;
     IQuestion* const avant = ::Services().Question;
     ::Services().Question = &questions;
-    // Rows copied at the start and pasted at the end: a snapshot between the two must carry the clipboards.
+    // Rows copied at the start and pasted at the end: a snapshot between the two must carry the clipboards. The
+    // group's row is copied and pasted on the refractor's instrument, read in for it as the user would.
     const auto ligne = [](TTableEditee table, std::int32_t r, void (*commande)()) {
         Edition.TableEditee = table;
         Edition.LigneCourante = r;
         commande();
         MontreEtNote();
     };
+    const auto surLaLunette = [&litInstrument](const std::function<void()>& commande) {
+        litInstrument("lunette.qvd");
+        MontreEtNote();
+        commande();
+        litInstrument("base.qvd");
+        MontreEtNote();
+    };
     ligne(TTableEditee::Dispositif, 1, CopierLigneExecute);
-    ligne(TTableEditee::Groupe, 1, CopierLigneExecute);
+    surLaLunette([&ligne] { ligne(TTableEditee::Groupe, 1, CopierLigneExecute); });
     for (const auto* liste : {&CasRejeu(), &CasRejeuReglages()})
         for (const TCasRejeu& cas : *liste)
         {
@@ -1355,7 +1431,7 @@ void SessionCassegrain(int& tour)
             MontreEtNote();
         }
     ligne(TTableEditee::Dispositif, 2, InsererLigneCopieeExecute);
-    ligne(TTableEditee::Groupe, 1, CollerLigneExecute);
+    surLaLunette([&ligne] { ligne(TTableEditee::Groupe, 1, CollerLigneExecute); });
     ::Services().Question = avant;
 }
 
@@ -1410,13 +1486,13 @@ void ParcourtLeJournal(const std::map<std::int32_t, std::vector<std::string>>& a
 // and grew past the snapshots the cut dropped.
 TEST_F(Journal_, AnnulerDepuisUnInstantaneDonneLaConceptionDuRejeuComplet)
 {
-    OuvreBase(TTypeInstrument::Cassegrain);
+    const auto litInstrument = OuvreBaseDesSessions();
     ConceptionRafraichie();
     int tour = 0;
     std::map<std::int32_t, std::vector<std::string>> vues;
     ConceptionsVues = &vues;
     while (Etat.Journal.NombreEnregistrementsJournal < 3 * IntervalleInstantanes + 10)
-        SessionCassegrain(tour);
+        SessionCassegrain(tour, litInstrument);
     ConceptionsVues = nullptr;
     const std::map<std::int32_t, std::vector<std::string>> rejouees = ConceptionsDuRejeuComplet();
     for (const auto& [position, vue] : vues)
@@ -1440,7 +1516,7 @@ TEST_F(Journal_, AnnulerDepuisUnInstantaneDonneLaConceptionDuRejeuComplet)
     for (const TInstantane& instantane : Etat.Journal.Instantanes)
         EXPECT_LE(instantane.Position, coupe);
     while (Etat.Journal.NombreEnregistrementsJournal < coupe + 2 * IntervalleInstantanes)
-        SessionCassegrain(tour);
+        SessionCassegrain(tour, litInstrument);
     ParcourtLeJournal(ConceptionsDuRejeuComplet());
 }
 
@@ -1481,10 +1557,10 @@ std::vector<std::string> EtatVisible(const std::vector<std::string>& journal)
 // and the first undo of the session then starts from one of its snapshots.
 TEST_F(Journal_, LeRejeuEntreDeuxModificationsNeChangeRienDeCeQueVoitLUtilisateur)
 {
-    OuvreBase(TTypeInstrument::Cassegrain);
+    const auto litInstrument = OuvreBaseDesSessions();
     int tour = 0;
     while (Etat.Journal.NombreEnregistrementsJournal < 3 * IntervalleInstantanes + 10)
-        SessionCassegrain(tour);
+        SessionCassegrain(tour, litInstrument);
     // Within the last interval, which the replay leaves out: values no record before gave.
     Modifie(SaisieDiametreEntreeNewton, 299);
     const TReglagesEtoiles avant = LitReglagesEtoiles(TVueEtoiles::Unique);

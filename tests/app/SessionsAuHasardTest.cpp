@@ -1066,10 +1066,12 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     int total = 0;
     for (const TGenrePas& p : pas)
         total += p.Poids;
-    // What a step changes when it acts: the journal, its view records, or the view shown.
+    // What a step changes when it acts: the journal, its view records, the position an undo or redo moves, or the
+    // view shown.
     const auto empreinte = [] {
         const auto& e = Etat.Journal.Enregistrements;
         std::string t = std::to_string(e.size()) + " " + std::to_string(Etat.Journal.Vues.size()) + " " +
+                        std::to_string(Edition.PositionJournal) + " " +
                         std::to_string(static_cast<int>(Etat.VueCourante));
         if (!e.empty())
             t += " " + std::to_string(e.back().Code) + " " + std::to_string(e.back().Index) + " " + e.back().Valeur;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -319,18 +320,28 @@ TEST_F(Ouvreurs, AuDemarrageLaPremiereOuvertureLaisseLeFocus)
     EXPECT_TRUE(EtatSaisie.Saisie.Focus);
 }
 
-TEST_F(Ouvreurs, LesMenisquesSePlacentSurLeTableauDeLaLameEtReecriventLeGroupe)
+// Opening a meniscus radius changes no value: on a new Maksutov, whose radii are unset, the group's radii stay 0,
+// as a replay of the same records leaves them (not -0).
+TEST_F(Ouvreurs, LesMenisquesSePlacentSurLeTableauDeLaLameSansToucherAuGroupe)
 {
     Forme(T::Maksutov);
     Instrument.RayonMenisque1 = 350;
-    Instrument.RayonMenisque2 = 360;
+    Groupe.RayonGroupe[1] = -350;
     EtatFiche.MiseEnPage.CaseValeur[CaseRayonMenisque1] = {60, 22, 110, 40};
     OuvreValeurFiche(TValeurFiche::RayonMenisque1);
     EXPECT_EQ(EtatSaisie.Saisie.Image, TImageSaisie::TableauSchmidt);
     EXPECT_EQ(EtatSaisie.Saisie.Gauche, 60);
     EXPECT_EQ(EtatSaisie.Saisie.Texte, "350");
     EXPECT_DOUBLE_EQ(Groupe.RayonGroupe[1], -350);
-    EXPECT_DOUBLE_EQ(Groupe.RayonGroupe[2], -360);
+
+    Instrument.RayonMenisque1 = Instrument.RayonMenisque2 = 0;
+    Groupe.RayonGroupe[1] = Groupe.RayonGroupe[2] = 0;
+    for (TValeurFiche rayon : {TValeurFiche::RayonMenisque1, TValeurFiche::RayonMenisque2})
+    {
+        OuvreValeurFiche(rayon);
+        EXPECT_FALSE(std::signbit(Groupe.RayonGroupe[1]));
+        EXPECT_FALSE(std::signbit(Groupe.RayonGroupe[2]));
+    }
 }
 
 TEST_F(Ouvreurs, LeTitreEstMontreAvecSesBlancsEtGardeSansEux)
