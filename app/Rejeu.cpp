@@ -211,7 +211,8 @@ void RemetValeursExactes(const std::string& chemin)
         return;
     std::vector<double> valeurs;
     for (std::size_t i = 0; i < std::min(lignes.size(), nombres); ++i)
-        valeurs.push_back(Nombre(lignes[i]));
+        // The copy keeps a zero's sign, which the number reader, for what is typed, drops.
+        valeurs.push_back(lignes[i] == "-0" ? -0.0 : Nombre(lignes[i]));
     std::size_t k = 0;
     for (double TInstrument::*champ : reels)
         Instrument.*champ = valeurs[k++];

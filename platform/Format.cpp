@@ -192,5 +192,8 @@ std::string FormateGeneral(double valeur)
 
 std::string FormateExact(double valeur)
 {
+    // Read back exactly, a zero keeps its sign: -0 and 0 divide, and compare bit for bit, apart.
+    if (valeur == 0 && std::signbit(valeur))
+        return "-0";
     return FormateChiffres(valeur, 17, 17);
 }

@@ -126,6 +126,16 @@ TEST_P(Formats, FormeGeneraleLaPlusCourte)
     }
 }
 
+// The exact copy of a design keeps a zero's sign, as the computation left it; any other zero, and every other value,
+// as the general form writes it.
+TEST_P(Formats, LaFormeExacteGardeLeSigneDuZero)
+{
+    EXPECT_EQ(FormateExact(-0.0), "-0");
+    EXPECT_EQ(FormateExact(0.0), "0");
+    EXPECT_EQ(FormateExact(-2.5), AvecSeparateur("-2,5"));
+    EXPECT_EQ(FormateExact(27.600000500679016), AvecSeparateur("27,600000500679016"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separateurs, Formats, ::testing::Values(',', '.'));
 
 } // namespace
