@@ -181,10 +181,33 @@ void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std:
         SignaleEchecJournal();
 }
 
+std::string TexteLigneCopiee(const TLigneCopiee& ligne, const std::string& matiere)
+{
+    std::string texte;
+    for (const float v : ligne)
+        texte += FormateExact(v) + " ";
+    return texte + matiere;
 }
 
-namespace {
-void JournaliseDepartSiDu();
+// A run's journal starts from the settings and copied rows a new run does not have: they are written before its first
+// record, so that a recovery starts from them too; a journal that holds nothing stays empty.
+void JournaliseDepartSiDu()
+{
+    if (!Etat.Journal.DepartAEcrire)
+        return;
+    Etat.Journal.DepartAEcrire = false;
+    const TDepartJournal vierge;
+    const TDepartJournal& d = Etat.Journal.Depart;
+    if (d.ImpressionFondNoir != vierge.ImpressionFondNoir || d.ImpressionCouleur != vierge.ImpressionCouleur)
+        JournaliseVue({CodeJournalDepart, IndexDepartImpression,
+                       std::string(d.ImpressionFondNoir ? "1" : "0") + " " + (d.ImpressionCouleur ? "1" : "0")});
+    if (d.LigneCopiee != vierge.LigneCopiee || d.MatiereCopiee != vierge.MatiereCopiee)
+        JournaliseVue({CodeJournalDepart, IndexDepartLigneCopiee, TexteLigneCopiee(d.LigneCopiee, d.MatiereCopiee)});
+    if (d.LigneCopieeGroupe != vierge.LigneCopieeGroupe || d.MatiereCopieeGroupe != vierge.MatiereCopieeGroupe)
+        JournaliseVue({CodeJournalDepart, IndexDepartLigneCopieeGroupe,
+                       TexteLigneCopiee(d.LigneCopieeGroupe, d.MatiereCopieeGroupe)});
+}
+
 }
 
 void AjouteAuJournal()
@@ -307,41 +330,6 @@ bool PositionEntreCommandes(std::int32_t position)
            entre[static_cast<std::size_t>(position)];
 }
 
-namespace {
-
-std::string TexteLigneCopiee(const TLigneCopiee& ligne, const std::string& matiere)
-{
-    std::string texte;
-    for (const float v : ligne)
-        texte += FormateExact(v) + " ";
-    return texte + matiere;
-}
-
-// A run's journal starts from the settings and copied rows a new run does not have: they are written before its first
-// record, so that a recovery starts from them too; a journal that holds nothing stays empty.
-void JournaliseDepartSiDu()
-{
-    if (!Etat.Journal.DepartAEcrire)
-        return;
-    Etat.Journal.DepartAEcrire = false;
-    const TJournal vierge;
-    const TJournal& j = Etat.Journal;
-    if (j.ImpressionFondNoirDepart != vierge.ImpressionFondNoirDepart ||
-        j.ImpressionCouleurDepart != vierge.ImpressionCouleurDepart)
-        JournaliseVue(
-            {CodeJournalDepart, IndexDepartImpression,
-             std::string(j.ImpressionFondNoirDepart ? "1" : "0") + " " + (j.ImpressionCouleurDepart ? "1" : "0")});
-    if (j.LigneCopieeDepart != vierge.LigneCopieeDepart || j.MatiereCopieeDepart != vierge.MatiereCopieeDepart)
-        JournaliseVue(
-            {CodeJournalDepart, IndexDepartLigneCopiee, TexteLigneCopiee(j.LigneCopieeDepart, j.MatiereCopieeDepart)});
-    if (j.LigneCopieeGroupeDepart != vierge.LigneCopieeGroupeDepart ||
-        j.MatiereCopieeGroupeDepart != vierge.MatiereCopieeGroupeDepart)
-        JournaliseVue({CodeJournalDepart, IndexDepartLigneCopieeGroupe,
-                       TexteLigneCopiee(j.LigneCopieeGroupeDepart, j.MatiereCopieeGroupeDepart)});
-}
-
-}
-
 void VideJournal()
 {
     Etat.Journal.Arrete = false;
@@ -365,18 +353,14 @@ void VideJournal()
 
 void NoteDepartJournal()
 {
-    Etat.Journal.ImpressionFondNoirDepart = Reglages.ImpressionFondNoir;
-    Etat.Journal.ImpressionCouleurDepart = Reglages.ImpressionCouleur;
-    Etat.Journal.LigneCopieeDepart = Edition.LigneCopiee;
-    Etat.Journal.MatiereCopieeDepart = Edition.MatiereCopiee;
-    Etat.Journal.LigneCopieeGroupeDepart = Edition.LigneCopieeGroupe;
-    Etat.Journal.MatiereCopieeGroupeDepart = Edition.MatiereCopieeGroupe;
+    Etat.Journal.Depart = {Reglages.ImpressionFondNoir, Reglages.ImpressionCouleur, Edition.LigneCopiee,
+                           Edition.MatiereCopiee,       Edition.LigneCopieeGroupe,  Edition.MatiereCopieeGroupe};
     Etat.Journal.DepartAEcrire = true;
 }
 
 void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
 {
-    TJournal& j = Etat.Journal;
+    TDepartJournal& d = Etat.Journal.Depart;
     // The numbers first, separated by single blanks; a copied row's glass is the rest of the line, blanks included.
     std::size_t debut = 0;
     const auto nombre = [&valeur, &debut] {
@@ -393,11 +377,11 @@ void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
     switch (index)
     {
     case IndexDepartImpression:
-        j.ImpressionFondNoirDepart = nombre() != 0;
-        j.ImpressionCouleurDepart = nombre() != 0;
+        d.ImpressionFondNoir = nombre() != 0;
+        d.ImpressionCouleur = nombre() != 0;
         break;
-    case IndexDepartLigneCopiee: ligne(j.LigneCopieeDepart, j.MatiereCopieeDepart); break;
-    case IndexDepartLigneCopieeGroupe: ligne(j.LigneCopieeGroupeDepart, j.MatiereCopieeGroupeDepart); break;
+    case IndexDepartLigneCopiee: ligne(d.LigneCopiee, d.MatiereCopiee); break;
+    case IndexDepartLigneCopieeGroupe: ligne(d.LigneCopieeGroupe, d.MatiereCopieeGroupe); break;
     default: return;
     }
     RemetDepartJournal();
@@ -405,10 +389,11 @@ void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
 
 void RemetDepartJournal()
 {
-    Reglages.ImpressionFondNoir = Etat.Journal.ImpressionFondNoirDepart;
-    Reglages.ImpressionCouleur = Etat.Journal.ImpressionCouleurDepart;
-    Edition.LigneCopiee = Etat.Journal.LigneCopieeDepart;
-    Edition.MatiereCopiee = Etat.Journal.MatiereCopieeDepart;
-    Edition.LigneCopieeGroupe = Etat.Journal.LigneCopieeGroupeDepart;
-    Edition.MatiereCopieeGroupe = Etat.Journal.MatiereCopieeGroupeDepart;
+    const TDepartJournal& d = Etat.Journal.Depart;
+    Reglages.ImpressionFondNoir = d.ImpressionFondNoir;
+    Reglages.ImpressionCouleur = d.ImpressionCouleur;
+    Edition.LigneCopiee = d.LigneCopiee;
+    Edition.MatiereCopiee = d.MatiereCopiee;
+    Edition.LigneCopieeGroupe = d.LigneCopieeGroupe;
+    Edition.MatiereCopieeGroupe = d.MatiereCopieeGroupe;
 }

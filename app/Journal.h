@@ -18,6 +18,19 @@ struct TEnregistrementVue
     std::int32_t Apres = 0;
 };
 
+// What a journal starts from that no record of it holds: the star images' print settings (a first start prints on
+// black, a new lens device on white) and the rows copied, which outlive the design they came from, so that a paste
+// replayed after an undo takes what the user had copied then.
+struct TDepartJournal
+{
+    bool ImpressionFondNoir = false;
+    bool ImpressionCouleur = false;
+    TLigneCopiee LigneCopiee{};
+    std::string MatiereCopiee;
+    TLigneCopiee LigneCopieeGroupe{};
+    std::string MatiereCopieeGroupe;
+};
+
 struct TJournal
 {
     // The record being built: code, index (row, option or 0) and value as text.
@@ -55,16 +68,8 @@ struct TJournal
     // The snapshot from which a quiet replay between edits last had to stop, -1 for none: one started there again
     // would stop again.
     std::int32_t ArretDiscretApres = -1;
-    // The star images' print settings when the journal was emptied, which no record holds: a first start prints on
-    // black, a new lens device on white.
-    bool ImpressionFondNoirDepart = false;
-    bool ImpressionCouleurDepart = false;
-    // The rows copied when the journal was emptied: they outlive the design they came from, and a paste replayed
-    // after an undo takes what the user had copied then.
-    TLigneCopiee LigneCopieeDepart{};
-    std::string MatiereCopieeDepart;
-    TLigneCopiee LigneCopieeGroupeDepart{};
-    std::string MatiereCopieeGroupeDepart;
+    // What the journal starts from beside its design, noted when it was emptied.
+    TDepartJournal Depart;
     // Those not written yet: the journal holds no record so far.
     bool DepartAEcrire = false;
 };
