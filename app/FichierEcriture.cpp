@@ -288,6 +288,8 @@ std::vector<std::string> LignesFichierConception(bool exact)
         l.Texte(TitreValeursExactes);
         for (double TInstrument::*champ : ChampsReelsInstrument())
             l.Reel(Instrument.*champ);
+        // The entry box's focal length stood here; copies written before still hold it, so its line stays.
+        l.Reel(0);
         for (float TInstrument::*champ : ChampsSimplesInstrument())
             l.Reel(Instrument.*champ);
         // A failed solve is not tried again by the next refresh: the values it left stay. Nor does the solver run

@@ -204,7 +204,8 @@ void RemetValeursExactes(const std::string& chemin)
     const auto horsFichier = ValeursHorsFichier();
     // Copies of earlier versions end without the solver's stop, without the values the file leaves out, or without
     // the copied rows.
-    const std::size_t champs = reels.size() + simples.size();
+    // One line after the doubles is the place of a value the design no longer holds (the writer writes 0 there).
+    const std::size_t champs = reels.size() + 1 + simples.size();
     const std::size_t nombres = champs + 2 + horsFichier.size();
     if (lignes.size() != champs + 1 && lignes.size() != champs + 2 && lignes.size() != nombres &&
         lignes.size() != nombres + LignesPressesPapiers)
@@ -216,6 +217,7 @@ void RemetValeursExactes(const std::string& chemin)
     std::size_t k = 0;
     for (double TInstrument::*champ : reels)
         Instrument.*champ = valeurs[k++];
+    ++k;
     for (float TInstrument::*champ : simples)
         Instrument.*champ = static_cast<float>(valeurs[k++]);
     Systeme.CalculEchoue = valeurs[k++] != 0;

@@ -2,8 +2,7 @@
 // value when the box opened, the refusal marks, the frames and row images the editors show and the models of the
 // frames, the model of the one floating entry box that a thin window shell mirrors, the wavelength list, the glass
 // the catalogue handed back and the number reader's flags.
-// The primary focal length saved at opening is Instrument.AncienneFocalePrimaire, and the edited table and row are
-// Edition.TableEditee and Edition.LigneCourante.
+// The edited table and row are Edition.TableEditee and Edition.LigneCourante.
 #pragma once
 
 #include "editing/CadreLentille.h"
@@ -60,6 +59,9 @@ struct TEtatSaisie
     // failing check, which then passes silently. Every box the editors show clears it, so each refusal says why.
     bool MessageRefusAffiche = false;
     double ValeurAvantSaisie = 0; // numeric value when the box opened (rounded as displayed)
+    // The primary focal length, unrounded, when its box opened: a refused entry puts it back. The box's own, not the
+    // design's: a rebuild never opens the box, so a design holding it would differ from its rebuild.
+    double FocalePrimaireAvantSaisie = 0;
     std::string TexteAvantSaisie; // text fields: the stored text, trimmed, when the box opened
     // The text the opener put in the box; none once the program wrote another value into it (an arrow's step, a
     // frame's value), which its commit must still take.

@@ -784,7 +784,7 @@ void OuvreValeurFiche(TValeurFiche valeur)
     Prepare(PreparationDe(valeur));
     const TOuverture o = Ouverture(valeur);
     if (valeur == TValeurFiche::FocalePrimaire)
-        Instrument.AncienneFocalePrimaire = Instrument.FocalePrimaire;
+        EtatSaisie.FocalePrimaireAvantSaisie = Instrument.FocalePrimaire;
     if (valeur == TValeurFiche::DiametreSecondaire)
         EtatSaisie.MessageRefusAffiche = false;
     const TImageSaisie image = SurTableauSchmidt(valeur) ? TImageSaisie::TableauSchmidt : TImageSaisie::Fenetre;

@@ -104,7 +104,7 @@ void RefuseFocale(const std::string& titre, const std::string& texte)
     const bool silencieuse = EtatSaisie.MessageRefusAffiche;
     Refuse(titre, texte);
     if (silencieuse)
-        AjusteSchmidt();
+        AjusteSchmidt(EtatSaisie.FocalePrimaireAvantSaisie);
 }
 
 std::string TexteRefus(const std::string& raison)

@@ -586,10 +586,10 @@ void PlaceLameSchmidt()
     I.DistanceLameMiroir = static_cast<float>(place);
 }
 
-void AjusteSchmidt()
+void AjusteSchmidt(double focaleALOuverture)
 {
     TInstrument& I = Instrument;
-    I.FocalePrimaire = I.AncienneFocalePrimaire;
+    I.FocalePrimaire = focaleALOuverture;
     CalculeRayonPrimaire();
     if (I.TypeInstrument == TTypeInstrument::Newton)
         I.DistanceEntreMiroirs = I.FocalePrimaire - I.DistanceSecondaireFoyer;

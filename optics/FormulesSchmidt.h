@@ -47,7 +47,7 @@ void CalculeChampSchmidt();
 
 // Puts back the primary focal length held when its entry opened, after a refused entry, with R := 2 F1; the
 // Newton's flat separation, or the Schmidt camera's plate place and studied field, follow.
-void AjusteSchmidt();
+void AjusteSchmidt(double focaleALOuverture);
 // The camera's plate placed from the mirror by the profiled face: at R (none, both faces), R - t/5
 // (front), R - t/2 (rear).
 void PlaceLameSchmidt();

@@ -64,7 +64,6 @@ constexpr double TInstrument::*ReelsInstrument[] = {
     &TInstrument::DiametreMaximalDispositif,
     &TInstrument::DiametreObstructionDispositif,
     &TInstrument::CarreRayonPupille,
-    &TInstrument::AncienneFocalePrimaire,
 };
 
 constexpr float TInstrument::*SimplesInstrument[] = {

@@ -203,7 +203,6 @@ struct TInstrument
     double DiametreObstructionDispositif = 0; // Schmidt-Cassegrain without secondary: beam width at the device
     double CarreRayonPupille = 0; // D^2 / 4, set before the views run
     bool OuvertureLunetteCalculee = false; // the refractor's usable aperture has been computed
-    double AncienneFocalePrimaire = 0; // F1 when its entry opened, restored on refusal
     TColor TeinteMiroirs = 0;
     TColor TeinteLentilles = 0;
 };

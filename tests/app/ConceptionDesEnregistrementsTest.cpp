@@ -418,6 +418,25 @@ TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
     OublieRecuperation();
 }
 
+// The entry box's primary focal length no longer belongs to the design, yet copies written before hold it in its place:
+// such a copy still reads every value after it.
+TEST_F(ConceptionDesEnregistrements, UneCopieQuiTientLaFocaleDeLaBoiteSeRelit)
+{
+    OuvreBase(T::Newton);
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    const std::vector<std::string> attendue = LignesFichierConception(true);
+    std::vector<std::string> copie = attendue;
+    const auto titre = std::find(copie.begin(), copie.end(), TitreValeursExactes);
+    ASSERT_NE(titre, copie.end());
+    std::string& place = *(titre + static_cast<std::ptrdiff_t>(ChampsReelsInstrument().size()) + 1);
+    ASSERT_EQ(place, "0");
+    place = "1234.5";
+    EcritFichier(Etat.CheminCopieDeBase, copie);
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(LignesFichierConception(true), attendue), "");
+    OublieRecuperation();
+}
+
 // A lens-group row copied from one design outlives it: with another design opened, its journal starts from it, so
 // that an insertion of it undone and redone, and a recovery in a new run, insert what the user had copied.
 TEST_F(ConceptionDesEnregistrements, UneLigneCopieeAvantUneOuvertureSeRecupere)

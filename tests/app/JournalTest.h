@@ -192,21 +192,14 @@ inline std::vector<std::string> Conception()
 }
 
 // What the user sees of the design, to the last digit: the file as saved, its exact copy with the solver's flags,
-// and every field of the records but the entry box's scratch.
+// and every field of the records.
 inline std::vector<std::string> ConceptionEntiere()
 {
     std::vector<std::string> t = LignesFichierConception();
-    const auto reels = ChampsReelsInstrument();
-    const auto brouillon = static_cast<std::size_t>(
-        std::find(reels.begin(), reels.end(), &TInstrument::AncienneFocalePrimaire) - reels.begin());
-    const std::vector<std::string> exactes = LignesFichierConception(true);
-    const auto titre = std::find(exactes.begin(), exactes.end(), TitreValeursExactes);
-    for (auto ligne = exactes.begin(); ligne != exactes.end(); ++ligne)
-        if (titre == exactes.end() || ligne - titre != static_cast<std::ptrdiff_t>(brouillon) + 1)
-            t.push_back("exact " + *ligne);
+    for (const std::string& ligne : LignesFichierConception(true))
+        t.push_back("exact " + ligne);
     for (std::string& champ : ChampsEnregistrements())
-        if (!champ.starts_with("Instrument.AncienneFocalePrimaire "))
-            t.push_back(std::move(champ));
+        t.push_back(std::move(champ));
     return t;
 }
 

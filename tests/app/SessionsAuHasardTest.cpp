@@ -64,15 +64,16 @@ namespace {
 
 // The checks: those whose faults are mended run always; the others, whose faults are still open, run when
 // QUIVANE_CONTROLES names them (or says "tous"). Always: "zoom" (redo is still possible after a zoom or the rays
-// button), "incomplet" (values that leave a Schmidt-Cassegrain incomplete), "copiee" (the copied rows compared),
-// "fond" (sessions started on their file by a first start, whose print background a replay must keep), "noms" (the
-// forms whose type-list name differs from their file's), "demande" (designs whose opening asks where the focus search
-// starts, and the requests answered and stopped counted in the run). On demand: "zoom-exact" (redo after a look gives
-// the exact copy it gave before), "forme" (a new form chosen after a new design or an erase) and "reouverture" (the
+// button), "zoom-exact" (redo after a look gives the exact copy it gave before), "incomplet" (values that leave a
+// Schmidt-Cassegrain incomplete), "copiee" (the copied rows compared), "fond" (sessions started on their file by a
+// first start, whose print background a replay must keep), "noms" (the forms whose type-list name differs from their
+// file's), "demande" (designs whose opening asks where the focus search starts, and the requests answered and stopped
+// counted in the run). On demand: "forme" (a new form chosen after a new design or an erase) and "reouverture" (the
 // design saved at each checkpoint opened again).
 bool ControleActif(const std::string& nom)
 {
-    if (nom == "zoom" || nom == "incomplet" || nom == "copiee" || nom == "fond" || nom == "noms" || nom == "demande")
+    if (nom == "zoom" || nom == "zoom-exact" || nom == "incomplet" || nom == "copiee" || nom == "fond" ||
+        nom == "noms" || nom == "demande")
         return true;
     const char* texte = std::getenv("QUIVANE_CONTROLES");
     if (texte == nullptr)

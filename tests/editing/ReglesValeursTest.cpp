@@ -532,7 +532,7 @@ TEST_F(SaisieForme, FocaleRefuseeDeuxFoisRevientCommeALOuverture)
 {
     ConstruitFormeValide(Newton);
     const double F1 = Instrument.FocalePrimaire;
-    Instrument.AncienneFocalePrimaire = F1;
+    EtatSaisie.FocalePrimaireAvantSaisie = F1;
     for (std::size_t essai = 1; essai <= 2; ++essai)
     {
         Tape(SaisieFocalePrimaireNewton, F1, "200000");

@@ -305,8 +305,7 @@ TEST_F(FormulesSchmidt, FocaleRestaureeEtLamePlaceeSelonLeProfil)
         SCOPED_TRACE(static_cast<int>(unCas.Profil));
         EntreCamera(900, 1.5);
         Instrument.ProfilLame = unCas.Profil;
-        Instrument.AncienneFocalePrimaire = 1000;
-        AjusteSchmidt();
+        AjusteSchmidt(1000);
         EXPECT_EQ(Instrument.FocalePrimaire, 1000);
         EXPECT_EQ(Instrument.RayonCourburePrimaire, 2000);
         EXPECT_FLOAT_EQ(Instrument.DistanceLameMiroir, static_cast<float>(unCas.Lp));
@@ -315,11 +314,10 @@ TEST_F(FormulesSchmidt, FocaleRestaureeEtLamePlaceeSelonLeProfil)
     ReinitialiseEtat();
     AppliqueDefautsType(TTypeInstrument::Newton);
     Instrument.DistanceSecondaireFoyer = 150;
-    Instrument.AncienneFocalePrimaire = 1000;
     Instrument.FocaleEffective = 1000;
     Instrument.DiametreChampPleineLumiere = 40;
     Reglages.RayonChampLineaire = 7;
-    AjusteSchmidt();
+    AjusteSchmidt(1000);
     EXPECT_EQ(Instrument.DistanceEntreMiroirs, 850);
     EXPECT_EQ(Reglages.RayonChampLineaire, 7) << "the Newton keeps its field settings";
 }

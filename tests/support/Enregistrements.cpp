@@ -137,7 +137,6 @@ void ListeInstrument(TListe& l)
     l.Valeur("Instrument.DiametreObstructionDispositif", r.DiametreObstructionDispositif);
     l.Valeur("Instrument.CarreRayonPupille", r.CarreRayonPupille);
     l.Valeur("Instrument.OuvertureLunetteCalculee", r.OuvertureLunetteCalculee);
-    l.Valeur("Instrument.AncienneFocalePrimaire", r.AncienneFocalePrimaire);
     l.Valeur("Instrument.TeinteMiroirs", r.TeinteMiroirs);
     l.Valeur("Instrument.TeinteLentilles", r.TeinteLentilles);
 }

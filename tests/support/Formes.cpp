@@ -428,7 +428,6 @@ bool EtatContientNonFini(std::string& champ)
         QUIVANE_CHAMP(I.FinDispositif),
         QUIVANE_CHAMP(I.DiametreMaximalDispositif),
         QUIVANE_CHAMP(I.CarreRayonPupille),
-        QUIVANE_CHAMP(I.AncienneFocalePrimaire),
         QUIVANE_CHAMP(S.PositionFoyer),
         QUIVANE_CHAMP(S.DecalageFoyer),
         QUIVANE_CHAMP(S.DecalageFoyerInitial),
