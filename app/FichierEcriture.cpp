@@ -232,6 +232,13 @@ void RemetPressesPapiers(std::span<const std::string> lignes)
     }
 }
 
+void RemetMatieresGroupe(std::span<const std::string> lignes)
+{
+    if (lignes.size() != LignesMatieresGroupe)
+        return;
+    std::copy(lignes.begin(), lignes.end(), Groupe.MatiereGroupe.begin());
+}
+
 std::span<const TValeurHorsFichier> ValeursHorsFichier()
 {
     using R = TReglages;
@@ -305,6 +312,8 @@ std::vector<std::string> LignesFichierConception(bool exact)
                 l.Reel(v);
             l.Texte(Edition.*matiere);
         }
+        for (const std::string& matiere : Groupe.MatiereGroupe)
+            l.Texte(matiere);
     }
     return l.Lignes;
 }

@@ -27,6 +27,12 @@ inline constexpr std::size_t LignesPressesPapiers = 2 * (std::tuple_size_v<TLign
 // Puts them back from those lines, read from the copy as they were written.
 void RemetPressesPapiers(std::span<const std::string> lignes);
 
+// The glasses of every row of the lens group, those past the rows the file writes included (a catalogue glass may be
+// chosen for a row the group does not have yet): the exact copy carries them after the row clipboards, one a line.
+inline constexpr std::size_t LignesMatieresGroupe = NombreMaxDioptresGroupe + 1;
+// Puts them back from those lines.
+void RemetMatieresGroupe(std::span<const std::string> lignes);
+
 // Every line of the current design, without line ends: header, the form's section (none without a form), the lens
 // device, the 19 display settings and the 10 tints. Numbers use the current decimal mark, each with its digit
 // pattern, or `exact`, with every digit it needs to read back the same and followed by every value of the

@@ -202,13 +202,14 @@ void RemetValeursExactes(const std::string& chemin)
     const auto reels = ChampsReelsInstrument();
     const auto simples = ChampsSimplesInstrument();
     const auto horsFichier = ValeursHorsFichier();
-    // Copies of earlier versions end without the solver's stop, without the values the file leaves out, or without
-    // the copied rows.
+    // Copies of earlier versions end without the solver's stop, without the values the file leaves out, without
+    // the copied rows, or without the lens group's glasses.
     // One line after the doubles is the place of a value the design no longer holds (the writer writes 0 there).
     const std::size_t champs = reels.size() + 1 + simples.size();
     const std::size_t nombres = champs + 2 + horsFichier.size();
     if (lignes.size() != champs + 1 && lignes.size() != champs + 2 && lignes.size() != nombres &&
-        lignes.size() != nombres + LignesPressesPapiers)
+        lignes.size() != nombres + LignesPressesPapiers &&
+        lignes.size() != nombres + LignesPressesPapiers + LignesMatieresGroupe)
         return;
     std::vector<double> valeurs;
     for (std::size_t i = 0; i < std::min(lignes.size(), nombres); ++i)
@@ -227,7 +228,9 @@ void RemetValeursExactes(const std::string& chemin)
         for (const TValeurHorsFichier& valeur : horsFichier)
             valeur.Ecrit(valeurs[k++]);
     if (lignes.size() > nombres)
-        RemetPressesPapiers(std::span(lignes).subspan(nombres));
+        RemetPressesPapiers(std::span(lignes).subspan(nombres, LignesPressesPapiers));
+    if (lignes.size() > nombres + LignesPressesPapiers)
+        RemetMatieresGroupe(std::span(lignes).subspan(nombres + LignesPressesPapiers));
 }
 
 void AppliqueLectureBase(const std::string& valeur)

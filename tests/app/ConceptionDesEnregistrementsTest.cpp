@@ -71,7 +71,7 @@ protected:
 };
 
 // The journals a fuzzing of the recovery found rebuilt otherwise by a second recovery: a row inserted in the lens
-// device, two cuts of its first row, one index typed; then records that the window never writes, each left where a
+// device, two cuts of its first row, one index typed, a catalogue glass on a lens group with no row yet; then records that the window never writes, each left where a
 // damaged journal puts it. Recovering the journal a recovery left, with no change between, gives the same design, to
 // every field, and no recovery loses it.
 TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConception)
@@ -113,6 +113,10 @@ TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConcep
         {"verre du catalogue dans le groupe d'un Newton",
          T::Newton,
          {{CodeJournalVerreCatalogue, DecalageLigneGroupeVerre + 2, "1.5       1.51      1.52      F2"}}},
+        {"verre vide du catalogue sur la premiere ligne du groupe vide d'un Klevtsov-Cassegrain",
+         T::Newton,
+         {{CodeJournalType, 0, "Télescope de Klevtsov-Cassegrain"},
+          {CodeJournalVerreCatalogue, DecalageLigneGroupeVerre + 1, "1         1         1         Vide"}}},
         {"deuxieme lecture de la conception de base",
          T::Cassegrain,
          {{SaisieRayonDioptre, 3, "-80"}, {CodeJournalLectureConception, 0, "base.qvd"}}},
@@ -385,7 +389,8 @@ TEST_F(ConceptionDesEnregistrements, UneMiseEnPlaceRefaiteNeChangeRien)
 }
 
 // The rows copied from the lens device and from the lens group still paste after a second recovery, which starts from
-// the base copy the first wrote; a copy written without them still reads its exact values.
+// the base copy the first wrote; a copy written without them, or without the lens group's glasses, still reads its
+// exact values.
 TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
 {
     OuvreBase(T::Lunette);
@@ -408,13 +413,18 @@ TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
         EXPECT_EQ(Edition.MatiereCopieeGroupe, copiees.MatiereCopieeGroupe);
     }
 
-    std::vector<std::string> copie = LignesFichierConception(true);
-    copie.resize(copie.size() - LignesPressesPapiers);
-    EcritFichier(Etat.CheminCopieDeBase, copie);
-    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
-    std::vector<std::string> relue = LignesFichierConception(true);
-    relue.resize(relue.size() - LignesPressesPapiers);
-    EXPECT_EQ(Ecarts(relue, copie), "");
+    // Copies written before the lens group's glasses, and before the copied rows.
+    for (const std::size_t absentes : {LignesMatieresGroupe, LignesMatieresGroupe + LignesPressesPapiers})
+    {
+        SCOPED_TRACE(absentes);
+        std::vector<std::string> copie = LignesFichierConception(true);
+        copie.resize(copie.size() - absentes);
+        EcritFichier(Etat.CheminCopieDeBase, copie);
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        std::vector<std::string> relue = LignesFichierConception(true);
+        relue.resize(relue.size() - absentes);
+        EXPECT_EQ(Ecarts(relue, copie), "");
+    }
     OublieRecuperation();
 }
 
