@@ -337,15 +337,22 @@ TEST_F(Recuperation, NonEffaceLaSessionEtCommenceUneConceptionNouvelle)
     EXPECT_FALSE(Edition.DocumentModifie);
 }
 
+// A journal without a record of the design (a new design not changed yet) has nothing to recover, even where it
+// holds the row copied before and a view: the start is a new run's.
 TEST_F(Recuperation, UnJournalVideNeDemandeRien)
 {
-    std::ofstream(Chemin("Quivane0.tmp")).flush();
-    EtatProgrammeNeuf();
-    TPrincipale principale;
-    FormCreate(principale, {});
-    EXPECT_TRUE(Services.Question.Posees.empty());
-    EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane");
-    EXPECT_FALSE(Edition.DocumentModifie);
+    for (const char* contenu : {"", "-42\n2\n1 -450 4 100 1.615 1.624 1.633 F2\n-41\n1\n0\n"})
+    {
+        SCOPED_TRACE(contenu);
+        std::ofstream(Chemin("Quivane0.tmp")) << contenu;
+        EtatProgrammeNeuf();
+        TPrincipale principale;
+        FormCreate(principale, {});
+        EXPECT_TRUE(Services.Question.Posees.empty());
+        EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane");
+        EXPECT_FALSE(Edition.DocumentModifie);
+        EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{});
+    }
 }
 
 TEST_F(Recuperation, UnJournalQuOnNePeutRecrireResteEntier)

@@ -350,6 +350,10 @@ struct TPointDeControle
     // The focus offset of the preferences, which the file does not keep and a read sets back to 0: the device
     // position it wrote for a focal system includes it.
     double MiseAuPoint = 0;
+    // What a start after a kill there shows: the design seen, but where the journal holds no record yet (a new
+    // design not changed so far) there is nothing to recover, and the start is a new run's, without copied rows
+    // (they outlive a design, not the run).
+    std::vector<std::string> VueRecuperee;
 };
 
 // What the user sees, with the rows the row commands copied.
@@ -895,6 +899,18 @@ void SessionsAuHasard::OuvreParLaFenetre(const std::string& chemin)
 
 bool SessionsAuHasard::PointDeControle(int pas)
 {
+    const auto vueRecuperee = [] {
+        if (!Etat.Journal.Enregistrements.empty())
+            return ConceptionVue();
+        const TEtatEdition edition = Edition;
+        Edition.LigneCopiee = {};
+        Edition.MatiereCopiee.clear();
+        Edition.LigneCopieeGroupe = {};
+        Edition.MatiereCopieeGroupe.clear();
+        std::vector<std::string> vue = ConceptionVue();
+        Edition = edition;
+        return vue;
+    };
     TPointDeControle point{pas,
                            ConceptionVue(),
                            {},
@@ -902,7 +918,8 @@ bool SessionsAuHasard::PointDeControle(int pas)
                            Edition.PositionJournal,
                            LignesFichierConception(),
                            !Systeme.CalculInterrompu && !Systeme.CalculEchoue,
-                           Reglages.DecalageMiseAuPoint};
+                           Reglages.DecalageMiseAuPoint,
+                           vueRecuperee()};
     // The run could be killed here: what is on disk is all the next start would have.
     point.Copie = fs::path(Dossier).parent_path() /
                   (fs::path(Dossier).filename().string() + "-point" + std::to_string(Points.size()));
@@ -936,7 +953,7 @@ bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
         EtatDeDepart();
         Demarre();
         InstallePortsSession();
-        const std::string ecarts = PremiersEcarts(ConceptionVue(), point.Vue);
+        const std::string ecarts = PremiersEcarts(ConceptionVue(), point.VueRecuperee);
         if (!ecarts.empty())
         {
             ADD_FAILURE() << recuperation << " recuperation du point du pas " << point.Pas << " :\n"
