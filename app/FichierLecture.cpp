@@ -232,11 +232,7 @@ void DeriveInstrumentLu(TTypeInstrument type)
             CalculeFocaleTraceeSchmidt();
         return;
     case TTypeInstrument::SchmidtNewton:
-        i.FocalePrimaire = i.FocaleResultante;
-        if (i.FocalePrimaire > 1 && dimensionne)
-            CalculeRayonSchmidt();
-        else
-            i.RayonCourburePrimaire = 0;
+        CalculeMiroirSchmidtNewton();
         plaqueSchmidt();
         if (i.FocalePrimaire > 1 && dimensionne)
             AjusteFocaleSchmidt();

@@ -297,9 +297,15 @@ void StockeTitreDispositif(const std::string& titre)
 void StockeDiametreMiroir(std::int32_t codeJournal, double diametre)
 {
     Instrument.DiametreMiroir = diametre;
-    const bool schmidt = Forme() == Schmidt && Instrument.RayonCourburePrimaire > 1;
-    if (schmidt || (codeJournal == SaisieDiametreMiroir && Forme() == SchmidtNewton))
+    if (Forme() == Schmidt && Instrument.RayonCourburePrimaire > 1)
         CalculeSchmidtComplet();
+    else if (codeJournal == SaisieDiametreMiroir && Forme() == SchmidtNewton)
+    {
+        // The Schmidt-Newton's mirror follows F, as its file read back finds it, not the radius's rounded focus.
+        AjusteFocaleSchmidt();
+        CalculeSchmidt();
+        CalculeChampSchmidt();
+    }
 }
 
 void StockeRayonCourburePrimaireSchmidt(double rayon)

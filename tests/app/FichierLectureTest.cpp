@@ -8,6 +8,7 @@
 #include "doubles/FichiersDefaillants.h"
 #include "editing/CodesJournal.h"
 #include "editing/EtatEdition.h"
+#include "editing/Stockage.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareForme.h"
 #include "optics/PrepareSysteme.h"
@@ -212,6 +213,60 @@ TEST_F(FichierLecture, LaLectureDeriveCeQueLeRafraichissementRetrouve)
         EXPECT_NEAR(Instrument.FocaleResultante, lu.FocaleResultante, 1e-3);
         EXPECT_NEAR(Instrument.DegagementFoyer, lu.DegagementFoyer, 1e-3);
         EXPECT_NEAR(Instrument.Grandissement, lu.Grandissement, 1e-6);
+    }
+}
+
+// The Schmidt-Newton's file keeps F, not its mirror: the mirror an edit leaves must be the one a read finds again
+// from F, whatever lens device stands behind the instrument and whatever the design shown before the read.
+TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
+{
+    struct TCas
+    {
+        const char* Nom;
+        void (*Saisie)();
+        bool ValideAvantLecture;
+    };
+    const TCas cas[] = {
+        {"focale tapée devant un dispositif", [] { StockeFocaleSchmidt(1000); }, false},
+        {"distance lame-miroir tapée devant un dispositif", [] { StockeDistanceLameMiroir(900); }, true},
+        {"diamètre du miroir tapé", [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, false},
+        {"diamètre du miroir tapé, lu après une conception valide",
+         [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, true},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        ReinitialiseEtat();
+        ConstruitFormeValide(TTypeInstrument::SchmidtNewton);
+        StockeFocaleSchmidt(1000);
+        // A positive lens at the focus, which shortens the system's focal length.
+        DonneDispositif(2);
+        VerifieValidite();
+        ASSERT_TRUE(Validite.DispositifValide);
+        c.Saisie();
+        const TInstrument saisi = Instrument;
+        EXPECT_GT(saisi.FocalePrimaire, 990);
+        EXPECT_LT(saisi.FocalePrimaire, 1000) << "le miroir de l'instrument seul";
+        Etat.CheminDocument = Chemin("a.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+
+        ReinitialiseEtat();
+        Validite.InstrumentValide = c.ValideAvantLecture;
+        ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
+        EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, saisi.FocalePrimaire);
+        EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, saisi.RayonCourburePrimaire);
+
+        // Read as an instrument into a design whose device stays, it is the same mirror again.
+        ReinitialiseEtat();
+        DonneDispositif(2);
+        InitialiseInstrument();
+        Etat.CheminDocument = Chemin("a.qvd");
+        Etat.Lecture.ModeLecture = ModeOuvreFichier;
+        Etat.Lecture.LectureInstrumentSeul = true;
+        Etat.Lecture.LectureDispositifSeul = false;
+        ASSERT_TRUE(LitFichierConception());
+        EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, saisi.FocalePrimaire);
+        EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, saisi.RayonCourburePrimaire);
     }
 }
 
