@@ -121,9 +121,10 @@ void StockeDiametreEntree(double diametre)
             CalculeSchmidtComplet();
         break;
     case SchmidtNewton:
+        // Its mirror is adjusted to F again for the new neutral zone, as a read of its file adjusts it.
         if (I.FocalePrimaire > 1)
         {
-            CalculeRayonSchmidt();
+            AjusteFocaleSchmidt();
             CalculeSchmidt();
         }
         break;

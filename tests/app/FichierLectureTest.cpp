@@ -229,6 +229,7 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
     const TCas cas[] = {
         {"focale tapée devant un dispositif", [] { StockeFocaleSchmidt(1000); }, false},
         {"distance lame-miroir tapée devant un dispositif", [] { StockeDistanceLameMiroir(900); }, true},
+        {"diamètre d'entrée tapé", [] { StockeDiametreEntree(199.5); }, false},
         {"diamètre du miroir tapé", [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, false},
         {"diamètre du miroir tapé, lu après une conception valide",
          [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, true},
