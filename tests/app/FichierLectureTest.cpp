@@ -9,6 +9,7 @@
 #include "editing/CodesJournal.h"
 #include "editing/EtatEdition.h"
 #include "editing/Stockage.h"
+#include "optics/Homothetie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareForme.h"
 #include "optics/PrepareSysteme.h"
@@ -230,6 +231,11 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
         {"focale tapée devant un dispositif", [] { StockeFocaleSchmidt(1000); }, false},
         {"distance lame-miroir tapée devant un dispositif", [] { StockeDistanceLameMiroir(900); }, true},
         {"diamètre d'entrée tapé", [] { StockeDiametreEntree(199.5); }, false},
+        {"homothétie de 1,5",
+         [] {
+             AppliqueHomothetie(1.5f, {true, true});
+         },
+         false},
         {"diamètre du miroir tapé", [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, false},
         {"diamètre du miroir tapé, lu après une conception valide",
          [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, true},
@@ -246,8 +252,9 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
         ASSERT_TRUE(Validite.DispositifValide);
         c.Saisie();
         const TInstrument saisi = Instrument;
-        EXPECT_GT(saisi.FocalePrimaire, 990);
-        EXPECT_LT(saisi.FocalePrimaire, 1000) << "le miroir de l'instrument seul";
+        // The plate lengthens the focal length of the mirror alone by a few millimetres, whatever the device.
+        EXPECT_GT(saisi.FocalePrimaire, 0.99 * saisi.FocaleResultante);
+        EXPECT_LT(saisi.FocalePrimaire, saisi.FocaleResultante);
         Etat.CheminDocument = Chemin("a.qvd");
         ASSERT_TRUE(EcritFichierConception());
 
