@@ -217,6 +217,18 @@ TEST_F(FichierLecture, LaLectureDeriveCeQueLeRafraichissementRetrouve)
     }
 }
 
+// A read of the whole file or of its instrument alone, as the commands start it: on a new instrument, the lens
+// device left as it is.
+bool LitSurInstrumentNeuf(const std::string& chemin, bool instrumentSeul)
+{
+    InitialiseInstrument();
+    Etat.CheminDocument = chemin;
+    Etat.Lecture.ModeLecture = ModeOuvreFichier;
+    Etat.Lecture.LectureInstrumentSeul = instrumentSeul;
+    Etat.Lecture.LectureDispositifSeul = false;
+    return LitFichierConception();
+}
+
 // The Schmidt-Newton's file keeps F, not its mirror: the mirror an edit leaves must be the one a read finds again
 // from F, whatever lens device stands behind the instrument and whatever the design shown before the read.
 TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
@@ -267,14 +279,45 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
         // Read as an instrument into a design whose device stays, it is the same mirror again.
         ReinitialiseEtat();
         DonneDispositif(2);
-        InitialiseInstrument();
-        Etat.CheminDocument = Chemin("a.qvd");
-        Etat.Lecture.ModeLecture = ModeOuvreFichier;
-        Etat.Lecture.LectureInstrumentSeul = true;
-        Etat.Lecture.LectureDispositifSeul = false;
-        ASSERT_TRUE(LitFichierConception());
+        ASSERT_TRUE(LitSurInstrumentNeuf(Chemin("a.qvd"), true));
         EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, saisi.FocalePrimaire);
         EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, saisi.RayonCourburePrimaire);
+    }
+}
+
+// The plate's profile changes the Schmidt-Newton's mirror; its section, which has no line for it, takes one more
+// for a plate not profiled on its front face, and files without it read as before.
+TEST_F(FichierLecture, LeProfilDeLaLameDuSchmidtNewtonRevient)
+{
+    for (const int profil : {ProfilAucun, ProfilAvant, ProfilArriere, ProfilPartage})
+    {
+        SCOPED_TRACE(profil);
+        ReinitialiseEtat();
+        ConstruitFormeValide(TTypeInstrument::SchmidtNewton);
+        Instrument.ProfilLame = static_cast<TOctet>(profil);
+        StockeFocaleSchmidt(1000);
+        const TInstrument ecrit = Instrument;
+        const std::vector<std::string> lignes = LignesFichierConception();
+        const std::size_t section = profil == ProfilAvant ? 16 : 17;
+        ASSERT_GT(lignes.size(), section + 1);
+        EXPECT_EQ(lignes[section + 1], "[Dispositif dioptrique]");
+        if (profil != ProfilAvant)
+        {
+            EXPECT_EQ(lignes[section], std::to_string(profil));
+        }
+        Etat.CheminDocument = Chemin("a.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+
+        for (const bool instrumentSeul : {false, true})
+        {
+            SCOPED_TRACE(instrumentSeul ? "instrument seul" : "ouvert");
+            ReinitialiseEtat();
+            ASSERT_TRUE(LitSurInstrumentNeuf(Chemin("a.qvd"), instrumentSeul));
+            EXPECT_TRUE(Services.Question.Posees.empty());
+            EXPECT_EQ(Instrument.ProfilLame, profil);
+            EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, ecrit.FocalePrimaire);
+            EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, ecrit.RayonCourburePrimaire);
+        }
     }
 }
 
