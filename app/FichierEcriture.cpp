@@ -103,6 +103,10 @@ void EcritInstrument(TLignes& l)
         case TGenreChamp::EnTeteGroupe: l.Texte(TitreGroupe(type)); break;
         case TGenreChamp::BlocGroupe: EcritGroupe(l); break;
         }
+    // The Schmidt-Newton's section has no profile line: a plate profiled on its front face, the usual one, is written
+    // as every reader of the format knows it, another profile in one line more, which the design read back needs.
+    if (type == TTypeInstrument::SchmidtNewton && instrument.ProfilLame != ProfilAvant)
+        l.Entier(instrument.ProfilLame);
 }
 
 void EcritDispositif(TLignes& l)

@@ -44,9 +44,24 @@ public:
     std::string Brute()
     {
         std::string ligne;
+        if (Remise)
+        {
+            ligne = std::move(*Remise);
+            Remise.reset();
+            return ligne;
+        }
         if (!Arrete() && !Fichier.LitLigne(ligne))
             Manquante = true;
         return Arrete() ? std::string() : ligne;
+    }
+
+    // The next line, left to be read again; none at the end of the file, which is then not yet missing.
+    std::optional<std::string> Regarde()
+    {
+        std::string ligne;
+        if (!Remise && !Arrete() && Fichier.LitLigne(ligne))
+            Remise = std::move(ligne);
+        return Remise;
     }
 
     // Old documents may enclose any value in double quotes.
@@ -139,6 +154,8 @@ public:
     bool Illisible = false;
 
 private:
+    std::optional<std::string> Remise;
+
     double Refuse()
     {
         Illisible = true;
@@ -232,11 +249,7 @@ void DeriveInstrumentLu(TTypeInstrument type)
             CalculeFocaleTraceeSchmidt();
         return;
     case TTypeInstrument::SchmidtNewton:
-        i.FocalePrimaire = i.FocaleResultante;
-        if (i.FocalePrimaire > 1 && dimensionne)
-            CalculeRayonSchmidt();
-        else
-            i.RayonCourburePrimaire = 0;
+        CalculeMiroirSchmidtNewton();
         plaqueSchmidt();
         if (i.FocalePrimaire > 1 && dimensionne)
             AjusteFocaleSchmidt();
@@ -300,6 +313,8 @@ public:
             if (type == TTypeInstrument::Aucun)
                 return L.Refuser();
             LitSection(type);
+            if (type == TTypeInstrument::SchmidtNewton)
+                LitProfilSchmidtNewton();
             if (L.Arrete())
                 return;
             PrendInstrument(type);
@@ -460,6 +475,15 @@ private:
             case TGenreChamp::BlocGroupe: LitGroupe(); break;
             }
         }
+    }
+
+    // A plate profiled otherwise than on its front face has its profile after the section; files without it keep
+    // the profile the design has.
+    void LitProfilSchmidtNewton()
+    {
+        const std::optional<std::string> suivante = L.Regarde();
+        if (suivante && *suivante != TitreSectionDispositif)
+            Instrument.ProfilLame = static_cast<TOctet>(L.Entier(ProfilMaximal));
     }
 
     void LitRangeeGroupe(int r, bool geometrie)

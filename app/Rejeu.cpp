@@ -31,6 +31,7 @@
 #include "editing/Nombres.h"
 #include "editing/Stockage.h"
 #include "optics/DefautsTypes.h"
+#include "optics/FormulesSchmidt.h"
 #include "optics/GenresBip.h"
 #include "optics/GardeCalcul.h"
 #include "optics/Initialisation.h"
@@ -248,12 +249,14 @@ void AppliqueLectureBase(const std::string& valeur)
 }
 
 // The plate's profile as its button left it: a Schmidt camera without a lens device also had its plate moved to
-// the profile's place.
+// the profile's place, a Schmidt-Newton its mirror adjusted.
 void AppliqueProfilLame(std::int32_t profil)
 {
     if (profil < ProfilAucun || profil > ProfilPartage)
         return;
     Instrument.ProfilLame = static_cast<TOctet>(profil);
+    if (Instrument.TypeInstrument == TTypeInstrument::SchmidtNewton)
+        AjusteFocaleSchmidt();
     if (Instrument.TypeInstrument != TTypeInstrument::Schmidt)
         return;
     VerifieDispositif();

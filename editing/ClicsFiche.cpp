@@ -6,6 +6,7 @@
 #include "editing/OuvreSaisie.h"
 #include "editing/Ports.h"
 #include "editing/Valide.h"
+#include "optics/FormulesSchmidt.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
 #include "sheet/ControlesBlocs.h"
@@ -292,6 +293,9 @@ void FicheBoutonLameClick()
     }
     if (Instrument.TypeInstrument == F::SchmidtCassegrain && Instrument.ProfilLame == ProfilAucun)
         Instrument.ProfilLame = ProfilAvant;
+    // The Schmidt-Newton's mirror is adjusted to F through the plate as now profiled, as a read of its file does.
+    if (Instrument.TypeInstrument == F::SchmidtNewton)
+        AjusteFocaleSchmidt();
     PortsEdition.AjouteAuJournal({CodeJournalProfilLame, Instrument.ProfilLame, "0"});
     Edition.AMettreAJour = true;
     Edition.DocumentModifie = true;

@@ -121,9 +121,10 @@ void StockeDiametreEntree(double diametre)
             CalculeSchmidtComplet();
         break;
     case SchmidtNewton:
+        // Its mirror is adjusted to F again for the new neutral zone, as a read of its file adjusts it.
         if (I.FocalePrimaire > 1)
         {
-            CalculeRayonSchmidt();
+            AjusteFocaleSchmidt();
             CalculeSchmidt();
         }
         break;
@@ -297,9 +298,15 @@ void StockeTitreDispositif(const std::string& titre)
 void StockeDiametreMiroir(std::int32_t codeJournal, double diametre)
 {
     Instrument.DiametreMiroir = diametre;
-    const bool schmidt = Forme() == Schmidt && Instrument.RayonCourburePrimaire > 1;
-    if (schmidt || (codeJournal == SaisieDiametreMiroir && Forme() == SchmidtNewton))
+    if (Forme() == Schmidt && Instrument.RayonCourburePrimaire > 1)
         CalculeSchmidtComplet();
+    else if (codeJournal == SaisieDiametreMiroir && Forme() == SchmidtNewton)
+    {
+        // The Schmidt-Newton's mirror follows F, as its file read back finds it, not the radius's rounded focus.
+        AjusteFocaleSchmidt();
+        CalculeSchmidt();
+        CalculeChampSchmidt();
+    }
 }
 
 void StockeRayonCourburePrimaireSchmidt(double rayon)

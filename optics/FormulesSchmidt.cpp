@@ -226,6 +226,20 @@ void CalculeReliefLame()
     I.ReliefLame = plusHaut - plusBas;
 }
 
+// F is the focal length of the mirror and its plate: a lens device behind them, which a file read has not reached
+// yet when it derives the instrument, takes no part in the solves that measure it.
+class TInstrumentSeul
+{
+public:
+    TInstrumentSeul() { Rayon.DispositifActif = false; }
+    ~TInstrumentSeul() { Rayon.DispositifActif = Avant; }
+    TInstrumentSeul(const TInstrumentSeul&) = delete;
+    TInstrumentSeul& operator=(const TInstrumentSeul&) = delete;
+
+private:
+    const bool Avant = Rayon.DispositifActif;
+};
+
 // The solver neither gave up nor was stopped (it then sets `CalculInterrompu`), and measured a focal length.
 bool RechercheEnCours()
 {
@@ -356,12 +370,26 @@ void CalculeFocaleSchmidt()
         Instrument.FocalePrimaire = *focale;
 }
 
+void CalculeMiroirSchmidtNewton()
+{
+    TInstrument& I = Instrument;
+    I.FocalePrimaire = I.FocaleResultante;
+    VerifieInstrument();
+    if (I.FocalePrimaire > 1 && I.DiametreEntree > 1)
+        CalculeRayonSchmidt();
+    else
+        I.RayonCourburePrimaire = 0;
+}
+
 void AjusteFocaleSchmidt()
 {
     const TGardeCalcul garde;
     TInstrument& I = Instrument;
+    if (I.TypeInstrument == TTypeInstrument::SchmidtNewton)
+        CalculeMiroirSchmidtNewton();
     if (!(I.CoefficientK > 0.01 && I.DistanceLameMiroir > 1 && Validite.InstrumentValide))
         return;
+    const TInstrumentSeul seul;
     CalculeSchmidt();
     PrepareSysteme();
     const double F = I.FocaleResultante;
@@ -413,6 +441,7 @@ void CalculeFocaleTraceeSchmidt()
     CalculeSchmidt();
     if (!Validite.InstrumentValide)
         return;
+    const TInstrumentSeul seul;
     PrepareSysteme();
     if (RechercheEnCours())
         Instrument.FocaleResultante = Instrument.FocaleEffective;

@@ -18,7 +18,11 @@ void CalculeRayonSchmidt();
 std::optional<double> FocaleSchmidtDuRayon();
 // The same stored as F1; F1 is left as it was when there is none.
 void CalculeFocaleSchmidt();
-// Moves F1 (and R with it) until the traced focal length of the camera is F within 0.01 mm.
+// The Schmidt-Newton's mirror from F alone, as its file keeps it: F1 := F, then R from F1 (`CalculeRayonSchmidt`, on
+// the design as now checked); R is 0 while F or D is 1 mm or less.
+void CalculeMiroirSchmidtNewton();
+// Moves F1 (and R with it) until the traced focal length of the instrument alone is F within 0.01 mm. The
+// Schmidt-Newton's search starts from its mirror found from F, so that it ends where a read of its file ends.
 void AjusteFocaleSchmidt();
 // The other way round, for a camera read from its file, which keeps the mirror alone: F := the focal length the
 // mirror and plate trace, the mirror kept. The plate, converging near the axis, makes it longer than R / 2 by about

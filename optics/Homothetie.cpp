@@ -211,13 +211,15 @@ void HomothetieInstrument(double c)
         PrepareHoughtonCassegrain();
         return;
     case TTypeInstrument::SchmidtNewton:
-        Longueurs(c, {&T::DiametreEntree, &T::DiametreMiroir, &T::FocalePrimaire, &T::EpaisseurLame,
-                      &T::DistanceLameMiroir, &T::DistanceSecondaireFoyer, &T::EpaisseurPrimaire,
+        // F, which its file keeps and its mirror is found from, scales with the rest, and the mirror is adjusted to
+        // it as a read of the file scaled adjusts it.
+        Longueurs(c, {&T::DiametreEntree, &T::DiametreMiroir, &T::FocalePrimaire, &T::FocaleResultante,
+                      &T::EpaisseurLame, &T::DistanceLameMiroir, &T::DistanceSecondaireFoyer, &T::EpaisseurPrimaire,
                       &T::EpaisseurSecondaire, &T::DiametreSecondaire});
         if (I.FocalePrimaire > 1)
         {
             RegleCoteLame();
-            CalculeRayonSchmidt();
+            AjusteFocaleSchmidt();
             CalculeSchmidt();
         }
         return;

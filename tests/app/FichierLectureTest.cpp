@@ -8,6 +8,8 @@
 #include "doubles/FichiersDefaillants.h"
 #include "editing/CodesJournal.h"
 #include "editing/EtatEdition.h"
+#include "editing/Stockage.h"
+#include "optics/Homothetie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareForme.h"
 #include "optics/PrepareSysteme.h"
@@ -212,6 +214,110 @@ TEST_F(FichierLecture, LaLectureDeriveCeQueLeRafraichissementRetrouve)
         EXPECT_NEAR(Instrument.FocaleResultante, lu.FocaleResultante, 1e-3);
         EXPECT_NEAR(Instrument.DegagementFoyer, lu.DegagementFoyer, 1e-3);
         EXPECT_NEAR(Instrument.Grandissement, lu.Grandissement, 1e-6);
+    }
+}
+
+// A read of the whole file or of its instrument alone, as the commands start it: on a new instrument, the lens
+// device left as it is.
+bool LitSurInstrumentNeuf(const std::string& chemin, bool instrumentSeul)
+{
+    InitialiseInstrument();
+    Etat.CheminDocument = chemin;
+    Etat.Lecture.ModeLecture = ModeOuvreFichier;
+    Etat.Lecture.LectureInstrumentSeul = instrumentSeul;
+    Etat.Lecture.LectureDispositifSeul = false;
+    return LitFichierConception();
+}
+
+// The Schmidt-Newton's file keeps F, not its mirror: the mirror an edit leaves must be the one a read finds again
+// from F, whatever lens device stands behind the instrument and whatever the design shown before the read.
+TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
+{
+    struct TCas
+    {
+        const char* Nom;
+        void (*Saisie)();
+        bool ValideAvantLecture;
+    };
+    const TCas cas[] = {
+        {"focale tapée devant un dispositif", [] { StockeFocaleSchmidt(1000); }, false},
+        {"distance lame-miroir tapée devant un dispositif", [] { StockeDistanceLameMiroir(900); }, true},
+        {"diamètre d'entrée tapé", [] { StockeDiametreEntree(199.5); }, false},
+        {"homothétie de 1,5",
+         [] {
+             AppliqueHomothetie(1.5f, {true, true});
+         },
+         false},
+        {"diamètre du miroir tapé", [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, false},
+        {"diamètre du miroir tapé, lu après une conception valide",
+         [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, true},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        ReinitialiseEtat();
+        ConstruitFormeValide(TTypeInstrument::SchmidtNewton);
+        StockeFocaleSchmidt(1000);
+        // A positive lens at the focus, which shortens the system's focal length.
+        DonneDispositif(2);
+        VerifieValidite();
+        ASSERT_TRUE(Validite.DispositifValide);
+        c.Saisie();
+        const TInstrument saisi = Instrument;
+        // The plate lengthens the focal length of the mirror alone by a few millimetres, whatever the device.
+        EXPECT_GT(saisi.FocalePrimaire, 0.99 * saisi.FocaleResultante);
+        EXPECT_LT(saisi.FocalePrimaire, saisi.FocaleResultante);
+        Etat.CheminDocument = Chemin("a.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+
+        ReinitialiseEtat();
+        Validite.InstrumentValide = c.ValideAvantLecture;
+        ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
+        EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, saisi.FocalePrimaire);
+        EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, saisi.RayonCourburePrimaire);
+
+        // Read as an instrument into a design whose device stays, it is the same mirror again.
+        ReinitialiseEtat();
+        DonneDispositif(2);
+        ASSERT_TRUE(LitSurInstrumentNeuf(Chemin("a.qvd"), true));
+        EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, saisi.FocalePrimaire);
+        EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, saisi.RayonCourburePrimaire);
+    }
+}
+
+// The plate's profile changes the Schmidt-Newton's mirror; its section, which has no line for it, takes one more
+// for a plate not profiled on its front face, and files without it read as before.
+TEST_F(FichierLecture, LeProfilDeLaLameDuSchmidtNewtonRevient)
+{
+    for (const int profil : {ProfilAucun, ProfilAvant, ProfilArriere, ProfilPartage})
+    {
+        SCOPED_TRACE(profil);
+        ReinitialiseEtat();
+        ConstruitFormeValide(TTypeInstrument::SchmidtNewton);
+        Instrument.ProfilLame = static_cast<TOctet>(profil);
+        StockeFocaleSchmidt(1000);
+        const TInstrument ecrit = Instrument;
+        const std::vector<std::string> lignes = LignesFichierConception();
+        const std::size_t section = profil == ProfilAvant ? 16 : 17;
+        ASSERT_GT(lignes.size(), section + 1);
+        EXPECT_EQ(lignes[section + 1], "[Dispositif dioptrique]");
+        if (profil != ProfilAvant)
+        {
+            EXPECT_EQ(lignes[section], std::to_string(profil));
+        }
+        Etat.CheminDocument = Chemin("a.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+
+        for (const bool instrumentSeul : {false, true})
+        {
+            SCOPED_TRACE(instrumentSeul ? "instrument seul" : "ouvert");
+            ReinitialiseEtat();
+            ASSERT_TRUE(LitSurInstrumentNeuf(Chemin("a.qvd"), instrumentSeul));
+            EXPECT_TRUE(Services.Question.Posees.empty());
+            EXPECT_EQ(Instrument.ProfilLame, profil);
+            EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, ecrit.FocalePrimaire);
+            EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, ecrit.RayonCourburePrimaire);
+        }
     }
 }
 

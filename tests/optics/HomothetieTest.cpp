@@ -2,6 +2,7 @@
 // form scaled into the same design at another size.
 #include "optics/Homothetie.h"
 
+#include "optics/FormulesSchmidt.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"
 #include "optics/Sentinelles.h"
@@ -108,7 +109,11 @@ TEST(Homothetie, ChaqueFormeGardeSaFormeASaNouvelleTaille)
     for (const TTypeInstrument forme : FormesInstrument)
     {
         SCOPED_TRACE(static_cast<int>(forme));
-        ConstruitFormeDerivee(forme);
+        ConstruitFormeValide(forme);
+        // The Schmidt-Newton's mirror as its edits and its file leave it: adjusted to F.
+        if (forme == TTypeInstrument::SchmidtNewton)
+            AjusteFocaleSchmidt();
+        RederiveForme();
         ASSERT_TRUE(Validite.InstrumentValide);
         const double focale = Instrument.FocaleEffective;
         AppliqueHomothetie(1.5f, {true, false});
