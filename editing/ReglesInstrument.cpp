@@ -6,6 +6,7 @@
 #include "editing/Regles.h"
 #include "editing/Nombres.h"
 #include "editing/Stockage.h"
+#include "optics/GardeCalcul.h"
 #include "platform/Format.h"
 
 #include <algorithm>
@@ -286,6 +287,7 @@ void RegleDiametreSecondaire()
     if (x >= 5000)
         return Refuse(LegendeSecondaire, "Le petit côté du miroir secondaire doit être inférieur à 5000 mm");
     const double precedent = Instrument.DiametreSecondaire;
+    const TCopieCalcul avant;
     if (Inchange(x) || !StockeOuRefuse(CodeJournalDiametreSecondaire, x))
         return;
     AfficheValeur(x, "#0.#");
@@ -293,7 +295,10 @@ void RegleDiametreSecondaire()
     const double D = Instrument.DiametreEntree;
     if (D <= Instrument.DiametreSecondaire && D > 1)
     {
-        // The design is made again from the previous size, as a replay of the record would make it.
+        // The design is made again from the previous size, as a replay of the record would make it: from the design
+        // before, since the wider secondary's computation judged the design and could clear what it judged (the
+        // Schmidt-Cassegrain's plate coefficient), which the previous size keeps.
+        avant.Remet();
         StockeValeur(CodeJournalDiametreSecondaire, precedent);
         Signale(LegendeSecondaire, "\"Attention!\" Le petit côté du miroir secondaire ne peut pas être égal ou "
                                    "supérieur au diamètre du miroir principal.");

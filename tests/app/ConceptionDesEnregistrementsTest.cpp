@@ -11,6 +11,9 @@
 #include "dialogs/DemandesFoyer.h"
 #include "editing/CodesJournal.h"
 #include "editing/CommandesLignes.h"
+#include "editing/ListeTypes.h"
+#include "editing/OuvreSaisie.h"
+#include "editing/Valide.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
@@ -38,6 +41,16 @@ protected:
     {
         ConceptionRafraichie();
         return ConceptionEntiere();
+    }
+
+    // The whole design a replay of the journal from its first record gives, no snapshot standing for its start.
+    static std::vector<std::string> RejoueeDepuisLePremierEnregistrement()
+    {
+        Etat.Journal.Instantanes.clear();
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+        RejoueJournal();
+        Edition.PositionJournal = 0;
+        return EntiereRafraichie();
     }
 
     // What a recovery left that the next case would take for its own.
@@ -226,6 +239,36 @@ TEST_F(ConceptionDesEnregistrements, UnTypeChoisiPartDeCeQueLEffacementLaisse)
         RejoueJournal();
         EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
         Edition.PositionJournal = 0;
+    }
+}
+
+// A secondary typed as wide as the entrance is put back to the size it had, and only that size is recorded: the
+// design is the one that size's record gives, with nothing the wider secondary computed on its way (a
+// Schmidt-Cassegrain without secondary keeps its plate's starting coefficient).
+TEST_F(ConceptionDesEnregistrements, UnSecondaireTropLargeRemisNeLaisseRienDeSonCalcul)
+{
+    for (const T forme : {T::SchmidtCassegrain, T::Cassegrain, T::RitcheyChretien, T::DallKirkham})
+    {
+        SCOPED_TRACE(NomTypeInstrument(forme));
+        OuvreBase(T::Newton);
+        RecalculeConception();
+        EffacerInstrumentExecute();
+        ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(forme)));
+        EntiereRafraichie();
+        Services.Question.Repond(ReponseOk);
+        using TOuvre = void (*)();
+        for (const auto& [ouvre, texte] : {std::pair<TOuvre, const char*>{OuvreSaisieDiametreEntree, "47.4"},
+                                           std::pair<TOuvre, const char*>{OuvreSaisieDiametreSecondaire, "269.2"}})
+        {
+            ouvre();
+            EtatSaisie.Saisie.Texte = texte;
+            ValideSaisie();
+            EntiereRafraichie();
+        }
+        Services.Question.Verifie();
+        ASSERT_EQ(Etat.Journal.Enregistrements.back().Valeur, "0");
+        const std::vector<std::string> tapee = EntiereRafraichie();
+        EXPECT_EQ(Ecarts(RejoueeDepuisLePremierEnregistrement(), tapee), "");
     }
 }
 
@@ -601,11 +644,7 @@ TEST_F(ConceptionDesEnregistrements, UneFormeChoisieSurLaPageViergeNeGardeRienDe
         ConceptionRafraichie();
         ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(forme)));
         const std::vector<std::string> choisie = EntiereRafraichie();
-        Etat.Journal.Instantanes.clear();
-        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
-        RejoueJournal();
-        Edition.PositionJournal = 0;
-        EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
+        EXPECT_EQ(Ecarts(RejoueeDepuisLePremierEnregistrement(), choisie), "");
         ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
         EXPECT_EQ(Ecarts(EntiereRafraichie(), choisie), "");
         OublieRecuperation();
