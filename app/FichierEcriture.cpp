@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -39,17 +40,20 @@ public:
         Lignes.push_back(Exact ? FormateExact(valeur) : FormateNombre(valeur, motif));
     }
     void Indice(float indice) { Reel(indice, "#0.######"); }
-    // A length of the surface tables. Typed ones have at most two decimals, but the tools store more (a Ross
-    // corrector's last distance, an eyepiece's radii, a homothety's products): the line keeps the decimals the value
-    // has, so that the design read back solves as the one written. What a single-precision coefficient adds past
-    // the seventh significant digit is left out.
-    void Longueur(double valeur)
+    // A length. Typed ones have at most the decimals of their field's pattern (two in the surface tables), but the
+    // tools store more (a Ross corrector's last distance, an eyepiece's radii, a homothety's products): the line
+    // keeps the decimals the value has, so that the design read back solves as the one written. What a
+    // single-precision coefficient adds past the seventh significant digit is left out, unless the line so rounded
+    // would itself be rounded further when the design read back is saved: a design saved twice gives the same file.
+    void Longueur(double valeur, int minimum = 2)
     {
-        const double tolerance = 1e-7 * std::max(1.0, std::abs(valeur));
-        int decimales = 2;
-        for (double echelle = 100; decimales < 7; ++decimales, echelle *= 10)
-            if (std::abs(std::round(valeur * echelle) / echelle - valeur) <= tolerance)
+        int decimales = minimum;
+        for (; decimales < 7; ++decimales)
+        {
+            const double arrondie = Arrondie(valeur, decimales);
+            if (std::abs(arrondie - valeur) <= Tolerance(valeur) && DecimalesUtiles(arrondie, minimum) == decimales)
                 break;
+        }
         Reel(valeur, ("#0." + std::string(static_cast<std::size_t>(decimales), '#')).c_str());
     }
     void Entier(long long valeur) { Lignes.push_back(std::to_string(valeur)); }
@@ -57,6 +61,22 @@ public:
 
     std::vector<std::string> Lignes;
     bool Exact = false;
+
+private:
+    static double Tolerance(double valeur) { return 1e-7 * std::max(1.0, std::abs(valeur)); }
+    static double Arrondie(double valeur, int decimales)
+    {
+        const double echelle = std::pow(10.0, decimales);
+        return std::round(valeur * echelle) / echelle;
+    }
+    // The fewest decimals, from `minimum`, that give the value within the tolerance.
+    static int DecimalesUtiles(double valeur, int minimum)
+    {
+        int decimales = minimum;
+        while (decimales < 7 && std::abs(Arrondie(valeur, decimales) - valeur) > Tolerance(valeur))
+            ++decimales;
+        return decimales;
+    }
 };
 
 void EcritVerreLame(TLignes& l)
@@ -84,6 +104,18 @@ void EcritGroupe(TLignes& l)
     }
 }
 
+// The instrument's lengths, whose patterns have one or two decimals, are lengths as the tables' are: a homothety
+// gives them more decimals than their entry boxes. The coefficients keep their patterns.
+void EcritChamp(TLignes& l, double valeur, std::string_view motif)
+{
+    const std::size_t point = motif.find('.');
+    const std::size_t decimales = point == std::string_view::npos ? 0 : motif.size() - point - 1;
+    if (decimales <= 2)
+        l.Longueur(valeur, static_cast<int>(decimales));
+    else
+        l.Reel(valeur, std::string(motif).c_str());
+}
+
 void EcritInstrument(TLignes& l)
 {
     const TInstrument& instrument = Instrument;
@@ -94,8 +126,8 @@ void EcritInstrument(TLignes& l)
     for (const TChampFichier& champ : ChampsInstrument(type, instrument.SecondaireSurMenisque))
         switch (champ.Genre)
         {
-        case TGenreChamp::Reel: l.Reel(instrument.*champ.Reel, champ.Motif); break;
-        case TGenreChamp::ReelSimple: l.Reel(instrument.*champ.Simple, champ.Motif); break;
+        case TGenreChamp::Reel: EcritChamp(l, instrument.*champ.Reel, champ.Motif); break;
+        case TGenreChamp::ReelSimple: EcritChamp(l, instrument.*champ.Simple, champ.Motif); break;
         case TGenreChamp::Profil: l.Entier(instrument.ProfilLame); break;
         case TGenreChamp::LigneChamp: l.Texte(instrument.ChampCourbe ? "ChampCourbe" : "ChampPlan"); break;
         case TGenreChamp::Variante: l.Booleen(instrument.SecondaireSurMenisque); break;

@@ -226,6 +226,9 @@ TEST_F(FichierEcriture, LesLongueursDesTablesGardentLesDecimalesQueLesOutilsDonn
         {"somme binaire d'un centième", 5.47 + 0.01, "5,48"},
         {"homothétie d'un coefficient en 32 bits", 50 * static_cast<double>(1.08f), "54"},
         {"grande longueur", 1000 * static_cast<double>(1.08f), "1080"},
+        // -1232,0919 would be written -1232,092 once read back.
+        {"homothétie d'un coefficient en 32 bits au-delà de mille", -1053.07 * static_cast<double>(1.17f),
+         "-1232,0918548"},
         {"rayon plan", RayonPlan, "1E20"},
     };
     for (const TCas& c : cas)

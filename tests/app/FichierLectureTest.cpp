@@ -61,7 +61,24 @@ bool AGroupe(TTypeInstrument forme)
 }
 
 class FichierLecture : public FichierTest
-{};
+{
+protected:
+    struct TConceptionEcrite
+    {
+        TInstrument Instrument;
+        TDioptreGroupe Groupe;
+        TDioptre Dispositif;
+    };
+    // The design as it stands, saved as "a.qvd"; the state is then reset.
+    TConceptionEcrite EcritPuisReinitialise()
+    {
+        const TConceptionEcrite ecrite{Instrument, Groupe, Dispositif};
+        Etat.CheminDocument = Chemin("a.qvd");
+        EXPECT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        return ecrite;
+    }
+};
 
 TEST_F(FichierLecture, ChaqueFormeRevientDeSonFichier)
 {
@@ -93,13 +110,10 @@ TEST_F(FichierLecture, ChaqueFormeRevientDeSonFichier)
                 DonneDispositif(3);
             if (v.GroupeVide)
                 Groupe.NombreDioptresGroupe = 0;
-            const TInstrument ecrit = Instrument;
-            const TDioptreGroupe groupeEcrit = Groupe;
-            const TDioptre dispositifEcrit = Dispositif;
-            Etat.CheminDocument = Chemin("a.qvd");
-            ASSERT_TRUE(EcritFichierConception());
-
-            ReinitialiseEtat();
+            const TConceptionEcrite ecrite = EcritPuisReinitialise();
+            const TInstrument& ecrit = ecrite.Instrument;
+            const TDioptreGroupe& groupeEcrit = ecrite.Groupe;
+            const TDioptre& dispositifEcrit = ecrite.Dispositif;
             Services.Question.Posees.clear();
             ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
             EXPECT_TRUE(Services.Question.Posees.empty());
@@ -146,6 +160,59 @@ TEST_F(FichierLecture, ChaqueFormeRevientDeSonFichier)
             ASSERT_TRUE(EcritFichierConception());
             EXPECT_EQ(Octets(Chemin("b.qvd")), Octets(Chemin("a.qvd")));
         }
+}
+
+// A homothety by a 32-bit coefficient leaves lengths with more decimals than any entry box gives, and with the
+// coefficient's own noise past the seventh significant digit: the design read back holds what was written, and
+// saved again it is the same file.
+TEST_F(FichierLecture, UneConceptionMiseALEchelleRevientTelleQuelle)
+{
+    const auto proches = [](double lu, double ecrit) {
+        return std::abs(lu - ecrit) <= 1e-7 * std::max(1.0, std::abs(ecrit));
+    };
+    for (const TTypeInstrument forme : FormesInstrument)
+    {
+        SCOPED_TRACE(TitreSection(forme));
+        ConstruitFormeValide(forme);
+        DonneDispositif(3);
+        // A radius whose product has eight significant digits.
+        Dispositif.RayonDioptre[3] = -1053.07;
+        AppliqueHomothetie(1.17f, {true, true});
+        const TConceptionEcrite ecrite = EcritPuisReinitialise();
+        const TInstrument& ecrit = ecrite.Instrument;
+        const TDioptreGroupe& groupeEcrit = ecrite.Groupe;
+        const TDioptre& dispositifEcrit = ecrite.Dispositif;
+        ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
+        // The lengths; the coefficients the formulas give keep their patterns' decimals.
+        for (const TChampFichier& champ : ChampsInstrument(forme, ecrit.SecondaireSurMenisque))
+        {
+            if (champ.Genre == TGenreChamp::Reel && Tolerance(champ.Motif) >= 0.005)
+            {
+                EXPECT_PRED2(proches, Instrument.*champ.Reel, ecrit.*champ.Reel);
+            }
+            if (champ.Genre == TGenreChamp::ReelSimple)
+            {
+                EXPECT_PRED2(proches, Instrument.*champ.Simple, ecrit.*champ.Simple);
+            }
+        }
+        for (int i = 1; i <= (AGroupe(forme) ? groupeEcrit.NombreDioptresGroupe : 0); ++i)
+        {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_PRED2(proches, Groupe.RayonGroupe[k], groupeEcrit.RayonGroupe[k]) << i;
+            EXPECT_PRED2(proches, Groupe.EpaisseurGroupe[k], groupeEcrit.EpaisseurGroupe[k]) << i;
+            EXPECT_PRED2(proches, Groupe.DiametreGroupe[k], groupeEcrit.DiametreGroupe[k]) << i;
+        }
+        for (int i = 1; i <= dispositifEcrit.NombreDioptres; ++i)
+        {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_PRED2(proches, Dispositif.RayonDioptre[k], dispositifEcrit.RayonDioptre[k]) << i;
+            EXPECT_PRED2(proches, Dispositif.EpaisseurDioptre[k], dispositifEcrit.EpaisseurDioptre[k]) << i;
+            EXPECT_PRED2(proches, Dispositif.DiametreDioptre[k], dispositifEcrit.DiametreDioptre[k]) << i;
+        }
+        Etat.CheminDocument = Chemin("b.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        EXPECT_EQ(Octets(Chemin("b.qvd")), Octets(Chemin("a.qvd")));
+    }
 }
 
 // The focal length the views trace for the instrument alone, once the refresh has set the form up.
