@@ -183,7 +183,10 @@ void EcritReglages(TLignes& l)
     l.Entier(r.DensiteEtoileUnique);
     l.Entier(r.DensiteEtoileMultiple);
     l.Reel(Systeme.DecalageFoyerInitial, "#0.###");
-    l.Reel(Systeme.DistanceFoyerDioptre, "#0.###");
+    // The device's solved position is where a reopened design's search starts: at the decimals it was found to, the
+    // search ends where it began, at the position found; rounded, it may start off the solution, walk away from it
+    // and ask the user for a start.
+    l.Longueur(Systeme.DistanceFoyerDioptre, 3);
     l.Reel(Systeme.DistanceAxeRayonFoyer, "#0.#####");
     for (TColor teinte : r.TeinteVerre)
         l.Texte(TexteCouleur(teinte));

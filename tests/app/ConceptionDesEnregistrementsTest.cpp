@@ -18,8 +18,11 @@
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Sentinelles.h"
+#include "support/Verres.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -668,6 +671,43 @@ TEST_F(ConceptionDesEnregistrements, UnJournalCommenceSurUnNouveauDessinNAPasDeF
     EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
     ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
     EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
+}
+
+// An eyepiece's afocal search on a reopened design starts from the position the file keeps and ends there. Started
+// from that position rounded to three decimals, this Ramsden's search stepped 2 mm off, out to where its residual
+// turns, lost the ray and asked for a start.
+TEST_F(ConceptionDesEnregistrements, UnOculaireRouvertRetrouveSaPositionSansDemande)
+{
+    // A Schwarzschild of D 276.3, F1 716.25 and F 286.5, then a Ramsden of 7 mm behind its field stop: radius,
+    // thickness, diameter, glass behind.
+    const std::tuple<double, double, double, const TVerre*> rangees[] = {
+        {RayonDiaphragme, 2.5375, 4.76, &Air},
+        {RayonPlan, 1.001, 5.81, &BK7},
+        {-5.341, 5.404, 5.81, &Air},
+        {5.341, 1.001, 5.81, &BK7},
+        {RayonPlan, EpaisseurInfinie, 5.81, &Air},
+    };
+    ConstruitFormeValide(T::Schwarzschild);
+    TInstrument& I = Instrument;
+    std::tie(I.DiametreEntree, I.FocalePrimaire, I.FocaleResultante) = std::tuple(276.3, 716.25, 286.5);
+    I.DiametreSecondaire = 101.4f;
+    Dispositif.NombreDioptres = 0;
+    for (const auto& [rayon, epaisseur, diametre, verre] : rangees)
+        LigneDispositif(++Dispositif.NombreDioptres, rayon, epaisseur, diametre, *verre);
+    AppliqueIndices();
+    ConceptionRafraichie();
+    ASSERT_TRUE(Validite.SystemeAfocal);
+    ASSERT_TRUE(Services.DemandeFoyer.Demandes.empty());
+    const double position = Systeme.DistanceFoyerDioptre;
+    Etat.CheminDocument = Chemin("oculaire.qvd");
+    ASSERT_TRUE(EcritFichierConception());
+
+    ReinitialiseEtat();
+    ASSERT_TRUE(Ouvre(Chemin("oculaire.qvd")));
+    ConceptionRafraichie();
+    EXPECT_TRUE(Services.DemandeFoyer.Demandes.empty());
+    EXPECT_FALSE(Systeme.CalculInterrompu);
+    EXPECT_NEAR(Systeme.DistanceFoyerDioptre, position, 1e-6);
 }
 
 } // namespace

@@ -406,9 +406,9 @@ std::vector<std::string> CopieExacteAvecVues(const TReglagesVues& vues)
     return lignes;
 }
 
-// The two files' differing lines. The focus-to-device distance, which the afocal search finds again from the
-// file's rounded value, may move within the search's tolerance, and by the focus offset the file does not keep; a
-// distance that was not solved is found anew.
+// The two files' differing lines. The focus-to-device distance, which the search finds again from the file's
+// value, may move within the search's tolerance, and by the focus offset the file does not keep; a distance that was
+// not solved is found anew.
 std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vector<std::string>& enregistre,
                            bool resolue, double miseAuPoint)
 {
