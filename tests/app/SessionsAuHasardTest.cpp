@@ -62,26 +62,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The checks: those whose faults are mended run always; the others, whose faults are still open, run when
-// QUIVANE_CONTROLES names them (or says "tous"). Always: "zoom" (redo is still possible after a zoom or the rays
-// button), "zoom-exact" (redo after a look gives the exact copy it gave before), "incomplet" (values that leave a
-// Schmidt-Cassegrain incomplete), "copiee" (the copied rows compared), "fond" (sessions started on their file by a
-// first start, whose print background a replay must keep), "noms" (the forms whose type-list name differs from their
-// file's), "demande" (designs whose opening asks where the focus search starts, and the requests answered and stopped
-// counted in the run). On demand: "forme" (a new form chosen after a new design or an erase) and "reouverture" (the
-// design saved at each checkpoint opened again).
-bool ControleActif(const std::string& nom)
-{
-    if (nom == "zoom" || nom == "zoom-exact" || nom == "incomplet" || nom == "copiee" || nom == "fond" ||
-        nom == "noms" || nom == "demande")
-        return true;
-    const char* texte = std::getenv("QUIVANE_CONTROLES");
-    if (texte == nullptr)
-        return false;
-    const std::string controles = std::string(",") + texte + ",";
-    return controles == ",tous," || controles.find("," + nom + ",") != std::string::npos;
-}
-
 // The session running, for the dialogs' ports, which take no capture.
 std::mt19937* HasardCourant = nullptr;
 
@@ -360,8 +340,6 @@ struct TPointDeControle
 std::vector<std::string> ConceptionVue()
 {
     std::vector<std::string> t = ConceptionEntiere();
-    if (!ControleActif("copiee"))
-        return t;
     for (const auto& [ligne, matiere] : {std::pair{&Edition.LigneCopiee, &Edition.MatiereCopiee},
                                          std::pair{&Edition.LigneCopieeGroupe, &Edition.MatiereCopieeGroupe}})
     {
@@ -718,8 +696,6 @@ void SessionsAuHasard::TapeHorsConception()
 {
     // A primary radius that puts a Schmidt-Cassegrain's focal length below what it computes: the design is kept,
     // incomplete.
-    if (!ControleActif("incomplet") && Instrument.TypeInstrument == TTypeInstrument::SchmidtCassegrain)
-        return TapeValeur();
     if (!P->Saisie->isVisible())
         return OuvreValeur();
     const std::optional<double> nombre = NombreLisible(P->Saisie->text().toStdString(), PolitiqueDialogue);
@@ -734,8 +710,6 @@ void SessionsAuHasard::TapeHorsConception()
 
 void SessionsAuHasard::ChangeForme()
 {
-    if (!ControleActif("forme"))
-        return TapeValeur();
     QComboBox* types = ListesFiche->ComboBox;
     if (!types->isVisibleTo(P->Fiche))
     {
@@ -750,11 +724,6 @@ void SessionsAuHasard::ChangeForme()
     std::vector<std::string> entrees;
     for (const char* entree : EntreesListeTypes)
         entrees.emplace_back(entree);
-    if (!ControleActif("noms"))
-        std::erase_if(entrees, [](const std::string& e) {
-            return e == "Télescope de Houghton-Cassegrain" || e == "Télescope de Klevtsov-Cassegrain" ||
-                   e == "Télescope de Schmidt-Newton";
-        });
     const std::string entree = entrees[static_cast<std::size_t>(Entre(0, static_cast<int>(entrees.size()) - 1))];
     Trace("liste des types : " + entree);
     types->setCurrentText(QString::fromStdString(entree));
@@ -826,7 +795,7 @@ void SessionsAuHasard::VueApresAnnulation()
     if (regards.empty())
         return;
     regards[static_cast<std::size_t>(Entre(0, static_cast<int>(regards.size()) - 1))]();
-    if (!ControleActif("zoom") || !retablissable)
+    if (!retablissable)
         return;
     // Looking costs no edit: redo gives back what was undone, the views as last set.
     if (!P->Retablir->isEnabled())
@@ -836,8 +805,6 @@ void SessionsAuHasard::VueApresAnnulation()
         return;
     }
     P->Retablir->trigger();
-    if (!ControleActif("zoom-exact"))
-        return;
     const std::string ecarts = PremiersEcarts(CopieExacteAvecVues(vuesAvant), avant);
     if (ecarts.empty())
         return;
@@ -849,7 +816,7 @@ void SessionsAuHasard::EcritConceptions(TTypeInstrument forme, bool avecDisposit
 {
     // Some sessions start from a Newton's eyepiece whose afocal search starts past the lens, where the ray misses
     // it: the first solve asks where to start, and so may later ones.
-    const bool demande = ControleActif("demande") && avecDispositif && Pile(0.3);
+    const bool demande = avecDispositif && Pile(0.3);
     struct TConception
     {
         std::string Nom;
@@ -862,8 +829,7 @@ void SessionsAuHasard::EcritConceptions(TTypeInstrument forme, bool avecDisposit
         {"autre1.qvd", FormesInstrument[static_cast<std::size_t>(Entre(0, 15))], true, false},
         {"autre2.qvd", FormesInstrument[static_cast<std::size_t>(Entre(0, 15))], Pile(0.5), false},
     };
-    if (ControleActif("demande"))
-        conceptions.push_back({"lointain.qvd", TTypeInstrument::Newton, true, true});
+    conceptions.push_back({"lointain.qvd", TTypeInstrument::Newton, true, true});
     Autres.clear();
     // Saving refreshes once before the file is read back: a request there is not the session's.
     Notifications.DemandeDistanceFoyerDioptre = [] { return false; };
@@ -1035,24 +1001,14 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     fs::remove_all(Dossier);
     fs::create_directories(Dossier);
     EtatDeDepart();
-    if (ControleActif("fond"))
-    {
-        // A first start on the design's file, with the settings such a start gives.
-        EcritConceptions(forme, avecDispositif);
-        EtatDeDepart();
-        Principale_ = std::make_unique<TPrincipale>();
-        FormCreate(*Principale_, {Chemin("base.qvd")});
-        Principale_->show();
-        P = Principale_.get();
-        InstallePortsSession();
-    }
-    else
-    {
-        P = &Demarre();
-        EcritConceptions(forme, avecDispositif);
-        InstallePortsSession();
-        OuvreParLaFenetre(Chemin("base.qvd"));
-    }
+    // A first start on the design's file, with the settings such a start gives.
+    EcritConceptions(forme, avecDispositif);
+    EtatDeDepart();
+    Principale_ = std::make_unique<TPrincipale>();
+    FormCreate(*Principale_, {Chemin("base.qvd")});
+    Principale_->show();
+    P = Principale_.get();
+    InstallePortsSession();
     EXPECT_FALSE(Etat.Journal.Enregistrements.empty());
     Edition.AMettreAJour = true;
     RafraichitVue();
@@ -1141,7 +1097,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     for (const TPointDeControle& point : Points)
     {
         if (reussie)
-            reussie = Recuperations(point) && (!ControleActif("reouverture") || Reouverture(point));
+            reussie = Recuperations(point) && Reouverture(point);
         fs::remove_all(point.Copie);
     }
     for (int k = 1; k <= Enregistres; ++k)
@@ -1201,9 +1157,6 @@ public:
             return;
         for (const std::string& genre : GenresPas)
         {
-            if ((genre == "changement de forme" && !ControleActif("forme")) ||
-                (genre.starts_with("demande") && !ControleActif("demande")))
-                continue;
             EXPECT_GT(Agis[genre], 0) << "aucun pas \"" << genre << "\" n'a agi dans les sessions";
         }
     }
