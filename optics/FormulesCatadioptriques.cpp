@@ -387,11 +387,20 @@ void PrepareHoughtonCassegrain()
     }
     PlaceCorrecteurHoughton();
 
-    // The focus of corrector and primary alone, solved as a Lurie-Houghton.
+    // The focus of corrector and primary alone, solved as a Lurie-Houghton, without the lens device: the device
+    // stands at the system's focus, where its search starts, not at this one, from which that search lost its ray
+    // and asked the user for a start. The device's distance is left as it was.
     I.TypeInstrument = TTypeInstrument::LurieHoughton;
     Rayon.SinusAngleChamp = 0;
     Rayon.CosinusAngleChamp = 1;
-    SolutionReference(false);
+    {
+        const double distance = Systeme.DistanceFoyerDioptre;
+        const bool actif = Rayon.DispositifActif;
+        Rayon.DispositifActif = false;
+        SolutionReference(false);
+        Rayon.DispositifActif = actif;
+        Systeme.DistanceFoyerDioptre = distance;
+    }
     I.TypeInstrument = TTypeInstrument::HoughtonCassegrain;
     if (SolutionManquee())
         return;

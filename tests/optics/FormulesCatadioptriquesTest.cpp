@@ -16,6 +16,7 @@
 #include "optics/Notifications.h"
 #include "optics/PrepareForme.h"
 #include "optics/Rayon.h"
+#include "optics/Sentinelles.h"
 #include "optics/TraceMaksutov.h"
 #include "optics/TraceMaksutovCassegrain.h"
 #include "optics/Validite.h"
@@ -414,6 +415,47 @@ TEST_F(FormulesCatadioptriques, HoughtonCassegrainFoyerAuDegagement)
     EXPECT_DOUBLE_EQ(Instrument.DiametreMiroir, Instrument.DiametreUtilePrimaire);
     // Solved as a Lurie-Houghton for a while, it is a Houghton-Cassegrain again.
     EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::HoughtonCassegrain);
+}
+
+int DemandesDistance = 0;
+
+TEST_F(FormulesCatadioptriques, LeFoyerDuCorrecteurEtDuPrimaireNeCherchePasLeDispositif)
+{
+    // An eyepiece sending parallel light out, its search starting at these distances from the system's focus, where
+    // a saved design's search starts and from where it converges. From the corrector and primary's focus, some 600 mm
+    // farther back, the same distances lost the ray and asked the user for a start: the set-up finds that focus on
+    // the instrument alone.
+    for (const double depart : {-100.0, 100.0, 400.0})
+    {
+        SCOPED_TRACE(depart);
+        ConstruitFormeValide(TTypeInstrument::HoughtonCassegrain);
+        TDioptre& d = Dispositif;
+        d.NombreDioptres = 2;
+        const double rayons[] = {RayonPlan, -13};
+        const double epaisseurs[] = {4, EpaisseurInfinie};
+        for (std::size_t i = 1; i <= 2; ++i)
+        {
+            d.RayonDioptre[i] = rayons[i - 1];
+            d.EpaisseurDioptre[i] = epaisseurs[i - 1];
+            d.DiametreDioptre[i] = 20;
+            d.IndiceRouge[i + 1] = d.IndiceVert[i + 1] = d.IndiceBleu[i + 1] = i == 1 ? 1.51872f : 1.000278f;
+        }
+        FixeDistanceFoyerDioptre(depart);
+        VerifieValidite();
+        ASSERT_TRUE(Validite.DispositifValide);
+        DemandesDistance = 0;
+        Notifications.Bip = [](int) {};
+        Notifications.ReponseDonnee = [](TDemandeRecherche) -> std::optional<TReponseJournal> { return std::nullopt; };
+        Notifications.DemandeDistanceFoyerDioptre = [] {
+            ++DemandesDistance;
+            return false;
+        };
+
+        PrepareHoughtonCassegrain();
+
+        EXPECT_EQ(DemandesDistance, 0);
+        EXPECT_FALSE(Systeme.CalculInterrompu);
+    }
 }
 
 TEST_F(FormulesCatadioptriques, LunetteDiametreDeLObjectif)
