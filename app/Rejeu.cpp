@@ -491,7 +491,7 @@ void AppliqueCode(const TEnregistrementJournal& e)
     case CodeJournalChampCourbe: AppliqueChampCourbe(e.Index); return;
     case CodeJournalPositionDispositif: AppliqueEnregistrementPosition(e.Index, e.Valeur); return;
     case CodeJournalSecondaireSurMenisque: AppliqueSecondaireSurMenisque(e.Index); return;
-    case CodeJournalCalculRelance: Systeme.CalculInterrompu = false; return;
+    case CodeJournalCalculRelance: ReprendCalcul(); return;
     case CodeJournalReponseDemandeFoyer: RejoueReponseDemande(e.Index, e.Valeur); return;
     case CodeJournalZoomEtoiles:
     case CodeJournalVueZoomEtoiles: RejoueZoomEtoiles(e.Index, e.Valeur); return;

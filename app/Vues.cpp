@@ -8,6 +8,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/Navigation.h"
 #include "editing/Valide.h"
+#include "optics/FormulesSchmidt.h"
 #include "optics/Modele.h"
 #include "platform/Services.h"
 #include "sheet/EtatFiche.h"
@@ -100,9 +101,9 @@ void RelanceCalcul()
 {
     if (!Systeme.CalculInterrompu)
         return;
-    Systeme.CalculInterrompu = false;
     Edition.DocumentModifie = true;
     AjouteEnregistrement({CodeJournalCalculRelance, 0, "0"});
+    ReprendCalcul();
 }
 
 }

@@ -435,6 +435,13 @@ void AjusteFocaleSchmidt()
     CalculeCoefficientsLame();
 }
 
+void ReprendCalcul()
+{
+    Systeme.CalculInterrompu = false;
+    if (Instrument.TypeInstrument == TTypeInstrument::SchmidtNewton)
+        AjusteFocaleSchmidt();
+}
+
 void CalculeFocaleTraceeSchmidt()
 {
     const TGardeCalcul garde;

@@ -24,6 +24,9 @@ void CalculeMiroirSchmidtNewton();
 // Moves F1 (and R with it) until the traced focal length of the instrument alone is F within 0.01 mm. The
 // Schmidt-Newton's search starts from its mirror found from F, so that it ends where a read of its file ends.
 void AjusteFocaleSchmidt();
+// Starts again a computation the user had stopped. A Schmidt-Newton's mirror, which the edits made while it stood
+// stopped found from F without adjusting it to F, is adjusted then, as a read of its file adjusts it.
+void ReprendCalcul();
 // The other way round, for a camera read from its file, which keeps the mirror alone: F := the focal length the
 // mirror and plate trace, the mirror kept. The plate, converging near the axis, makes it longer than R / 2 by about
 // as much as it brings the focus F1 nearer.

@@ -9,6 +9,7 @@
 #include "editing/CodesJournal.h"
 #include "editing/EtatEdition.h"
 #include "editing/Stockage.h"
+#include "optics/FormulesSchmidt.h"
 #include "optics/Homothetie.h"
 #include "optics/Initialisation.h"
 #include "optics/PrepareForme.h"
@@ -310,6 +311,15 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
         {"focale tapée devant un dispositif", [] { StockeFocaleSchmidt(1000); }, false},
         {"distance lame-miroir tapée devant un dispositif", [] { StockeDistanceLameMiroir(900); }, true},
         {"diamètre d'entrée tapé", [] { StockeDiametreEntree(199.5); }, false},
+        // Typed while a computation the user stopped stands stopped, which solves nothing: the mirror is adjusted
+        // once a view starts the computation again.
+        {"diamètre d'entrée tapé, le calcul arrêté puis repris",
+         [] {
+             Systeme.CalculInterrompu = true;
+             StockeDiametreEntree(199.5);
+             ReprendCalcul();
+         },
+         false},
         {"homothétie de 1,5",
          [] {
              AppliqueHomothetie(1.5f, {true, true});
