@@ -9,6 +9,7 @@
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
+#include "dialogs/RossCalcul.h"
 #include "editing/CodesJournal.h"
 #include "editing/CommandesLignes.h"
 #include "editing/ListeTypes.h"
@@ -708,6 +709,31 @@ TEST_F(ConceptionDesEnregistrements, UnOculaireRouvertRetrouveSaPositionSansDema
     EXPECT_TRUE(Services.DemandeFoyer.Demandes.empty());
     EXPECT_FALSE(Systeme.CalculInterrompu);
     EXPECT_NEAR(Systeme.DistanceFoyerDioptre, position, 1e-6);
+}
+
+// The start the user gave to a request of the device's search is the start of every later set-up, the instrument
+// alone's included, which the set-up that asked had solved before it: the design shown is the one a second refresh,
+// undo and redo, a replay and a recovery give.
+TEST_F(ConceptionDesEnregistrements, UnDepartDonneAuDispositifVautAussiPourLInstrumentSeul)
+{
+    // A Schmidt whose mirror is made shorter: the Ross proposed for it does not find the focus from the usual start.
+    OuvreBase(T::Schmidt, false);
+    Modifie(SaisieRayonCourburePrimaireSchmidt, 241.3);
+    ConceptionRafraichie();
+    ASSERT_TRUE(CreeCorrecteurRoss());
+    Services.DemandeFoyer.RepondDecalage("4.18");
+    const std::vector<std::string> vue = EntiereRafraichie();
+    ASSERT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
+    ASSERT_FALSE(Systeme.CalculInterrompu);
+
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), vue), "");
+    AnnulerExecute();
+    RetablirExecute();
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), vue), "");
+    EXPECT_EQ(Ecarts(RejoueeDepuisLePremierEnregistrement(), vue), "");
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), vue), "");
+    EXPECT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
 }
 
 } // namespace
