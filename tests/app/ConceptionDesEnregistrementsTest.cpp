@@ -13,6 +13,7 @@
 #include "editing/CodesJournal.h"
 #include "editing/CommandesLignes.h"
 #include "editing/ListeTypes.h"
+#include "editing/Navigation.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
 #include "optics/DefautsTypes.h"
@@ -734,6 +735,38 @@ TEST_F(ConceptionDesEnregistrements, UnDepartDonneAuDispositifVautAussiPourLInst
     ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
     EXPECT_EQ(Ecarts(EntiereRafraichie(), vue), "");
     EXPECT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
+}
+
+// The row the navigation adds past a table's last is journaled as its diameter, a stored cell whose replay lets a
+// failed computation try again: the window lets it too, in both tables.
+TEST_F(ConceptionDesEnregistrements, UneLigneAjouteeParLaNavigationRelanceUnCalculEchoue)
+{
+    const struct
+    {
+        TTableEditee Table;
+        TCodeSaisie Matiere;
+        int (*Derniere)();
+    } tables[] = {
+        {TTableEditee::Dispositif, SaisieMatiereDioptre, [] { return Dispositif.NombreDioptres; }},
+        {TTableEditee::Groupe, SaisieMatiereGroupe, [] { return Groupe.NombreDioptresGroupe; }},
+    };
+    for (const auto& t : tables)
+    {
+        SCOPED_TRACE(static_cast<int>(t.Table));
+        // The Houghton-Cassegrain with the test's device: its computation fails.
+        OuvreBase(T::HoughtonCassegrain);
+        ConceptionRafraichie();
+        ASSERT_TRUE(Systeme.CalculEchoue);
+        const int derniere = t.Derniere();
+        Edition.TableEditee = t.Table;
+        Edition.LigneCourante = derniere;
+        EtatSaisie.CodeSaisie = t.Matiere;
+        OuvreSaisieSuivante(t.Matiere);
+        ASSERT_EQ(t.Derniere(), derniere + 1);
+        const std::vector<std::string> vue = EntiereRafraichie();
+        EXPECT_FALSE(Systeme.CalculEchoue);
+        EXPECT_EQ(Ecarts(RejoueeDepuisLePremierEnregistrement(), vue), "");
+    }
 }
 
 } // namespace
