@@ -538,10 +538,14 @@ void MetEnPlace()
 void RecalculeConception()
 {
     const bool arrete = Systeme.CalculInterrompu;
+    const double departDecalage = Systeme.DecalageFoyerInitial;
     MetEnPlace();
     // A computation stopped here leaves what every later set-up leaves while it stays stopped, one that solves
     // nothing: where a search stood when it stopped, and what was measured from there, depends on how it got there.
-    if (Systeme.CalculInterrompu && !arrete)
+    // So does a start shift the user gave to a request of the device's search: the instrument alone was solved
+    // before, from the old start, and every later set-up solves it from the new one.
+    if ((Systeme.CalculInterrompu && !arrete) ||
+        (!Systeme.CalculInterrompu && Systeme.DecalageFoyerInitial != departDecalage))
         MetEnPlace();
 }
 

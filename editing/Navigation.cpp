@@ -461,7 +461,9 @@ void PasLigneDispositif()
         const double diametre = Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne)];
         Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne + 1)] = diametre;
         // Journaled as the lens group's new row is: its diameter's record grows the table to it on a replay, which
-        // a glass name committed without moving on must not do.
+        // a glass name committed without moving on must not do. That record is a diameter stored, which lets a
+        // failed computation try again, as every stored cell does: so does the row here.
+        Systeme.CalculEchoue = false;
         Journalise(SaisieDiametreDioptre, ligne + 1, diametre);
         Edition.LigneCourante = ligne + 1;
         // The table grows now, so that the row being typed shows, with its highlight, under the box.
@@ -516,6 +518,8 @@ void PasLigneGroupe()
         Groupe.NombreDioptresGroupe = ligne + 1;
         const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(ligne)];
         Groupe.DiametreGroupe[static_cast<std::size_t>(ligne + 1)] = diametre;
+        // A diameter stored, as its record replays: a failed computation tries again.
+        Systeme.CalculEchoue = false;
         Journalise(SaisieDiametreGroupe, ligne + 1, diametre);
         Edition.AMettreAJour = true;
     }

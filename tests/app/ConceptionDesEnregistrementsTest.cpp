@@ -9,9 +9,11 @@
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
+#include "dialogs/RossCalcul.h"
 #include "editing/CodesJournal.h"
 #include "editing/CommandesLignes.h"
 #include "editing/ListeTypes.h"
+#include "editing/Navigation.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
 #include "optics/DefautsTypes.h"
@@ -708,6 +710,63 @@ TEST_F(ConceptionDesEnregistrements, UnOculaireRouvertRetrouveSaPositionSansDema
     EXPECT_TRUE(Services.DemandeFoyer.Demandes.empty());
     EXPECT_FALSE(Systeme.CalculInterrompu);
     EXPECT_NEAR(Systeme.DistanceFoyerDioptre, position, 1e-6);
+}
+
+// The start the user gave to a request of the device's search is the start of every later set-up, the instrument
+// alone's included, which the set-up that asked had solved before it: the design shown is the one a second refresh,
+// undo and redo, a replay and a recovery give.
+TEST_F(ConceptionDesEnregistrements, UnDepartDonneAuDispositifVautAussiPourLInstrumentSeul)
+{
+    // A Schmidt whose mirror is made shorter: the Ross proposed for it does not find the focus from the usual start.
+    OuvreBase(T::Schmidt, false);
+    Modifie(SaisieRayonCourburePrimaireSchmidt, 241.3);
+    ConceptionRafraichie();
+    ASSERT_TRUE(CreeCorrecteurRoss());
+    Services.DemandeFoyer.RepondDecalage("4.18");
+    const std::vector<std::string> vue = EntiereRafraichie();
+    ASSERT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
+    ASSERT_FALSE(Systeme.CalculInterrompu);
+
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), vue), "");
+    AnnulerExecute();
+    RetablirExecute();
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), vue), "");
+    EXPECT_EQ(Ecarts(RejoueeDepuisLePremierEnregistrement(), vue), "");
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), vue), "");
+    EXPECT_EQ(Services.DemandeFoyer.Demandes.size(), 1u);
+}
+
+// The row the navigation adds past a table's last is journaled as its diameter, a stored cell whose replay lets a
+// failed computation try again: the window lets it too, in both tables.
+TEST_F(ConceptionDesEnregistrements, UneLigneAjouteeParLaNavigationRelanceUnCalculEchoue)
+{
+    const struct
+    {
+        TTableEditee Table;
+        TCodeSaisie Matiere;
+        int (*Derniere)();
+    } tables[] = {
+        {TTableEditee::Dispositif, SaisieMatiereDioptre, [] { return Dispositif.NombreDioptres; }},
+        {TTableEditee::Groupe, SaisieMatiereGroupe, [] { return Groupe.NombreDioptresGroupe; }},
+    };
+    for (const auto& t : tables)
+    {
+        SCOPED_TRACE(static_cast<int>(t.Table));
+        // The Houghton-Cassegrain with the test's device: its computation fails.
+        OuvreBase(T::HoughtonCassegrain);
+        ConceptionRafraichie();
+        ASSERT_TRUE(Systeme.CalculEchoue);
+        const int derniere = t.Derniere();
+        Edition.TableEditee = t.Table;
+        Edition.LigneCourante = derniere;
+        EtatSaisie.CodeSaisie = t.Matiere;
+        OuvreSaisieSuivante(t.Matiere);
+        ASSERT_EQ(t.Derniere(), derniere + 1);
+        const std::vector<std::string> vue = EntiereRafraichie();
+        EXPECT_FALSE(Systeme.CalculEchoue);
+        EXPECT_EQ(Ecarts(RejoueeDepuisLePremierEnregistrement(), vue), "");
+    }
 }
 
 } // namespace
