@@ -47,13 +47,12 @@ public:
     // would itself be rounded further when the design read back is saved: a design saved twice gives the same file.
     void Longueur(double valeur, int minimum = 2)
     {
-        int decimales = minimum;
-        for (; decimales < 7; ++decimales)
-        {
-            const double arrondie = Arrondie(valeur, decimales);
-            if (std::abs(arrondie - valeur) <= Tolerance(valeur) && DecimalesUtiles(arrondie, minimum) == decimales)
-                break;
-        }
+        // Rounded at the seventh decimal without a shorter form found, the line may read back as a value whose own
+        // line is shorter: that shorter line is written at once.
+        int decimales = DecimalesLigne(valeur, minimum);
+        for (int relue = DecimalesLigne(Arrondie(valeur, decimales), minimum); relue < decimales;
+             relue = DecimalesLigne(Arrondie(valeur, decimales), minimum))
+            decimales = relue;
         Reel(valeur, ("#0." + std::string(static_cast<std::size_t>(decimales), '#')).c_str());
     }
     void Entier(long long valeur) { Lignes.push_back(std::to_string(valeur)); }
@@ -68,6 +67,19 @@ private:
     {
         const double echelle = std::pow(10.0, decimales);
         return std::round(valeur * echelle) / echelle;
+    }
+    // The fewest decimals, from `minimum`, whose rounding gives the value within the tolerance and is itself
+    // written with as many.
+    static int DecimalesLigne(double valeur, int minimum)
+    {
+        int decimales = minimum;
+        for (; decimales < 7; ++decimales)
+        {
+            const double arrondie = Arrondie(valeur, decimales);
+            if (std::abs(arrondie - valeur) <= Tolerance(valeur) && DecimalesUtiles(arrondie, minimum) == decimales)
+                break;
+        }
+        return decimales;
     }
     // The fewest decimals, from `minimum`, that give the value within the tolerance.
     static int DecimalesUtiles(double valeur, int minimum)

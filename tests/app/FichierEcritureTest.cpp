@@ -229,6 +229,8 @@ TEST_F(FichierEcriture, LesLongueursDesTablesGardentLesDecimalesQueLesOutilsDonn
         // -1232,0919 would be written -1232,092 once read back.
         {"homothétie d'un coefficient en 32 bits au-delà de mille", -1053.07 * static_cast<double>(1.17f),
          "-1232,0918548"},
+        // Rounded to seven decimals, 0,6420789, it would be written 0,642079 once read back.
+        {"diamètre calculé entre deux sixièmes", 0.642078894902667, "0,642079"},
         {"rayon plan", RayonPlan, "1E20"},
     };
     for (const TCas& c : cas)
