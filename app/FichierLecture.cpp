@@ -349,6 +349,7 @@ public:
         if (L.Arrete() || Exces || EstModePlacement(Mode))
             return;
         LitReglages(false);
+        DeriveALaHauteurLue();
         for (std::size_t k = 0; k < Reglages.TeinteVerre.size(); ++k)
             Reglages.TeinteVerre[k] = L.Teinte(TeintesParDefaut[k]);
     }
@@ -529,6 +530,24 @@ private:
             return;
         AppliqueIndices();
         DeriveInstrumentLu(type);
+        FormeDerivee = type;
+        HauteurDerivee = Systeme.DistanceAxeRayonFoyer;
+    }
+
+    // The Schmidt forms' mirror is found by tracing the reference ray, whose height comes in the settings, after
+    // the set-up: the mirror an edit adjusted at the file's height is found again at that height, the settings read
+    // kept.
+    void DeriveALaHauteurLue()
+    {
+        if (FormeDerivee != TTypeInstrument::Schmidt && FormeDerivee != TTypeInstrument::SchmidtNewton)
+            return;
+        if (Systeme.DistanceAxeRayonFoyer == HauteurDerivee)
+            return;
+        const TSysteme lu = Systeme;
+        DeriveInstrumentLu(FormeDerivee);
+        Systeme.DecalageFoyerInitial = lu.DecalageFoyerInitial;
+        FixeDistanceFoyerDioptre(lu.DistanceFoyerDioptre);
+        Systeme.DistanceAxeRayonFoyer = lu.DistanceAxeRayonFoyer;
     }
 
     void LitRangee(int r)
@@ -638,6 +657,8 @@ private:
     TLecteur& L;
     const TCopieConception& Avant;
     const bool Derive;
+    TTypeInstrument FormeDerivee = TTypeInstrument::Aucun;
+    double HauteurDerivee = 0;
 };
 
 bool EstVersion3(const std::string& entete)

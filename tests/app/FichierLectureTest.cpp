@@ -328,6 +328,12 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
         {"diamètre du miroir tapé", [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, false},
         {"diamètre du miroir tapé, lu après une conception valide",
          [] { StockeDiametreMiroir(SaisieDiametreMiroir, 240); }, true},
+        {"épaisseur de lame tapée, le rayon de référence plus haut",
+         [] {
+             Systeme.DistanceAxeRayonFoyer = 0.454;
+             StockeEpaisseurLame(9.9);
+         },
+         false},
     };
     for (const TCas& c : cas)
     {
@@ -341,6 +347,7 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
         ASSERT_TRUE(Validite.DispositifValide);
         c.Saisie();
         const TInstrument saisi = Instrument;
+        const double hauteur = Systeme.DistanceAxeRayonFoyer;
         // The plate lengthens the focal length of the mirror alone by a few millimetres, whatever the device.
         EXPECT_GT(saisi.FocalePrimaire, 0.99 * saisi.FocaleResultante);
         EXPECT_LT(saisi.FocalePrimaire, saisi.FocaleResultante);
@@ -353,7 +360,10 @@ TEST_F(FichierLecture, LeMiroirDuSchmidtNewtonRevientCommeLaSaisieLeLaisse)
         EXPECT_DOUBLE_EQ(Instrument.FocalePrimaire, saisi.FocalePrimaire);
         EXPECT_DOUBLE_EQ(Instrument.RayonCourburePrimaire, saisi.RayonCourburePrimaire);
 
-        // Read as an instrument into a design whose device stays, it is the same mirror again.
+        // Read as an instrument into a design whose device stays, it is the same mirror again; a new instrument
+        // takes the default reference ray, at which a mirror adjusted at another height is another mirror.
+        if (hauteur != DistanceAxeRayonFoyerDefaut())
+            continue;
         ReinitialiseEtat();
         DonneDispositif(2);
         ASSERT_TRUE(LitSurInstrumentNeuf(Chemin("a.qvd"), true));
