@@ -6,6 +6,7 @@
 
 #include "editing/ClicsFiche.h"
 #include "editing/CodesJournal.h"
+#include "editing/EtapesJournal.h"
 #include "editing/Nombres.h"
 #include "editing/Regles.h"
 #include "editing/Stockage.h"
@@ -542,11 +543,20 @@ void RegleDistanceImage()
         JournaliseDistance(SaisieDistanceAxeImage, Reglages.RayonsLumineuxTraces ? 1 : 0, Reglages.DistanceAxeImage);
 }
 
+// A radius may first raise a gap to its minimum: the gap's record and the radius's are one change, which the window
+// computes once, so a replay must not compute the design between them.
+void RegleRayonEnUneEtape(void (*regle)())
+{
+    const std::int32_t debut = DebutEtapeJournal();
+    regle();
+    TermineEtapeJournal(debut);
+}
+
 void AppliqueRegleCellule(TCodeSaisie code)
 {
     switch (code)
     {
-    case SaisieRayonDioptre: return RegleRayonDioptre();
+    case SaisieRayonDioptre: return RegleRayonEnUneEtape(RegleRayonDioptre);
     case SaisieEpaisseurDioptre: return RegleEpaisseur(TableDispositif());
     case SaisieDiametreDioptre: return RegleDiametre(TableDispositif());
     case SaisieIndiceRouge:
@@ -558,11 +568,11 @@ void AppliqueRegleCellule(TCodeSaisie code)
     case SaisieMatiereDioptre: return RegleMatiere(code, Ligne());
     case SaisieDistanceAxeEtoile: return RegleDistanceEtoile();
     case SaisieDistanceAxeImage: return RegleDistanceImage();
-    case SaisieRayonGroupe: return RegleRayonGroupe();
+    case SaisieRayonGroupe: return RegleRayonEnUneEtape(RegleRayonGroupe);
     case SaisieEpaisseurGroupe: return RegleEpaisseur(TableGroupe());
     case SaisieDiametreGroupe: return RegleDiametre(TableGroupe());
     case SaisieMatiereGroupe: return RegleMatiere(code, Ligne());
-    case SaisieRayonLigneMiroir: return RegleRayonSecondaire();
+    case SaisieRayonLigneMiroir: return RegleRayonEnUneEtape(RegleRayonSecondaire);
     case SaisieIndiceRougeLame:
     case SaisieIndiceVertLame:
     case SaisieIndiceBleuLame:

@@ -198,9 +198,10 @@ TEST_F(TableDispositif, RayonQuiAmincitLEcartDerriere)
     EXPECT_EQ(Appels.Questions[0].Titre, "Quivane - Rayon de courbure");
     EXPECT_EQ(Appels.Questions[0].Texte, QuestionApres);
     EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, SaisieRayonDioptre);
+    // The raised gap and the radius are one change, closed as such: a replay computes the design once, after both.
     EXPECT_EQ(Textes(Appels.Enregistrements),
-              (std::vector{Enregistrement(SaisieEpaisseurDioptre, 1, Dispositif.EpaisseurDioptre[1]),
-                           Enregistrement(SaisieRayonDioptre, 1, 60)}));
+              (std::vector<std::string>{Enregistrement(SaisieEpaisseurDioptre, 1, Dispositif.EpaisseurDioptre[1]),
+                                        Enregistrement(SaisieRayonDioptre, 1, 60), "-33 2 0"}));
 
     // Answered no, nothing changes.
     ReinitialiseProgramme();
@@ -230,7 +231,8 @@ TEST_F(TableDispositif, DeuxEcartsTropMincesLeSecondSeTait)
     EXPECT_GT(Dispositif.EpaisseurDioptre[1], 8);
     EXPECT_EQ(Dispositif.EpaisseurDioptre[2], 5);
     EXPECT_EQ(Dispositif.RayonDioptre[2], -1e20);
-    EXPECT_EQ(Appels.Enregistrements.size(), 2u);
+    EXPECT_EQ(Appels.Enregistrements.size(), 3u);
+    EXPECT_EQ(Appels.Enregistrements.back().Code, CodeJournalFinCommande);
 
     // The next attempt asks about the gap behind.
     Reponses->Ajoute(7);
@@ -708,6 +710,8 @@ TEST_F(TableGroupe, RayonDuSecondaireDuKlevtsov)
     EXPECT_EQ(Appels.Messages[0].Titre, "Quivane - Rayon de courbure du miroir secondaire");
     EXPECT_EQ(Appels.Messages[0].Texte,
               "Le rayon de courbure ne peut pas être inférieur à la moitié du diamètre du miroir.");
+    // The shown position at the journal's end, where a commit in the window leaves it.
+    Edition.PositionJournal = 0;
 
     // A radius whose sag crosses the last group surface's: the gap in front of the mirror is raised.
     Groupe.EpaisseurGroupe[2] = 0;
@@ -719,9 +723,9 @@ TEST_F(TableGroupe, RayonDuSecondaireDuKlevtsov)
     EXPECT_EQ(Appels.Questions[0].Texte, QuestionAvant);
     EXPECT_EQ(Instrument.RayonCourbureSecondaire, -100);
     const std::size_t n = Appels.Enregistrements.size();
-    EXPECT_EQ(Textes({Appels.Enregistrements[n - 2], Appels.Enregistrements[n - 1]}),
-              (std::vector{Enregistrement(SaisieEpaisseurGroupe, 2, Groupe.EpaisseurGroupe[2]),
-                           Enregistrement(SaisieRayonLigneMiroir, 0, -100)}));
+    EXPECT_EQ(Textes({Appels.Enregistrements[n - 3], Appels.Enregistrements[n - 2], Appels.Enregistrements[n - 1]}),
+              (std::vector<std::string>{Enregistrement(SaisieEpaisseurGroupe, 2, Groupe.EpaisseurGroupe[2]),
+                                        Enregistrement(SaisieRayonLigneMiroir, 0, -100), "-33 2 0"}));
     EXPECT_GT(Groupe.EpaisseurGroupe[2], 0);
 }
 
