@@ -13,6 +13,7 @@
 #include "optics/Initialisation.h"
 #include "optics/Validite.h"
 #include "platform/Format.h"
+#include "sheet/ControlesBlocs.h"
 
 #include <cmath>
 #include <span>
@@ -591,6 +592,14 @@ void AppliqueRegleCellule(TCodeSaisie code)
 void RegleCelluleTableau(TCodeSaisie code)
 {
     // The rules journal what their own commit changed: a recompute still pending from before is not theirs.
+    // A cell of the lens group, or of the plate or meniscus glass, is stored only on a form whose sheet has its
+    // table: a box left open across an undo to another form would store a value its journal record never gives
+    // back, the record of such a cell being dropped on that form.
+    const bool groupe = code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe;
+    const bool lame = code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame;
+    if ((groupe && !FormePossede(Instrument.TypeInstrument, TControleBloc::TableauKlevtsov)) ||
+        (lame && !FormePossede(Instrument.TypeInstrument, TControleBloc::TableauSchmidt)))
+        return;
     const bool enAttente = std::exchange(Edition.AMettreAJour, false);
     AppliqueRegleCellule(code);
     Edition.AMettreAJour = Edition.AMettreAJour || enAttente;

@@ -247,4 +247,24 @@ TEST_F(JournalCellules, AnnulerJusteApresUnPasDuGroupeRendLaValeur)
     EXPECT_EQ(::Groupe.RayonGroupe[2], pas);
 }
 
+// A group cell whose box outlived its form (an undo back to a design of another form) stores nothing there: its
+// record would be dropped by the replay on that form, so the design would not be its journal's.
+TEST_F(JournalCellules, UneCelluleDuGroupeNeSeStockePasSurUneFormeSansSonTableau)
+{
+    OuvreBase(T::Lunette);
+    const int ligne = ::Groupe.NombreDioptresGroupe + 1;
+    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.LigneCourante = ligne;
+    OuvreCellule(SaisieMatiereGroupe);
+    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereGroupe);
+    Instrument.TypeInstrument = T::Newton;
+    const auto groupe = ::Groupe;
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+    EtatSaisie.Saisie.Texte = "Air";
+    ValideSaisie();
+    EXPECT_EQ(::Groupe.NombreDioptresGroupe, groupe.NombreDioptresGroupe);
+    EXPECT_EQ(::Groupe.MatiereGroupe, groupe.MatiereGroupe);
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements);
+}
+
 } // namespace
