@@ -597,9 +597,6 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         if (!entreCommandes[position])
             continue;
         RecalculeConception();
-        // As after the refresh that followed the command: the answers its computation did not ask for are not
-        // given to a later one.
-        OublieReponsesJournal();
         if (arrete())
             return;
         // Only while the records are still the journal's, and the design theirs.
