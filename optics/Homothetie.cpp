@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -226,6 +227,17 @@ void HomothetieInstrument(double c)
     }
 }
 
+// The shortest decimal that reads back as this 32-bit number, as a double.
+double DecimalDuCoefficient(float coefficient)
+{
+    std::array<char, 32> texte{};
+    const auto ecrit = std::to_chars(texte.data(), texte.data() + texte.size(), coefficient);
+    double c = coefficient;
+    if (ecrit.ec == std::errc())
+        std::from_chars(texte.data(), ecrit.ptr, c);
+    return c;
+}
+
 } // namespace
 
 TLimitesHomothetie VerifieLimitesHomothetie(double c, TPartiesHomothetie parties)
@@ -251,7 +263,10 @@ TLimitesHomothetie VerifieLimitesHomothetie(double c, TPartiesHomothetie parties
 
 void AppliqueHomothetie(float coefficient, TPartiesHomothetie parties)
 {
-    const double c = coefficient;
+    // The coefficient the user typed, 1.09 say, and not the 32-bit number nearest it: that one's noise in the eighth
+    // digit would leave lengths such as 218.0000067 that the design file writes as 218, so the design read back would
+    // not be the one scaled.
+    const double c = DecimalDuCoefficient(coefficient);
     if (parties.Dispositif)
     {
         TDioptre& d = Dispositif;

@@ -38,6 +38,19 @@ TEST(Homothetie, UnNewtonDoubleAvecSonPlan)
     EXPECT_EQ(Dispositif.DiametreDioptre, dispositif.DiametreDioptre);
 }
 
+// A coefficient typed 1.09 scales by 1.09: the 32-bit number nearest it would give 218.0000067, which a design file
+// writes as 218.
+TEST(Homothetie, LeCoefficientEstCeluiQuiEstTape)
+{
+    ConstruitFormeDerivee(TTypeInstrument::Newton);
+    LigneDispositif(1, 50, 5, 30, BK7);
+    Dispositif.NombreDioptres = 1;
+    AppliqueHomothetie(1.09f, {true, true});
+    EXPECT_EQ(Instrument.DiametreEntree, 200 * 1.09);
+    EXPECT_EQ(Instrument.FocalePrimaire, 1000 * 1.09);
+    EXPECT_EQ(Dispositif.RayonDioptre[1], 50 * 1.09);
+}
+
 // Planes, stops, the infinite last thickness and unset thicknesses are kept at any coefficient, in the device and
 // in the lens group; every other length is multiplied.
 TEST(Homothetie, LesValeursSpecialesNeSontPasDesLongueurs)
