@@ -6,7 +6,6 @@
 
 #include "editing/ClicsFiche.h"
 #include "editing/CodesJournal.h"
-#include "editing/EtapesJournal.h"
 #include "editing/Nombres.h"
 #include "editing/Regles.h"
 #include "editing/Stockage.h"
@@ -544,20 +543,11 @@ void RegleDistanceImage()
         JournaliseDistance(SaisieDistanceAxeImage, Reglages.RayonsLumineuxTraces ? 1 : 0, Reglages.DistanceAxeImage);
 }
 
-// A radius may first raise a gap to its minimum: the gap's record and the radius's are one change, which the window
-// computes once, so a replay must not compute the design between them.
-void RegleRayonEnUneEtape(void (*regle)())
-{
-    const std::int32_t debut = DebutEtapeJournal();
-    regle();
-    TermineEtapeJournal(debut);
-}
-
 void AppliqueRegleCellule(TCodeSaisie code)
 {
     switch (code)
     {
-    case SaisieRayonDioptre: return RegleRayonEnUneEtape(RegleRayonDioptre);
+    case SaisieRayonDioptre: return RegleRayonDioptre();
     case SaisieEpaisseurDioptre: return RegleEpaisseur(TableDispositif());
     case SaisieDiametreDioptre: return RegleDiametre(TableDispositif());
     case SaisieIndiceRouge:
@@ -569,11 +559,11 @@ void AppliqueRegleCellule(TCodeSaisie code)
     case SaisieMatiereDioptre: return RegleMatiere(code, Ligne());
     case SaisieDistanceAxeEtoile: return RegleDistanceEtoile();
     case SaisieDistanceAxeImage: return RegleDistanceImage();
-    case SaisieRayonGroupe: return RegleRayonEnUneEtape(RegleRayonGroupe);
+    case SaisieRayonGroupe: return RegleRayonGroupe();
     case SaisieEpaisseurGroupe: return RegleEpaisseur(TableGroupe());
     case SaisieDiametreGroupe: return RegleDiametre(TableGroupe());
     case SaisieMatiereGroupe: return RegleMatiere(code, Ligne());
-    case SaisieRayonLigneMiroir: return RegleRayonEnUneEtape(RegleRayonSecondaire);
+    case SaisieRayonLigneMiroir: return RegleRayonSecondaire();
     case SaisieIndiceRougeLame:
     case SaisieIndiceVertLame:
     case SaisieIndiceBleuLame:

@@ -1,6 +1,7 @@
 // The commit of the entry box: dispatch on the field code, then the ending every call shares.
 #include "editing/Valide.h"
 
+#include "editing/EtapesJournal.h"
 #include "editing/Navigation.h"
 #include "editing/Ports.h"
 #include "editing/Regles.h"
@@ -49,7 +50,7 @@ bool EstMotSpecial(const std::string& texte)
     return false;
 }
 
-void AppliqueRegle(TCodeSaisie code)
+void AppliqueRegleSeule(TCodeSaisie code)
 {
     if (code >= SaisieLongueurOndeRouge && code <= SaisieLongueurOndeBleue)
         return PortsEdition.AppliqueLongueurOnde();
@@ -57,6 +58,16 @@ void AppliqueRegle(TCodeSaisie code)
         return RegleCelluleTableau(code);
     if (!AppliqueRegleInstrument(code))
         AppliqueRegleLame(code);
+}
+
+// What one value's commit journals is one change, which the window computes once: an entrance diameter that gives
+// the lens group's first diameters, a radius that first raises a gap. A replay computing the design between those
+// records would run a solve the user never saw, and ask what the user was never asked.
+void AppliqueRegle(TCodeSaisie code)
+{
+    const std::int32_t debut = DebutEtapeJournal();
+    AppliqueRegleSeule(code);
+    TermineEtapeJournal(debut);
 }
 
 // The commands that place another file's lens device relative to this one follow the device's state.

@@ -926,8 +926,11 @@ TEST_F(Journal_, LEntreeDUnHoughtonNeRajoutePasLaLigneDuGroupeCoupee)
         ValideSaisie();
         ConceptionRafraichie();
         ASSERT_EQ(Groupe.NombreDioptresGroupe, 1);
-        const TEnregistrementJournal& dernier = Etat.Journal.Enregistrements.back();
+        // The entrance and the group's row, closed as one change.
+        const std::size_t n = Etat.Journal.Enregistrements.size();
+        const TEnregistrementJournal& dernier = Etat.Journal.Enregistrements[n - 2];
         EXPECT_EQ(std::tie(dernier.Code, dernier.Index), std::make_tuple(SaisieDiametreGroupe, 1));
+        EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalFinCommande);
         Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
         RejoueJournal();
         ConceptionRafraichie();

@@ -368,10 +368,13 @@ TEST_F(SaisieForme, HoughtonDiametreDonneLePremierDioptreDuCorrecteur)
 
     EXPECT_EQ(Groupe.DiametreGroupe[1], 250);
     EXPECT_EQ(Groupe.DiametreGroupe[2], 200) << "rows already given a diameter keep it";
-    ASSERT_EQ(Appels.Enregistrements.size(), 3u);
+    // One change, closed as such: a replay computes the design once, after the three, as the window did.
+    ASSERT_EQ(Appels.Enregistrements.size(), 4u);
     EXPECT_EQ(Appels.Enregistrements[1].Code, SaisieDiametreGroupe);
     EXPECT_EQ(Appels.Enregistrements[1].Index, 1);
     EXPECT_EQ(Appels.Enregistrements[2].Index, 2);
+    EXPECT_EQ(Appels.Enregistrements[3].Code, CodeJournalFinCommande);
+    EXPECT_EQ(Appels.Enregistrements[3].Index, 3);
 }
 
 TEST_F(SaisieForme, MaksutovNewtonMiroirPlanEnConflitAvecLeMenisque)
