@@ -514,6 +514,13 @@ void AppliqueCode(const TEnregistrementJournal& e)
         AppliqueValeurEditee(e);
 }
 
+bool EstLectureFichier(std::int32_t code)
+{
+    return code == CodeJournalLectureConception || code == CodeJournalRemplaceDispositif ||
+           code == CodeJournalDispositifApres || code == CodeJournalDispositifAvant ||
+           code == CodeJournalLectureInstrument;
+}
+
 }
 
 std::optional<TReponseJournal> PrendReponseRejouee(TDemandeRecherche demande)
@@ -599,8 +606,15 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         RecalculeConception();
         if (arrete())
             return;
-        // Only while the records are still the journal's, and the design theirs.
-        if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee)
+        // As the refresh that followed the step did, the answers its computation did not ask for are forgotten: an
+        // answer left by a file read that was undone and cut must not go to a later computation. Those in front of
+        // a read are the read's own, which the window journals after the requests its set-ups made.
+        if (!EstLectureFichier(enregistrements[position - debut].Code))
+            OublieReponsesJournal();
+        // Only while the records are still the journal's, and the design theirs; not in front of a read whose
+        // answers wait, which a snapshot does not hold.
+        if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee &&
+            ReponsesRejouees.empty())
             PrendInstantaneSiDu(static_cast<std::int32_t>(position));
     }
     donneVues(std::numeric_limits<std::size_t>::max());

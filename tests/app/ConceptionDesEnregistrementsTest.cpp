@@ -396,6 +396,31 @@ TEST_F(ConceptionDesEnregistrements, UneVueQuiRelanceLeCalculLeJournalise)
     Services.DemandeFoyer.Verifie();
 }
 
+// An answer its step's computation did not ask for in the replay (a computation that stays stopped solves nothing; a
+// file read undone and cut leaves the answers its set-up got in front of it) is left there: redo gives the later
+// restart the answer the user gave it, not that one.
+TEST_F(ConceptionDesEnregistrements, UneReponseQueLeRejeuNeDemandePasNeVaPasAUnCalculSuivant)
+{
+    OuvreOculaireLointain(std::nullopt);
+    Modifie(SaisieEpaisseurPrimaireNewton, 25);
+    PortsEdition.AjouteAuJournal({CodeJournalReponseDemandeFoyer, IndexDemandeDistanceFoyerDioptre, "50"});
+    EntiereRafraichie();
+    ASSERT_TRUE(Systeme.CalculInterrompu);
+
+    Services.DemandeFoyer.RepondDistance("30");
+    AnalyseduchampExecute();
+    const std::vector<std::string> relancee = EntiereRafraichie();
+    ASSERT_EQ(Systeme.DistanceFoyerDioptreDepart, 30);
+
+    AnnulerExecute();
+    EntiereRafraichie();
+    RetablirExecute();
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), relancee), "");
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), relancee), "");
+    Services.DemandeFoyer.Verifie();
+}
+
 // A set-up made again, after any number of others, leaves the design as the first left it: on every form, with and
 // without a lens device, with the instrument's block folded or not, with the design made incomplete, and with the
 // computation stopped.
