@@ -519,6 +519,11 @@ void MetEnPlace()
     AppliqueIndices();
     if (Instrument.TypeInstrument == TTypeInstrument::Schmidt)
         CalculeFocaleSchmidt();
+    // The Schmidt-Newton's mirror is found from F, as a read of its file finds it: whatever changed what it is found
+    // from (a glass, a spectral line, the reference ray's height), it is the mirror that F gives now. While the
+    // computation stays stopped it solves nothing, and the mirror stays.
+    else if (Instrument.TypeInstrument == TTypeInstrument::SchmidtNewton && !Systeme.CalculInterrompu)
+        AjusteFocaleSchmidt();
     VerifieInstrument();
     VerifieDispositif();
     CalculeCarres();

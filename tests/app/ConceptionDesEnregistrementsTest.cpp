@@ -795,3 +795,39 @@ TEST_F(ConceptionDesEnregistrements, UneLigneAjouteeParLaNavigationRelanceUnCalc
 }
 
 } // namespace
+
+// A Schmidt-Newton's mirror is found from F, as a read of its file finds it: after a change of what it is found from
+// that no entry of F, D or the plate's shape made (a plate glass from the catalogue, an index typed), the design saved
+// and opened again is the one the window shows, to every value.
+TEST_F(ConceptionDesEnregistrements, UnSchmidtNewtonRouvertGardeSonMiroir)
+{
+    const struct
+    {
+        const char* Nom;
+        TEnregistrementJournal Enregistrement;
+    } cas[] = {
+        {"verre de la lame du catalogue",
+         {CodeJournalVerreCatalogue, DecalageLigneGroupeVerre + 1, "1,692970  1,699800  1,718040  LaK14"}},
+        {"indice vert de la lame tape", {SaisieIndiceVertLame, 1, "1.55"}},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::SchmidtNewton, false);
+        EntiereRafraichie();
+        const double focale = Instrument.FocalePrimaire;
+        AjouteEnregistrement(c.Enregistrement);
+        Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
+        RejoueJournal();
+        Edition.PositionJournal = 0;
+        EntiereRafraichie();
+        ASSERT_NE(Instrument.FocalePrimaire, focale);
+        const std::vector<std::string> ecrite = LignesFichierConception(true);
+        Etat.CheminDocument = Chemin("rouverte.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        ASSERT_TRUE(Ouvre(Chemin("rouverte.qvd")));
+        EntiereRafraichie();
+        EXPECT_EQ(Ecarts(LignesFichierConception(true), ecrite), "");
+    }
+}
