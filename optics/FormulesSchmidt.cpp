@@ -227,30 +227,17 @@ void CalculeReliefLame()
 }
 
 // F is the focal length of the mirror and its plate: a lens device behind them, which a file read has not reached
-// yet when it derives the instrument, takes no part in the solves that measure it. Nor does a start shift the user
-// gave the focus searches, which the file's settings give only after the instrument: the focus found from another
-// start differs within the search's tolerance, and so would the mirror. A shift the user gives to a request of these
-// solves is kept.
+// yet when it derives the instrument, takes no part in the solves that measure it.
 class TInstrumentSeul
 {
 public:
-    TInstrumentSeul()
-    {
-        Rayon.DispositifActif = false;
-        Systeme.DecalageFoyerInitial = 0;
-    }
-    ~TInstrumentSeul()
-    {
-        Rayon.DispositifActif = Avant;
-        if (Systeme.DecalageFoyerInitial == 0)
-            Systeme.DecalageFoyerInitial = DecalageAvant;
-    }
+    TInstrumentSeul() { Rayon.DispositifActif = false; }
+    ~TInstrumentSeul() { Rayon.DispositifActif = Avant; }
     TInstrumentSeul(const TInstrumentSeul&) = delete;
     TInstrumentSeul& operator=(const TInstrumentSeul&) = delete;
 
 private:
     const bool Avant = Rayon.DispositifActif;
-    const double DecalageAvant = Systeme.DecalageFoyerInitial;
 };
 
 // The solver neither gave up nor was stopped (it then sets `CalculInterrompu`), and measured a focal length.

@@ -2,7 +2,6 @@
 #include "optics/FormulesSchmidt.h"
 
 #include <cmath>
-#include <utility>
 #include <gtest/gtest.h>
 
 #include "optics/DefautsTypes.h"
@@ -404,25 +403,6 @@ TEST_F(FormulesSchmidt, LAjustementDeLaFocaleTienDansUneImage)
         ASSERT_FALSE(Systeme.CalculEchoue);
         EXPECT_NEAR(Instrument.FocaleEffective, F, 0.01);
         EXPECT_LT(TracesDepensees(), 2000);
-    }
-}
-
-// The mirror F gives is the same whatever start shift the user gave the focus searches: a file read derives it before
-// its settings bring that shift, and a focus found from another start differs within the search's tolerance. The
-// shift itself is kept for the solves that follow.
-TEST_F(FormulesSchmidt, LeMiroirNeDependPasDuDepartDonneALaRecherche)
-{
-    for (const TTypeInstrument forme : {TTypeInstrument::Schmidt, TTypeInstrument::SchmidtNewton})
-    {
-        SCOPED_TRACE(static_cast<int>(forme));
-        const auto ajuste = [forme](double depart) {
-            ConstruitFormeValide(forme);
-            Systeme.DecalageFoyerInitial = depart;
-            AjusteFocaleSchmidt();
-            EXPECT_EQ(Systeme.DecalageFoyerInitial, depart);
-            return std::make_pair(Instrument.FocalePrimaire, Instrument.RayonCourburePrimaire);
-        };
-        EXPECT_EQ(ajuste(55.93), ajuste(0));
     }
 }
 
