@@ -194,7 +194,9 @@ void EcritReglages(TLignes& l)
     l.Reel(r.PasBoiteDistance, "#0.###");
     l.Entier(r.DensiteEtoileUnique);
     l.Entier(r.DensiteEtoileMultiple);
-    l.Reel(Systeme.DecalageFoyerInitial, "#0.###");
+    // The start shift the user gave the focus searches: where a search starts decides, within its tolerance, where it
+    // ends, and so the Schmidt-Newton's mirror, which each set-up finds from F. It keeps the decimals it was given.
+    l.Longueur(Systeme.DecalageFoyerInitial, 3);
     // The device's solved position is where a reopened design's search starts: at the decimals it was found to, the
     // search ends where it began, at the position found; rounded, it may start off the solution, walk away from it
     // and ask the user for a start.

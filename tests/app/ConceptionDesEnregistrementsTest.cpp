@@ -797,23 +797,28 @@ TEST_F(ConceptionDesEnregistrements, UneLigneAjouteeParLaNavigationRelanceUnCalc
 } // namespace
 
 // A Schmidt-Newton's mirror is found from F, as a read of its file finds it: after a change of what it is found from
-// that no entry of F, D or the plate's shape made (a plate glass from the catalogue, an index typed), the design saved
-// and opened again is the one the window shows, to every value.
+// that no entry of F, D or the plate's shape made (a plate glass from the catalogue, an index typed), and after an
+// entry on a design whose searches start from a shift the user gave (its focus, found from there, decides the
+// mirror), the design saved and opened again is the one the window shows, to every value.
 TEST_F(ConceptionDesEnregistrements, UnSchmidtNewtonRouvertGardeSonMiroir)
 {
     const struct
     {
         const char* Nom;
         TEnregistrementJournal Enregistrement;
+        void (*Retouche)() = nullptr;
     } cas[] = {
         {"verre de la lame du catalogue",
          {CodeJournalVerreCatalogue, DecalageLigneGroupeVerre + 1, "1,692970  1,699800  1,718040  LaK14"}},
         {"indice vert de la lame tape", {SaisieIndiceVertLame, 1, "1.55"}},
+        {"diametre tape, depart des recherches donne",
+         {CodeJournalDiametreEntree, 0, "190"},
+         [] { Systeme.DecalageFoyerInitial = 55.93; }},
     };
     for (const auto& c : cas)
     {
         SCOPED_TRACE(c.Nom);
-        OuvreBase(T::SchmidtNewton, false);
+        OuvreBase(T::SchmidtNewton, false, c.Retouche);
         EntiereRafraichie();
         const double focale = Instrument.FocalePrimaire;
         AjouteEnregistrement(c.Enregistrement);
@@ -830,4 +835,21 @@ TEST_F(ConceptionDesEnregistrements, UnSchmidtNewtonRouvertGardeSonMiroir)
         EntiereRafraichie();
         EXPECT_EQ(Ecarts(LignesFichierConception(true), ecrite), "");
     }
+}
+
+// The start shift a user gave the focus searches keeps its decimals in the file: the focus found from it, and with
+// it a Schmidt-Newton's mirror, are found again from the same start.
+TEST_F(ConceptionDesEnregistrements, UnDepartDonneAuxRecherchesSeRelitAvecSesDecimales)
+{
+    OuvreBase(T::SchmidtNewton, false);
+    Systeme.DecalageFoyerInitial = 55.9317;
+    Modifie(CodeJournalDiametreEntree, 190);
+    EntiereRafraichie();
+    const std::vector<std::string> ecrite = LignesFichierConception(true);
+    Etat.CheminDocument = Chemin("rouverte.qvd");
+    ASSERT_TRUE(EcritFichierConception());
+    ReinitialiseEtat();
+    ASSERT_TRUE(Ouvre(Chemin("rouverte.qvd")));
+    EntiereRafraichie();
+    EXPECT_EQ(Ecarts(LignesFichierConception(true), ecrite), "");
 }
