@@ -75,6 +75,20 @@ protected:
         FixeDistanceFoyerDioptre(400);
     }
 
+    // Where the exact copy of the design, saved and opened again in a fresh state, differs from the one shown.
+    std::string EcartsApresReouverture()
+    {
+        const std::vector<std::string> ecrite = LignesFichierConception(true);
+        Etat.CheminDocument = Chemin("rouverte.qvd");
+        if (!EcritFichierConception())
+            return "non enregistree";
+        ReinitialiseEtat();
+        if (!Ouvre(Chemin("rouverte.qvd")))
+            return "non relue";
+        EntiereRafraichie();
+        return Ecarts(LignesFichierConception(true), ecrite);
+    }
+
     // That eyepiece opened, its first refresh asking once and getting `reponse`.
     void OuvreOculaireLointain(std::optional<std::string> reponse)
     {
@@ -827,13 +841,7 @@ TEST_F(ConceptionDesEnregistrements, UnSchmidtNewtonRouvertGardeSonMiroir)
         Edition.PositionJournal = 0;
         EntiereRafraichie();
         ASSERT_NE(Instrument.FocalePrimaire, focale);
-        const std::vector<std::string> ecrite = LignesFichierConception(true);
-        Etat.CheminDocument = Chemin("rouverte.qvd");
-        ASSERT_TRUE(EcritFichierConception());
-        ReinitialiseEtat();
-        ASSERT_TRUE(Ouvre(Chemin("rouverte.qvd")));
-        EntiereRafraichie();
-        EXPECT_EQ(Ecarts(LignesFichierConception(true), ecrite), "");
+        EXPECT_EQ(EcartsApresReouverture(), "");
     }
 }
 
@@ -845,11 +853,5 @@ TEST_F(ConceptionDesEnregistrements, UnDepartDonneAuxRecherchesSeRelitAvecSesDec
     Systeme.DecalageFoyerInitial = 55.9317;
     Modifie(CodeJournalDiametreEntree, 190);
     EntiereRafraichie();
-    const std::vector<std::string> ecrite = LignesFichierConception(true);
-    Etat.CheminDocument = Chemin("rouverte.qvd");
-    ASSERT_TRUE(EcritFichierConception());
-    ReinitialiseEtat();
-    ASSERT_TRUE(Ouvre(Chemin("rouverte.qvd")));
-    EntiereRafraichie();
-    EXPECT_EQ(Ecarts(LignesFichierConception(true), ecrite), "");
+    EXPECT_EQ(EcartsApresReouverture(), "");
 }
