@@ -255,6 +255,21 @@ bool SecondaireSepare()
     return true;
 }
 
+// The user's focus offset moves the image plane the system is shown at, not the instrument: the solves that place the
+// Houghton-Cassegrain's secondary measure its focus without it, or the secondary would follow a setting the design
+// file does not keep and that opening a file resets.
+class TSansMiseAuPoint
+{
+public:
+    TSansMiseAuPoint() { Reglages.DecalageMiseAuPoint = 0; }
+    ~TSansMiseAuPoint() { Reglages.DecalageMiseAuPoint = Avant; }
+    TSansMiseAuPoint(const TSansMiseAuPoint&) = delete;
+    TSansMiseAuPoint& operator=(const TSansMiseAuPoint&) = delete;
+
+private:
+    const float Avant = Reglages.DecalageMiseAuPoint;
+};
+
 } // namespace
 
 void PrepareMaksutov()
@@ -386,6 +401,7 @@ void PrepareHoughtonCassegrain()
         return;
     }
     PlaceCorrecteurHoughton();
+    const TSansMiseAuPoint sansMiseAuPoint;
 
     // The focus of corrector and primary alone, solved as a Lurie-Houghton, without the lens device: the device
     // stands at the system's focus, where its search starts, not at this one, from which that search lost its ray

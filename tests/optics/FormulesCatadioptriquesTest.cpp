@@ -417,6 +417,23 @@ TEST_F(FormulesCatadioptriques, HoughtonCassegrainFoyerAuDegagement)
     EXPECT_EQ(Instrument.TypeInstrument, TTypeInstrument::HoughtonCassegrain);
 }
 
+// The user's focus offset moves where the system is shown, not the secondary the set-up places: a design file does not
+// keep it, and a design opened again without it is the same instrument.
+TEST_F(FormulesCatadioptriques, LeSecondaireDuHoughtonCassegrainNeSuitPasLaMiseAuPoint)
+{
+    ConstruitFormeValide(TTypeInstrument::HoughtonCassegrain);
+    PrepareHoughtonCassegrain();
+    const TInstrument sans = Instrument;
+    ConstruitFormeValide(TTypeInstrument::HoughtonCassegrain);
+    Reglages.DecalageMiseAuPoint = -2.1f;
+    PrepareHoughtonCassegrain();
+    EXPECT_EQ(Reglages.DecalageMiseAuPoint, -2.1f);
+    EXPECT_EQ(Instrument.RayonCourbureSecondaire, sans.RayonCourbureSecondaire);
+    EXPECT_EQ(Instrument.DistanceSecondaireFoyer, sans.DistanceSecondaireFoyer);
+    EXPECT_EQ(Instrument.FocaleObjectif, sans.FocaleObjectif);
+    Reglages.DecalageMiseAuPoint = 0;
+}
+
 int DemandesDistance = 0;
 
 TEST_F(FormulesCatadioptriques, LeFoyerDuCorrecteurEtDuPrimaireNeCherchePasLeDispositif)
