@@ -147,6 +147,9 @@ bool ChangeLigneCanal(int canal, TLongueurOnde nouvelle, TTableEditee table, boo
         return false;
     Edition.DocumentModifie = true;
     Edition.AMettreAJour = true;
+    // A line changed lets the computation try again what failed before, as every value stored does, whichever way
+    // the list was left: its replay does.
+    Systeme.CalculEchoue = false;
     PortsEdition.AjouteAuJournal(
         {PremierCodeTableaux + canal - 1, static_cast<std::int32_t>(table), FormateGeneral(nouvelle)});
     return nouvelleLigne;

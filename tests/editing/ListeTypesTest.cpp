@@ -175,6 +175,21 @@ TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
     EXPECT_EQ(TexteLongueurOnde(4), "1060");
 }
 
+// A line changed lets a failed computation try again, as its replay does, whichever way the list was left; a line
+// left as it was changes nothing.
+TEST_F(ListeTypes, UneRaieChangeeRelanceUnCalculEchoue)
+{
+    LongueursOnde = {8, 13, 15};
+    EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
+    Systeme.CalculEchoue = true;
+    EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(13);
+    AppliqueLongueurOnde();
+    EXPECT_TRUE(Systeme.CalculEchoue);
+    EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(4);
+    AppliqueLongueurOnde();
+    EXPECT_FALSE(Systeme.CalculEchoue);
+}
+
 TEST_F(ListeTypes, UneRaieTapeeEstPriseSiElleEstUneDes23)
 {
     EtatPlateforme.SeparateurDecimal = ',';
