@@ -296,6 +296,7 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
     // the marks are counted in one pass over the records, then summed position by position.
     const std::size_t n = enregistrements.size();
     std::vector<int> bords(n + 2, 0);
+    std::vector<bool> ouvreCommande(n + 1, false);
     for (std::size_t m = 0; m < n; ++m)
     {
         const TEnregistrementJournal& e = enregistrements[m];
@@ -308,6 +309,7 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
             continue;
         ++bords[static_cast<std::size_t>(premier) + 1];
         --bords[m + 1];
+        ouvreCommande[static_cast<std::size_t>(premier)] = true;
     }
     std::vector<bool> entre(n + 1);
     int dedans = 0;
@@ -316,9 +318,10 @@ std::vector<bool> PositionsEntreCommandes(std::span<const TEnregistrementJournal
         dedans += bords[position];
         entre[position] = dedans == 0;
     }
-    // An answer to a request of the focus searches belongs to the step whose computation asked it.
+    // An answer to a request of the focus searches belongs to the step whose computation asked it: the one before,
+    // unless it opens a closed command, whose own computation asked it before the command journaled its value.
     for (std::size_t m = 1; m < n; ++m)
-        if (enregistrements[m].Code == CodeJournalReponseDemandeFoyer)
+        if (enregistrements[m].Code == CodeJournalReponseDemandeFoyer && !ouvreCommande[m])
             entre[m] = false;
     return entre;
 }

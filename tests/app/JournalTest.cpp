@@ -780,6 +780,22 @@ TEST_F(Journal_, UnCompteDeCommandeEndommageNeRegroupeRien)
     EXPECT_EQ(Instrument.DiametreEntree, 230);
 }
 
+// An answer belongs to the step whose computation asked it: the step before it, unless it opens a closed command,
+// whose rule computed, and was answered, before it journaled its value. The step before is then computed on its own.
+TEST_F(Journal_, UneReponseQuiOuvreUneCommandeFermeeEnFaitPartie)
+{
+    OuvreBase(TTypeInstrument::Cassegrain);
+    Modifie(SaisieDiametreEntreeNewton, 230);
+    AjouteEnregistrement({CodeJournalReponseDemandeFoyer, IndexDemandeDistanceFoyerDioptre, "12"});
+    Modifie(SaisieDiametreEntreeNewton, 240);
+    EXPECT_FALSE(PositionEntreCommandes(2)) << "without a closing record the answer is the step before's";
+    AjouteEnregistrement({CodeJournalFinCommande, 2, "0"});
+    EXPECT_TRUE(PositionEntreCommandes(2));
+    EXPECT_FALSE(PositionEntreCommandes(3));
+    EXPECT_FALSE(PositionEntreCommandes(4));
+    EXPECT_TRUE(PositionEntreCommandes(5));
+}
+
 // On both decimal marks: the settings changed, undone back to the base, redone, and the whole journal replayed as a
 // recovery does.
 TEST_F(Journal_, UnReglageSeDefaitSeRefaitEtSeRecupereSurLesDeuxMarques)
