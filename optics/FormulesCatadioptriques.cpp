@@ -275,6 +275,10 @@ private:
 void PrepareMaksutov()
 {
     const TGardeCalcul garde;
+    // Judged on the focal length the radius gives, as the Maksutov-Newton's flat is, not on the one the last set-up
+    // traced: a design that the traced focal length makes invalid would otherwise be traced by one set-up and not by
+    // the next, and the window, which sets up once after a change, would show what a rebuild does not.
+    FocaleParRayon();
     VerifieInstrument();
     // Set up and traced without the lens device.
     Validite.DispositifPresent = false;

@@ -452,6 +452,13 @@ TEST_F(ConceptionDesEnregistrements, UneMiseEnPlaceRefaiteNeChangeRien)
         {"verre de la premiere ligne du dispositif vide", [] { Dispositif.IndiceVert[2] = 0; }},
         {"instrument sans diametre", [] { Instrument.DiametreEntree = 0; }},
         {"calcul arrete", [] { Systeme.CalculInterrompu = true; }},
+        // A Maksutov-Newton's flat judged on the focal length its meniscus and mirror trace: too small once traced.
+        {"primaire court",
+         [] {
+             Instrument.RayonCourburePrimaire = 192.5;
+             Instrument.FocalePrimaire = 96.25;
+             Instrument.DistanceLameMiroir = 669.2f;
+         }},
     };
     for (TTypeInstrument forme : FormesInstrument)
         for (bool dispositif : {false, true})
