@@ -9,6 +9,7 @@
 #include "app/Rafraichissement.h"
 #include "app/Recuperation.h"
 #include "app/Texte.h"
+#include "editing/Navigation.h"
 #include "optics/Modele.h"
 #include "platform/Bip.h"
 #include "platform/Services.h"
@@ -87,6 +88,10 @@ std::string CheminSecours(const std::string& chemin)
 
 void EnregistreDocument()
 {
+    // A save leaves the surface table as any command that goes elsewhere does: the empty row that Enter opened after
+    // the last goes, journaled, before the file is written, so that the file never holds a row nobody typed and the
+    // journal gives the design the file holds.
+    QuitteTable();
     if (Etat.CheminDocument.empty())
     {
         EnregistreDocumentSous();
@@ -104,6 +109,7 @@ void EnregistreDocument()
 
 void EnregistreDocumentSous()
 {
+    QuitteTable();
     for (;;)
     {
         Etat.Reponse = ReponseOui;

@@ -964,7 +964,7 @@ TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
 }
 
 // A row that Enter opened after the last device row, left with only the diameter it took, goes however the table is
-// left: a click on the drawing, on the lens group or on a sheet value, a command. It goes as Up drops it, journaled: undo brings it
+// left: a click on the drawing, on the lens group or on a sheet value, a command, a save. It goes as Up drops it, journaled: undo brings it
 // back, redo takes it away again, and a recovery gives the design as it was left.
 TEST_F(EditionBoutEnBout, UneLigneOuverteParEntreePartQuandOnQuitteLaTable)
 {
@@ -985,6 +985,11 @@ TEST_F(EditionBoutEnBout, UneLigneOuverteParEntreePartQuandOnQuitteLaTable)
              Clic(p.Fenetre, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
          }},
         {"une commande", [&] { p.Homothetie->trigger(); }},
+        {"un enregistrement",
+         [&] {
+             Services.DialoguesFichier.RepondEnregistreSous(Chemin("sous.qvd"));
+             p.EnregistrerSous->trigger();
+         }},
     };
     std::vector<std::string> quittee;
     for (const auto& c : cas)
@@ -1019,6 +1024,75 @@ TEST_F(EditionBoutEnBout, UneLigneOuverteParEntreePartQuandOnQuitteLaTable)
     }
     Arrete();
     EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), quittee), "");
+}
+
+// A save leaves the table as the other commands do, whichever way it comes: the row that Enter opened after the last
+// device row, with only its diameter, is not written, and the file saved opens again without a word, with the rows
+// the user typed.
+TEST_F(EditionBoutEnBout, UnEnregistrementNEcritPasLaLigneOuverteParEntree)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const std::string enregistre = Chemin("enregistre.qvd");
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Enregistre;
+    } cas[] = {
+        {"Enregistrer", [&] { p.Enregistrer->trigger(); }},
+        {"Enregistrer sous",
+         [&] {
+             Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+             p.EnregistrerSous->trigger();
+         }},
+        {"la question de Nouveau",
+         [&] {
+             Services.Question.Repond(ReponseOui);
+             p.Nouveau->trigger();
+         }},
+        {"la question de la fermeture",
+         [&] {
+             Services.Question.Repond(ReponseOui);
+             Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+             ASSERT_TRUE(FermeProgramme(false, p.Geometrie()));
+         }},
+    };
+    std::vector<std::string> enregistree;
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        std::filesystem::remove(enregistre);
+        OuvreBase(T::Newton);
+        // A design of its own file, whose changes are not saved yet.
+        Etat.CheminDocument = enregistre;
+        Etat.CheminAffiche = enregistre;
+        Etat.DocumentNomme = true;
+        const int n = Dispositif.NombreDioptres;
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        enregistree = LignesFichierConception();
+        Clic(p.Grille, QPoint(650, 16 * n + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.NombreDioptres, n + 1);
+        Edition.DocumentModifie = true;
+        RafraichitVue();
+        ASSERT_TRUE(p.Enregistrer->isEnabled());
+
+        c.Enregistre();
+        Services.Question.Verifie();
+        Services.DialoguesFichier.Verifie();
+        ASSERT_TRUE(std::filesystem::exists(enregistre));
+
+        ReinitialiseEtat();
+        Services.Question.Posees.clear();
+        ASSERT_TRUE(Ouvre(enregistre));
+        EXPECT_TRUE(Services.Question.Posees.empty());
+        EXPECT_EQ(Dispositif.NombreDioptres, n);
+        VerifieDispositif();
+        EXPECT_TRUE(Validite.DispositifValide);
+        EXPECT_EQ(Ecarts(LignesFichierConception(), enregistree), "");
+    }
 }
 
 // However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back
