@@ -366,6 +366,13 @@ std::optional<float> LimiteMaksutov()
     return std::max(limite, 0.0f);
 }
 
+void OuvreBoiteDistanceEtoile()
+{
+    PortsClicsFiche.PrepareDistanceEtoile();
+    PrepareSaisieFiche();
+    OuvreSaisieDistanceAxeEtoile();
+}
+
 void FicheBoxDistanceMouseUp(int x, int y)
 {
     const bool dispositif = VueDispositif();
@@ -384,8 +391,7 @@ void FicheBoxDistanceMouseUp(int x, int y)
         }
         else if (etoile)
         {
-            PrepareSaisieFiche();
-            OuvreSaisieDistanceAxeEtoile();
+            OuvreBoiteDistanceEtoile();
         }
     }
     else
@@ -414,7 +420,18 @@ void FicheBoxDistanceMouseUp(int x, int y)
                 Reglages.DistanceAxeEtoile = 0;
         }
     }
-    const double nouvelle = dispositif ? Reglages.DistanceAxeImage : Reglages.DistanceAxeEtoile;
+    double nouvelle = dispositif ? Reglages.DistanceAxeImage : Reglages.DistanceAxeEtoile;
+    // A star's step is judged by its view before it is journaled, as a typed distance is: a step past what the chief
+    // ray can reach is put back, with its message, and leaves no record.
+    bool rendue = false;
+    if (etoile && !dispositif && nouvelle != ancienne)
+    {
+        Edition.AMettreAJour = true;
+        PortsEdition.RafraichitVue();
+        rendue = Reglages.DistanceAxeEtoile != nouvelle;
+        nouvelle = Reglages.DistanceAxeEtoile;
+        Edition.AMettreAJour = true;
+    }
     if (nouvelle != ancienne)
     {
         PortsEdition.AjouteAuJournal({dispositif ? SaisieDistanceAxeImage : SaisieDistanceAxeEtoile,
@@ -422,6 +439,9 @@ void FicheBoxDistanceMouseUp(int x, int y)
         Edition.AMettreAJour = true;
     }
     PortsEdition.RafraichitVue();
+    // After the message, the keys go to the distance put back, as after a typed distance the view refused.
+    if (rendue)
+        OuvreBoiteDistanceEtoile();
 }
 
 void FicheCaseArlMouseDown(int x, int y)

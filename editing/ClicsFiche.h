@@ -66,6 +66,8 @@ std::optional<float> LimiteMaksutov();
 // The off-axis distance box (50 x 17): the value on the left opens its entry, the arrows on the right step it.
 void FicheBoxDistanceMouseDown(int x, int y);
 void FicheBoxDistanceMouseUp(int x, int y);
+// The star's distance opened in its box as a click on the value opens it, the last distance that passed noted first.
+void OuvreBoiteDistanceEtoile();
 
 // The plate coefficient box (55 x 17), the same with steps of 0.001.
 void FicheCaseArlMouseDown(int x, int y);

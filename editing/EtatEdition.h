@@ -55,6 +55,9 @@ struct TEtatSaisie
     TCodeSaisie CodeSaisieMemorise = AucuneSaisie; // the key handlers' copy, to move on after a commit
     TCodeSaisie CodeSaisieRefusee = AucuneSaisie; // refused field: the next-field routine reopens it, then clears it
     bool RefusNomme = false; // the commit refused its value with a message naming it: its field comes back
+    // The single star's view refused the distance committed and put back the last one that passed: the distance box
+    // comes back with it, as a click on it opens it.
+    bool DistanceEtoileRendue = false;
     // The every-other-time toggle of the refusals: set when a failing check is to show its box, cleared by the next
     // failing check, which then passes silently. Every box the editors show clears it, so each refusal says why.
     bool MessageRefusAffiche = false;

@@ -525,6 +525,14 @@ void RegleDistanceEtoile()
         if (const std::optional<float> limite = LimiteMaksutov(); limite && Reglages.DistanceAxeEtoile > *limite)
             // Stored as its record reads back, so that undo, redo and recovery give the same distance.
             Reglages.DistanceAxeEtoile = LitNombre(FormateGeneral(*limite), PolitiqueDialogue);
+    // The view judges the distance before it is journaled: where the star's chief ray can no longer pass, it says so
+    // and puts back the last distance that passed, which alone is kept. A refused distance is no change of the design.
+    const double posee = Reglages.DistanceAxeEtoile;
+    Edition.AMettreAJour = true;
+    PortsEdition.RafraichitVue();
+    if (Reglages.DistanceAxeEtoile != posee)
+        EtatSaisie.DistanceEtoileRendue = true;
+    // Drawn again, at the distance kept.
     Edition.AMettreAJour = true;
     if (Reglages.DistanceAxeEtoile != EtatSaisie.ValeurAvantSaisie)
         JournaliseDistance(SaisieDistanceAxeEtoile, 0, Reglages.DistanceAxeEtoile);

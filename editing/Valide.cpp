@@ -1,6 +1,7 @@
 // The commit of the entry box: dispatch on the field code, then the ending every call shares.
 #include "editing/Valide.h"
 
+#include "editing/ClicsFiche.h"
 #include "editing/EtapesJournal.h"
 #include "editing/Navigation.h"
 #include "editing/Ports.h"
@@ -146,7 +147,11 @@ void ValideSaisie()
         EtatSaisie.MessageRefusAffiche = messageRefusAffiche;
     }
     const bool refusNomme = std::exchange(EtatSaisie.RefusNomme, false);
+    const bool distanceRendue = std::exchange(EtatSaisie.DistanceEtoileRendue, false);
     Termine(journalise);
+    // The keys typed next go to the distance put back, not to the value the refresh opened on the sheet.
+    if (distanceRendue)
+        OuvreBoiteDistanceEtoile();
     // A value refused with its name keeps its box on every form, as a text that is no number does: the next-field
     // routine reopens only the fields of its own list, and the refresh of the tail may have opened another one.
     if (refusNomme)

@@ -1539,3 +1539,70 @@ TEST_F(EditionBoutEnBout, LAirChoisiAuCatalogueCompleteLaLunetteAussitot)
         EXPECT_EQ(p.Fiche->childAt(CablageVues->CaseZf->geometry().center()), CablageVues->CaseZf);
     }
 }
+
+// The single star refuses a distance its chief ray cannot reach, with its message, and puts back the last one that
+// passed, typed or stepped with the arrows: that distance is all the journal keeps, so undo, redo and a recovery show
+// it without the message, and the keys typed next go to it, not to a table cell behind the view.
+TEST_F(EditionBoutEnBout, UneDistanceQueLEtoileRefuseRendSaBoiteEtNeSeJournalisePas)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Lunette, false);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Plössl", "25"}); };
+    p.OculaireA->trigger();
+    p.EtoileUnique->trigger();
+    ASSERT_TRUE(EstDiaphragme(Dispositif.RayonDioptre[1]));
+    const auto tapeDistance = [&](const std::string& texte) {
+        emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 10, 8);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDistanceAxeEtoile);
+        Tape(p.Saisie, texte);
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    };
+    // 30 degrees pass the eyepiece's field stop; 35 and 36 do not.
+    tapeDistance("30");
+    ASSERT_EQ(Reglages.DistanceAxeEtoile, 30);
+    const auto enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+    const std::vector<std::string> conception = LignesFichierConception();
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Refuse;
+    } cas[] = {
+        {"une distance tapée", [&] { tapeDistance("36"); }},
+        {"un pas de la flèche", [&] { emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 45, 4); }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        Services.Question.Repond(ReponseOk);
+        c.Refuse();
+        Services.Question.Verifie();
+        ASSERT_EQ(Services.Question.Posees.size(), 1u);
+        EXPECT_TRUE(Services.Question.Posees[0].Ligne1.starts_with("Le rayon central ne peut plus traverser"));
+        Services.Question.Posees.clear();
+        EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements);
+        EXPECT_TRUE(CablageVues->BoxDistance->isVisibleTo(p.Fiche));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDistanceAxeEtoile);
+        EXPECT_EQ(p.Saisie->text().toStdString(), "30 '");
+        EXPECT_TRUE(p.Saisie->hasFocus());
+    }
+    // The next number is a distance again, the field stop left as it was.
+    Tape(p.Saisie, "25");
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
+    EXPECT_EQ(Ecarts(LignesFichierConception(), conception), "");
+    EXPECT_TRUE(Services.Question.Posees.empty());
+
+    p.Annuler->trigger();
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
+    p.Retablir->trigger();
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
+    EXPECT_TRUE(Services.Question.Posees.empty());
+    Arrete();
+    RecupereDansUnEtatNeuf(Dossier);
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
+    EXPECT_EQ(Services.Question.Posees.size(), 1u);
+}
