@@ -5,6 +5,7 @@
 #include "app/FichierFormat.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
+#include "editing/Bornes.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/GardeCalcul.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -223,34 +225,67 @@ void AfficheErreurEcriture(const std::string& texte)
 
 namespace {
 
+// Whether a field of type T holds the value as it stands: a finite number, whole and within the type's range for a
+// count or an index, within the 32-bit range for a single-precision field.
 template <class T>
-void Donne(T& champ, double v)
+bool Representable(double v)
 {
+    if (!std::isfinite(v))
+        return false;
+    if constexpr (std::is_same_v<T, bool>)
+        return true;
+    else if constexpr (std::is_integral_v<T>)
+        return v == std::trunc(v) && v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+               v <= static_cast<double>(std::numeric_limits<T>::max());
+    else
+        return std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
+// A value read back from a copy: taken only when its field can hold it and, where a line of the design file holds
+// it too, when the reader would take it there; otherwise the field keeps what the read left in it.
+template <class T>
+bool Donne(T& champ, double v, bool (*accepte)(double))
+{
+    if (!Representable<T>(v) || (accepte != nullptr && !accepte(v)))
+        return false;
     if constexpr (std::is_same_v<T, bool>)
         champ = v != 0;
     else
         champ = static_cast<T>(v);
+    return true;
 }
 
-template <auto& Enregistrement, auto Champ>
+template <TBorne Borne>
+bool DansBorne(double v)
+{
+    return DansLaBorne(Borne, v);
+}
+
+// The plate's profile is one of its four faces.
+bool ProfilConnu(double v)
+{
+    return v >= static_cast<int>(ProfilAucun) && v <= static_cast<int>(ProfilPartage);
+}
+
+template <auto& Enregistrement, auto Champ, bool (*Accepte)(double) = nullptr>
 constexpr TValeurHorsFichier Valeur()
 {
     return {[] { return static_cast<double>(Enregistrement.*Champ); },
-            [](double v) { Donne(Enregistrement.*Champ, v); }};
+            [](double v) { return Donne(Enregistrement.*Champ, v, Accepte); }};
 }
 
-template <auto& Enregistrement, auto Champ, std::size_t K>
+template <auto& Enregistrement, auto Champ, bool (*Accepte)(double), std::size_t K>
 constexpr TValeurHorsFichier Element()
 {
     return {[] { return static_cast<double>((Enregistrement.*Champ)[K]); },
-            [](double v) { Donne((Enregistrement.*Champ)[K], v); }};
+            [](double v) { return Donne((Enregistrement.*Champ)[K], v, Accepte); }};
 }
 
 // Every element of a table of the record.
-template <auto& Enregistrement, auto Champ, std::size_t... K>
+template <auto& Enregistrement, auto Champ, bool (*Accepte)(double), std::size_t... K>
 constexpr std::array<TValeurHorsFichier, sizeof...(K)> Elements(std::index_sequence<K...>)
 {
-    return {Element<Enregistrement, Champ, K>()...};
+    return {Element<Enregistrement, Champ, Accepte, K>()...};
 }
 
 template <class... T>
@@ -264,6 +299,8 @@ constexpr auto Joint(const T&... tables)
 
 using TLignesGroupe = std::make_index_sequence<NombreMaxDioptresGroupe + 1>;
 using TTroisCoefficients = std::make_index_sequence<3>;
+
+constexpr std::array IndicesDispositif = {&TDioptre::IndiceRouge, &TDioptre::IndiceVert, &TDioptre::IndiceBleu};
 
 constexpr std::array<std::pair<TLigneCopiee TEtatEdition::*, std::string TEtatEdition::*>, 2> PressesPapiers = {{
     {&TEtatEdition::LigneCopiee, &TEtatEdition::MatiereCopiee},
@@ -292,6 +329,21 @@ void RemetMatieresGroupe(std::span<const std::string> lignes)
     std::copy(lignes.begin(), lignes.end(), Groupe.MatiereGroupe.begin());
 }
 
+void RemetMilieuxDispositif(std::span<const std::string> lignes)
+{
+    if (lignes.size() != LignesMilieuxDispositif)
+        return;
+    auto ligne = lignes.begin();
+    for (auto indices : IndicesDispositif)
+        for (float& indice : Dispositif.*indices)
+        {
+            const std::optional<double> v = NombreLisible(*ligne++, PolitiqueDialogue);
+            if (v && DansLaBorne(TBorne::Indice, *v))
+                indice = static_cast<float>(*v);
+        }
+    std::copy(ligne, lignes.end(), Dispositif.MatiereDioptre.begin());
+}
+
 std::span<const TValeurHorsFichier> ValeursHorsFichier()
 {
     using R = TReglages;
@@ -303,7 +355,7 @@ std::span<const TValeurHorsFichier> ValeursHorsFichier()
             Valeur<Instrument, &I::TeinteMiroirs>(),
             Valeur<Instrument, &I::TeinteLentilles>(),
             Valeur<Instrument, &I::CoteLame>(),
-            Valeur<Instrument, &I::ProfilLame>(),
+            Valeur<Instrument, &I::ProfilLame, ProfilConnu>(),
             Valeur<Instrument, &I::ChampCourbe>(),
             Valeur<Reglages, &R::DecalageMiseAuPoint>(),
             Valeur<Reglages, &R::ImpressionFondNoir>(),
@@ -322,14 +374,16 @@ std::span<const TValeurHorsFichier> ValeursHorsFichier()
             Valeur<Reglages, &R::DistanceAxeEtoile>(),
         },
         // The plate's divisors, which a form's formulas leave as they were while the design cannot be computed.
-        Elements<Instrument, &I::CoefficientsAspheriquesLame>(TTroisCoefficients{}),
-        Elements<Instrument, &I::CoefficientsAspheriquesLameProche>(TTroisCoefficients{}),
+        Elements<Instrument, &I::CoefficientsAspheriquesLame, nullptr>(TTroisCoefficients{}),
+        Elements<Instrument, &I::CoefficientsAspheriquesLameProche, nullptr>(TTroisCoefficients{}),
         // The lens group's rows past those the file writes, and those of the forms whose file describes them by the
-        // instrument's values.
-        Elements<Groupe, &G::RayonGroupe>(TLignesGroupe{}), Elements<Groupe, &G::EpaisseurGroupe>(TLignesGroupe{}),
-        Elements<Groupe, &G::DiametreGroupe>(TLignesGroupe{}), Elements<Groupe, &G::IndiceRougeGroupe>(TLignesGroupe{}),
-        Elements<Groupe, &G::IndiceVertGroupe>(TLignesGroupe{}),
-        Elements<Groupe, &G::IndiceBleuGroupe>(TLignesGroupe{}));
+        // instrument's values: a row the file may write one day holds what its line would take.
+        Elements<Groupe, &G::RayonGroupe, DansBorne<TBorne::Longueur>>(TLignesGroupe{}),
+        Elements<Groupe, &G::EpaisseurGroupe, DansBorne<TBorne::Longueur>>(TLignesGroupe{}),
+        Elements<Groupe, &G::DiametreGroupe, DansBorne<TBorne::Longueur>>(TLignesGroupe{}),
+        Elements<Groupe, &G::IndiceRougeGroupe, DansBorne<TBorne::Indice>>(TLignesGroupe{}),
+        Elements<Groupe, &G::IndiceVertGroupe, DansBorne<TBorne::Indice>>(TLignesGroupe{}),
+        Elements<Groupe, &G::IndiceBleuGroupe, DansBorne<TBorne::Indice>>(TLignesGroupe{}));
     return valeurs;
 }
 
@@ -367,6 +421,12 @@ std::vector<std::string> LignesFichierConception(bool exact)
         }
         for (const std::string& matiere : Groupe.MatiereGroupe)
             l.Texte(matiere);
+        for (auto indices : IndicesDispositif)
+            for (const float indice : Dispositif.*indices)
+                l.Reel(indice);
+        for (const std::string& matiere : Dispositif.MatiereDioptre)
+            l.Texte(matiere);
+        l.Texte(Etat.Journal.NomFichierOrigine);
     }
     return l.Lignes;
 }

@@ -15,7 +15,9 @@ inline const std::string TitreValeursExactes = "[Valeurs exactes]";
 struct TValeurHorsFichier
 {
     double (*Lit)();
-    void (*Ecrit)(double valeur);
+    // False, the field left as it was, for a value the field cannot hold or that the reader would refuse on the
+    // value's line in a design file.
+    bool (*Ecrit)(double valeur);
 };
 // The afocal search's start, the instrument's tints, and the settings kept with the design that the file leaves
 // out, in the order the copy writes them.
@@ -32,6 +34,17 @@ void RemetPressesPapiers(std::span<const std::string> lignes);
 inline constexpr std::size_t LignesMatieresGroupe = NombreMaxDioptresGroupe + 1;
 // Puts them back from those lines.
 void RemetMatieresGroupe(std::span<const std::string> lignes);
+
+// The media of every element of the lens device, those past the rows the file writes included (a catalogue glass may
+// be chosen for the row after the last): the exact copy carries their red, green and blue indices, then their glasses,
+// after the lens group's glasses, one a line.
+inline constexpr std::size_t LignesMilieuxDispositif = 4 * (NombreMaxDioptres + 2);
+// Puts them back from those lines; an index its file line would refuse leaves the medium's as the read left it.
+void RemetMilieuxDispositif(std::span<const std::string> lignes);
+
+// Last, the name of the file the design's journal started from: a copy a recovery wrote stands for that file, and a
+// recovery from it heads the design and proposes its name as the first recovery did.
+inline constexpr std::size_t LignesNomOrigine = 1;
 
 // Every line of the current design, without line ends: header, the form's section (none without a form), the lens
 // device, the 19 display settings and the 10 tints. Numbers use the current decimal mark, each with its digit

@@ -166,22 +166,6 @@ private:
     bool FinDesTeintes = false;
 };
 
-// The range of a value of the instrument's section, by its field.
-TBorne BorneDuChamp(double TInstrument::*champ)
-{
-    using I = TInstrument;
-    if (champ == &I::DiametreEntree)
-        return TBorne::Diametre;
-    if (champ == &I::FocalePrimaire || champ == &I::FocaleResultante)
-        return TBorne::Focale;
-    for (double I::*coefficient : {&I::CoefficientDeformationPrimaire, &I::CoefficientDeformationSecondaire,
-                                   &I::CoefficientDeformationSecondaire2, &I::CoefficientDeformationLame,
-                                   &I::CoefficientLameRelatif, &I::CoefficientK})
-        if (champ == coefficient)
-            return TBorne::Coefficient;
-    return TBorne::Longueur;
-}
-
 enum class TIssue
 {
     Reussie,
@@ -876,6 +860,21 @@ bool ConceptionRelisible(const std::string& chemin)
     RestaureConception(avant);
     Etat.Lecture = lecture;
     return relisible;
+}
+
+TBorne BorneDuChamp(double TInstrument::*champ)
+{
+    using I = TInstrument;
+    if (champ == &I::DiametreEntree)
+        return TBorne::Diametre;
+    if (champ == &I::FocalePrimaire || champ == &I::FocaleResultante)
+        return TBorne::Focale;
+    for (double I::*coefficient : {&I::CoefficientDeformationPrimaire, &I::CoefficientDeformationSecondaire,
+                                   &I::CoefficientDeformationSecondaire2, &I::CoefficientDeformationLame,
+                                   &I::CoefficientLameRelatif, &I::CoefficientK})
+        if (champ == coefficient)
+            return TBorne::Coefficient;
+    return TBorne::Longueur;
 }
 
 bool LitFichierConception()

@@ -2,6 +2,7 @@
 // current one or placed before or behind it.
 #pragma once
 
+#include "editing/Bornes.h"
 #include "optics/Modele.h"
 
 #include <string>
@@ -60,3 +61,6 @@ void RestaureConception(const TCopieConception& copie);
 // Whether the file reads back as a whole design without a message, judged as a read judges it before it takes the
 // file: the design, the document's names and the journal stay as they are, and nothing is shown.
 bool ConceptionRelisible(const std::string& chemin);
+
+// The range the reader holds a value of the instrument's section to, by its field.
+TBorne BorneDuChamp(double TInstrument::*champ);

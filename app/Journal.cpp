@@ -3,7 +3,9 @@
 
 #include "app/Etat.h"
 #include "app/Messages.h"
+#include "app/Texte.h"
 #include "editing/CodesJournal.h"
+#include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "optics/Modele.h"
 #include "platform/Format.h"
@@ -206,6 +208,8 @@ void JournaliseDepartSiDu()
     if (d.LigneCopieeGroupe != vierge.LigneCopieeGroupe || d.MatiereCopieeGroupe != vierge.MatiereCopieeGroupe)
         JournaliseVue({CodeJournalDepart, IndexDepartLigneCopieeGroupe,
                        TexteLigneCopiee(d.LigneCopieeGroupe, d.MatiereCopieeGroupe)});
+    if (d.EntierReserve != vierge.EntierReserve)
+        JournaliseVue({CodeJournalDepart, IndexDepartEntierReserve, std::to_string(d.EntierReserve)});
 }
 
 }
@@ -219,7 +223,12 @@ void AjouteAuJournal()
     if (Etat.Journal.Arrete)
         return;
     if (Etat.Journal.CodeJournal == CodeJournalLectureConception)
+    {
         Etat.Journal.ValeurJournal = Etat.CheminDocument;
+        // The design the journal starts from is that file's, as its replay names it.
+        if (Etat.Journal.NombreEnregistrementsJournal == 0)
+            Etat.Journal.NomFichierOrigine = ExtraitNomFichier(Etat.CheminDocument);
+    }
     std::int32_t& position = Edition.PositionJournal;
     std::int32_t& nombre = Etat.Journal.NombreEnregistrementsJournal;
     // After an undo the records past the position go; a position at the end (a commit leaves it there) cuts nothing.
@@ -336,6 +345,7 @@ bool PositionEntreCommandes(std::int32_t position)
 void VideJournal()
 {
     Etat.Journal.Arrete = false;
+    Etat.Journal.NomFichierOrigine.clear();
     Etat.Journal.Enregistrements.clear();
     Etat.Journal.Vues.clear();
     OublieInstantanesApres(0);
@@ -357,21 +367,31 @@ void VideJournal()
 void NoteDepartJournal()
 {
     Etat.Journal.Depart = {Reglages.ImpressionFondNoir, Reglages.ImpressionCouleur, Edition.LigneCopiee,
-                           Edition.MatiereCopiee,       Edition.LigneCopieeGroupe,  Edition.MatiereCopieeGroupe};
+                           Edition.MatiereCopiee,       Edition.LigneCopieeGroupe,  Edition.MatiereCopieeGroupe,
+                           Reglages.EntierReserve};
     Etat.Journal.DepartAEcrire = true;
 }
 
 void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
 {
-    TDepartJournal& d = Etat.Journal.Depart;
     // The numbers first, separated by single blanks; a copied row's glass is the rest of the line, blanks included.
+    // A number that is none, or that the 32-bit fields cannot hold, makes the record no record of ours: it is dropped
+    // whole, as a value the design could not have held.
     std::size_t debut = 0;
-    const auto nombre = [&valeur, &debut] {
+    bool lisible = true;
+    const auto nombre = [&valeur, &debut, &lisible] {
         const std::size_t fin = std::min(valeur.find(' ', debut), valeur.size());
-        const double v = LitNombre(std::string_view(valeur).substr(debut, fin - debut), PolitiqueDialogue);
+        const std::optional<double> v =
+            NombreLisible(std::string_view(valeur).substr(debut, fin - debut), PolitiqueDialogue);
         debut = std::min(fin + 1, valeur.size());
-        return std::isfinite(v) ? v : 0.0;
+        if (!v || !std::isfinite(static_cast<float>(*v)))
+        {
+            lisible = false;
+            return 0.0;
+        }
+        return *v;
     };
+    TDepartJournal d = Etat.Journal.Depart;
     const auto ligne = [&](TLigneCopiee& valeurs, std::string& matiere) {
         for (float& v : valeurs)
             v = static_cast<float>(nombre());
@@ -385,8 +405,16 @@ void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
         break;
     case IndexDepartLigneCopiee: ligne(d.LigneCopiee, d.MatiereCopiee); break;
     case IndexDepartLigneCopieeGroupe: ligne(d.LigneCopieeGroupe, d.MatiereCopieeGroupe); break;
+    case IndexDepartEntierReserve:
+        EtatSaisie.ErreurLecture = false;
+        d.EntierReserve = LitEntierSigne(valeur);
+        lisible = !std::exchange(EtatSaisie.ErreurLecture, false);
+        break;
     default: return;
     }
+    if (!lisible)
+        return;
+    Etat.Journal.Depart = d;
     RemetDepartJournal();
 }
 
@@ -399,4 +427,5 @@ void RemetDepartJournal()
     Edition.MatiereCopiee = d.MatiereCopiee;
     Edition.LigneCopieeGroupe = d.LigneCopieeGroupe;
     Edition.MatiereCopieeGroupe = d.MatiereCopieeGroupe;
+    Reglages.EntierReserve = d.EntierReserve;
 }

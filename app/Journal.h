@@ -19,8 +19,9 @@ struct TEnregistrementVue
 };
 
 // What a journal starts from that no record of it holds: the star images' print settings (a first start prints on
-// black, a new lens device on white) and the rows copied, which outlive the design they came from, so that a paste
-// replayed after an undo takes what the user had copied then.
+// black, a new lens device on white), the rows copied, which outlive the design they came from, so that a paste
+// replayed after an undo takes what the user had copied then, and the settings' reserved integer, which a new design
+// keeps until another file is read.
 struct TDepartJournal
 {
     bool ImpressionFondNoir = false;
@@ -29,6 +30,7 @@ struct TDepartJournal
     std::string MatiereCopiee;
     TLigneCopiee LigneCopieeGroupe{};
     std::string MatiereCopieeGroupe;
+    std::int32_t EntierReserve = 0;
 };
 
 struct TJournal

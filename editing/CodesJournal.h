@@ -109,13 +109,16 @@ inline constexpr std::int32_t IndexEchelleChampAfocal = 1;
 // The lens-device section's light rays shown (index 1) or hidden (index 0) by its button.
 inline constexpr TCodeJournal CodeJournalVueRayons = -41;
 // What a new journal starts from beside its design, where it differs from what a replay starts from: the star
-// images' print settings (index IndexDepartImpression, value "black colour" as 0 or 1) and the rows copied from the
+// images' print settings (index IndexDepartImpression, value "black colour" as 0 or 1), the rows copied from the
 // lens device and the lens group (IndexDepartLigneCopiee, IndexDepartLigneCopieeGroupe: the row's seven numbers, then
-// its glass). Written first, it lets a recovery in a new run start where the killed run's journal started.
+// its glass) and the settings' reserved integer, which a new design keeps from the file read before it
+// (IndexDepartEntierReserve). Written first, it lets a recovery in a new run start where the killed run's journal
+// started. A replay skips an index it does not know.
 inline constexpr TCodeJournal CodeJournalDepart = -42;
 inline constexpr std::int32_t IndexDepartImpression = 1;
 inline constexpr std::int32_t IndexDepartLigneCopiee = 2;
 inline constexpr std::int32_t IndexDepartLigneCopieeGroupe = 3;
+inline constexpr std::int32_t IndexDepartEntierReserve = 4;
 
 inline constexpr bool EstCodeVue(TCodeJournal code)
 {

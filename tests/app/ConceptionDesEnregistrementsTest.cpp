@@ -17,6 +17,7 @@
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
 #include "optics/DefautsTypes.h"
+#include "optics/GardeCalcul.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Sentinelles.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <tuple>
 
 namespace {
@@ -103,9 +106,10 @@ protected:
 };
 
 // The journals a fuzzing of the recovery found rebuilt otherwise by a second recovery: a row inserted in the lens
-// device, two cuts of its first row, one index typed, a catalogue glass on a lens group with no row yet; then records that the window never writes, each left where a
-// damaged journal puts it. Recovering the journal a recovery left, with no change between, gives the same design, to
-// every field, and no recovery loses it.
+// device, two cuts of its first row, one index typed, a catalogue glass on a lens group with no row yet, or on the
+// device's row after its last; then records that the window never writes, each left where a damaged journal puts it.
+// Recovering the journal a recovery left, with no change between, gives the same design, to every field, and no
+// recovery loses it.
 TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConception)
 {
     const struct
@@ -115,6 +119,8 @@ TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConcep
         std::vector<TEnregistrementJournal> Enregistrements;
         // The first recovery's refresh asks where the focus search starts again: Annuler, which the second replays.
         bool Demande = false;
+        // What the design recovered holds, once and twice.
+        void (*Verifie)() = nullptr;
     } cas[] = {
         {"ligne inseree dans le dispositif d'une lunette", T::Lunette, {{CodeJournalInsereLigneDispositif, 3, "0"}}},
         {"ligne inseree dans le dispositif d'un Maksutov-Cassegrain",
@@ -152,6 +158,31 @@ TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConcep
         {"deuxieme lecture de la conception de base",
          T::Cassegrain,
          {{SaisieRayonDioptre, 3, "-80"}, {CodeJournalLectureConception, 0, "base.qvd"}}},
+        // The device of the base has two rows: its third is the row after the last.
+        {"verre du catalogue sur la ligne du dispositif apres la derniere d'un Newton",
+         T::Newton,
+         {{CodeJournalVerreCatalogue, 3, "1.6       1.61      1.62      F2"}},
+         false,
+         [] {
+             EXPECT_EQ(Dispositif.MatiereDioptre[4], "F2");
+             EXPECT_EQ(Dispositif.IndiceVert[4], 1.61f);
+         }},
+        // A Newton's file has no line for the field's shape: the design saved would lose it.
+        {"champ courbe d'un Newton",
+         T::Newton,
+         {{CodeJournalChampCourbe, 1, "0"}},
+         false,
+         [] { EXPECT_FALSE(Instrument.ChampCourbe); }},
+        {"ligne copiee au depart hors des nombres de 32 bits",
+         T::Newton,
+         {{CodeJournalDepart, IndexDepartLigneCopiee, "1E300 50 5 30 1.5 1.5 1.5 BK7"}},
+         false,
+         [] { EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{}); }},
+        {"entier reserve au depart",
+         T::Newton,
+         {{CodeJournalDepart, IndexDepartEntierReserve, "7"}},
+         false,
+         [] { EXPECT_EQ(Reglages.EntierReserve, 7); }},
     };
     for (const auto& c : cas)
     {
@@ -163,9 +194,68 @@ TEST_F(ConceptionDesEnregistrements, DeuxRecuperationsDeSuiteDonnentLaMemeConcep
             Services.DemandeFoyer.RepondDecalage(std::nullopt);
         EXPECT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
         Services.DemandeFoyer.Verifie();
+        if (c.Verifie != nullptr)
+            c.Verifie();
         const std::vector<std::string> premiere = ConceptionEntiere();
         EXPECT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
         EXPECT_EQ(Ecarts(ConceptionEntiere(), premiere), "");
+        if (c.Verifie != nullptr)
+            c.Verifie();
+        OublieRecuperation();
+    }
+}
+
+// The exact part of a damaged base copy: a value its field cannot hold, or that its line in a design file would
+// refuse, is not taken; the value the plain line gave stays. Both starts then give the same design, and it saves to a
+// file that opens again.
+TEST_F(ConceptionDesEnregistrements, UneCopieDeBaseAbimeeNeDonneQueDesValeursQueLeFichierRelit)
+{
+    OuvreBase(T::Schmidt, false);
+    ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+    OublieRecuperation();
+    const double diametre = Instrument.DiametreEntree;
+    const TOctet profil = Instrument.ProfilLame;
+    std::vector<std::string> copie;
+    {
+        std::ifstream fichier(Etat.CheminCopieDeBase, std::ios::binary);
+        for (std::string ligne; std::getline(fichier, ligne);)
+            copie.push_back(ligne.substr(0, ligne.find('\r')));
+    }
+    const auto exactes = std::find(copie.begin(), copie.end(), TitreValeursExactes);
+    ASSERT_NE(exactes, copie.end());
+    const auto reels = ChampsReelsInstrument();
+    const auto rangDiametre = std::find(reels.begin(), reels.end(), &TInstrument::DiametreEntree) - reels.begin();
+    // The profile is the fifth value the file leaves out, after the solver's two flags.
+    const std::size_t rangProfil = reels.size() + 1 + ChampsSimplesInstrument().size() + 2 + 4;
+    const struct
+    {
+        const char* Nom;
+        std::size_t Rang;
+        const char* Texte;
+    } abimes[] = {
+        {"diametre hors du nombre", static_cast<std::size_t>(rangDiametre), "1E300"},
+        {"diametre hors de sa borne", static_cast<std::size_t>(rangDiametre), "60000"},
+        {"profil negatif", rangProfil, "-1"},
+        {"profil au-dela des faces", rangProfil, "4"},
+    };
+    for (const auto& a : abimes)
+    {
+        SCOPED_TRACE(a.Nom);
+        std::vector<std::string> abimee = copie;
+        abimee[static_cast<std::size_t>(exactes - copie.begin()) + 1 + a.Rang] = a.Texte;
+        EcritFichier(Etat.CheminCopieDeBase, abimee);
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        const std::vector<std::string> premiere = ConceptionEntiere();
+        EXPECT_EQ(Instrument.DiametreEntree, diametre);
+        EXPECT_EQ(Instrument.ProfilLame, profil);
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        EXPECT_EQ(Ecarts(ConceptionEntiere(), premiere), "");
+        Etat.CheminDocument = Chemin("abimee.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        Services.Question.Posees.clear();
+        EXPECT_TRUE(Ouvre(Chemin("abimee.qvd")));
+        EXPECT_TRUE(Services.Question.Posees.empty());
         OublieRecuperation();
     }
 }
@@ -507,8 +597,11 @@ TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
         EXPECT_EQ(Edition.MatiereCopieeGroupe, copiees.MatiereCopieeGroupe);
     }
 
-    // Copies written before the lens group's glasses, and before the copied rows.
-    for (const std::size_t absentes : {LignesMatieresGroupe, LignesMatieresGroupe + LignesPressesPapiers})
+    // Copies written before the device's media and the name of the file first read, before the lens group's
+    // glasses, and before the copied rows.
+    const std::size_t milieux = LignesMilieuxDispositif + LignesNomOrigine;
+    for (const std::size_t absentes :
+         {milieux, milieux + LignesMatieresGroupe, milieux + LignesMatieresGroupe + LignesPressesPapiers})
     {
         SCOPED_TRACE(absentes);
         std::vector<std::string> copie = LignesFichierConception(true);
@@ -719,6 +812,30 @@ TEST_F(ConceptionDesEnregistrements, UnJournalCommenceSurUnNouveauDessinNAPasDeF
     EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
     ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
     EXPECT_EQ(Ecarts(EntiereRafraichie(), sansForme), "");
+}
+
+// A new design keeps the settings' reserved integer of the file read before it, which its file writes again: undo,
+// recoveries in new runs and the file saved after them keep it too.
+TEST_F(ConceptionDesEnregistrements, UnNouveauDessinGardeLEntierReserveDuFichierLuAvant)
+{
+    OuvreBase(T::Cassegrain, true, [] { Reglages.EntierReserve = 7; });
+    ASSERT_EQ(Reglages.EntierReserve, 7);
+    CreeNouveauDocument();
+    ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(T::Newton)));
+    Modifie(SaisieDiametreEntreeNewton, 250);
+    const std::vector<std::string> tapee = EntiereRafraichie();
+    const std::vector<std::string> fichier = LignesFichierConception();
+    EXPECT_EQ(Reglages.EntierReserve, 7);
+    AnnulerExecute();
+    RetablirExecute();
+    EXPECT_EQ(Ecarts(EntiereRafraichie(), tapee), "");
+    for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+    {
+        SCOPED_TRACE(recuperation);
+        EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), fichier), "");
+        EXPECT_EQ(Reglages.EntierReserve, 7);
+        OublieRecuperation();
+    }
 }
 
 // An eyepiece's afocal search on a reopened design starts from the position the file keeps and ends there. Started

@@ -305,8 +305,8 @@ TEST_F(Recuperation, UneSessionTueeEstRetrouveeAvecSesModifications)
     EXPECT_EQ(Ecarts(ConceptionRafraichie(), modifiee), "");
     EXPECT_EQ(Instrument.DiametreEntree, 254.6);
     EXPECT_EQ(Dispositif.NombreDioptres, 1);
-    // The journal now starts from the base copy, which the sheet's title names so.
-    VerifieRecuperation(principale, "Fichier récupéré");
+    // The journal now starts from the base copy, which stands for the file first read: the heading names it still.
+    VerifieRecuperation(principale, "base.qvd");
 
     // Closing asks to save the recovered design; "Non" ends the run and removes its files.
     Services.Question.Repond(ReponseNon);
@@ -388,30 +388,45 @@ TEST_F(Recuperation, UneConceptionRecupereeResteAEnregistrerSousUnNomQueLeJourna
     EcritConception();
     fs::copy_file(Chemin("base.qvd"), Chemin("QuivaneFile0.tmp"));
     std::ofstream(Chemin("Quivane0.tmp")) << "-2\n0\n" << Chemin("base.qvd") << "\n1\n0\n230\n";
-    EtatProgrammeNeuf();
-    Services.Question.Repond(ReponseOui);
-    TPrincipale principale;
-    FormCreate(principale, {});
-    VerifieQuestion(0);
-    // Back at the recovered design, which is saved nowhere yet.
-    Modifie(SaisieDiametreEntreeNewton, 240);
-    AnnulerExecute();
-    EXPECT_EQ(Instrument.DiametreEntree, 230);
-    EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane - Fichier Récupéré");
-    EXPECT_EQ(Etat.CheminDocument, "");
-    EXPECT_EQ(Etat.CheminAffiche, "Fichier Récupéré");
-    EXPECT_TRUE(Edition.DocumentModifie);
-    ASSERT_TRUE(principale.Enregistrer->isEnabled());
+    // The run after the first recovery stops dead too: the second recovery starts from the base copy the first wrote,
+    // which stands for the file the interrupted run had read, and names it as the first did.
+    for (const std::size_t recuperation : {0u, 1u})
+    {
+        SCOPED_TRACE(recuperation);
+        EtatProgrammeNeuf();
+        Services.Question.Repond(ReponseOui);
+        TPrincipale principale;
+        FormCreate(principale, {});
+        VerifieQuestion(recuperation);
+        // The heading names that file; the design is saved nowhere yet.
+        EXPECT_EQ(Etat.NomEnregistrement, "base.qvd");
+        if (recuperation == 0)
+        {
+            Modifie(SaisieDiametreEntreeNewton, 240);
+            AnnulerExecute();
+        }
+        EXPECT_EQ(Instrument.DiametreEntree, 230);
+        EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane - Fichier Récupéré");
+        EXPECT_EQ(Etat.CheminDocument, "");
+        EXPECT_EQ(Etat.CheminAffiche, "Fichier Récupéré");
+        EXPECT_TRUE(Edition.DocumentModifie);
+        ASSERT_TRUE(principale.Enregistrer->isEnabled());
+        if (recuperation == 0)
+        {
+            LibereSession();
+            continue;
+        }
 
-    // Save asks for a name, and proposes the one of the file the interrupted run had read.
-    Services.DialoguesFichier.RepondEnregistreSous(Chemin("sauvee.qvd"));
-    principale.Enregistrer->trigger();
-    ASSERT_EQ(Services.DialoguesFichier.Demandes.size(), 1u);
-    EXPECT_EQ(Services.DialoguesFichier.Demandes[0].Demande.Nom, "base");
-    EXPECT_TRUE(fs::exists(Chemin("sauvee.qvd")));
-    EXPECT_EQ(Etat.CheminDocument, Chemin("sauvee.qvd"));
-    EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane - sauvee.qvd");
-    EXPECT_FALSE(Edition.DocumentModifie);
+        // Save asks for a name, and proposes the one of the file the interrupted run had read.
+        Services.DialoguesFichier.RepondEnregistreSous(Chemin("sauvee.qvd"));
+        principale.Enregistrer->trigger();
+        ASSERT_EQ(Services.DialoguesFichier.Demandes.size(), 1u);
+        EXPECT_EQ(Services.DialoguesFichier.Demandes[0].Demande.Nom, "base");
+        EXPECT_TRUE(fs::exists(Chemin("sauvee.qvd")));
+        EXPECT_EQ(Etat.CheminDocument, Chemin("sauvee.qvd"));
+        EXPECT_EQ(principale.windowTitle().toStdString(), "Quivane - sauvee.qvd");
+        EXPECT_FALSE(Edition.DocumentModifie);
+    }
 }
 
 TEST_F(Recuperation, UnJournalCoupeAChaqueOctetRedonneLaConceptionDeSesEnregistrementsEntiers)
