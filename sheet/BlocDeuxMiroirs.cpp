@@ -54,6 +54,13 @@ std::string TexteGrandissement()
     return "Grandissement = " + FormateNombre(Instrument.Grandissement, "#0.##") + " x";
 }
 
+// The Cassegrain family's magnification F / F1, worked out by the design formulas once the secondary magnifies by
+// more than 1.1: below that the field holds what an earlier design left there, or 0.
+bool GrandissementCassegrainConnu()
+{
+    return Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > 1.1 * Instrument.FocalePrimaire;
+}
+
 // The controls the plate forms place on the sheet; the plate coefficient's spin box would otherwise still take
 // clicks over a two-mirror block.
 void CacheControles()
@@ -65,13 +72,14 @@ void CacheControles()
     EtatFiche.Controles.BoutonChampCourbe.Visible = false;
 }
 
-// Line 3 of both blocks: the ratio on the left and, when the instrument's spot is known, the diffraction line.
+// Line 3 of both blocks: the ratio on the left and, when the instrument's spot is known, the diffraction line. The
+// spot is traced by the set-up of a design that computes: an incomplete one has none, whatever an earlier design left.
 void DessineLigneRapport(ICanevas& c, int y, bool testeTache)
 {
     if (!RapportConnu())
         return;
     c.TextOut(20, y, TexteRapport());
-    if (!testeTache || Instrument.TacheDiffractionMicrons > 0)
+    if (Validite.InstrumentValide && (!testeTache || Instrument.TacheDiffractionMicrons > 0))
         LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (Objectif Seul)",
                                 TMesureDiffraction::SymboleGras, 0);
 }
@@ -147,12 +155,13 @@ void DessineCassegrainDeveloppe(ICanevas& c)
         PeintTexteDroit(c, y, LibelleRayonSecondaire + TexteMillimetres(Instrument.RayonCourbureSecondaire));
     }
     y += 16;
-    DessineLigneEpaisseurs(c, y, "Epaisseur du miroir primaire = ",
-                           Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire);
+    DessineLigneEpaisseurs(c, y, "Epaisseur du miroir primaire = ", GrandissementCassegrainConnu());
     EtatFiche.MiseEnPage.OrdonneeCourante = y;
     EtatFiche.MiseEnPage.OrdonneeDispositif = EtatFiche.MiseEnPage.CaseValeur[CaseFocaleResultante].Bottom + 96;
 }
 
+// The secondary's radius and the distances of lines 5 and 6 come from the design formulas, which give an incomplete
+// design no radius and leave it the distances of an earlier one: they are shown once the design computes.
 void DessineSchwarzschildDeveloppe(ICanevas& c)
 {
     DessineParametresPrimaire(c);
@@ -171,20 +180,25 @@ void DessineSchwarzschildDeveloppe(ICanevas& c)
     PeintElementGauche(c, 20, y, "Diamètre du miroir secondaire = ", CaseDiametreSecondaire,
                        TexteValeurCase(Instrument.DiametreSecondaire), "1000.0", " mm");
     const int finGauche = EtatFiche.MiseEnPage.AbscisseFinElement;
-    const int xDroit =
-        PeintTexteDroit(c, y, LibelleRayonSecondaire + TexteMillimetres(Instrument.RayonCourbureSecondaire));
+    int xDroit = EtatFiche.Controles.LargeurFenetre - 20;
+    if (Validite.InstrumentValide)
+        xDroit = PeintTexteDroit(c, y, LibelleRayonSecondaire + TexteMillimetres(Instrument.RayonCourbureSecondaire));
     if (Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > 1)
     {
         TexteEntre(c, y, finGauche, xDroit, TexteGrandissement());
     }
 
     y += 16;
-    c.TextOut(20, y,
-              "Distance entre miroirs = " +
-                  TexteMillimetres(Instrument.FocalePrimaire + Instrument.DistanceFoyerPrimaireSecondaire, "#0.###"));
-    PeintTexteDroit(c, y,
-                    "Distance entre miroir secondaire et foyer résultant = " +
-                        TexteMillimetres(Instrument.DistanceSecondaireFoyer, "#0.###"));
+    if (Validite.InstrumentValide)
+    {
+        c.TextOut(
+            20, y,
+            "Distance entre miroirs = " +
+                TexteMillimetres(Instrument.FocalePrimaire + Instrument.DistanceFoyerPrimaireSecondaire, "#0.###"));
+        PeintTexteDroit(c, y,
+                        "Distance entre miroir secondaire et foyer résultant = " +
+                            TexteMillimetres(Instrument.DistanceSecondaireFoyer, "#0.###"));
+    }
 
     y += 16;
     DessineLigneEpaisseurs(c, y, "Epaisseur du miroir principal = ", false);
@@ -204,7 +218,8 @@ void ImprimeLigneRapport(ICanevas& c, int y)
     if (!RapportConnu())
         return;
     c.TextOut(Marge(), y, TexteRapport());
-    ImprimeLigneDiffraction(c, y, " (Objectif Seul)", Marge());
+    if (Validite.InstrumentValide)
+        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", Marge());
 }
 
 void ImprimeCoefficients(ICanevas& c, int y)
@@ -298,8 +313,7 @@ void ImprimeCassegrainDeveloppe(ICanevas& c)
         ImprimeTexteADroite(c, y, LibelleRayonSecondaire + TexteMillimetres(Instrument.RayonCourbureSecondaire));
     }
     y += pas;
-    ImprimeLigneEpaisseurs(c, y, "Epaisseur du miroir primaire = ",
-                           Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire);
+    ImprimeLigneEpaisseurs(c, y, "Epaisseur du miroir primaire = ", GrandissementCassegrainConnu());
     EtatFiche.MiseEnPage.OrdonneeCourante = y + pas;
 }
 
@@ -317,18 +331,24 @@ void ImprimeSchwarzschildDeveloppe(ICanevas& c)
     const std::string diametre = "Diamètre du miroir secondaire = " + TexteMillimetres(Instrument.DiametreSecondaire);
     if (Instrument.DiametreSecondaire > SeuilDiametreNul)
         c.TextOut(m, y, diametre);
-    const int xDroit =
-        ImprimeTexteADroite(c, y, LibelleRayonSecondaire + TexteMillimetres(Instrument.RayonCourbureSecondaire));
+    int xDroit = c.Largeur() - m;
+    if (Validite.InstrumentValide)
+        xDroit =
+            ImprimeTexteADroite(c, y, LibelleRayonSecondaire + TexteMillimetres(Instrument.RayonCourbureSecondaire));
     if (Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > 1)
         TexteEntre(c, y, m + c.TextWidth(diametre), xDroit, TexteGrandissement());
 
     y += pas;
-    c.TextOut(m, y,
-              "Distance entre miroirs = " +
-                  TexteMillimetres(Instrument.FocalePrimaire + Instrument.DistanceFoyerPrimaireSecondaire, "#0.###"));
-    ImprimeTexteADroite(c, y,
-                        "Distance entre miroir secondaire et foyer résultant = " +
-                            TexteMillimetres(Instrument.DistanceSecondaireFoyer, "#0.###"));
+    if (Validite.InstrumentValide)
+    {
+        c.TextOut(
+            m, y,
+            "Distance entre miroirs = " +
+                TexteMillimetres(Instrument.FocalePrimaire + Instrument.DistanceFoyerPrimaireSecondaire, "#0.###"));
+        ImprimeTexteADroite(c, y,
+                            "Distance entre miroir secondaire et foyer résultant = " +
+                                TexteMillimetres(Instrument.DistanceSecondaireFoyer, "#0.###"));
+    }
     y += pas;
     ImprimeLigneEpaisseurs(c, y, "Epaisseur du miroir principal = ", false);
     EtatFiche.MiseEnPage.OrdonneeCourante = y + pas;

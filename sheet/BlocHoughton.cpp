@@ -89,9 +89,13 @@ void DessineLurieHoughtonDeveloppe(ICanevas& c)
         EtatFiche.MiseEnPage.CaseValeur[CaseEpaisseurPrimaire].Right + 2 + c.TextWidth(epaisseur) + c.TextWidth(" mm");
     if (Instrument.DiametreEntree > 1 && Instrument.FocaleEffective > 1)
     {
-        PeintDiffraction(c, y2, "");
-        const int a =
-            c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) + c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde);
+        // The spot is traced by the set-up of a design that computes.
+        int a = 0;
+        if (Validite.InstrumentValide)
+        {
+            PeintDiffraction(c, y2, "");
+            a = c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) + c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde);
+        }
         const std::string rapport = TexteRapport(Instrument.FocaleEffective);
         c.TextOut(e2 + (w - e2 - c.TextWidth(rapport) - a - 20) / 2, y2, rapport);
     }
@@ -160,6 +164,14 @@ bool RapportResultantConnu()
     return Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > 1;
 }
 
+// The diffraction spot and the magnification are the set-up's, for a design that computes: an incomplete design has
+// neither, whatever an earlier design left in their fields.
+bool GrandissementConnu()
+{
+    return Validite.InstrumentValide && Instrument.FocalePrimaire > 1 &&
+           Instrument.FocaleResultante > Instrument.FocalePrimaire;
+}
+
 void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
 {
     const int w = EtatFiche.Controles.LargeurFenetre;
@@ -176,10 +188,15 @@ void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
         const std::string rapport = TexteRapport(Instrument.FocaleResultante);
         c.TextOut(20, y, rapport);
         const int e = 20 + c.TextWidth(rapport);
-        const int xs = PeintDiffraction(c, y, " (Objectif Seul)");
-        c.Police().Nom = "Symbol";
-        const int lambda = c.TextWidth("l");
-        PoliceLigne(c);
+        int xs = w - 20;
+        int lambda = 0;
+        if (Validite.InstrumentValide)
+        {
+            xs = PeintDiffraction(c, y, " (Objectif Seul)");
+            c.Police().Nom = "Symbol";
+            lambda = c.TextWidth("l");
+            PoliceLigne(c);
+        }
         const std::string primaire = "Diamètre du miroir primaire = " + Mm(Instrument.DiametreMiroir);
         c.TextOut(e + (xs + lambda - e - c.TextWidth(primaire)) / 2, y, primaire);
     }
@@ -202,7 +219,7 @@ void DessineHoughtonCassegrainDeveloppe(ICanevas& c)
     const int x6b = w - c.TextWidth(secondaire) - c.TextWidth(" mm") - 2 - (c.TextWidth("10000.0") + 8) - 20;
     PeintElementGauche(c, x6b, y, secondaire, CaseEpaisseurSecondaire, TexteValeurCase(Instrument.EpaisseurSecondaire),
                        "10000.0", " mm");
-    if (Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire)
+    if (GrandissementConnu())
     {
         const std::string texte = TexteGrandissement();
         c.TextOut(e6 + (x6b - e6 - c.TextWidth(texte)) / 2, y, texte);
@@ -276,8 +293,12 @@ void ImprimeLurieHoughtonDeveloppe(ICanevas& c)
         const std::string t =
             i.EpaisseurPrimaire == 0 ? std::string() : "Epaisseur du miroir primaire = " + Mm(i.EpaisseurPrimaire);
         c.TextOut(marge, y, t);
-        ImprimeLigneDiffraction(c, y, "", marge);
-        const int xd = DebutLigneDiffractionImprimee(c);
+        int xd = c.Largeur() - marge;
+        if (Validite.InstrumentValide)
+        {
+            ImprimeLigneDiffraction(c, y, "", marge);
+            xd = DebutLigneDiffractionImprimee(c);
+        }
         // The ratio divides the instrument's own focal length, known once the design is solved.
         if (Validite.InstrumentValide && i.FocaleObjectif > 1)
             TexteEntre(c, y, marge + c.TextWidth(t), xd, TexteRapport(i.FocaleObjectif));
@@ -341,7 +362,8 @@ void ImprimeHoughtonCassegrainDeveloppe(ICanevas& c)
     if (RapportResultantConnu())
     {
         c.TextOut(marge, y, TexteRapport(i.FocaleResultante));
-        ImprimeLigneDiffraction(c, y, " (au foyer secondaire)", marge);
+        if (Validite.InstrumentValide)
+            ImprimeLigneDiffraction(c, y, " (au foyer secondaire)", marge);
     }
 
     y += s;
@@ -368,7 +390,7 @@ void ImprimeHoughtonCassegrainDeveloppe(ICanevas& c)
     const std::string primaire = "Epaisseur du miroir primaire = " + Mm(i.EpaisseurPrimaire);
     c.TextOut(marge, y, primaire);
     const int xe = ImprimeTexteADroite(c, y, "Epaisseur du miroir secondaire = " + Mm(i.EpaisseurSecondaire));
-    if (i.FocalePrimaire > 1 && i.FocaleResultante > i.FocalePrimaire)
+    if (GrandissementConnu())
         TexteEntre(c, y, marge + c.TextWidth(primaire), xe, TexteGrandissement());
 
     EtatFiche.MiseEnPage.OrdonneeCourante = y + s;

@@ -57,6 +57,8 @@ std::string TexteEpaisseurMiroir()
                                                                          : FormateEpaisseurDispositif(e);
 }
 
+// The resulting focal length of this form is traced, as is the diffraction spot beside its ratio: both are shown
+// for a design that computes, an incomplete one having neither.
 std::string TexteFocaleResultanteSurDiametre()
 {
     return "F/D = " + FormateNombre(Instrument.FocaleResultante / Instrument.DiametreEntree, "#0.00");
@@ -147,7 +149,8 @@ void DessineDeveloppe(ICanevas& c)
     const int largeur = EtatFiche.Controles.LargeurFenetre;
 
     int y = y0 + 32;
-    if (Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 && Instrument.FocaleEffective > 1)
+    if (Validite.InstrumentValide && Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 &&
+        Instrument.FocaleEffective > 1)
     {
         c.TextOut(20, y, TexteFocaleResultanteSurDiametre());
         LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (au foyer secondaire)",
@@ -242,7 +245,8 @@ void ImprimeDeveloppe(ICanevas& c)
     PoliceImpression(c, 9, false);
 
     int y = EtatFiche.MiseEnPage.OrdonneeCourante + s;
-    if (Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 && Instrument.FocaleResultante > 1)
+    if (Validite.InstrumentValide && Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1 &&
+        Instrument.FocaleResultante > 1)
     {
         c.TextOut(marge, y, TexteFocaleResultanteSurDiametre());
         ImprimeLigneDiffraction(c, y, " (au foyer secondaire)", marge);

@@ -21,6 +21,13 @@ bool RapportConnu()
     return Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1;
 }
 
+// The ratio and the diffraction spot follow the focal length the set-up traces through meniscus and mirror, which a
+// design that does not compute has not: it would read 0.
+bool RapportCalcule()
+{
+    return RapportConnu() && Validite.InstrumentValide;
+}
+
 std::string TexteRapport()
 {
     return "F/D = " + FormateNombre(Instrument.FocaleObjectif / Instrument.DiametreEntree, "#0.00");
@@ -87,7 +94,7 @@ void DessineDeveloppe(ICanevas& c)
         if (Validite.InstrumentValide)
             c.TextOut(20, y, rapport);
         const int fin2a = 20 + c.TextWidth(rapport);
-        const int debutDiffraction = LigneDiffraction(c, y, "");
+        const int debutDiffraction = Validite.InstrumentValide ? LigneDiffraction(c, y, "") : largeur - 20;
         if (AvecPlan())
         {
             const std::string menisque = TexteEpaisseurMenisque();
@@ -163,7 +170,7 @@ void DessineReplie(ICanevas& c)
     PeintElementGauche(c, x, y, "Diamètre d'entrée = ", CaseDiametreEntree, TexteValeurCase(Instrument.DiametreEntree),
                        "10000.0", " mm");
     const int finC2 = EtatFiche.MiseEnPage.AbscisseFinElement;
-    if (RapportConnu())
+    if (RapportCalcule())
         PeintTexteDroit(c, y, TexteRapport());
     PeintMiroirReplie(c, y, finC2);
     EtatFiche.MiseEnPage.OrdonneeDispositif = y + 32;
@@ -239,8 +246,13 @@ void ImprimeDeveloppe(ICanevas& c)
         if (Validite.InstrumentValide)
             c.TextOut(marge, y, rapport);
         const int fin = marge + c.TextWidth(rapport);
-        ImprimeLigneDiffraction(c, y, "", marge);
-        const int ecart = DebutLigneDiffractionImprimee(c) - fin;
+        int debutDiffraction = c.Largeur() - marge;
+        if (Validite.InstrumentValide)
+        {
+            ImprimeLigneDiffraction(c, y, "", marge);
+            debutDiffraction = DebutLigneDiffractionImprimee(c);
+        }
+        const int ecart = debutDiffraction - fin;
         if (AvecPlan())
         {
             const std::string menisque = TexteEpaisseurMenisque();

@@ -38,9 +38,12 @@ bool MiroirsPlaces()
            Groupe.IndiceVertGroupe[1] > Reglages.IndiceLimite && LongueursOnde.LongueurOndeVerte > 0;
 }
 
+// The magnification is the traced focal length over F1 once the design computes; before, the set-up works it out
+// only for some incomplete designs and leaves the others what an earlier design left, or 0.
 bool GrandissementConnu()
 {
-    return Instrument.RayonCourburePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire;
+    return Instrument.RayonCourburePrimaire > 1 && Instrument.FocaleResultante > Instrument.FocalePrimaire &&
+           Validite.InstrumentValide;
 }
 
 bool MenisqueConnu()
@@ -198,11 +201,16 @@ void DessineDeveloppe(ICanevas& c)
         const std::string rapport = TexteRapport();
         c.TextOut(20, y, rapport);
         const int fin2a = 20 + c.TextWidth(rapport);
-        LigneDiffraction(c, y, " (Objectif Seul)");
         const std::string minimal = EnMillimetres("Diamètre minimal du primaire = ", Instrument.DiametreMiroir);
-        // The Greek letter's width is left in the gap.
-        const int g = largeur - c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) -
-                      c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde) - 20 - fin2a;
+        // The diffraction spot is traced by the set-up of a design that computes. The Greek letter's width is left
+        // in the gap.
+        int g = largeur - 20 - fin2a;
+        if (Validite.InstrumentValide)
+        {
+            LigneDiffraction(c, y, " (Objectif Seul)");
+            g = largeur - c.TextWidth(EtatFiche.MiseEnPage.TexteCourant) -
+                c.TextWidth(EtatFiche.MiseEnPage.TexteLongueurOnde) - 20 - fin2a;
+        }
         c.TextOut(fin2a + (g - c.TextWidth(minimal)) / 2, y, minimal);
     }
 
@@ -234,7 +242,8 @@ void ImprimeDeveloppe(ICanevas& c)
     if (RapportConnu())
     {
         c.TextOut(marge, y, TexteRapport());
-        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", marge);
+        if (Validite.InstrumentValide)
+            ImprimeLigneDiffraction(c, y, " (Objectif Seul)", marge);
     }
 
     y += s;

@@ -15,6 +15,8 @@ const std::string LibelleDiametre = "Diamètre du miroir primaire = ";
 const std::string LibelleFocale = "Distance Focale = ";
 const std::string MesureFocale = "Distance Focale =  mm";
 
+// The ratio of the two values typed; the diffraction spot on its line is the set-up's, which a design that does not
+// compute (a primary too fast for any flat) has not traced.
 bool RapportConnu()
 {
     return Instrument.DiametreEntree > 1 && Instrument.FocalePrimaire > 1;
@@ -55,7 +57,8 @@ void DessineDeveloppe(ICanevas& c)
     if (RapportConnu())
     {
         c.TextOut(20, y, TexteRapport());
-        LigneDiffraction(c, y, " (Objectif Seul)");
+        if (Validite.InstrumentValide)
+            LigneDiffraction(c, y, " (Objectif Seul)");
     }
 
     y += 16;
@@ -128,7 +131,8 @@ void ImprimeDeveloppe(ICanevas& c)
     if (RapportConnu())
     {
         c.TextOut(x0, y, TexteRapport());
-        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", x0);
+        if (Validite.InstrumentValide)
+            ImprimeLigneDiffraction(c, y, " (Objectif Seul)", x0);
     }
 
     y += pas;

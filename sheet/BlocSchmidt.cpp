@@ -33,6 +33,20 @@ bool AvecProfil()
     return Instrument.ProfilLame != ProfilAucun;
 }
 
+// The system with its lens device solved for a design that computes: a design that does not has no traced focal
+// length of its own, only what the solve of an incomplete instrument gave.
+bool ResoluEtCalcule()
+{
+    return Validite.InstrumentValide && SchmidtResoluAvecDispositif();
+}
+
+// The field the film holder covers, sized by the set-up of a design that computes; an incomplete design keeps an
+// earlier design's, or 0.
+bool ChampConnu()
+{
+    return Validite.InstrumentValide && D() > 1 && Instrument.DiametreMiroir > 1 && Instrument.DiametreMiroir > D();
+}
+
 // "#0.#", blank below 1 mm: the distances a plate cannot have.
 std::string TexteDistance(double valeur)
 {
@@ -84,11 +98,13 @@ void DessineSchmidtDeveloppe(ICanevas& c)
                        TexteValeurCase(Instrument.RayonCourburePrimaire), "10000.0", " mm");
 
     y += 16;
-    const bool resolu = SchmidtResoluAvecDispositif();
+    const bool resolu = ResoluEtCalcule();
     if (PrimaireConnu())
     {
-        const int xDiffraction =
-            LigneDiffractionMesuree(c, y, Systeme.RayonAiryImage, "", TMesureDiffraction::SymboleNormal, 20);
+        int xDiffraction = largeur - 20;
+        if (Validite.InstrumentValide)
+            xDiffraction =
+                LigneDiffractionMesuree(c, y, Systeme.RayonAiryImage, "", TMesureDiffraction::SymboleNormal, 20);
         if (resolu)
         {
             const std::string rapport = "F/D résultant = " + FormateNombre(Instrument.FocaleEffective / D(), "#0.00");
@@ -147,7 +163,7 @@ void DessineSchmidtDeveloppe(ICanevas& c)
 
     y += 19;
     int finChamp = 20;
-    if (D() > 1 && Instrument.DiametreMiroir > 1 && Instrument.DiametreMiroir > D())
+    if (ChampConnu())
     {
         const std::string champ =
             "Diamètre du champ = " + FormateNombre(Instrument.DiametreChampPleineLumiere, "#0") + " mm";
@@ -220,8 +236,10 @@ void DessineSchmidtNewtonDeveloppe(ICanevas& c)
         const std::string rapport = "F/D = " + FormateNombre(Instrument.FocaleResultante / D(), "#0.00");
         c.TextOut(20, y, rapport);
         finRapport += c.TextWidth(rapport);
-        const int xDiffraction =
-            LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, "", TMesureDiffraction::SymboleNormal, 0);
+        int xDiffraction = largeur;
+        if (Validite.InstrumentValide)
+            xDiffraction = LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, "",
+                                                   TMesureDiffraction::SymboleNormal, 0);
         if (resolu)
             TexteEntre(c, y, finRapport, xDiffraction,
                        "Rayon de courbure du miroir = " + FormateNombre(Instrument.RayonCourburePrimaire, "#0.#") +
@@ -377,9 +395,13 @@ void ImprimeSchmidtDeveloppe(ICanevas& c)
     y += Pas();
     if (PrimaireConnu())
     {
-        const bool resolu = SchmidtResoluAvecDispositif();
-        ImprimeLigneDiffraction(c, y, "", m);
-        const int debut = DebutLigneDiffractionImprimee(c);
+        const bool resolu = ResoluEtCalcule();
+        int debut = c.Largeur() - m;
+        if (Validite.InstrumentValide)
+        {
+            ImprimeLigneDiffraction(c, y, "", m);
+            debut = DebutLigneDiffractionImprimee(c);
+        }
         std::string rapport;
         std::string milieu;
         if (resolu)
@@ -417,7 +439,7 @@ void ImprimeSchmidtDeveloppe(ICanevas& c)
 
     y += Pas();
     int finChamp = m;
-    if (D() > 1 && Instrument.DiametreMiroir > 1 && Instrument.DiametreMiroir > D())
+    if (ChampConnu())
     {
         const std::string champ =
             "Diamètre du champ = " + FormateNombre(Instrument.DiametreChampPleineLumiere, "#0") + " mm";
@@ -469,9 +491,14 @@ void ImprimeSchmidtNewtonDeveloppe(ICanevas& c)
     {
         const std::string rapport = "F/D = " + FormateNombre(Instrument.FocaleResultante / D(), "#0.00");
         c.TextOut(m, y, rapport);
-        ImprimeLigneDiffraction(c, y, "", m);
+        int debut = c.Largeur() - m;
+        if (Validite.InstrumentValide)
+        {
+            ImprimeLigneDiffraction(c, y, "", m);
+            debut = DebutLigneDiffractionImprimee(c);
+        }
         const int fin = m + c.TextWidth(rapport);
-        TexteEntre(c, y, fin, DebutLigneDiffractionImprimee(c), rayon);
+        TexteEntre(c, y, fin, debut, rayon);
     }
     else
     {

@@ -5,6 +5,7 @@
 #include "app/AnnulerRefaire.h"
 #include "app/CommandesFichier.h"
 #include "app/Effacement.h"
+#include "app/Impression.h"
 #include "app/ListesFiche.h"
 #include "app/Rejeu.h"
 #include "app/Vues.h"
@@ -706,11 +707,13 @@ TEST_F(ConceptionDesEnregistrements, UneFormeGardeLeNomDeLaListeRelue)
         EXPECT_EQ(NomTypeInstrument(forme), nom);
 }
 
-// The sheet and the view commands of a design, drawn on recording images as the main window draws them.
+// The sheet, the printed report and the view commands of a design, drawn on recording images as the main window
+// draws them.
 class ConceptionMontree : public JournalAvecVues
 {
 protected:
-    // The sheet's texts after the refresh that follows every change, and which of the five view commands are enabled.
+    // The sheet's texts after the refresh that follows every change, the report's texts as the print job prints them
+    // then, and which of the five view commands are enabled.
     std::vector<std::string> Montree()
     {
         EtatFiche.ImagesFiche.Fenetre = &Fenetre;
@@ -720,14 +723,57 @@ protected:
         Edition.AMettreAJour = true;
         RafraichitVue();
         std::vector<std::string> montree;
-        // The title names the document, which a recovery names otherwise.
+        // The title names the document, which a recovery names otherwise, or the program when there is no file.
         for (const TAppelCanevas& texte : Fenetre.Textes())
-            if (!texte.Texte.starts_with("Simulation optique de : "))
+            if (!texte.Texte.starts_with("Simulation optique de : ") && !texte.Texte.starts_with("Quivane V "))
                 montree.push_back(texte.Texte);
+        // The report from the instrument's block on: its heading names and dates the document, or the program when
+        // there is no file.
+        const auto page = TCanevasEnregistreur::Page(782, 1100, 72);
+        ImprimeTravail(*page, false);
+        bool bloc = false;
+        for (const TAppelCanevas& texte : page->Textes())
+        {
+            if (bloc)
+                montree.push_back("papier " + texte.Texte);
+            bloc = bloc || texte.Texte.starts_with("Imprimé avec le logiciel Quivane");
+        }
         for (const TCommande commande : {TCommande::AfficheInstrument, TCommande::AfficheDispositifdioptrique,
                                          TCommande::Analyseduchamp, TCommande::EtoileMultiple, TCommande::EtoileUnique})
             montree.push_back("commande " + std::to_string(Etat.EtatsPage.EstActive(commande).value_or(false)));
         return montree;
+    }
+
+    static bool Montre(const std::vector<std::string>& montree, const std::string& debut)
+    {
+        return std::any_of(montree.begin(), montree.end(), [&](const std::string& t) {
+            return t.starts_with(debut) || t.starts_with("papier " + debut);
+        });
+    }
+
+    // The design reached again by every way back to it, undone and redone, recovered once and twice, saved and
+    // opened again, shows what it showed when typed.
+    void MontreePareilleParTousLesChemins(const std::vector<std::string>& tapee)
+    {
+        AnnulerExecute();
+        Montree();
+        RetablirExecute();
+        EXPECT_EQ(Ecarts(Montree(), tapee), "");
+        for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+        {
+            SCOPED_TRACE(recuperation);
+            ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+            EXPECT_EQ(Ecarts(Montree(), tapee), "");
+        }
+        Etat.CheminDocument = Chemin("base.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        Etat.Journal = TJournal{};
+        Etat.Lecture.NouveauJournal = true;
+        ASSERT_TRUE(Ouvre(Chemin("base.qvd")));
+        EXPECT_EQ(Ecarts(Montree(), tapee), "");
+        Etat.CheminAffiche.clear();
+        Edition.PositionJournal = 0;
     }
 };
 
@@ -752,28 +798,80 @@ TEST_F(ConceptionMontree, UnSchmidtCassegrainSeMontrePareilParTousLesChemins)
         };
         EXPECT_EQ(montre("Rayon de la tache de diffraction = "), complet);
         EXPECT_EQ(montre("Grandissement = "), complet);
+        EXPECT_EQ(Montre(tapee, "Rayon de la tache de diffraction = "), complet);
         EXPECT_EQ(tapee[tapee.size() - 5], complet ? "commande 1" : "commande 0");
-
-        AnnulerExecute();
-        Montree();
-        RetablirExecute();
-        EXPECT_EQ(Ecarts(Montree(), tapee), "");
-        for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
-        {
-            SCOPED_TRACE(recuperation);
-            ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
-            EXPECT_EQ(Ecarts(Montree(), tapee), "");
-        }
-        Etat.CheminDocument = Chemin("base.qvd");
-        ASSERT_TRUE(EcritFichierConception());
-        ReinitialiseEtat();
-        Etat.Journal = TJournal{};
-        Etat.Lecture.NouveauJournal = true;
-        ASSERT_TRUE(Ouvre(Chemin("base.qvd")));
-        EXPECT_EQ(Ecarts(Montree(), tapee), "");
-        Etat.CheminAffiche.clear();
-        Edition.PositionJournal = 0;
+        MontreePareilleParTousLesChemins(tapee);
     }
+}
+
+// The incomplete designs of other forms, each reached as the user reaches it: the Maksutov-Newton of a new design
+// with its first three values typed (entrance, mirror, radius: it has no meniscus yet), a Newton whose primary is
+// too fast for any flat, a Houghton-Cassegrain whose central hole is taken away. Their sheets and reports show no
+// diffraction spot nor solved figure of 0 (the ratios of the values typed stay), and show the same on every path back
+// to them.
+TEST_F(ConceptionMontree, UneConceptionIncompleteSeMontrePareilleParTousLesChemins)
+{
+    Notifications.DemandeDistanceFoyerDioptre = [] { return false; };
+    Notifications.DemandeDecalageFoyer = [] { return false; };
+    const struct
+    {
+        T Forme;
+        bool Nouvelle;
+        std::vector<std::pair<std::int32_t, double>> Saisies;
+        std::vector<std::string> Montres;
+    } cas[] = {
+        {T::MaksutovNewton,
+         true,
+         {{CodeJournalDiametreEntree, 150}, {SaisieDiametreMiroir, 160}, {SaisieRayonCourburePrimaireMaksutov, 1800}},
+         {}},
+        {T::Newton, false, {{SaisieFocalePrimaireNewton, 90}}, {"F/D = 0,45", "papier F/D = 0,45"}},
+        {T::HoughtonCassegrain, false, {{CodeJournalDiametreTrouCentral, 0}}, {}},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(NomTypeInstrument(c.Forme));
+        OuvreBase(c.Nouvelle ? T::Newton : c.Forme);
+        if (c.Nouvelle)
+        {
+            CreeNouveauDocument();
+            Montree();
+            ASSERT_TRUE(ChoisitTypeInstrument(NomTypeInstrument(c.Forme)));
+        }
+        Montree();
+        for (const auto& [code, valeur] : c.Saisies)
+        {
+            Modifie(code, valeur);
+            Montree();
+        }
+        const std::vector<std::string> tapee = Montree();
+        ASSERT_FALSE(Validite.InstrumentValide);
+        for (const char* zero : {"Rayon de la tache de diffraction = ", "Grandissement = 0 x", "F/D = 0,00"})
+            EXPECT_FALSE(Montre(tapee, zero)) << zero;
+        for (const std::string& texte : c.Montres)
+            EXPECT_TRUE(std::find(tapee.begin(), tapee.end(), texte) != tapee.end()) << texte;
+        MontreePareilleParTousLesChemins(tapee);
+    }
+}
+
+// A computation the user stopped (Abandonner at the focus search of an eyepiece) leaves the design complete with the
+// results of no solve: the sheet and the report show them at 0, as the help says, and do not hide them as they hide
+// those of a design that does not compute.
+TEST_F(ConceptionMontree, UnCalculArreteMontreSesResultatsAZero)
+{
+    Notifications.DemandeDistanceFoyerDioptre = [] { return false; };
+    OuvreBase(T::Newton, false, [] {
+        PoseOculairePlanConvexe();
+        FixeDistanceFoyerDioptre(400);
+    });
+    Notifications.DemandeDistanceFoyerDioptre = DemandeDistanceFoyerDioptre;
+    Services.DemandeFoyer.RepondDistance(std::nullopt);
+    const std::vector<std::string> arretee = Montree();
+    Services.DemandeFoyer.Verifie();
+    ASSERT_TRUE(Systeme.CalculInterrompu);
+    ASSERT_TRUE(Validite.InstrumentValide);
+    const std::string zero = "Rayon de la tache de diffraction = 0,00 µm = 0,00\" pour ";
+    EXPECT_TRUE(std::find(arretee.begin(), arretee.end(), zero) != arretee.end());
+    EXPECT_TRUE(std::find(arretee.begin(), arretee.end(), "papier " + zero) != arretee.end());
 }
 
 // A form chosen in the type list after a new design starts from its own values: nothing the blank sheet's refresh

@@ -49,9 +49,12 @@ TEST_F(BlocNewton, LeRapportEtLaTacheSeulementSiDiametreEtFocaleDepassentUnMilli
     {
         double D, F1;
         bool Visibles;
+        // A primary of 1.1 mm focal length for 200 mm has no flat that folds its beam: the design does not compute,
+        // and the spot its set-up would trace is not shown beside the ratio of the two values typed.
+        bool Tache = Visibles;
     };
-    const TCas cas[] = {{0, 0, false},     {1, 1000, false}, {200, 1, false},
-                        {1.1, 1000, true}, {200, 1.1, true}, {200, 1000, true}};
+    const TCas cas[] = {{0, 0, false},     {1, 1000, false},        {200, 1, false},
+                        {1.1, 1000, true}, {200, 1.1, true, false}, {200, 1000, true}};
     for (bool developpe : {true, false})
     {
         for (const TCas& c : cas)
@@ -65,7 +68,7 @@ TEST_F(BlocNewton, LeRapportEtLaTacheSeulementSiDiametreEtFocaleDepassentUnMilli
             PrepareVues();
             DessineTableau();
             EXPECT_EQ(ContientTexte(Fenetre, "F/D = "), c.Visibles);
-            EXPECT_EQ(ContientTexte(Fenetre, "Rayon de la tache de diffraction = "), c.Visibles && developpe);
+            EXPECT_EQ(ContientTexte(Fenetre, "Rayon de la tache de diffraction = "), c.Tache && developpe);
         }
     }
 }

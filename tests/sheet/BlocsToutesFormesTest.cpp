@@ -1,7 +1,11 @@
 // Every form's block, expanded and collapsed, drawn on real images and printed to a PDF file: nothing breaks, every
-// recorded box lies inside the image it was painted on, and the device heading fits below the block.
-#include "FicheDeTest.h"
+// recorded box lies inside the image it was painted on, and the device heading fits below the block; a design that
+// does not compute shows none of its results.
+#include "FicheGroupeDeTest.h"
 
+#include "doubles/TextePdf.h"
+#include "optics/DefautsTypes.h"
+#include "optics/Initialisation.h"
 #include "optics/PrepareVues.h"
 #include "optics/Validite.h"
 #include "platform/CanevasImage.h"
@@ -99,6 +103,218 @@ TEST_F(BlocsToutesFormes, ChaqueFormeSeDessineEtSImprimeDansSesImages)
                 impression.Termine();
             }
             EXPECT_GT(QFileInfo(chemin).size(), 0);
+        }
+    }
+}
+
+namespace {
+
+using T = TTypeInstrument;
+
+// A form chosen for a new design, none of its values typed yet.
+void NouvelleConception(TTypeInstrument forme)
+{
+    ReinitialiseEtat();
+    AppliqueDefautsType(forme);
+}
+
+// The sheet and the report of a design on recording images and on a PDF file read back as text.
+class BlocsIncomplets : public FicheGroupeDeTest
+{
+protected:
+    void SetUp() override
+    {
+        FicheGroupeDeTest::SetUp();
+        ASSERT_TRUE(Dossier_.isValid());
+        EtatFiche.DocumentFiche.DateDuJour = "10/12/2026";
+    }
+
+    // The texts of the sheet drawn in full.
+    std::vector<std::string> Fiche()
+    {
+        Dessine();
+        std::vector<std::string> textes;
+        for (const TCanevasEnregistreur* canevas : {&Fenetre, &Tableau})
+            for (const TAppelCanevas& appel : canevas->Textes())
+                textes.push_back(appel.Texte);
+        return textes;
+    }
+
+    // The report's first page, printed as the print job prints it.
+    std::string Rapport()
+    {
+        const QString chemin = Dossier_.filePath(QString("rapport%1.pdf").arg(++Impressions_));
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(chemin);
+        {
+            TCanevasImprimante impression(imprimante);
+            EXPECT_TRUE(impression.Debute());
+            PrepareVues();
+            ImprimeTableau(impression);
+            impression.Termine();
+        }
+        return TextePdf(chemin.toStdString(), true);
+    }
+
+    static bool Commence(const std::vector<std::string>& textes, const std::string& debut)
+    {
+        return std::any_of(textes.begin(), textes.end(), [&](const std::string& t) { return t.starts_with(debut); });
+    }
+
+private:
+    QTemporaryDir Dossier_;
+    int Impressions_ = 0;
+};
+
+} // namespace
+
+// A design that does not compute has no diffraction spot, traced focal length or solved magnification: neither its
+// sheet nor its report shows one, folded or not, whatever the design before it left in their fields (each
+// incomplete design below is made from the valid one after its set-up, or typed anew). The ratios of the values
+// typed stay. The valid design of each form shows its diffraction line on the sheet and on paper.
+TEST_F(BlocsIncomplets, UneConceptionIncompleteNeMontreAucunResultatDeSesCalculs)
+{
+    struct TCas
+    {
+        TTypeInstrument Forme;
+        const char* Nom;
+        void (*RendIncomplete)();
+        // Solved figures besides the diffraction line, a collapsed ratio of 0 and a magnification of 0.
+        std::vector<std::string> Absents;
+        // Ratios of the values typed.
+        std::vector<std::string> Presents;
+    };
+    const TCas cas[] = {
+        {T::Newton,
+         "primaire trop ouvert pour un miroir plan",
+         [] { Instrument.FocalePrimaire = 90; },
+         {},
+         {"F/D = 0,45"}},
+        {T::Cassegrain,
+         "secondaire qui grossit trop peu",
+         [] { Instrument.FocaleResultante = 1050; },
+         {"Grandissement = "},
+         {"F/D = 5,25"}},
+        {T::RitcheyChretien,
+         "sans diamètre du secondaire",
+         [] { Instrument.DiametreSecondaire = 0; },
+         {},
+         {"F/D = 20,00", "Grandissement = 4 x"}},
+        {T::Gregory,
+         "dégagement effacé",
+         [] { Instrument.DegagementFoyer = 1e20; },
+         {},
+         {"F/D = 20,00", "Grandissement = 4 x"}},
+        {T::DallKirkham,
+         "nouvelle, secondaire qui grossit trop peu",
+         [] {
+             NouvelleConception(T::DallKirkham);
+             Instrument.DiametreEntree = 200;
+             Instrument.FocalePrimaire = 1000;
+             Instrument.FocaleResultante = 1050;
+         },
+         {"Grandissement = "},
+         {"F/D = 5,25"}},
+        {T::Schwarzschild,
+         "nouvelle, sans secondaire",
+         [] {
+             NouvelleConception(T::Schwarzschild);
+             Instrument.DiametreEntree = 200;
+             Instrument.FocalePrimaire = 2500;
+             Instrument.FocaleResultante = 1000;
+         },
+         {"Rayon de courbure du miroir secondaire = ", "Distance entre miroirs = ",
+          "Distance entre miroir secondaire et foyer résultant = "},
+         {"F/D = 5,00", "Grandissement = 0,4 x"}},
+        {T::Schmidt,
+         "avec dispositif, lame d'épaisseur nulle",
+         [] {
+             PoseLentilleBK7();
+             RederiveForme();
+             Instrument.EpaisseurLame = 0;
+         },
+         {"F/D résultant = ", "Distance focale résultante = ", "Diamètre du champ = "},
+         {"F/D = "}},
+        {T::SchmidtNewton, "lame d'épaisseur nulle", [] { Instrument.EpaisseurLame = 0; }, {}, {"F/D = 5,00"}},
+        {T::SchmidtCassegrain,
+         "rayon du primaire trop long",
+         [] { Instrument.RayonCourburePrimaire = 5000; },
+         {"Grandissement = ", "Relief de la lame = ", "Amplitude de la déformation de la lame = "},
+         {}},
+        {T::Maksutov,
+         "nouvelle, trois premières valeurs",
+         [] {
+             NouvelleConception(T::Maksutov);
+             Instrument.DiametreEntree = 150;
+             Instrument.DiametreMiroir = 160;
+             Instrument.RayonCourburePrimaire = 1800;
+         },
+         {"F/D = ", "Distance Focale = "},
+         {}},
+        {T::MaksutovNewton,
+         "nouvelle, trois premières valeurs",
+         [] {
+             NouvelleConception(T::MaksutovNewton);
+             Instrument.DiametreEntree = 150;
+             Instrument.DiametreMiroir = 160;
+             Instrument.RayonCourburePrimaire = 1800;
+         },
+         {"F/D = ", "Distance Focale = "},
+         {}},
+        {T::MaksutovCassegrain,
+         "sans diamètre du secondaire",
+         [] { Instrument.DiametreSecondaire = 0; },
+         {"Grandissement = "},
+         {}},
+        {T::Lunette, "premier rayon effacé", [] { Groupe.RayonGroupe[1] = 0; }, {}, {}},
+        {T::KlevtsovCassegrain,
+         "sans trou central",
+         [] { Instrument.DiametreTrouCentral = 0; },
+         {"F/D = ", "Distance focale résultante = "},
+         {}},
+        {T::LurieHoughton, "sans miroir plan", [] { Instrument.DiametreSecondaire = 0; }, {}, {}},
+        {T::HoughtonCassegrain,
+         "sans trou central",
+         [] { Instrument.DiametreTrouCentral = 0; },
+         {"Grandissement = "},
+         {}},
+    };
+    const std::vector<std::string> zeros = {"Rayon de la tache de diffraction = ", "Grandissement = 0 x", "F/D = 0,00"};
+    ASSERT_EQ(std::size(cas), FormesInstrument.size());
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(NomTypeInstrument(c.Forme) + ", " + c.Nom);
+        ConstruitFormeDerivee(c.Forme);
+        Edition.InstrumentDeveloppe = true;
+        ASSERT_TRUE(Validite.InstrumentValide);
+        EXPECT_TRUE(Commence(Fiche(), "Rayon de la tache de diffraction = "));
+        EXPECT_NE(Rapport().find("Rayon de la tache de diffraction = "), std::string::npos);
+
+        c.RendIncomplete();
+        AppliqueIndices();
+        RederiveForme();
+        ASSERT_EQ(Instrument.TypeInstrument, c.Forme);
+        ASSERT_FALSE(Validite.InstrumentValide);
+        for (const bool developpe : {true, false})
+        {
+            SCOPED_TRACE(developpe ? "développé" : "replié");
+            Edition.InstrumentDeveloppe = developpe;
+            const std::vector<std::string> fiche = Fiche();
+            const std::string rapport = Rapport();
+            std::vector<std::string> absents = zeros;
+            absents.insert(absents.end(), c.Absents.begin(), c.Absents.end());
+            for (const std::string& texte : absents)
+            {
+                EXPECT_FALSE(Commence(fiche, texte)) << "fiche : " << texte;
+                EXPECT_EQ(rapport.find(texte), std::string::npos) << "papier : " << texte;
+            }
+            if (developpe)
+                for (const std::string& texte : c.Presents)
+                {
+                    EXPECT_TRUE(Commence(fiche, texte)) << "fiche : " << texte;
+                    EXPECT_NE(rapport.find(texte), std::string::npos) << "papier : " << texte;
+                }
         }
     }
 }
