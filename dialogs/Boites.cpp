@@ -3,6 +3,7 @@
 
 #include "dialogs/BoiteErreur.h"
 #include "dialogs/ReglagesCommuns.h"
+#include "platform/Bip.h"
 
 #include <QDialog>
 #include <QFocusEvent>
@@ -15,6 +16,11 @@ void MontreValidation(QLineEdit* boite, const TValidationBoite& validation)
 {
     switch (validation.Issue)
     {
+    case TIssueValidation::Illisible:
+        MessageBeep(BipDefaut);
+        AfficheErreur(validation.Message);
+        boite->setText(QString::fromStdString(validation.Texte));
+        break;
     case TIssueValidation::Refuse:
         AfficheErreur(validation.Message);
         boite->setText(QString::fromStdString(validation.Texte));

@@ -4,16 +4,23 @@
 #include "dialogs/FenetreDifferee.h"
 #include "platform/Aide.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
+// The controls' block; the window is wider when its caption needs it, the block centred in it.
 constexpr int Largeur = 280;
+// What a title bar takes besides its caption: the window's icon, its buttons and their margins.
+constexpr int BordsBarreTitre = 140;
 constexpr int LargeurBouton = 75;
 constexpr int HauteurBouton = 25;
 
@@ -21,11 +28,22 @@ constexpr int HauteurBouton = 25;
 QPointer<QWidget> Parent;
 QPointer<TOculaireChoixForm> Fenetre;
 
+// The width the window needs for its whole caption to show in the title bar, the controls' block at least. The
+// title bar's font is the platform's where it tells it, else the application's; bold, as title bars often are.
+int LargeurPourLegende(const QString& legende)
+{
+    QFont police = QApplication::font("QTitleBar");
+    police.setBold(true);
+    return std::max(Largeur, QFontMetrics(police).horizontalAdvance(legende) + BordsBarreTitre);
+}
+
 }
 
 TOculaireChoixForm::TOculaireChoixForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Quivane - Choix d'un oculaire"));
+    LargeurFenetre_ = LargeurPourLegende(windowTitle());
+    const int x0 = (LargeurFenetre_ - Largeur) / 2;
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPixelSize(11);
     setFont(police);
@@ -35,25 +53,25 @@ TOculaireChoixForm::TOculaireChoixForm(QWidget* parent) : QDialog(parent)
     titre.setPixelSize(15);
     titre.setBold(true);
     LabelTitre->setFont(titre);
-    LabelTitre->setGeometry(18, 8, Largeur - 36, 22);
+    LabelTitre->setGeometry(x0 + 18, 8, Largeur - 36, 22);
 
     LabelType = new QLabel(QStringLiteral("Type d'oculaire :"), this);
-    LabelType->setGeometry(18, 42, 100, 16);
+    LabelType->setGeometry(x0 + 18, 42, 100, 16);
     // Only the listed designs can be chosen: a typed name would build nothing.
     OculaireBox = new QComboBox(this);
     OculaireBox->setEditable(false);
     for (const char* nom : {"Kepler", "Huygens", "Dollond", "Ramsden", "Kellner", "Orthoscopique", "Plössl", "Nagler 1",
                             "Nagler 2", "Ethos", "Dilworth"})
         OculaireBox->addItem(QString::fromUtf8(nom));
-    OculaireBox->setGeometry(124, 38, 137, 22);
+    OculaireBox->setGeometry(x0 + 124, 38, 137, 22);
 
     LabelDistance = new QLabel(QStringLiteral("Distance focale ="), this);
-    LabelDistance->setGeometry(18, 72, 100, 16);
+    LabelDistance->setGeometry(x0 + 18, 72, 100, 16);
     SaisieFocale = new QLineEdit(this);
     SaisieFocale->setMaxLength(4);
-    SaisieFocale->setGeometry(124, 68, 49, 22);
+    SaisieFocale->setGeometry(x0 + 124, 68, 49, 22);
     LabelMillimetre = new QLabel(QStringLiteral("mm"), this);
-    LabelMillimetre->setGeometry(179, 72, 30, 16);
+    LabelMillimetre->setGeometry(x0 + 179, 72, 30, 16);
 
     RemplaceBtn = new QPushButton(QStringLiteral("Remplacer le dispositif actuel"), this);
     DerriereBtn = new QPushButton(QStringLiteral("Placer derrière le dispositif actuel"), this);
@@ -73,8 +91,9 @@ TOculaireChoixForm::TOculaireChoixForm(QWidget* parent) : QDialog(parent)
 
 void TOculaireChoixForm::Dispose(TEtatDispositifOculaire etat)
 {
-    const auto place = [](QPushButton* bouton, int gauche, int haut, int largeur = LargeurBouton) {
-        bouton->setGeometry(gauche, haut, largeur, HauteurBouton);
+    const int x0 = (LargeurFenetre_ - Largeur) / 2;
+    const auto place = [x0](QPushButton* bouton, int gauche, int haut, int largeur = LargeurBouton) {
+        bouton->setGeometry(x0 + gauche, haut, largeur, HauteurBouton);
         bouton->show();
     };
     const int large = Largeur - 2 * 18;
@@ -84,20 +103,20 @@ void TOculaireChoixForm::Dispose(TEtatDispositifOculaire etat)
     switch (etat)
     {
     case TEtatDispositifOculaire::ValideFocal:
-        setFixedSize(Largeur, 229);
+        setFixedSize(LargeurFenetre_, 229);
         place(DerriereBtn, 18, 102, large);
         place(RemplaceBtn, 18, 133, large);
         place(CancelBtn, 99, 164);
         place(HelpBtn, 186, 164);
         break;
     case TEtatDispositifOculaire::Present:
-        setFixedSize(Largeur, 198);
+        setFixedSize(LargeurFenetre_, 198);
         place(RemplaceBtn, 18, 102, large);
         place(CancelBtn, 99, 133);
         place(HelpBtn, 186, 133);
         break;
     case TEtatDispositifOculaire::Aucun:
-        setFixedSize(Largeur, 168);
+        setFixedSize(LargeurFenetre_, 168);
         place(OKBtn, 186, 102);
         place(CancelBtn, 18, 102);
         place(HelpBtn, 99, 102);

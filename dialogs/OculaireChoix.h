@@ -46,6 +46,7 @@ private:
     void HelpBtnClick();
 
     std::optional<TChoixOculaire> Choix_;
+    int LargeurFenetre_ = 0;
 };
 
 // The dialog the eyepiece command shows: its window, a child of the window given here, is created at the first

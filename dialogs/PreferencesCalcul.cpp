@@ -174,6 +174,10 @@ TValidationBoite ValidePreference(TBoitePreference boite, const std::string& tex
     TPreferences p = LitPreferences();
     const double stockee = Valeur(p, boite);
     const TLecture lue = LitBoite(regle, texte);
+    // The focus offset is the one box that reads a sign: a text it cannot read (a doubled sign, "--2.1") is named
+    // rather than dropped, and the offset stays. An emptied box is no text typed.
+    if (!lue.Valeur && boite == TBoitePreference::SaisieDec && !texte.empty())
+        return {TIssueValidation::Illisible, TexteIllisible(texte), FormateNombre(stockee, regle.MotifValide)};
     if (!lue.Valeur)
         return {};
     if (lue.Message != nullptr)

@@ -50,7 +50,8 @@ std::string TexteAffichePreference(TBoitePreference boite);
 
 // Validates a box's text: read leniently, rounded to the box's decimals, checked against its range, stored.
 // A value that shows as the setting already does is not stored again, so that a box left as it was shown never
-// rounds its setting (sqrt(3)/4 stays exact).
+// rounds its setting (sqrt(3)/4 stays exact). A focus offset that is no number is named (Illisible); the other boxes
+// ignore such a text.
 TValidationBoite ValidePreference(TBoitePreference boite, const std::string& texte);
 
 // "&Réinitialiser": every setting to its reset value but the colour print option, which stays.

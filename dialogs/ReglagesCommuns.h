@@ -15,6 +15,7 @@
 enum class TIssueValidation
 {
     Ignore, // not a number, or negative where no sign is allowed: nothing stored, the text stays as typed
+    Illisible, // not a number where the box names it: a beep, Message, then Texte (the stored value) back in the box
     Refuse, // out of range: Message to show, then Texte (the stored value) back in the box
     Inchange, // the value rounds to what is already stored: nothing stored, the text stays
     Stocke // stored; Texte is the value written back into the box

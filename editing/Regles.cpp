@@ -127,7 +127,7 @@ void RefuseNonFini(std::string_view motif)
 
 void SignaleIllisible(const std::string& texte)
 {
-    PortsEdition.AfficheAvertissement(TitreValeurRefusee, "\"" + SansBlancs(texte) + "\" n'est pas un nombre.");
+    PortsEdition.AfficheAvertissement(TitreValeurRefusee, TexteIllisible(texte));
 }
 
 bool StockeOuRefuse(std::int32_t codeJournal, double valeur, std::string_view motif)

@@ -356,9 +356,10 @@ std::optional<std::string> TexteLuminosite()
     CalculeEclairement(TRayonsComptes{Systeme.NombreRayonsPasses, Systeme.NombreRayonsTraces});
     if (Rayon.RayonPerdu)
         return std::nullopt;
-    if (EtatEtoiles.Etoiles.PrincipalArrete)
-        Systeme.Eclairement = 0.0;
-    return "Luminosité = " + std::to_string(Round(100.0 * Systeme.Eclairement)) + " %";
+    // A star whose chief ray a field stop ends shows no image, so it shows no light either, whatever the estimate from
+    // the rim rays says; the estimate itself stays the computation's.
+    const double eclairement = EtatEtoiles.Etoiles.PrincipalArrete ? 0.0 : Systeme.Eclairement;
+    return "Luminosité = " + std::to_string(Round(100.0 * eclairement)) + " %";
 }
 
 // The scale, pupil step and division that the screen and the paper share.

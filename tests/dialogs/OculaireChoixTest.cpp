@@ -3,7 +3,9 @@
 #include "dialogs/OculaireChoix.h"
 #include "doubles/ApplicationQt.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -83,6 +85,34 @@ TEST(OculaireChoix, ChaqueBoutonRepondEtLaFenetreGardeLaSaisie)
     EXPECT_FALSE(fenetre.Montre(TEtatDispositifOculaire::Present).has_value());
     QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.close(); });
     EXPECT_FALSE(fenetre.Montre(TEtatDispositifOculaire::Present).has_value());
+}
+
+// The caption shows whole in the title bar whatever the size of the bar's font: the window leaves beside it the room
+// of the bar's icon and buttons (100 pixels at the least), and every control stays inside the window.
+TEST(OculaireChoix, LaLegendeTientEntiereDansLaBarreDeTitre)
+{
+    AssureApplicationQt();
+    const QFont avant = QApplication::font("QTitleBar");
+    for (const int pixels : {9, 12, 16, 20})
+    {
+        SCOPED_TRACE(pixels);
+        QFont police = avant;
+        police.setPixelSize(pixels);
+        QApplication::setFont(police, "QTitleBar");
+        TOculaireChoixForm fenetre;
+        police.setBold(true);
+        const int legende = QFontMetrics(police).horizontalAdvance(fenetre.windowTitle());
+        for (const TEtatDispositifOculaire etat :
+             {TEtatDispositifOculaire::ValideFocal, TEtatDispositifOculaire::Present, TEtatDispositifOculaire::Aucun})
+        {
+            fenetre.Dispose(etat);
+            EXPECT_GE(fenetre.width(), legende + 100);
+            for (const QWidget* controle : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(!controle->isVisibleTo(&fenetre) || fenetre.rect().contains(controle->geometry()))
+                    << controle->metaObject()->className();
+        }
+    }
+    QApplication::setFont(avant, "QTitleBar");
 }
 
 } // namespace

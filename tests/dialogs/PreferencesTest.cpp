@@ -169,6 +169,50 @@ TEST_F(Preferences, ReinitialiserMetLeFondNoirEtGardeLaCouleur)
     EXPECT_FALSE(Reglages.ImpressionCouleur);
 }
 
+// The focus offset is the one box that reads a sign, so a text it cannot read is named, with a beep, once: the box
+// takes the offset back, which stays as it was, and OK after it says nothing more and records nothing. An emptied box
+// is no text typed: it stays silent.
+TEST_F(Preferences, UnDecalageQuiNEstPasUnNombreEstNommeEtLAncienReste)
+{
+    for (const char marque : {',', '.'})
+        for (const std::string tape : {"--2.1", "-2,,1", "deux", ""})
+        {
+            SCOPED_TRACE(std::string(1, marque) + " " + tape);
+            EtatPlateforme.SeparateurDecimal = marque;
+            ReinitialiseEtat();
+            Reglages.DecalageMiseAuPoint = -1.5f;
+            Appels = {};
+            Services.Bip.Oublie();
+            const bool nomme = !tape.empty();
+            if (nomme)
+                Services.Question.Repond(ReponseOk);
+            std::string texteApres;
+            Lance([&](TPreferencesForm& f) {
+                f.SaisieDec->setText(QString::fromStdString(tape));
+                f.BoiteKeyPress(TBoitePreference::SaisieDec, 13);
+                texteApres = f.SaisieDec->text().toStdString();
+                f.ButtonOk->click();
+            });
+            EXPECT_EQ(Reglages.DecalageMiseAuPoint, -1.5f);
+            EXPECT_TRUE(Appels.Enregistrements.empty());
+            if (!nomme)
+            {
+                EXPECT_EQ(texteApres, "");
+                EXPECT_TRUE(Services.Question.Posees.empty());
+                EXPECT_EQ(Services.Bip.Total(), 0);
+                continue;
+            }
+            EXPECT_EQ(texteApres, Marque("-1,500"));
+            ASSERT_EQ(Services.Question.Posees.size(), 1u);
+            const TQuestion& boiteErreur = Services.Question.Posees[0];
+            EXPECT_EQ(boiteErreur.Titre, "Erreur");
+            EXPECT_EQ(boiteErreur.Ligne1, "\"" + tape + "\" n'est pas un nombre.");
+            EXPECT_EQ(boiteErreur.Boutons, TBoutonsQuestion::Ok);
+            EXPECT_EQ(Services.Bip.Total(), 1);
+            Services.Question.Posees.clear();
+        }
+}
+
 TEST_F(Preferences, EchapNeRemetQueLaDistance)
 {
     EtatPlateforme.SeparateurDecimal = ',';

@@ -93,6 +93,14 @@ void NewtonDiaphragme()
     Termine();
 }
 
+void LunetteDiaphragme()
+{
+    ConstruitFormeDerivee(TTypeInstrument::Lunette);
+    Dispositif.NombreDioptres = 1;
+    LigneDispositif(1, RayonDiaphragme, 40, 6, Air);
+    RederiveForme();
+}
+
 void NewtonDispositif(int nombre)
 {
     Newton(true);

@@ -28,3 +28,7 @@ void NewtonPlossl();
 // The Newton with its flat and, for a lens device, a field stop of 10 mm alone 40 mm before the image, where the beam
 // is 8 mm wide: the stars near its edge lose part of their light.
 void NewtonDiaphragme();
+
+// The refractor of the test designs with a field stop of 6 mm alone 40 mm before its image: past the stop's edge, the
+// rim rays of its illumination estimate still partly pass where the star's chief ray no longer does.
+void LunetteDiaphragme();

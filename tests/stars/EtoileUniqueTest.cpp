@@ -1,7 +1,7 @@
 // The single-star view: the Strehl line and its formats, the perfect axis image of a paraboloid, the distortion's
 // condition on the focus shift, the lost afocal chief ray reported once per failure, the transverse curves, the
 // status line, the printed block, a dense star drawn alike on one thread and on several, and the light a field stop of
-// the lens device stops, against an own trace to its plane.
+// the lens device stops, against an own trace to its plane, shown without touching the computed illumination.
 #include "stars/ChampTextes.h"
 #include "stars/EtoileUnique.h"
 #include "stars/EtoileMultiple.h"
@@ -24,6 +24,7 @@
 #include "doubles/ServicesDeTest.h"
 #include "optics/Arrondis.h"
 #include "optics/Diffraction.h"
+#include "optics/Eclairement.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "stars/EtatEtoiles.h"
@@ -592,6 +593,31 @@ TEST_F(EtoileUnique, LEtoileUniqueNeMontreQueLesRayonsQuiPassentLeDiaphragme)
         bordsIgnores |= !principalPasse && passent > 0;
     }
     EXPECT_TRUE(partielle && eteinte && bordsIgnores);
+}
+
+// Past the refractor's field stop the star's chief ray is stopped and the view says 0 %, while the rim rays of the
+// illumination estimate still partly pass: the view shows its own figure and leaves the computed illumination as the
+// computation left it.
+TEST_F(EtoileUnique, LaLuminositeAfficheeLaisseLEclairementCalcule)
+{
+    bool ecart = false;
+    for (const double distance : {0.0, 8.0, 12.0, 16.0, 30.0})
+    {
+        SCOPED_TRACE(distance);
+        LunetteDiaphragme();
+        Reglages.AnalyseChromatique = false;
+        Reglages.DistanceAxeEtoile = distance;
+        Dessine();
+        ASSERT_TRUE(Fenetre.DessinVisible);
+        const double laisse = Systeme.Eclairement;
+        const bool arrete = EtatEtoiles.Etoiles.PrincipalArrete;
+        CalculeEclairement(TRayonsComptes{Systeme.NombreRayonsPasses, Systeme.NombreRayonsTraces});
+        EXPECT_EQ(laisse, Systeme.Eclairement);
+        const std::string pourcent = arrete ? "0" : std::to_string(Round(100.0 * Systeme.Eclairement));
+        EXPECT_EQ(Luminosite(), "Luminosité = " + pourcent + " %");
+        ecart |= arrete && Systeme.Eclairement > 0.0;
+    }
+    EXPECT_TRUE(ecart);
 }
 
 // The Plössl's stop lies at the instrument's focus. A star whose aimed chief ray crosses the stop's plane outside it
