@@ -248,7 +248,7 @@ void InstalleNotifications()
         // A view's solves, whose values the view puts back, take none of the answers a replay read.
         .ReponseDonnee =
             [](TDemandeRecherche demande) {
-                return TContexteVue::Ouvert() ? std::nullopt : PrendReponseRejouee(demande);
+                return TContexteVue::ValeursTenues() ? std::nullopt : PrendReponseRejouee(demande);
             },
     };
 }

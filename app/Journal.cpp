@@ -95,7 +95,7 @@ bool LitJournal(std::int32_t nombre, std::vector<TEnregistrementJournal>& enregi
             continue;
         }
         // A view record cuts nothing: the undo position before it still stands.
-        if (EstCodeVue(enregistrement.Code))
+        if (EstCodeVueOuDepart(enregistrement.Code))
         {
             if (vues != nullptr)
                 vues->push_back({enregistrement, static_cast<std::int32_t>(enregistrements.size())});
@@ -289,7 +289,7 @@ void JournaliseVue(const TEnregistrementJournal& enregistrement)
 
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement)
 {
-    if (EstCodeVue(enregistrement.Code))
+    if (EstCodeVueOuDepart(enregistrement.Code))
         return JournaliseVue(enregistrement);
     if (Etat.Journal.RejeuEnCours)
         return;

@@ -373,14 +373,14 @@ void AppliqueDistanceHorsAxe(std::int32_t index, const std::string& valeur)
 
 // The answers to the focus searches' requests that the replay read and no request took yet, in the order the user
 // gave them.
-std::deque<TReponseJournal> ReponsesRejouees;
+std::deque<TReponseDonnee> ReponsesRejouees;
 
 // An answer to a request of the focus searches waits for the request of the computation that follows its step.
 void RejoueReponseDemande(std::int32_t index, const std::string& valeur)
 {
     if (index != IndexDemandeDecalageFoyer && index != IndexDemandeDistanceFoyerDioptre)
         return;
-    TReponseJournal reponse;
+    TReponseDonnee reponse;
     reponse.Demande =
         index == IndexDemandeDecalageFoyer ? TDemandeRecherche::DecalageFoyer : TDemandeRecherche::DistanceFoyerDioptre;
     if (!SupprimeBlancsAutour(valeur).empty())
@@ -577,11 +577,11 @@ bool EstLectureFichier(std::int32_t code)
 
 }
 
-std::optional<TReponseJournal> PrendReponseRejouee(TDemandeRecherche demande)
+std::optional<TReponseDonnee> PrendReponseRejouee(TDemandeRecherche demande)
 {
     if (ReponsesRejouees.empty() || ReponsesRejouees.front().Demande != demande)
         return std::nullopt;
-    TReponseJournal reponse = ReponsesRejouees.front();
+    TReponseDonnee reponse = ReponsesRejouees.front();
     ReponsesRejouees.pop_front();
     return reponse;
 }

@@ -31,7 +31,7 @@ void AppliqueEnregistrement(const TEnregistrementJournal& enregistrement);
 // The answer to a request of the focus searches that the replay read next, taken when it is for this request; none
 // when the journal holds none for it. The answers wait there for the computations the replay makes and for the one of
 // the refresh after it.
-std::optional<TReponseJournal> PrendReponseRejouee(TDemandeRecherche demande);
+std::optional<TReponseDonnee> PrendReponseRejouee(TDemandeRecherche demande);
 // Forgets the answers no request took: they were for another computation.
 void OublieReponsesJournal();
 

@@ -176,7 +176,7 @@ void CompleteInstantanes()
     const std::int32_t nombre = journal.NombreEnregistrementsJournal;
     // Inside a computation or a view, whose values it would disturb, it waits for the next refresh.
     if (journal.RejeuEnCours || journal.Arrete || Etat.CheminJournal.empty() || CalculEnCours() ||
-        TContexteVue::Ouvert() || (Edition.PositionJournal != 0 && Edition.PositionJournal != nombre))
+        TContexteVue::ValeursTenues() || (Edition.PositionJournal != 0 && Edition.PositionJournal != nombre))
         return;
     const std::int32_t dernier = journal.Instantanes.empty() ? 0 : journal.Instantanes.back().Position;
     // The last interval's records are left: a command still being made may yet close some of them with its last

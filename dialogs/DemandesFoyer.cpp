@@ -15,7 +15,7 @@ namespace {
 // computation asked, unless a view asked it, whose values the view puts back.
 void JournaliseReponse(std::int32_t demande, const std::string& valeur)
 {
-    if (TContexteVue::Ouvert())
+    if (TContexteVue::ValeursTenues())
         return;
     Edition.DocumentModifie = true;
     PortsEdition.AjouteAuJournal({CodeJournalReponseDemandeFoyer, demande, valeur});

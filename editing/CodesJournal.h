@@ -120,7 +120,8 @@ inline constexpr std::int32_t IndexDepartLigneCopiee = 2;
 inline constexpr std::int32_t IndexDepartLigneCopieeGroupe = 3;
 inline constexpr std::int32_t IndexDepartEntierReserve = 4;
 
-inline constexpr bool EstCodeVue(TCodeJournal code)
+// The records kept apart from the design's: the view records and the start records, which no undo position counts.
+inline constexpr bool EstCodeVueOuDepart(TCodeJournal code)
 {
     return code == CodeJournalVueZoomEtoiles || code == CodeJournalVueEchelleChamp || code == CodeJournalVueRayons ||
            code == CodeJournalDepart;

@@ -51,7 +51,7 @@ void EffaceValeursTravail()
     Instrument.OuvertureLunetteCalculee = false;
 }
 
-bool TContexteVue::Ouvert()
+bool TContexteVue::ValeursTenues()
 {
     return ContextesOuverts > 0;
 }

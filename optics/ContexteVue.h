@@ -29,8 +29,9 @@ void EffaceValeursTravail();
 class TContexteVue
 {
 public:
-    // A view is drawing: its working values are in use.
-    static bool Ouvert();
+    // A context is open, and the working values it holds will be put back: a view is drawing, or a computation is
+    // being run only to be looked at (the replay that takes the journal's snapshots between edits).
+    static bool ValeursTenues();
 
     TContexteVue();
     ~TContexteVue();

@@ -15,7 +15,7 @@ enum class TDemandeRecherche
     DecalageFoyer,
     DistanceFoyerDioptre
 };
-struct TReponseJournal
+struct TReponseDonnee
 {
     TDemandeRecherche Demande = TDemandeRecherche::DecalageFoyer;
     std::optional<double> Valeur; // none: the user stopped the computation
@@ -47,9 +47,9 @@ struct TNotifications
     };
     // Asked before each request: the answer the user gave it when the computation first ran, taken in place of asking
     // (no beep, no question); none when the user is to be asked.
-    std::optional<TReponseJournal> (*ReponseDonnee)(TDemandeRecherche demande) = [](TDemandeRecherche) {
+    std::optional<TReponseDonnee> (*ReponseDonnee)(TDemandeRecherche demande) = [](TDemandeRecherche) {
         CrochetAbsent("Notifications.ReponseDonnee");
-        return std::optional<TReponseJournal>{};
+        return std::optional<TReponseDonnee>{};
     };
 };
 
@@ -63,13 +63,12 @@ inline void ReinitialiseNotifications()
 
 // The same hooks doing nothing and asking nobody: for a computation run only to be looked at and undone, and for
 // the tests and measurements that run the model alone.
-inline constexpr TNotifications NotificationsMuettes{
-    [] {},
-    [](bool) {},
-    [](int) {},
-    [] { return false; },
-    [] { return false; },
-    [](TDemandeRecherche) { return std::optional<TReponseJournal>{}; }};
+inline constexpr TNotifications NotificationsMuettes{[] {},
+                                                     [](bool) {},
+                                                     [](int) {},
+                                                     [] { return false; },
+                                                     [] { return false; },
+                                                     [](TDemandeRecherche) { return std::optional<TReponseDonnee>{}; }};
 
 // The hooks muted for as long as it lives, and those installed before put back however its scope is left.
 class TNotificationsMuettes

@@ -45,7 +45,7 @@ bool DemandeOuverte = false;
 
 // The answer the user gave this request when the computation first ran, which the program holds while it repeats
 // the computation; none when the user is to be asked.
-std::optional<TReponseJournal> PrendReponseJournal(TDemandeRecherche demande)
+std::optional<TReponseDonnee> PrendReponseDonnee(TDemandeRecherche demande)
 {
     return Notifications.ReponseDonnee(demande);
 }
@@ -119,7 +119,7 @@ double DepartDecalage(double sansDepartDonne)
 bool RelanceDecalage(double& depart, double sansDepartDonne)
 {
     Systeme.DecalageFoyerPrecedent = Systeme.DecalageFoyerInitial;
-    if (const std::optional<TReponseJournal> reponse = PrendReponseJournal(TDemandeRecherche::DecalageFoyer))
+    if (const std::optional<TReponseDonnee> reponse = PrendReponseDonnee(TDemandeRecherche::DecalageFoyer))
     {
         if (!reponse->Valeur)
             return false;
@@ -145,7 +145,7 @@ bool RelanceDistance(double& depart)
     if (Systeme.MessageDejaAffiche == 0 && !DemandeOuverte)
     {
         Systeme.MessageDejaAffiche = 1;
-        if (const std::optional<TReponseJournal> reponse = PrendReponseJournal(TDemandeRecherche::DistanceFoyerDioptre))
+        if (const std::optional<TReponseDonnee> reponse = PrendReponseDonnee(TDemandeRecherche::DistanceFoyerDioptre))
         {
             if (!reponse->Valeur)
                 return false;

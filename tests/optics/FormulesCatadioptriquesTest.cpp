@@ -462,7 +462,7 @@ TEST_F(FormulesCatadioptriques, LeFoyerDuCorrecteurEtDuPrimaireNeCherchePasLeDis
         ASSERT_TRUE(Validite.DispositifValide);
         DemandesDistance = 0;
         Notifications.Bip = [](int) {};
-        Notifications.ReponseDonnee = [](TDemandeRecherche) -> std::optional<TReponseJournal> { return std::nullopt; };
+        Notifications.ReponseDonnee = [](TDemandeRecherche) -> std::optional<TReponseDonnee> { return std::nullopt; };
         Notifications.DemandeDistanceFoyerDioptre = [] {
             ++DemandesDistance;
             return false;
