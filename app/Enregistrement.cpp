@@ -40,6 +40,14 @@ std::string NomPropose()
     return origine.starts_with("QuivaneFile") ? std::string() : SansExtension(origine);
 }
 
+// The folder of the document's file, where Save as opens: the name proposed may be the file's name alone (a file
+// named on the command line), which the dialog would otherwise place in the program's current folder.
+std::string DossierDocument()
+{
+    const std::string& chemin = Etat.CheminDocument;
+    return chemin.substr(0, chemin.size() - ExtraitNomFichier(chemin).size());
+}
+
 TReponse DemandeEcrasement()
 {
     TQuestion question;
@@ -116,6 +124,7 @@ void EnregistreDocumentSous()
         TDemandeFichier demande;
         demande.Titre = "Quivane - Enregistrer sous";
         demande.Nom = NomPropose();
+        demande.Dossier = DossierDocument();
         demande.ExtensionParDefaut = "qvd";
         const auto choisi = Services().DialoguesFichier->EnregistreSous(demande);
         Etat.OperationFichierReussie = false;

@@ -150,11 +150,16 @@ TEST_F(Enregistrement, EnregistrerSousProposeLeCheminSansExtension)
         const char* Propose;
         // The name of the file a recovered journal started from.
         const char* Origine = "";
+        // The document's file, and the folder the dialog opens in: the file's own, even where only its name shows
+        // (a file named on the command line).
+        const char* Document = "";
+        const char* Dossier = "";
     };
     const TCas cas[] = {
         {"", ""},
-        {"/d/miroir.qvd", "/d/miroir"},
-        {"/d/miroir...qvd", "/d/miroir"},
+        {"/d/miroir.qvd", "/d/miroir", "", "/d/miroir.qvd", "/d/"},
+        {"/d/miroir...qvd", "/d/miroir", "", "/d/miroir...qvd", "/d/"},
+        {"miroir.qvd", "miroir", "", "/d/miroir.qvd", "/d/"},
         {"Fichier Récupéré", "miroir", "miroir.qvd"},
         {"Fichier Récupéré", ""},
         {"Fichier Récupéré", "", "QuivaneFile0.tmp"},
@@ -163,6 +168,7 @@ TEST_F(Enregistrement, EnregistrerSousProposeLeCheminSansExtension)
     {
         SCOPED_TRACE(std::string(c.Affiche) + " " + c.Origine);
         Etat.CheminAffiche = c.Affiche;
+        Etat.CheminDocument = c.Document;
         Etat.Journal.NomFichierOrigine = c.Origine;
         Services.DialoguesFichier.Demandes.clear();
         Services.DialoguesFichier.RepondEnregistreSous(std::nullopt);
@@ -170,6 +176,7 @@ TEST_F(Enregistrement, EnregistrerSousProposeLeCheminSansExtension)
         ASSERT_EQ(Services.DialoguesFichier.Demandes.size(), 1u);
         const TDemandeFichier& demande = Services.DialoguesFichier.Demandes[0].Demande;
         EXPECT_EQ(demande.Nom, c.Propose);
+        EXPECT_EQ(demande.Dossier, c.Dossier);
         EXPECT_EQ(demande.Titre, "Quivane - Enregistrer sous");
         EXPECT_EQ(demande.ExtensionParDefaut, "qvd");
         EXPECT_EQ(Etat.Reponse, ReponseAnnuler);
