@@ -21,7 +21,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -196,6 +200,109 @@ BENCHMARK(CoupeInstrumentVignettee)
     ->DenseRange(0, static_cast<int>(Formes.size()) - 1, 1)
     ->Unit(benchmark::kMillisecond);
 
+// A pixel of the incoming light: its red, or one of the shades its smoothed lines take towards the white band.
+bool PixelDeLumiere(TColor couleur)
+{
+    const TColor rouge = couleur & 0xFF, vert = (couleur >> 8) & 0xFF, bleu = (couleur >> 16) & 0xFF;
+    return rouge == 0xFF && vert == bleu && vert < 0xFF;
+}
+
+// The rays crossing column x of the band, top to bottom: the row of each, its smoothed pixels weighted by their red.
+std::vector<double> RayonsDeLaColonne(ICanevas& image, int x)
+{
+    std::vector<double> rayons;
+    double somme = 0, poids = 0;
+    for (int y = 0; y <= HauteurBande; ++y)
+    {
+        const TColor couleur = y < HauteurBande ? image.Pixels(x, y) : clWhite;
+        if (PixelDeLumiere(couleur))
+        {
+            const double p = (0xFF - ((couleur >> 8) & 0xFF)) / 255.0;
+            somme += p * y;
+            poids += p;
+        }
+        else if (poids > 0)
+        {
+            rayons.push_back(somme / poids);
+            somme = poids = 0;
+        }
+    }
+    return rayons;
+}
+
+// The box of the band's pixels of one colour; empty (Droite < Gauche) when there is none.
+struct TBoite
+{
+    int Gauche = INT_MAX, Droite = INT_MIN, Haut = INT_MAX, Bas = INT_MIN;
+    bool Vide() const { return Droite < Gauche; }
+    double Milieu() const { return (Haut + Bas) / 2.0; }
+};
+
+TBoite BoiteEnCouleur(ICanevas& image, TColor couleur)
+{
+    TBoite b;
+    for (int y = 0; y < HauteurBande; ++y)
+        for (int x = 0; x < image.Largeur(); ++x)
+            if (image.Pixels(x, y) == couleur)
+                b = {std::min(b.Gauche, x), std::max(b.Droite, x), std::min(b.Haut, y), std::max(b.Bas, y)};
+    return b;
+}
+
+// What the Maksutov camera's section shows of a star off the axis, in the frame its drawing fitted: the primary at the
+// right end, as high as its diameter; the meniscus at the left end and the film holder between them, all three
+// centred on the axis; the two edge rays across the whole tube, and between the film holder and the primary the beam
+// the primary returns inside them, meeting at the star's image, off the axis by the height read out. The light comes
+// at the star's angle: across the tube the edge rays' middle moves off the axis as that angle gives, to the image's
+// side. Nothing when all of it is there, else what is missing.
+const char* CoupeMaksutovHorsAxeManquante(ICanevas& image)
+{
+    constexpr TColor jauneFilm = 0x00FFFF;
+    const TRepereDessin& repere = EtatCoupes.RepereDessin;
+    const double s = repere.EchelleDessin;
+    const double axe = repere.OrdonneeAxe;
+    const TBoite primaire = BoiteEnCouleur(image, Instrument.TeinteMiroirs);
+    const TBoite menisque = BoiteEnCouleur(image, Instrument.TeinteLentilles);
+    const TBoite film = BoiteEnCouleur(image, jauneFilm);
+    if (primaire.Vide() || menisque.Vide() || film.Vide())
+        return "the primary, the meniscus or the film holder was not drawn";
+    if (std::abs(primaire.Droite - repere.AbscisseOrigine) > 3 ||
+        std::abs(primaire.Bas - primaire.Haut - Instrument.DiametreMiroir * s) > 3)
+        return "the primary is not at the section's right end";
+    if (!(menisque.Droite < film.Gauche && film.Droite < primaire.Gauche))
+        return "the meniscus, the film holder and the primary are not in that order";
+    for (const TBoite& partie : {primaire, menisque, film})
+        if (std::abs(partie.Milieu() - axe) > 2)
+            return "a part of the instrument is off the axis";
+
+    for (int x = menisque.Droite + 1; x < primaire.Gauche; ++x)
+    {
+        // The focal plane's dashes, drawn last, cover the rays in their column.
+        if (image.Pixels(x, 20) == CouleurGrise)
+            continue;
+        const std::vector<double> rayons = RayonsDeLaColonne(image, x);
+        if (rayons.empty() || rayons.front() >= axe || rayons.back() <= axe)
+            return "the edge rays do not cross the tube";
+    }
+    const int retour = film.Droite + (primaire.Gauche - film.Droite) / 20;
+    const std::vector<double> faisceau = RayonsDeLaColonne(image, retour);
+    if (faisceau.size() != 4)
+        return "the beam the primary returns was not drawn inside the edge rays";
+    const double hauteurImage = Systeme.HauteurImagePrincipale * s;
+    if (std::abs((faisceau[1] + faisceau[2]) / 2 - axe - hauteurImage) > 1.5)
+        return "the returned beam does not meet at the star's image";
+
+    const int debut = menisque.Droite + 1;
+    const int fin = primaire.Gauche - (primaire.Gauche - film.Droite) / 10;
+    const std::vector<double> avant = RayonsDeLaColonne(image, debut);
+    const std::vector<double> apres = RayonsDeLaColonne(image, fin);
+    const double derive = (apres.front() + apres.back() - avant.front() - avant.back()) / 2;
+    const double attendue =
+        std::tan(Reglages.DistanceAxeEtoile * std::numbers::pi / 10800) * (fin - debut) * (hauteurImage < 0 ? -1 : 1);
+    if (!(derive / attendue > 0.5 && derive / attendue < 1.5))
+        return "the light does not come at the star's angle";
+    return nullptr;
+}
+
 // The Maksutov camera's curved field with a star 20 minutes off the axis: the chief ray and the two edge paths
 // traced, the image found on the field and read out.
 void CoupeMaksutovHorsAxe(benchmark::State& etat)
@@ -217,10 +324,10 @@ void CoupeMaksutovHorsAxe(benchmark::State& etat)
         DessineCoupeInstrument(image, &boite);
     const TContexteVue contexte;
     DessineCoupeInstrument(image, &boite);
-    if (!LumiereDessinee(image))
-        etat.SkipWithError("the section was not drawn");
-    else if (!EtatFiche.Controles.BoxDistance.Visible || Systeme.HauteurImagePrincipale == 0)
+    if (!EtatFiche.Controles.BoxDistance.Visible || Systeme.HauteurImagePrincipale == 0)
         etat.SkipWithError("the star's image was not read out");
+    else if (const char* manque = CoupeMaksutovHorsAxeManquante(image))
+        etat.SkipWithError(manque);
 }
 BENCHMARK(CoupeMaksutovHorsAxe)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <random>
 #include <sys/stat.h>
 
@@ -213,6 +214,64 @@ TEST_F(FichierLecture, UneConceptionMiseALEchelleRevientTelleQuelle)
         Etat.CheminDocument = Chemin("b.qvd");
         ASSERT_TRUE(EcritFichierConception());
         EXPECT_EQ(Octets(Chemin("b.qvd")), Octets(Chemin("a.qvd")));
+    }
+}
+
+// A length whose line needs all seven decimals: the line read is the value, to the last digit, whether the file was
+// typed or saved by the program. A value within the tolerances above would let a reader or a writer drop the seventh
+// decimal, and a writer and a reader that both dropped it would still agree on the lines.
+TEST_F(FichierLecture, UneLongueurASeptDecimalesRevientExactement)
+{
+    struct TCas
+    {
+        const char* Quoi;
+        TTypeInstrument Forme;
+        double& (*Champ)();
+        std::size_t Ligne;
+        double Valeur;
+        const char* Texte;
+    };
+    // The Newton's section has 7 values from line 2, its device of 3 rows 7 lines each from line 15, the settings
+    // 16 lines before the start shift; the refractor's group rows 7 lines each from line 3.
+    const TCas cas[] = {
+        {"épaisseur du plan du Newton", TTypeInstrument::Newton,
+         []() -> double& { return Instrument.EpaisseurSecondaire; }, 8, 3.1234564, "3,1234564"},
+        {"épaisseur d'air du dispositif", TTypeInstrument::Newton,
+         []() -> double& { return Dispositif.EpaisseurDioptre[2]; }, 23, 0.1234567, "0,1234567"},
+        {"rayon du dispositif au-delà de mille", TTypeInstrument::Newton,
+         []() -> double& { return Dispositif.RayonDioptre[3]; }, 29, -1232.0918548, "-1232,0918548"},
+        {"épaisseur d'une lentille de l'objectif", TTypeInstrument::Lunette,
+         []() -> double& { return Groupe.EpaisseurGroupe[2]; }, 11, 3.1234566, "3,1234566"},
+        {"décalage de départ des recherches du foyer", TTypeInstrument::Newton,
+         []() -> double& { return Systeme.DecalageFoyerInitial; }, 52, -0.1234567, "-0,1234567"},
+    };
+    const auto construit = [](const TCas& c) {
+        ConstruitFormeValide(c.Forme);
+        if (c.Forme == TTypeInstrument::Newton)
+            DonneDispositif(3);
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Quoi);
+        // The line typed into a file the program wrote.
+        construit(c);
+        std::vector<std::string> lignes = LignesFichierConception();
+        ASSERT_GT(lignes.size(), c.Ligne);
+        lignes[c.Ligne] = c.Texte;
+        EcritFichier(Chemin("a.qvd"), lignes);
+        ReinitialiseEtat();
+        ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
+        EXPECT_EQ(c.Champ(), c.Valeur) << std::setprecision(17) << c.Champ();
+
+        // The value held by the design, saved and opened again.
+        construit(c);
+        c.Champ() = c.Valeur;
+        lignes = LignesFichierConception();
+        ASSERT_GT(lignes.size(), c.Ligne);
+        EXPECT_EQ(lignes[c.Ligne], c.Texte);
+        EcritPuisReinitialise();
+        ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
+        EXPECT_EQ(c.Champ(), c.Valeur) << std::setprecision(17) << c.Champ();
     }
 }
 

@@ -461,6 +461,7 @@ protected:
     void VueApresAnnulation();
 
     bool PointDeControle(int pas);
+    bool ToutAnnuleEtRetabli(int pas);
     bool Recuperations(const TPointDeControle& point);
     bool Reouverture(const TPointDeControle& point);
     std::string Contexte() const { return Contexte(Etat.Journal.Enregistrements, Edition.PositionJournal); }
@@ -482,6 +483,10 @@ protected:
     std::mt19937 Hasard;
     std::deque<std::string> Actions;
     std::vector<TPointDeControle> Points;
+    // The design the session started from as the user saw it, the view settings then and the journal's records.
+    std::vector<std::string> Depart;
+    TReglagesVues VuesDepart{};
+    std::vector<TEnregistrementJournal> JournalDepart;
     std::string Nom;
     TQuestionsSession Questions;
     TDemandesSession Demandes;
@@ -903,9 +908,54 @@ bool SessionsAuHasard::PointDeControle(int pas)
     const std::string ecarts = PremiersEcarts(ConceptionVue(), point.Vue);
     Points.push_back(std::move(point));
     if (ecarts.empty())
-        return true;
+        return ToutAnnuleEtRetabli(pas);
     ADD_FAILURE() << "Rejeu depuis le premier enregistrement au pas " << pas << " :\n" << ecarts << Contexte();
     return false;
+}
+
+// Every step undone back to the journal's first record, then redone up to the checkpoint: the start is the design
+// the session started from, seen with the view settings as they now stand, while the journal is still the one the
+// session started with a single record; the design redone is the checkpoint's. A focus request on the way is
+// stopped, and its record, cutting the redo list, ends the check. Every other checkpoint, the first included, keeps
+// the run short.
+bool SessionsAuHasard::ToutAnnuleEtRetabli(int pas)
+{
+    if (Points.size() % 2 == 0)
+        return true;
+    const TPointDeControle& point = Points.back();
+    std::mt19937* const hasard = HasardCourant;
+    HasardCourant = nullptr;
+    const int demandes = Demandes.Demandes;
+    const auto presse = [this](QAction* commande, std::int32_t jusqua) {
+        for (int k = 0; k <= Etat.Journal.NombreEnregistrementsJournal && commande->isEnabled() &&
+                        Edition.PositionJournal != jusqua;
+             ++k)
+            commande->trigger();
+    };
+    Trace("tout annuler, puis tout retablir");
+    presse(P->Annuler, 1);
+    std::string ecarts;
+    const auto& journal = Etat.Journal.Enregistrements;
+    if (Demandes.Demandes == demandes && JournalDepart.size() == 1 && !journal.empty() &&
+        journal.front().Code == JournalDepart.front().Code && journal.front().Index == JournalDepart.front().Index &&
+        journal.front().Valeur == JournalDepart.front().Valeur)
+    {
+        const TReglagesVues vues = LitReglagesVues();
+        EcritReglagesVues(VuesDepart);
+        ecarts = PremiersEcarts(ConceptionVue(), Depart);
+        EcritReglagesVues(vues);
+        if (!ecarts.empty())
+            ADD_FAILURE() << "Tout annule au pas " << pas << " :\n" << ecarts << Contexte();
+    }
+    if (ecarts.empty() && Demandes.Demandes == demandes)
+    {
+        presse(P->Retablir, point.Position);
+        ecarts = PremiersEcarts(ConceptionVue(), point.Vue);
+        if (!ecarts.empty())
+            ADD_FAILURE() << "Tout retabli au pas " << pas << " :\n" << ecarts << Contexte();
+    }
+    HasardCourant = hasard;
+    return ecarts.empty();
 }
 
 bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
@@ -1012,6 +1062,9 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     EXPECT_FALSE(Etat.Journal.Enregistrements.empty());
     Edition.AMettreAJour = true;
     RafraichitVue();
+    Depart = ConceptionVue();
+    VuesDepart = LitReglagesVues();
+    JournalDepart = Etat.Journal.Enregistrements;
 
     using TPas = void (SessionsAuHasard::*)();
     struct TGenrePas

@@ -3,12 +3,26 @@
 
 #include "optics/Modele.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Where a listed value lies in memory.
+struct TPlace
+{
+    std::string Nom;
+    std::uintptr_t Adresse = 0;
+    std::size_t Taille = 0;
+    std::size_t Alignement = 0;
+};
 
 class TListe
 {
@@ -16,22 +30,28 @@ public:
     template <class V>
     void Valeur(const std::string& nom, const V& v)
     {
-        ++Listes;
+        Place(nom, v);
         Ecrit(nom, v);
     }
     template <class V, std::size_t N>
     void Tableau(const std::string& nom, const std::array<V, N>& valeurs)
     {
-        ++Listes;
+        Place(nom, valeurs);
         for (std::size_t k = 0; k < N; ++k)
             Ecrit(nom + "[" + std::to_string(k) + "]", valeurs[k]);
     }
 
     std::vector<std::string> Champs;
-    // The fields listed so far, an array counting as one.
-    std::size_t Listes = 0;
+    // The values listed so far, an array as one.
+    std::vector<TPlace> Places;
 
 private:
+    template <class V>
+    void Place(const std::string& nom, const V& v)
+    {
+        Places.push_back({nom, reinterpret_cast<std::uintptr_t>(std::addressof(v)), sizeof(V), alignof(V)});
+    }
+
     template <class V>
     void Ecrit(const std::string& nom, const V& v)
     {
@@ -265,37 +285,90 @@ void ListeSysteme(TListe& l)
     l.Valeur("Systeme.NombreRayonsTraces", r.NombreRayonsTraces);
 }
 
-// Each record with its lister and its count of fields.
+// Each record with its lister, its count of fields, and where it lies.
 struct TEnregistrementListe
 {
     const char* Nom;
     void (*Liste)(TListe&);
     std::size_t Champs;
+    const void* Adresse;
+    std::size_t Taille;
+    std::size_t Alignement;
 };
+
+template <class R>
+constexpr TEnregistrementListe Enregistrement(const char* nom, void (*liste)(TListe&), const R& r)
+{
+    return {nom, liste, NombreChamps<R>(), &r, sizeof(R), alignof(R)};
+}
+
 constexpr std::array<TEnregistrementListe, 7> Enregistrements = {{
-    {"TInstrument", ListeInstrument, NombreChamps<TInstrument>()},
-    {"TDioptreGroupe", ListeGroupe, NombreChamps<TDioptreGroupe>()},
-    {"TDioptre", ListeDispositif, NombreChamps<TDioptre>()},
-    {"TLongueursOnde", ListeLongueursOnde, NombreChamps<TLongueursOnde>()},
-    {"TReglages", ListeReglages, NombreChamps<TReglages>()},
-    {"TValidite", ListeValidite, NombreChamps<TValidite>()},
-    {"TSysteme", ListeSysteme, NombreChamps<TSysteme>()},
+    Enregistrement("TInstrument", ListeInstrument, Instrument),
+    Enregistrement("TDioptreGroupe", ListeGroupe, Groupe),
+    Enregistrement("TDioptre", ListeDispositif, Dispositif),
+    Enregistrement("TLongueursOnde", ListeLongueursOnde, LongueursOnde),
+    Enregistrement("TReglages", ListeReglages, Reglages),
+    Enregistrement("TValidite", ListeValidite, Validite),
+    Enregistrement("TSysteme", ListeSysteme, Systeme),
 }};
+
+std::size_t Aligne(std::size_t decalage, std::size_t alignement)
+{
+    return (decalage + alignement - 1) / alignement * alignement;
+}
+
+// What is wrong with a record's lister. The fields a record holds lie one after the other, each at the first offset
+// its alignment allows after the one before: the values listed, laid out so, must give the record's layout byte for
+// byte, none twice, none outside the record. A field left out leaves bytes no listed value covers, unless it fits in
+// padding, where the count of the record's fields finds it.
+std::vector<std::string> FautesDeListe(const TEnregistrementListe& e)
+{
+    std::vector<std::string> fautes;
+    const auto faute = [&](const std::string& texte) { fautes.push_back(std::string(e.Nom) + " : " + texte); };
+    TListe l;
+    e.Liste(l);
+    if (l.Places.size() != e.Champs)
+        faute(std::to_string(l.Places.size()) + " champs listes sur " + std::to_string(e.Champs));
+
+    const auto debut = reinterpret_cast<std::uintptr_t>(e.Adresse);
+    std::vector<TPlace> places;
+    for (const TPlace& p : l.Places)
+    {
+        if (p.Adresse >= debut && p.Adresse + p.Taille <= debut + e.Taille)
+            places.push_back(p);
+        else
+            faute(p.Nom + " n'est pas un champ de l'enregistrement");
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const TPlace& a, const TPlace& b) { return a.Adresse < b.Adresse; });
+    // The offset past the values laid out so far.
+    std::size_t fin = 0;
+    for (std::size_t k = 0; k < places.size(); ++k)
+    {
+        const TPlace& p = places[k];
+        const std::size_t decalage = p.Adresse - debut;
+        if (k > 0 && p.Adresse == places[k - 1].Adresse)
+            faute(p.Nom + " est liste deux fois (comme " + places[k - 1].Nom + ")");
+        else if (decalage < fin)
+            faute(p.Nom + " chevauche " + places[k - 1].Nom);
+        else if (decalage != Aligne(fin, p.Alignement))
+            faute("octets " + std::to_string(fin) + " a " + std::to_string(decalage) + " non listes avant " + p.Nom);
+        fin = std::max(fin, decalage + p.Taille);
+    }
+    if (Aligne(fin, e.Alignement) != e.Taille)
+        faute("octets " + std::to_string(fin) + " a " + std::to_string(e.Taille) + " non listes a la fin");
+    return fautes;
+}
 
 } // namespace
 
 std::vector<std::string> EnregistrementsIncompletementListes()
 {
-    std::vector<std::string> incomplets;
+    std::vector<std::string> fautes;
     for (const TEnregistrementListe& e : Enregistrements)
-    {
-        TListe l;
-        e.Liste(l);
-        if (l.Listes != e.Champs)
-            incomplets.push_back(std::string(e.Nom) + " : " + std::to_string(l.Listes) + " champs listes sur " +
-                                 std::to_string(e.Champs));
-    }
-    return incomplets;
+        for (std::string& faute : FautesDeListe(e))
+            fautes.push_back(std::move(faute));
+    return fautes;
 }
 
 std::vector<std::string> ChampsEnregistrements()

@@ -8,6 +8,7 @@
 
 std::vector<std::string> ChampsEnregistrements();
 
-// The records whose lister above leaves out a field, each with its count of fields listed and its count of fields:
-// empty when every field is listed.
+// What the listers above get wrong, one line per fault with its record: a field left out (the count of fields
+// listed against the record's, and the bytes no listed field covers), a field listed twice, a value listed that is no
+// field of the record. Empty when every field of every record is listed once.
 std::vector<std::string> EnregistrementsIncompletementListes();
