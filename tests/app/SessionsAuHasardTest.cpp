@@ -2,14 +2,17 @@
 // with every key that commits, values far outside a complete design, cells clicked and stepped, row commands, the
 // formulas and tools, undo and redo jumps, view switches, zooms (after an undo too), the settings dialogs, a new form
 // chosen in the type list after a new design or an erase, the file commands (open, read an instrument or a device,
-// save as and open again, the erase commands), and the focus-search requests answered with a value or stopped, some
-// sessions starting from a design whose search asks. At checkpoints the design the user sees must be the one the
-// journal rebuilds: by a replay from its first record, by a recovery in a fresh start after the run is killed, and by
-// a second recovery of the journal the first one left; and the design saved then opens in a fresh start without a
-// message and gives the same file. Every line of the design as saved (its exact copy with the solver's flags
-// included), every field of the design's records and the copied rows are compared. Redo after a zoom or the rays
-// button replays what it would have replayed before them. Each session must act, and across the run every kind of
-// step. QUIVANE_SESSIONS=n runs n seeds per form instead of the one CI runs.
+// save as and open again, a save while the row Enter opened is empty, the erase commands), a catalogue glass on that
+// row, the single star's distance typed (refused far out of an eyepiece's field), and the focus-search requests
+// answered with a value or stopped, some sessions starting from a design whose search asks, others from a design
+// whose settings lines are all away from their defaults. At checkpoints the design the user sees must be the one the
+// journal rebuilds: by a replay from its first record, by undoing every step and redoing them all, by a recovery in a
+// fresh start after the run is killed, and by a second recovery of the journal the first one left, which names the
+// design as the first did; and the design saved then opens in a fresh start without a message and gives the same
+// file. Every line of the design as saved (its exact copy with the solver's flags included), every field of the
+// design's records and the copied rows are compared. Redo after a zoom or the rays button replays what it would have
+// replayed before them. Each session must act, and across the run every kind of step. QUIVANE_SESSIONS=n runs n seeds
+// per form instead of the one CI runs.
 #include "FenetrePrincipaleTest.h"
 
 #include "app/CablageVues.h"
@@ -143,8 +146,14 @@ class TDialoguesSession : public IDialoguesFichier
 {
 public:
     std::optional<std::string> Ouvre(const TDemandeFichier&) override { return Prend(); }
-    std::optional<std::string> EnregistreSous(const TDemandeFichier&) override { return Prend(); }
+    std::optional<std::string> EnregistreSous(const TDemandeFichier& demande) override
+    {
+        NomPropose = demande.Nom;
+        return Prend();
+    }
     std::optional<std::string> Prochain;
+    // The name the last "Enregistrer sous" proposed.
+    std::string NomPropose;
 
 private:
     std::optional<std::string> Prend()
@@ -171,6 +180,10 @@ const std::vector<std::string> GenresPas = {"valeur tapee",
                                             "changement de forme",
                                             "commande de fichier",
                                             "vue apres annulation",
+                                            "distance de l'etoile",
+                                            "distance refusee par l'etoile",
+                                            "verre sur une ligne ouverte",
+                                            "enregistrement avec une ligne ouverte",
                                             "demande repondue",
                                             "demande annulee"};
 
@@ -332,7 +345,7 @@ struct TPointDeControle
     double MiseAuPoint = 0;
     // What a start after a kill there shows: the design seen, but where the journal holds no record yet (a new
     // design not changed so far) there is nothing to recover, and the start is a new run's, without copied rows
-    // (they outlive a design, not the run).
+    // (they outlive a design, not the run) and without the reserved integer a new design kept from the file before.
     std::vector<std::string> VueRecuperee;
 };
 
@@ -459,6 +472,13 @@ protected:
     void ChangeForme();
     void CommandeFichier();
     void VueApresAnnulation();
+    void DistanceEtoile();
+    void VerreSurLigneOuverte();
+    void EnregistreAvecLigneOuverte();
+    // Enter on the last device row's glass, which opens the row after it; false where the table opens none.
+    bool OuvreLigneApresLaDerniere();
+    // "Enregistrer sous" a new name, then "Ouvrir" on the file saved.
+    void EnregistreSousPuisOuvre();
 
     bool PointDeControle(int pas);
     bool ToutAnnuleEtRetabli(int pas);
@@ -746,25 +766,112 @@ void SessionsAuHasard::CommandeFichier()
     if (!commande->isEnabled())
         return;
     if (commande == P->EnregistrerSous)
-    {
-        // Saved under a new name, then opened again.
-        const std::string chemin =
-            (fs::path(Dossier).parent_path() /
-             (fs::path(Dossier).filename().string() + "-enregistree" + std::to_string(++Enregistres) + ".qvd"))
-                .string();
-        Dialogues.Prochain = chemin;
-        Trace("Enregistrer sous " + chemin + ", puis Ouvrir");
-        commande->trigger();
-        if (fs::exists(chemin) && P->OuvrirA->isEnabled())
-        {
-            Dialogues.Prochain = chemin;
-            P->OuvrirA->trigger();
-        }
-        return;
-    }
+        return EnregistreSousPuisOuvre();
     Trace(commande->text().toStdString() + (Dialogues.Prochain ? " " + *Dialogues.Prochain : std::string()));
     commande->trigger();
     Dialogues.Prochain.reset();
+}
+
+void SessionsAuHasard::EnregistreSousPuisOuvre()
+{
+    const std::string chemin =
+        (fs::path(Dossier).parent_path() /
+         (fs::path(Dossier).filename().string() + "-enregistree" + std::to_string(++Enregistres) + ".qvd"))
+            .string();
+    Dialogues.Prochain = chemin;
+    Trace("Enregistrer sous " + chemin + ", puis Ouvrir");
+    P->EnregistrerSous->trigger();
+    Dialogues.Prochain.reset();
+    if (fs::exists(chemin) && P->OuvrirA->isEnabled())
+    {
+        Dialogues.Prochain = chemin;
+        P->OuvrirA->trigger();
+        Dialogues.Prochain.reset();
+    }
+}
+
+bool SessionsAuHasard::OuvreLigneApresLaDerniere()
+{
+    const int n = Dispositif.NombreDioptres;
+    if (!P->Grille->isVisibleTo(P->Fiche) || n >= NombreMaxDioptres || EstLigneDispositifVide(n) ||
+        EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(n)]))
+        return false;
+    Trace("Entree sur le verre de la derniere ligne du dispositif");
+    Clic(P->Grille, QPoint(650, 16 * n + 40));
+    if (EtatSaisie.CodeSaisie != SaisieMatiereDioptre)
+        return false;
+    Touche(P->Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    return Dispositif.NombreDioptres == n + 1;
+}
+
+// A catalogue glass chosen, with the button of the highlighted row, for the row that Enter opened after the last.
+void SessionsAuHasard::VerreSurLigneOuverte()
+{
+    if (!OuvreLigneApresLaDerniere() || !P->Ligne->isVisibleTo(P->Fiche))
+        return;
+    Trace("verre du catalogue sur la ligne ouverte");
+    Clic(P->Ligne, QPoint(535, 4));
+}
+
+// A save while the row that Enter opened is still empty: the file must not hold that row.
+void SessionsAuHasard::EnregistreAvecLigneOuverte()
+{
+    if (!P->EnregistrerSous->isEnabled() || !OuvreLigneApresLaDerniere())
+        return;
+    Trace("Enregistrer sous avec la ligne ouverte");
+    const std::size_t enregistres = static_cast<std::size_t>(Enregistres);
+    EnregistreSousPuisOuvre();
+    if (static_cast<std::size_t>(Enregistres) == enregistres)
+        return;
+    const int n = Dispositif.NombreDioptres;
+    if (n > 1 && EstLigneDispositifVide(n))
+    {
+        ADD_FAILURE() << "l'enregistrement a garde la ligne vide ouverte par Entree\n" << Contexte();
+        EchecPas = true;
+    }
+}
+
+// The single star's distance typed in its box. Where the view can no longer trace its chief ray (far out of an
+// eyepiece's field), it says so and puts back the last distance that passed: nothing is journaled, and the keys go to
+// that distance's box, not to a cell of the sheet.
+void SessionsAuHasard::DistanceEtoile()
+{
+    if (Etat.VueCourante != TVue::EtoileUnique)
+    {
+        if (!P->EtoileUnique->isEnabled())
+            return;
+        Trace("vue Etoile Unique");
+        P->EtoileUnique->trigger();
+    }
+    if (!CablageVues->BoxDistance->isVisibleTo(P->Fiche))
+        return;
+    emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 10, 8);
+    if (EtatSaisie.CodeSaisie != SaisieDistanceAxeEtoile)
+        return;
+    const double avant = Reglages.DistanceAxeEtoile;
+    const std::size_t enregistrements = Etat.Journal.Enregistrements.size();
+    const int questions = Questions.Nombre;
+    const std::string texte = std::to_string(Validite.SystemeAfocal ? Entre(1, 89) : Entre(1, 120));
+    Trace("distance de l'etoile " + texte);
+    P->Saisie->selectAll();
+    Tape(P->Saisie, texte);
+    Touche(P->Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    if (Questions.Nombre == questions ||
+        Questions.Posees.back().find("Le rayon central ne peut plus") == std::string::npos)
+        return;
+    ++Agis["distance refusee par l'etoile"];
+    std::string ecarts;
+    if (Reglages.DistanceAxeEtoile != avant)
+        ecarts +=
+            "  distance " + FormateGeneral(Reglages.DistanceAxeEtoile) + " au lieu de " + FormateGeneral(avant) + "\n";
+    if (Etat.Journal.Enregistrements.size() != enregistrements)
+        ecarts += "  un enregistrement ajoute\n";
+    if (EtatSaisie.CodeSaisie != SaisieDistanceAxeEtoile || !EtatSaisie.Saisie.Visible)
+        ecarts += "  la boite ouverte est " + std::to_string(EtatSaisie.CodeSaisie) + "\n";
+    if (ecarts.empty())
+        return;
+    ADD_FAILURE() << "distance refusee par l'etoile :\n" << ecarts << Contexte();
+    EchecPas = true;
 }
 
 void SessionsAuHasard::VueApresAnnulation()
@@ -817,11 +924,38 @@ void SessionsAuHasard::VueApresAnnulation()
     EchecPas = true;
 }
 
+// Every line of a design's settings away from its default, the reserved integer included, which a new design keeps
+// until another file is read.
+void ReglagesInhabituels()
+{
+    TReglages& r = Reglages;
+    r.AmplitudeChamp = 15;
+    r.AmplitudeChampAfocal = 30;
+    r.ChampLineaire = !r.ChampLineaire;
+    r.RayonChampLineaire = 20;
+    r.RayonChampAngulaire = 60;
+    r.RayonChampAfocal = 15;
+    r.AmplitudeRepere = 20;
+    r.IndiceLimite = 1.2f;
+    r.EntierReserve = 7;
+    r.PasEtoileUnique = 4;
+    r.PasEtoileUniqueAfocal = 3;
+    r.PasEtoileMultiple = 3;
+    r.PasEtoileMultipleAfocal = 2;
+    r.PasBoiteDistance = 2;
+    r.DensiteEtoileUnique = 12;
+    r.DensiteEtoileMultiple = 8;
+    Systeme.DecalageFoyerInitial = 0.5;
+    Systeme.DistanceAxeRayonFoyer = 0.4;
+    std::rotate(r.TeinteVerre.begin(), r.TeinteVerre.begin() + 1, r.TeinteVerre.end());
+}
+
 void SessionsAuHasard::EcritConceptions(TTypeInstrument forme, bool avecDispositif)
 {
     // Some sessions start from a Newton's eyepiece whose afocal search starts past the lens, where the ray misses
     // it: the first solve asks where to start, and so may later ones.
     const bool demande = avecDispositif && Pile(0.3);
+    const bool inhabituels = Pile(0.3);
     struct TConception
     {
         std::string Nom;
@@ -849,6 +983,8 @@ void SessionsAuHasard::EcritConceptions(TTypeInstrument forme, bool avecDisposit
         }
         else if (c.Dispositif)
             PoseDispositif();
+        if (inhabituels && c.Nom == "base.qvd")
+            ReglagesInhabituels();
         AppliqueIndices();
         Etat.CheminDocument = Chemin(c.Nom);
         ASSERT_TRUE(EcritFichierConception());
@@ -874,12 +1010,15 @@ bool SessionsAuHasard::PointDeControle(int pas)
         if (!Etat.Journal.Enregistrements.empty())
             return ConceptionVue();
         const TEtatEdition edition = Edition;
+        const std::int32_t entierReserve = Reglages.EntierReserve;
         Edition.LigneCopiee = {};
         Edition.MatiereCopiee.clear();
         Edition.LigneCopieeGroupe = {};
         Edition.MatiereCopieeGroupe.clear();
+        Reglages.EntierReserve = 0;
         std::vector<std::string> vue = ConceptionVue();
         Edition = edition;
+        Reglages.EntierReserve = entierReserve;
         return vue;
     };
     TPointDeControle point{pas,
@@ -961,6 +1100,9 @@ bool SessionsAuHasard::ToutAnnuleEtRetabli(int pas)
 bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
 {
     const fs::path premiere = point.Copie.string() + "-recuperee";
+    // What the sheet's heading, the caption and "Enregistrer sous" name: the second recovery names the design as the
+    // first did.
+    std::vector<std::string> nomsPremiere;
     for (const char* recuperation : {"premiere", "seconde"})
     {
         Arrete();
@@ -969,7 +1111,14 @@ bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
         EtatDeDepart();
         Demarre();
         InstallePortsSession();
-        const std::string ecarts = PremiersEcarts(ConceptionVue(), point.VueRecuperee);
+        const std::vector<std::string> noms = {
+            "titre " + Etat.NomEnregistrement, "legende " + Principale_->windowTitle().toStdString(),
+            "chemin " + Etat.CheminAffiche, "origine " + Etat.Journal.NomFichierOrigine};
+        std::string ecarts = PremiersEcarts(ConceptionVue(), point.VueRecuperee);
+        if (nomsPremiere.empty())
+            nomsPremiere = noms;
+        else
+            ecarts += PremiersEcarts(noms, nomsPremiere);
         if (!ecarts.empty())
         {
             ADD_FAILURE() << recuperation << " recuperation du point du pas " << point.Pas << " :\n"
@@ -1089,6 +1238,9 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
         {2, "changement de forme", &SessionsAuHasard::ChangeForme},
         {3, "commande de fichier", &SessionsAuHasard::CommandeFichier},
         {3, "vue apres annulation", &SessionsAuHasard::VueApresAnnulation},
+        {2, "distance de l'etoile", &SessionsAuHasard::DistanceEtoile},
+        {1, "verre sur une ligne ouverte", &SessionsAuHasard::VerreSurLigneOuverte},
+        {1, "enregistrement avec une ligne ouverte", &SessionsAuHasard::EnregistreAvecLigneOuverte},
     };
     int total = 0;
     for (const TGenrePas& p : pas)
