@@ -266,6 +266,7 @@ void InstalleCrochets()
         .AfficheVueTableau = [] { Etat.VueCourante = TVue::Tableau; },
         .PasDistanceDispositif = [] { return EtatCoupes.PasDistanceDispositif; },
         .PrepareDistanceEtoile = PrepareDistanceEtoile,
+        .RendDistanceEtoileRefusee = RendDistanceEtoileRefusee,
     };
     PortsListes = TPortsListes{.CreeNouveauDocument = CreeNouveauDocument};
     PortsCatalogue = TPortsCatalogue{

@@ -428,7 +428,7 @@ void FicheBoxDistanceMouseUp(int x, int y)
     {
         Edition.AMettreAJour = true;
         PortsEdition.RafraichitVue();
-        rendue = Reglages.DistanceAxeEtoile != nouvelle;
+        rendue = PortsClicsFiche.RendDistanceEtoileRefusee();
         nouvelle = Reglages.DistanceAxeEtoile;
         Edition.AMettreAJour = true;
     }

@@ -27,6 +27,12 @@ struct TPortsClicsFiche
     // Before the star distance changes: the single star forgets its last traced distance's message, and takes the
     // present distance as the last one known to work.
     void (*PrepareDistanceEtoile)() = [] { CrochetAbsent("PortsClicsFiche.PrepareDistanceEtoile"); };
+    // Whether, since then, the single star said that its chief ray can no longer pass: the last distance known to work
+    // is then put back.
+    bool (*RendDistanceEtoileRefusee)() = [] {
+        CrochetAbsent("PortsClicsFiche.RendDistanceEtoileRefusee");
+        return false;
+    };
 };
 
 inline TPortsClicsFiche PortsClicsFiche;

@@ -527,10 +527,9 @@ void RegleDistanceEtoile()
             Reglages.DistanceAxeEtoile = LitNombre(FormateGeneral(*limite), PolitiqueDialogue);
     // The view judges the distance before it is journaled: where the star's chief ray can no longer pass, it says so
     // and puts back the last distance that passed, which alone is kept. A refused distance is no change of the design.
-    const double posee = Reglages.DistanceAxeEtoile;
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
-    if (Reglages.DistanceAxeEtoile != posee)
+    if (PortsClicsFiche.RendDistanceEtoileRefusee())
         EtatSaisie.DistanceEtoileRendue = true;
     // Drawn again, at the distance kept.
     Edition.AMettreAJour = true;

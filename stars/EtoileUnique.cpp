@@ -495,6 +495,14 @@ void PrepareDistanceEtoile()
     EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = Reglages.DistanceAxeEtoile;
 }
 
+bool RendDistanceEtoileRefusee()
+{
+    if (!EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche)
+        return false;
+    Reglages.DistanceAxeEtoile = EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide;
+    return true;
+}
+
 void DessineEtoileUnique(TFenetreEtoiles& fenetre)
 {
     if (fenetre.Depart)
@@ -552,11 +560,12 @@ void DessineEtoileUnique(TFenetreEtoiles& fenetre)
         return;
     if (visee == TVisee::Perdue)
     {
-        // Shown once per failure: the next failing drawing draws on with the chief ray as found.
+        // Shown once per failure: the next failing drawing draws on with the chief ray as found. The view leaves the
+        // distance as it is: the distance box that set it puts back the last one that passed, and a distance that
+        // came otherwise (another view's box, undo, a changed device) stays as its record holds it.
         if (!EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche)
         {
             EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche = true;
-            Reglages.DistanceAxeEtoile = EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide;
             AnnonceRayonCentralPerdu();
             return;
         }

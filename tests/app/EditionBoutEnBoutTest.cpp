@@ -1601,8 +1601,27 @@ TEST_F(EditionBoutEnBout, UneDistanceQueLEtoileRefuseRendSaBoiteEtNeSeJournalise
     p.Retablir->trigger();
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
     EXPECT_TRUE(Services.Question.Posees.empty());
-    Arrete();
-    RecupereDansUnEtatNeuf(Dossier);
+
+    // A field stop narrowed so that the star no longer passes: the view says so, and the distance, which no distance
+    // box set, stays as the journal holds it.
+    Clic(p.Grille, QPoint(210, 16 * 1 + 40));
+    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
+    p.Saisie->selectAll();
+    Tape(p.Saisie, "14");
+    Services.Question.Repond(ReponseOk);
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    Services.Question.Verifie();
+    ASSERT_EQ(Services.Question.Posees.size(), 1u);
+    EXPECT_TRUE(Services.Question.Posees[0].Ligne1.starts_with("Le rayon central ne peut plus traverser"));
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
-    EXPECT_EQ(Services.Question.Posees.size(), 1u);
+    Services.Question.Posees.clear();
+    const std::vector<std::string> retrecie = LignesFichierConception();
+    p.Annuler->trigger();
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
+    p.Retablir->trigger();
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
+    EXPECT_EQ(Ecarts(LignesFichierConception(), retrecie), "");
+    Arrete();
+    EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), retrecie), "");
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
 }

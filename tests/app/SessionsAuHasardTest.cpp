@@ -925,12 +925,12 @@ void SessionsAuHasard::VueApresAnnulation()
 }
 
 // Every line of a design's settings away from its default, the reserved integer included, which a new design keeps
-// until another file is read.
+// until another file is read; each a value the program's dialogs can give.
 void ReglagesInhabituels()
 {
     TReglages& r = Reglages;
-    r.AmplitudeChamp = 15;
-    r.AmplitudeChampAfocal = 30;
+    r.AmplitudeChamp = 60;
+    r.AmplitudeChampAfocal = 72;
     r.ChampLineaire = !r.ChampLineaire;
     r.RayonChampLineaire = 20;
     r.RayonChampAngulaire = 60;

@@ -509,6 +509,7 @@ protected:
         preparations = 0;
         Preparations = &preparations;
         PortsClicsFiche.PrepareDistanceEtoile = [] { ++preparations; };
+        PortsClicsFiche.RendDistanceEtoileRefusee = [] { return false; };
     }
     int* Preparations = nullptr;
 };

@@ -164,14 +164,17 @@ TEST_F(EtoileUnique, LaDistorsionDependDuDecalageDeMiseAuPoint)
     }
 }
 
-// An afocal star beyond the field the eyepiece takes: the first drawing says so, puts back the last working
-// distance and stops; a second failing drawing in a row draws on silently; the third says it again. A click on
-// the distance box saves the distance and clears the flag.
+// An afocal star beyond the field the eyepiece takes: the first drawing says so and stops, the distance left as it
+// is; a second failing drawing in a row draws on silently; the third says it again. The distance box that set the
+// distance puts back the last working one, once the view said so; a click on the box saves the distance and clears
+// the flag.
 TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
 {
     NewtonOculaire();
     Reglages.DistanceAxeEtoile = 30;
     EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = 10;
+    EXPECT_FALSE(RendDistanceEtoileRefusee());
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
 
     Services.Question.Repond(ReponseOk);
     Dessine();
@@ -181,11 +184,10 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
     EXPECT_EQ(Services.Question.Posees[0].Icone, TIconeQuestion::Stop);
     EXPECT_EQ(Services.Question.Posees[0].Largeur, 420);
     EXPECT_EQ(Services.Bip.Nombre(48), 1);
-    EXPECT_EQ(Reglages.DistanceAxeEtoile, 10);
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
     EXPECT_TRUE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
     EXPECT_FALSE(TexteCommencePar("Distance à l'axe"));
 
-    Reglages.DistanceAxeEtoile = 30;
     Dessine();
     EXPECT_EQ(Services.Question.Posees.size(), 1u);
     EXPECT_FALSE(EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche);
@@ -194,6 +196,8 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
     Services.Question.Repond(ReponseOk);
     Dessine();
     EXPECT_EQ(Services.Question.Posees.size(), 2u);
+    EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
+    EXPECT_TRUE(RendDistanceEtoileRefusee());
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 10);
 
     // The restored distance works: the drawing goes through and leaves the flag as it was.
@@ -661,9 +665,8 @@ TEST_F(EtoileUnique, LOculaireEteintLEtoileUniqueAuDelaDeSonDiaphragme)
             Dessine();
             ASSERT_EQ(Services.Question.Posees.size(), 1u);
             EXPECT_EQ(Services.Question.Posees[0].Ligne1, MessageRayonCentralPerdu);
-            EXPECT_EQ(Reglages.DistanceAxeEtoile, 5);
+            EXPECT_EQ(Reglages.DistanceAxeEtoile, distance);
             Services.Question.Posees.clear();
-            Reglages.DistanceAxeEtoile = distance;
             Dessine();
             EXPECT_TRUE(Services.Question.Posees.empty());
             EXPECT_EQ(Systeme.NombreRayonsPasses, 0);
