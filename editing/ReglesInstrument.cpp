@@ -41,6 +41,16 @@ void Vide(std::int32_t codeJournal, double special)
     Journalise(codeJournal, 0, special);
 }
 
+// A new Schwarzschild takes its primary focal length from its entrance diameter (7.5 D), and every Schwarzschild from
+// its resulting focal length (2.5 F): the primary's is held to its own box's limit, as a design file holds it.
+bool FocalePrimaireSchwarzschildTropLongue(double focalePrimaire)
+{
+    return Forme() == Schwarzschild && focalePrimaire >= 50000;
+}
+
+const std::string RaisonFocalePrimaireSchwarzschild =
+    "la distance focale du miroir primaire qui en découle serait supérieure à 50.000 mm (50m)";
+
 void RegleDiametreEntree()
 {
     const auto lu = LitSaisieCommune(10);
@@ -51,6 +61,8 @@ void RegleDiametreEntree()
         return Refuse(LegendeDiametre, "Le diamètre doit être inférieur à 50.000mm (50m)");
     if (x > 1e-6 && x < 1)
         return Refuse(LegendeDiametreMiroir, "Le diamètre doit être supérieur à 1mm");
+    if (Instrument.FocalePrimaire < 1 && FocalePrimaireSchwarzschildTropLongue(x * 15 / 2))
+        return RefuseEnNommant(LegendeDiametre, RaisonFocalePrimaireSchwarzschild);
     if (Inchange(x) || !StockeOuRefuse(CodeJournalDiametreEntree, x))
         return;
     AfficheValeur(x, "#0.#");
@@ -125,6 +137,8 @@ void RegleFocaleResultante()
     if (Forme() != Schwarzschild && x <= 1.25 * F1 && F1 >= 0.01 && x >= 0.1)
         return Refuse(LegendeFocaleResultante,
                       "La distance focale résultante doit être supérieure à 1,25 fois la focale primaire");
+    if (FocalePrimaireSchwarzschildTropLongue(x * 5 / 2))
+        return RefuseEnNommant(LegendeFocaleResultante, RaisonFocalePrimaireSchwarzschild);
     if (Inchange(x) || !StockeOuRefuse(CodeJournalFocaleResultante, x))
         return;
     Conclut(CodeJournalFocaleResultante, Instrument.FocaleResultante);

@@ -404,6 +404,51 @@ TEST_F(SaisieForme, ConiqueVideeEstJournaliseeCommeVidee)
     EXPECT_TRUE(EstCoefficientACalculer(LitNombre(Appels.Enregistrements[0].Valeur)));
 }
 
+// The Schwarzschild's primary focal length follows the resulting one (2.5 F) and, on a new design, the entrance
+// diameter (7.5 D): a value that would carry it past its own box's limit, which no design file could hold, is refused
+// with its reason; one just below goes through.
+TEST_F(SaisieForme, SchwarzschildDontLaFocalePrimaireDepasseraitSaLimiteRefuse)
+{
+    const struct
+    {
+        TCodeSaisie Code;
+        const char* Texte;
+        bool Neuve;
+        bool Refusee;
+    } cas[] = {
+        {SaisieFocaleResultanteSchwarzschild, "20000", false, true},
+        {SaisieFocaleResultanteSchwarzschild, "19999", false, false},
+        {SaisieDiametreEntreeSchwarzschild, "6667", true, true},
+        {SaisieDiametreEntreeSchwarzschild, "6666", true, false},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Texte);
+        ConstruitFormeValide(Schwarzschild);
+        if (c.Neuve)
+        {
+            Instrument.FocalePrimaire = 0;
+            Instrument.FocaleResultante = 0;
+        }
+        const double focalePrimaire = Instrument.FocalePrimaire;
+        Appels = {};
+        Tape(c.Code, 0, c.Texte);
+        ValideSaisie();
+        if (!c.Refusee)
+        {
+            EXPECT_TRUE(Appels.Messages.empty());
+            EXPECT_LT(Instrument.FocalePrimaire, 50000);
+            continue;
+        }
+        EXPECT_EQ(Instrument.FocalePrimaire, focalePrimaire);
+        EXPECT_TRUE(Appels.Enregistrements.empty());
+        ASSERT_EQ(Appels.Messages.size(), 1u);
+        EXPECT_EQ(Appels.Messages[0].Texte, std::string("La valeur ") + c.Texte +
+                                                " est refusée : la distance focale du miroir primaire qui en découle "
+                                                "serait supérieure à 50.000 mm (50m).");
+    }
+}
+
 TEST_F(SaisieForme, DegagementSousLaLimiteBasseRevientEnDisantPourquoi)
 {
     ConstruitFormeValide(Cassegrain);
