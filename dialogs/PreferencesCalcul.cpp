@@ -3,6 +3,7 @@
 
 #include "dialogs/ReglagesCommuns.h"
 #include "editing/Nombres.h"
+#include "editing/Regles.h"
 #include "editing/Ports.h"
 #include "optics/Initialisation.h"
 #include "optics/Modele.h"

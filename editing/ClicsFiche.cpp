@@ -424,7 +424,7 @@ void FicheBoxDistanceMouseUp(int x, int y)
     // A star's step is judged by its view before it is journaled, as a typed distance is: a step past what the chief
     // ray can reach is put back, with its message, and leaves no record.
     bool rendue = false;
-    if (etoile && !dispositif && nouvelle != ancienne)
+    if (etoile && nouvelle != ancienne)
     {
         Edition.AMettreAJour = true;
         PortsEdition.RafraichitVue();

@@ -93,12 +93,3 @@ std::int32_t LitEntierSigne(std::string_view texte)
     EtatSaisie.ErreurLecture = filtre.Etrangers > 0;
     return EnEntier(filtre.Travail);
 }
-
-std::string TexteIllisible(std::string_view texte)
-{
-    const auto debut = texte.find_first_not_of(' ');
-    const std::string_view nu = debut == std::string_view::npos
-                                    ? std::string_view{}
-                                    : texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-    return "\"" + std::string(nu) + "\" n'est pas un nombre.";
-}

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "optics/LectureNombre.h"
@@ -48,7 +47,3 @@ std::int32_t LitEntier(std::string_view texte);
 // As LitEntier with one sign allowed (journal codes are negative). A stray character sets ErreurLecture but the
 // number read from the rest is returned; a fraction from a negative exponent rounds a half to even.
 std::int32_t LitEntierSigne(std::string_view texte);
-
-// The message that names a typed text which is no number, the blanks around it dropped: "\"--2.1\" n'est pas un
-// nombre.", in the sheet and in the dialogs alike.
-std::string TexteIllisible(std::string_view texte);

@@ -125,6 +125,11 @@ void RefuseNonFini(std::string_view motif)
     RefuseEnNommant(TitreValeurRefusee, "le calcul du système échoue avec cette valeur", motif);
 }
 
+std::string TexteIllisible(const std::string& texte)
+{
+    return "\"" + SansBlancs(texte) + "\" n'est pas un nombre.";
+}
+
 void SignaleIllisible(const std::string& texte)
 {
     PortsEdition.AfficheAvertissement(TitreValeurRefusee, TexteIllisible(texte));

@@ -50,6 +50,9 @@ void RefuseEnNommant(const std::string& titre, const std::string& raison, std::s
 void RefuseNonFini(std::string_view motif = "#0.#");
 // The message of a text that is not a number, naming it.
 void SignaleIllisible(const std::string& texte);
+// That message's text, the blanks around the text dropped: "\"--2.1\" n'est pas un nombre.", in the sheet and in the
+// dialogs alike.
+std::string TexteIllisible(const std::string& texte);
 // Stores through the value's routine; a store that would leave a value that is not a number is refused instead.
 bool StockeOuRefuse(std::int32_t codeJournal, double valeur, std::string_view motif = "#0.#");
 // The document is modified and the design is to be recomputed.

@@ -72,14 +72,13 @@ void CacheControles()
     EtatFiche.Controles.BoutonChampCourbe.Visible = false;
 }
 
-// Line 3 of both blocks: the ratio on the left and, when the instrument's spot is known, the diffraction line. The
-// spot is traced by the set-up of a design that computes: an incomplete one has none, whatever an earlier design left.
+// Line 3 of both blocks: the ratio on the left and, when the instrument's spot is known, the diffraction line.
 void DessineLigneRapport(ICanevas& c, int y, bool testeTache)
 {
     if (!RapportConnu())
         return;
     c.TextOut(20, y, TexteRapport());
-    if (Validite.InstrumentValide && (!testeTache || Instrument.TacheDiffractionMicrons > 0))
+    if (!testeTache || Instrument.TacheDiffractionMicrons > 0)
         LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (Objectif Seul)",
                                 TMesureDiffraction::SymboleGras, 0);
 }
@@ -218,8 +217,7 @@ void ImprimeLigneRapport(ICanevas& c, int y)
     if (!RapportConnu())
         return;
     c.TextOut(Marge(), y, TexteRapport());
-    if (Validite.InstrumentValide)
-        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", Marge());
+    ImprimeLigneDiffraction(c, y, " (Objectif Seul)", Marge());
 }
 
 void ImprimeCoefficients(ICanevas& c, int y)
@@ -379,6 +377,8 @@ void PoliceLambda(ICanevas& c)
 int LigneDiffractionMesuree(ICanevas& c, int y, double microns, const std::string& suffixe, TMesureDiffraction mesure,
                             int marge)
 {
+    if (!Validite.InstrumentValide)
+        return EtatFiche.Controles.LargeurFenetre - marge;
     EtatFiche.MiseEnPage.TexteCourant = "Rayon de la tache de diffraction = " + FormateNombre(microns, "#0.00") +
                                         " µm = " + FormateNombre(Instrument.TacheDiffractionSecondes, "#0.00") +
                                         "\" pour ";
@@ -418,6 +418,8 @@ int LigneDiffractionMesuree(ICanevas& c, int y, double microns, const std::strin
 
 int DebutLigneDiffractionImprimee(ICanevas& c)
 {
+    if (!Validite.InstrumentValide)
+        return c.Largeur() - Marge();
     const TPolice texte = c.Police();
     c.Police().Nom = "Symbol";
     c.Police().FixeTaille(11);

@@ -25,11 +25,13 @@ enum class TMesureDiffraction
 };
 // Paints "Rayon de la tache de diffraction = " with the given radius in µm, the lambda and the wavelength text with
 // the suffix, ending `marge` px before the sheet's right edge as measured; the Airy radius must be computed before.
-// Answers the x where the line starts.
+// Answers the x where the line starts. As LigneDiffraction, nothing for a design that does not compute, the answer then
+// where the line would end.
 int LigneDiffractionMesuree(ICanevas& canevas, int y, double microns, const std::string& suffixe,
                             TMesureDiffraction mesure, int marge);
 
-// Where the printed diffraction line last printed starts, from its texts (the lambda in Symbol size 11).
+// Where the printed diffraction line last printed starts, from its texts (the lambda in Symbol size 11); the page's
+// right margin for a design that does not compute, which prints none.
 int DebutLigneDiffractionImprimee(ICanevas& canevas);
 
 // The back-focus line of the Cassegrain family: back focus (slot 10), secondary diameter (slot 9), central hole

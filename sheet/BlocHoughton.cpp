@@ -293,12 +293,8 @@ void ImprimeLurieHoughtonDeveloppe(ICanevas& c)
         const std::string t =
             i.EpaisseurPrimaire == 0 ? std::string() : "Epaisseur du miroir primaire = " + Mm(i.EpaisseurPrimaire);
         c.TextOut(marge, y, t);
-        int xd = c.Largeur() - marge;
-        if (Validite.InstrumentValide)
-        {
-            ImprimeLigneDiffraction(c, y, "", marge);
-            xd = DebutLigneDiffractionImprimee(c);
-        }
+        ImprimeLigneDiffraction(c, y, "", marge);
+        const int xd = DebutLigneDiffractionImprimee(c);
         // The ratio divides the instrument's own focal length, known once the design is solved.
         if (Validite.InstrumentValide && i.FocaleObjectif > 1)
             TexteEntre(c, y, marge + c.TextWidth(t), xd, TexteRapport(i.FocaleObjectif));
@@ -362,8 +358,7 @@ void ImprimeHoughtonCassegrainDeveloppe(ICanevas& c)
     if (RapportResultantConnu())
     {
         c.TextOut(marge, y, TexteRapport(i.FocaleResultante));
-        if (Validite.InstrumentValide)
-            ImprimeLigneDiffraction(c, y, " (au foyer secondaire)", marge);
+        ImprimeLigneDiffraction(c, y, " (au foyer secondaire)", marge);
     }
 
     y += s;

@@ -214,6 +214,8 @@ constexpr int HauteurLambda = -11;
 
 int LigneDiffraction(ICanevas& canevas, int y, const std::string& suffixe)
 {
+    if (!Validite.InstrumentValide)
+        return EtatFiche.Controles.LargeurFenetre - 20;
     PrepareTextesDiffraction(suffixe);
     // Each piece is measured in the font it is painted in, so that the line ends 20 px before the edge.
     // Measured whole in Symbol, as the line once was, the Greek glyphs that stand for its Latin letters
@@ -238,6 +240,8 @@ int LigneDiffraction(ICanevas& canevas, int y, const std::string& suffixe)
 
 void ImprimeLigneDiffraction(ICanevas& canevas, int y, const std::string& suffixe, int marge)
 {
+    if (!Validite.InstrumentValide)
+        return;
     PrepareTextesDiffraction(suffixe);
     const TPolice texte = canevas.Police();
     PoliceSymbole(canevas, false);

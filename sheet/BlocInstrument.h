@@ -59,9 +59,11 @@ void TexteEntre(ICanevas& canevas, int y, int gauche, int droite, const std::str
 void PeintBasculeInstrument(ICanevas& canevas, bool developpe, int ye);
 
 // Computes the Airy radius, then paints the line "Rayon de la tache de diffraction = ..." ending 20 px before the
-// right edge, with the block's suffix after the wavelength. Answers the x where the line starts.
+// right edge, with the block's suffix after the wavelength. Answers the x where the line starts. The spot is the
+// set-up's, traced for a design that computes: for one that does not, nothing is painted, and the answer is where the
+// line would end.
 int LigneDiffraction(ICanevas& canevas, int y, const std::string& suffixe);
-// The printed twin, right-aligned to the page's right margin.
+// The printed twin, right-aligned to the page's right margin; nothing for a design that does not compute.
 void ImprimeLigneDiffraction(ICanevas& canevas, int y, const std::string& suffixe, int marge);
 
 // The expanded first two lines of the mirror forms 2, 3, 4, 110, 10, 6, 8, 120, 140: the toggle "-" and its

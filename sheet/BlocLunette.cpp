@@ -136,7 +136,7 @@ void ImprimeDeveloppe(ICanevas& c, int y)
     const int s = EtatFiche.ImpressionEtat.PasLigneImpression;
     const int n = LignesObjectif();
     PoliceImpression(c, 9, false);
-    if (Validite.InstrumentValide && Groupe.DiametreGroupe[1] > 1 && Instrument.FocalePrimaire > 1)
+    if (Groupe.DiametreGroupe[1] > 1 && Instrument.FocalePrimaire > 1)
     {
         ImprimeLigneDiffraction(c, y, " (Objectif Seul)", marge);
     }

@@ -94,7 +94,7 @@ void DessineDeveloppe(ICanevas& c)
         if (Validite.InstrumentValide)
             c.TextOut(20, y, rapport);
         const int fin2a = 20 + c.TextWidth(rapport);
-        const int debutDiffraction = Validite.InstrumentValide ? LigneDiffraction(c, y, "") : largeur - 20;
+        const int debutDiffraction = LigneDiffraction(c, y, "");
         if (AvecPlan())
         {
             const std::string menisque = TexteEpaisseurMenisque();
@@ -201,6 +201,8 @@ void ImprimeEnTiers(ICanevas& c, int y, int debut, int fin, const std::string& a
 // The x where the printed diffraction line painted last begins.
 int DebutLigneDiffractionImprimee(ICanevas& c)
 {
+    if (!Validite.InstrumentValide)
+        return c.Largeur() - EtatFiche.ImpressionEtat.MargeImpression;
     const TPolice police = c.Police();
     c.Police().Nom = "Symbol";
     c.Police().Gras = false;
@@ -246,13 +248,8 @@ void ImprimeDeveloppe(ICanevas& c)
         if (Validite.InstrumentValide)
             c.TextOut(marge, y, rapport);
         const int fin = marge + c.TextWidth(rapport);
-        int debutDiffraction = c.Largeur() - marge;
-        if (Validite.InstrumentValide)
-        {
-            ImprimeLigneDiffraction(c, y, "", marge);
-            debutDiffraction = DebutLigneDiffractionImprimee(c);
-        }
-        const int ecart = debutDiffraction - fin;
+        ImprimeLigneDiffraction(c, y, "", marge);
+        const int ecart = DebutLigneDiffractionImprimee(c) - fin;
         if (AvecPlan())
         {
             const std::string menisque = TexteEpaisseurMenisque();

@@ -242,8 +242,7 @@ void ImprimeDeveloppe(ICanevas& c)
     if (RapportConnu())
     {
         c.TextOut(marge, y, TexteRapport());
-        if (Validite.InstrumentValide)
-            ImprimeLigneDiffraction(c, y, " (Objectif Seul)", marge);
+        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", marge);
     }
 
     y += s;

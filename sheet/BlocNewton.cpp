@@ -57,8 +57,7 @@ void DessineDeveloppe(ICanevas& c)
     if (RapportConnu())
     {
         c.TextOut(20, y, TexteRapport());
-        if (Validite.InstrumentValide)
-            LigneDiffraction(c, y, " (Objectif Seul)");
+        LigneDiffraction(c, y, " (Objectif Seul)");
     }
 
     y += 16;
@@ -131,8 +130,7 @@ void ImprimeDeveloppe(ICanevas& c)
     if (RapportConnu())
     {
         c.TextOut(x0, y, TexteRapport());
-        if (Validite.InstrumentValide)
-            ImprimeLigneDiffraction(c, y, " (Objectif Seul)", x0);
+        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", x0);
     }
 
     y += pas;

@@ -101,10 +101,8 @@ void DessineSchmidtDeveloppe(ICanevas& c)
     const bool resolu = ResoluEtCalcule();
     if (PrimaireConnu())
     {
-        int xDiffraction = largeur - 20;
-        if (Validite.InstrumentValide)
-            xDiffraction =
-                LigneDiffractionMesuree(c, y, Systeme.RayonAiryImage, "", TMesureDiffraction::SymboleNormal, 20);
+        const int xDiffraction =
+            LigneDiffractionMesuree(c, y, Systeme.RayonAiryImage, "", TMesureDiffraction::SymboleNormal, 20);
         if (resolu)
         {
             const std::string rapport = "F/D résultant = " + FormateNombre(Instrument.FocaleEffective / D(), "#0.00");
@@ -236,10 +234,8 @@ void DessineSchmidtNewtonDeveloppe(ICanevas& c)
         const std::string rapport = "F/D = " + FormateNombre(Instrument.FocaleResultante / D(), "#0.00");
         c.TextOut(20, y, rapport);
         finRapport += c.TextWidth(rapport);
-        int xDiffraction = largeur;
-        if (Validite.InstrumentValide)
-            xDiffraction = LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, "",
-                                                   TMesureDiffraction::SymboleNormal, 0);
+        const int xDiffraction =
+            LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, "", TMesureDiffraction::SymboleNormal, 0);
         if (resolu)
             TexteEntre(c, y, finRapport, xDiffraction,
                        "Rayon de courbure du miroir = " + FormateNombre(Instrument.RayonCourburePrimaire, "#0.#") +
@@ -396,12 +392,8 @@ void ImprimeSchmidtDeveloppe(ICanevas& c)
     if (PrimaireConnu())
     {
         const bool resolu = ResoluEtCalcule();
-        int debut = c.Largeur() - m;
-        if (Validite.InstrumentValide)
-        {
-            ImprimeLigneDiffraction(c, y, "", m);
-            debut = DebutLigneDiffractionImprimee(c);
-        }
+        ImprimeLigneDiffraction(c, y, "", m);
+        const int debut = DebutLigneDiffractionImprimee(c);
         std::string rapport;
         std::string milieu;
         if (resolu)
@@ -491,12 +483,8 @@ void ImprimeSchmidtNewtonDeveloppe(ICanevas& c)
     {
         const std::string rapport = "F/D = " + FormateNombre(Instrument.FocaleResultante / D(), "#0.00");
         c.TextOut(m, y, rapport);
-        int debut = c.Largeur() - m;
-        if (Validite.InstrumentValide)
-        {
-            ImprimeLigneDiffraction(c, y, "", m);
-            debut = DebutLigneDiffractionImprimee(c);
-        }
+        ImprimeLigneDiffraction(c, y, "", m);
+        const int debut = DebutLigneDiffractionImprimee(c);
         const int fin = m + c.TextWidth(rapport);
         TexteEntre(c, y, fin, debut, rayon);
     }

@@ -93,10 +93,8 @@ void DessineDeveloppe(ICanevas& c)
     {
         const std::string rapport = TexteRapport();
         c.TextOut(20, y, rapport);
-        const int xDiffraction =
-            Calculee() ? LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (Objectif Seul)",
-                                                 TMesureDiffraction::PolicesDessinees, 20)
-                       : largeur - 20;
+        const int xDiffraction = LigneDiffractionMesuree(c, y, Instrument.TacheDiffractionMicrons, " (Objectif Seul)",
+                                                         TMesureDiffraction::PolicesDessinees, 20);
         const std::string miroir =
             "Diamètre du miroir primaire = " + FormateNombre(Instrument.DiametreMiroir, "#0.0") + " mm";
         TexteEntre(c, y, 20 + c.TextWidth(rapport), xDiffraction, miroir);
@@ -186,12 +184,8 @@ void ImprimeDeveloppe(ICanevas& c)
     {
         const std::string rapport = TexteRapport();
         c.TextOut(m, y, rapport);
-        int xDiffraction = c.Largeur() - m;
-        if (Calculee())
-        {
-            ImprimeLigneDiffraction(c, y, " (Objectif Seul)", m);
-            xDiffraction = DebutLigneDiffractionImprimee(c);
-        }
+        ImprimeLigneDiffraction(c, y, " (Objectif Seul)", m);
+        const int xDiffraction = DebutLigneDiffractionImprimee(c);
         TexteEntre(c, y, m + c.TextWidth(rapport), xDiffraction,
                    "Diamètre miroir primaire = " + FormateNombre(Instrument.DiametreMiroir, "#0.0") + " mm");
     }
