@@ -1,6 +1,8 @@
 // The question window: every warning, file message and question of the program is shown in it.
 #include "dialogs/Interrogation.h"
 
+#include "dialogs/BarreTitre.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -38,10 +40,13 @@ void Place(QWidget* composant, const TRectangle& r)
 
 }
 
-TDispositionInterrogation DisposeInterrogation(const TQuestion& question)
+TDispositionInterrogation DisposeInterrogation(const TQuestion& question, int largeurLegende)
 {
     TDispositionInterrogation d;
-    d.Largeur = question.Largeur > 0 ? question.Largeur : LargeurParDefaut;
+    const int largeurDemandee = question.Largeur > 0 ? question.Largeur : LargeurParDefaut;
+    // Wider only where the caption would show cut in the title bar; the text and the buttons keep their margins.
+    d.Largeur = std::max(largeurDemandee, largeurLegende);
+    const int elargissement = d.Largeur - largeurDemandee;
     d.Hauteur = question.Hauteur > 0 ? question.Hauteur : HauteurParDefaut;
     if (question.Icone != TIconeQuestion::Aucune)
         d.Icone = {8, 8, CoteIcone, CoteIcone};
@@ -51,7 +56,8 @@ TDispositionInterrogation DisposeInterrogation(const TQuestion& question)
     int hautLigne1 = question2Boutons ? 8 : 5;
     if (question.Boutons == TBoutonsQuestion::OuiNonAnnuler)
         hautLigne1 = question.Ligne2.empty() ? 20 : 8;
-    const int largeurTexte = question.LargeurTexte > 0 ? question.LargeurTexte : d.Largeur - 100;
+    const int largeurTexte =
+        (question.LargeurTexte > 0 ? question.LargeurTexte : largeurDemandee - 100) + elargissement;
 
     int hautBoutons = HautBoutons;
     switch (question.Boutons)
@@ -70,10 +76,13 @@ TDispositionInterrogation DisposeInterrogation(const TQuestion& question)
         break;
     }
     case TBoutonsQuestion::OuiNonAnnuler:
-        d.BoutonOK = {40, hautBoutons, LargeurBouton, HauteurBouton};
-        d.BoutonNO = {145, hautBoutons, LargeurBouton, HauteurBouton};
-        d.BoutonAnnuler = {250, hautBoutons, LargeurBouton, HauteurBouton};
+    {
+        const int decalage = elargissement / 2;
+        d.BoutonOK = {40 + decalage, hautBoutons, LargeurBouton, HauteurBouton};
+        d.BoutonNO = {145 + decalage, hautBoutons, LargeurBouton, HauteurBouton};
+        d.BoutonAnnuler = {250 + decalage, hautBoutons, LargeurBouton, HauteurBouton};
         break;
+    }
     }
 
     // Ligne1 wraps its words down to the buttons; the two other lines hold one line each.
@@ -166,8 +175,8 @@ void TInterrogationForm::ReinitialiseInterrogation()
 TReponse TInterrogationForm::Pose(const TQuestion& question)
 {
     ReinitialiseInterrogation();
-    const TDispositionInterrogation d = DisposeInterrogation(question);
     setWindowTitle(QString::fromStdString(question.Titre));
+    const TDispositionInterrogation d = DisposeInterrogation(question, LargeurPourLegende(windowTitle()));
     setFixedSize(d.Largeur, d.Hauteur);
 
     QLabel* icones[] = {nullptr, Avertissement, Disque, Stop, Interrogation};

@@ -29,7 +29,9 @@ struct TDispositionInterrogation
     TRectangle BoutonAnnuler;
 };
 
-TDispositionInterrogation DisposeInterrogation(const TQuestion& question);
+// The window is as wide as the question asks, or as `largeurLegende`, the width its caption needs in the title bar
+// (LargeurPourLegende), where that is more.
+TDispositionInterrogation DisposeInterrogation(const TQuestion& question, int largeurLegende = 0);
 
 // The answer of Escape and of the close box: "Annuler" when that button is shown, "Non" for a yes/no question,
 // "Ok" for a plain message; never "Oui".

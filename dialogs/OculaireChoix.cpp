@@ -1,12 +1,11 @@
 // The eyepiece dialog.
 #include "dialogs/OculaireChoix.h"
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/FenetreDifferee.h"
 #include "platform/Aide.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +18,6 @@ namespace {
 
 // The controls' block; the window is wider when its caption needs it, the block centred in it.
 constexpr int Largeur = 280;
-// What a title bar takes besides its caption: the window's icon, its buttons and their margins.
-constexpr int BordsBarreTitre = 140;
 constexpr int LargeurBouton = 75;
 constexpr int HauteurBouton = 25;
 
@@ -28,21 +25,12 @@ constexpr int HauteurBouton = 25;
 QPointer<QWidget> Parent;
 QPointer<TOculaireChoixForm> Fenetre;
 
-// The width the window needs for its whole caption to show in the title bar, the controls' block at least. The
-// title bar's font is the platform's where it tells it, else the application's; bold, as title bars often are.
-int LargeurPourLegende(const QString& legende)
-{
-    QFont police = QApplication::font("QTitleBar");
-    police.setBold(true);
-    return std::max(Largeur, QFontMetrics(police).horizontalAdvance(legende) + BordsBarreTitre);
-}
-
 }
 
 TOculaireChoixForm::TOculaireChoixForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Quivane - Choix d'un oculaire"));
-    LargeurFenetre_ = LargeurPourLegende(windowTitle());
+    LargeurFenetre_ = std::max(Largeur, LargeurPourLegende(windowTitle()));
     const int x0 = (LargeurFenetre_ - Largeur) / 2;
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPixelSize(11);

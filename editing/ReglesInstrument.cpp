@@ -48,8 +48,9 @@ bool FocalePrimaireSchwarzschildTropLongue(double focalePrimaire)
     return Forme() == Schwarzschild && focalePrimaire >= 50000;
 }
 
+// In the primary box's own words: its limit is refused too.
 const std::string RaisonFocalePrimaireSchwarzschild =
-    "la distance focale du miroir primaire qui en découle serait supérieure à 50.000 mm (50m)";
+    "la distance focale du miroir primaire qui en découle doit être inférieure à 50.000 mm (50m)";
 
 void RegleDiametreEntree()
 {

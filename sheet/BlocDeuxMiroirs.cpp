@@ -49,6 +49,13 @@ std::string TexteC2()
     return FormateNombre(Instrument.CoefficientDeformationSecondaire2, "#0.###");
 }
 
+// The Dall-Kirkham's primary conics, which its design formulas solve: a design that does not compute has none, its
+// fields holding 0 (a sphere, which no Dall-Kirkham has) or what an earlier design left.
+std::string TexteConiqueDallKirkham(double b)
+{
+    return Validite.InstrumentValide ? FormateNombre(b, "#0.###") : std::string();
+}
+
 std::string TexteGrandissement()
 {
     return "Grandissement = " + FormateNombre(Instrument.Grandissement, "#0.##") + " x";
@@ -119,9 +126,9 @@ void DessineCoefficientsCassegrain(ICanevas& c, int y)
     if (Instrument.TypeInstrument == TTypeInstrument::DallKirkham)
     {
         int x = PeintIndice(c, 20, y, LibelleCoefficients, "1",
-                            " = " + FormateNombre(Instrument.CoefficientDeformationPrimaire, "#0.###"), false);
+                            " = " + TexteConiqueDallKirkham(Instrument.CoefficientDeformationPrimaire), false);
         x = PeintIndice(c, x + 30, y, "b", "2",
-                        " = " + FormateNombre(Instrument.CoefficientDeformationPrimaire2, "#0.###"), false);
+                        " = " + TexteConiqueDallKirkham(Instrument.CoefficientDeformationPrimaire2), false);
         c.TextOut(x + 100, y, "Miroir secondaire, c = 0");
         return;
     }
@@ -237,9 +244,9 @@ void ImprimeCoefficients(ICanevas& c, int y)
     }
     if (forme == TTypeInstrument::DallKirkham)
     {
-        int x = PeintIndice(c, m, y, LibelleCoefficients, "1", " = " + FormateNombre(b, "#0.###"), true);
+        int x = PeintIndice(c, m, y, LibelleCoefficients, "1", " = " + TexteConiqueDallKirkham(b), true);
         x = PeintIndice(c, x + c.TextWidth("123456"), y, "b", "2",
-                        " = " + FormateNombre(Instrument.CoefficientDeformationPrimaire2, "#0.###"), true);
+                        " = " + TexteConiqueDallKirkham(Instrument.CoefficientDeformationPrimaire2), true);
         c.TextOut(x + c.TextWidth("123456"), y, "Miroir secondaire, c = 0");
         return;
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 void PoliceLigne(ICanevas& canevas, bool gras)
 {
@@ -163,6 +164,45 @@ int ImprimeTexteADroite(ICanevas& canevas, int y, const std::string& texte)
 void TexteEntre(ICanevas& canevas, int y, int gauche, int droite, const std::string& texte)
 {
     canevas.TextOut(gauche + (droite - gauche - canevas.TextWidth(texte)) / 2, y, texte);
+}
+
+std::string DebutQuiTient(ICanevas& canevas, const std::string& texte, int largeur)
+{
+    if (largeur <= 0)
+        return {};
+    // Where each of the first characters ends in the UTF-8 text, as many as the place has pixels plus one: a character
+    // that shows is at least a pixel wide, so a longer start cannot fit.
+    std::vector<std::size_t> fins;
+    const std::size_t plafond = static_cast<std::size_t>(largeur) + 1;
+    for (std::size_t i = 0; i < texte.size() && fins.size() < plafond;)
+    {
+        ++i;
+        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80)
+            ++i;
+        fins.push_back(i);
+    }
+    const auto debut = [&](std::size_t n) { return texte.substr(0, n == 0 ? 0 : fins[n - 1]); };
+    const auto tient = [&](std::size_t n) { return canevas.TextWidth(debut(n)) <= largeur; };
+    if (fins.size() < plafond && tient(fins.size()))
+        return texte;
+    // The longest start that fits, found from the short ones up: `tenu` characters fit, `trop` do not.
+    std::size_t tenu = 0;
+    std::size_t trop = fins.size();
+    for (std::size_t n = 16; n < trop; n *= 2)
+    {
+        if (!tient(n))
+        {
+            trop = n;
+            break;
+        }
+        tenu = n;
+    }
+    while (trop - tenu > 1)
+    {
+        const std::size_t milieu = tenu + (trop - tenu) / 2;
+        (tient(milieu) ? tenu : trop) = milieu;
+    }
+    return debut(tenu);
 }
 
 void PeintBasculeInstrument(ICanevas& canevas, bool developpe, int ye)

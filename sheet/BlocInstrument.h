@@ -54,6 +54,9 @@ int PeintTexteDroit(ICanevas& canevas, int y, const std::string& texte);
 int ImprimeTexteADroite(ICanevas& canevas, int y, const std::string& texte);
 // A text centred between two x (the end of a left item and the start of a right one), on the sheet or on paper.
 void TexteEntre(ICanevas& canevas, int y, int gauche, int droite, const std::string& texte);
+// The text as a place `largeur` pixels wide shows it: whole when it fits, else the whole characters it begins with
+// that fit. The work follows what fits, not the text's length: a text read from a file may be megabytes long.
+std::string DebutQuiTient(ICanevas& canevas, const std::string& texte, int largeur);
 
 // The "+" (collapsed) or "-" glyph of the instrument's toggle box; expanded, the connector down to ye.
 void PeintBasculeInstrument(ICanevas& canevas, bool developpe, int ye);

@@ -288,8 +288,10 @@ void ImprimeTableau(IImprimante& imprimante)
         canevas.TextOut(marge, EtatFiche.MiseEnPage.OrdonneeCourante, entete);
         const int fin = marge + canevas.TextWidth(entete);
         PoliceImpression(canevas, 9, false);
-        canevas.TextOut(fin + (largeurPage - fin - canevas.TextWidth(Dispositif.TitreDispositif)) / 2,
-                        EtatFiche.MiseEnPage.OrdonneeCourante, Dispositif.TitreDispositif);
+        // Centred in the rest of the line, which holds no more of it than fits.
+        const std::string titre = DebutQuiTient(canevas, Dispositif.TitreDispositif, largeurPage - fin);
+        canevas.TextOut(fin + (largeurPage - fin - canevas.TextWidth(titre)) / 2, EtatFiche.MiseEnPage.OrdonneeCourante,
+                        titre);
         if (Edition.DispositifDeveloppe)
         {
             EtatFiche.MiseEnPage.OrdonneeCourante += pas;

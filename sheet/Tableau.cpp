@@ -192,7 +192,8 @@ void DessineEnteteDispositif(ICanevas& c)
     EtatFiche.MiseEnPage.CaseTitreDispositif = {w + 30, yd - 2, EtatFiche.Controles.LargeurFenetre - 20, yd + 16};
     const TCase& titre = EtatFiche.MiseEnPage.CaseTitreDispositif;
     c.Rectangle(titre.Left, titre.Top, titre.Right, titre.Bottom);
-    c.TextOut(w + 34, yd, Dispositif.TitreDispositif);
+    // Inside its box, as far from the right side as from the left.
+    c.TextOut(w + 34, yd, DebutQuiTient(c, Dispositif.TitreDispositif, titre.Right - 4 - (w + 34)));
 
     EtatFiche.MiseEnPage.CaseBasculeDispositif = {5, yd + 4, 15, yd + 13};
     c.Rectangle(4, yd + 4, 16, yd + 13);

@@ -1,8 +1,10 @@
 // The question window: where its parts go, and what Enter, Escape and the close box answer.
+#include "dialogs/BarreTitre.h"
 #include "dialogs/Interrogation.h"
 #include "doubles/ApplicationQt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +22,12 @@ TQuestion Question(TBoutonsQuestion boutons, int largeur, int hauteur = 0)
     question.Largeur = largeur;
     question.Hauteur = hauteur;
     return question;
+}
+
+// The rightmost button shown.
+const TRectangle& DernierBouton(const TDispositionInterrogation& d)
+{
+    return d.BoutonAnnuler.Largeur > 0 ? d.BoutonAnnuler : d.BoutonNO.Largeur > 0 ? d.BoutonNO : d.BoutonOK;
 }
 
 }
@@ -67,6 +75,69 @@ TEST(Interrogation, DispositionDesBoutons)
         EXPECT_TRUE(egaux(d.BoutonNO, c.NO));
         EXPECT_TRUE(egaux(d.BoutonAnnuler, c.Annuler));
     }
+}
+
+// The caption shows whole in the title bar whatever the size of the bar's font: the box keeps its given width while
+// the caption fits beside the bar's icon and buttons (100 pixels at the least), and grows only where it does not, its
+// buttons centred as before and its text keeping its right margin. The window shown has the width laid out.
+TEST(Interrogation, LaLegendeTientEntiereDansLaBarreDeTitre)
+{
+    AssureApplicationQt();
+    const auto question = [](const char* titre, TBoutonsQuestion boutons, int largeur, int hauteur) {
+        TQuestion q = Question(boutons, largeur, hauteur);
+        q.Titre = titre;
+        q.Icone = TIconeQuestion::Avertissement;
+        return q;
+    };
+    const TQuestion cas[] = {
+        question("Quivane - Saisie du diamètre du trou du primaire", TBoutonsQuestion::Ok, 320, 0),
+        question("Quivane - Saisie de la distance focale résultante", TBoutonsQuestion::Ok, 320, 0),
+        question("Quivane - Saisie de la distance focale résultante", TBoutonsQuestion::OuiNon, 425, 150),
+        question("Quivane - Enregistrer les modifications du document en cours", TBoutonsQuestion::OuiNonAnnuler, 375,
+                 138),
+        question("Quivane", TBoutonsQuestion::Ok, 359, 0),
+    };
+    const QFont avant = QApplication::font("QTitleBar");
+    for (const int pixels : {9, 12, 16, 20})
+    {
+        QFont police = avant;
+        police.setPixelSize(pixels);
+        QApplication::setFont(police, "QTitleBar");
+        police.setBold(true);
+        for (const TQuestion& q : cas)
+        {
+            SCOPED_TRACE(q.Titre + ", " + std::to_string(pixels) + " px, " + std::to_string(q.Largeur));
+            const QString titre = QString::fromStdString(q.Titre);
+            const int legende = QFontMetrics(police).horizontalAdvance(titre);
+            const TDispositionInterrogation avantElargissement = DisposeInterrogation(q);
+            const TDispositionInterrogation d = DisposeInterrogation(q, LargeurPourLegende(titre));
+            EXPECT_GE(d.Largeur, legende + 100);
+            // A caption that takes less than half the box is far from cut.
+            if (legende + 100 <= q.Largeur / 2)
+            {
+                EXPECT_EQ(d.Largeur, q.Largeur);
+            }
+            const int elargissement = d.Largeur - q.Largeur;
+            EXPECT_EQ(d.Lignes[0].Largeur, avantElargissement.Lignes[0].Largeur + elargissement);
+            EXPECT_EQ(d.Lignes[0].Gauche, avantElargissement.Lignes[0].Gauche);
+            // The gaps on either side of the buttons grow alike, but for what the divisions into thirds leave.
+            const TRectangle& dernier = DernierBouton(d);
+            const TRectangle& dernierAvant = DernierBouton(avantElargissement);
+            EXPECT_NEAR(d.BoutonOK.Gauche - avantElargissement.BoutonOK.Gauche,
+                        (d.Largeur - dernier.Gauche - dernier.Largeur) -
+                            (q.Largeur - dernierAvant.Gauche - dernierAvant.Largeur),
+                        2);
+            EXPECT_LE(dernier.Gauche + dernier.Largeur, d.Largeur);
+        }
+        TInterrogationForm fenetre;
+        QTimer::singleShot(0, &fenetre, [&fenetre, &cas] {
+            EXPECT_EQ(fenetre.width(),
+                      DisposeInterrogation(cas[0], LargeurPourLegende(QString::fromStdString(cas[0].Titre))).Largeur);
+            fenetre.BoutonOK->click();
+        });
+        fenetre.Pose(cas[0]);
+    }
+    QApplication::setFont(avant, "QTitleBar");
 }
 
 TEST(Interrogation, EchapEtCaseDeFermetureRepondentSansJamaisDireOui)

@@ -169,7 +169,7 @@ void TCanevasEnregistreur::TextOut(int x, int y, const std::string& texte)
 {
     Note(TOperationCanevas::TextOut, {x, y}, texte);
     if (TCanevasImage* image = ImagePrete())
-        image->FillRect(x, y, x + TextWidth(texte), y + TextHeight(texte));
+        image->FillRect(x, y, x + LargeurTexte(texte), y + TextHeight(texte));
 }
 
 int TCanevasEnregistreur::HauteurCaractere() const
@@ -184,9 +184,15 @@ int TCanevasEnregistreur::HauteurCaractere() const
     return std::max(hauteur, 1);
 }
 
-int TCanevasEnregistreur::TextWidth(const std::string& texte)
+int TCanevasEnregistreur::LargeurTexte(const std::string& texte) const
 {
     return NombreCaracteres(texte) * (HauteurCaractere() / 2 + (Police_.Gras ? 1 : 0));
+}
+
+int TCanevasEnregistreur::TextWidth(const std::string& texte)
+{
+    CaracteresMesures_ += NombreCaracteres(texte);
+    return LargeurTexte(texte);
 }
 
 int TCanevasEnregistreur::TextHeight(const std::string& texte)

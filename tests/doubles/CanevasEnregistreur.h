@@ -90,7 +90,13 @@ public:
     const std::vector<TAppelCanevas>& Journal() const { return Journal_; }
     // The TextOut calls alone, in order.
     std::vector<TAppelCanevas> Textes() const;
-    void EffaceJournal() { Journal_.clear(); }
+    void EffaceJournal()
+    {
+        Journal_.clear();
+        CaracteresMesures_ = 0;
+    }
+    // The characters the drawing gave TextWidth since the log was last cleared.
+    int CaracteresMesures() const { return CaracteresMesures_; }
 
 private:
     TCanevasEnregistreur(int largeur, int hauteur, int resolution, bool avecImage);
@@ -99,6 +105,7 @@ private:
     // The image takes the pen and the brush in force before each shape.
     TCanevasImage* ImagePrete();
     int HauteurCaractere() const;
+    int LargeurTexte(const std::string& texte) const;
 
     int Largeur_;
     int Hauteur_;
@@ -108,6 +115,7 @@ private:
     TPinceau Pinceau_;
     TPolice Police_;
     std::vector<TAppelCanevas> Journal_;
+    int CaracteresMesures_ = 0;
 };
 
 // The Qt application object that fonts, painters on paper and widgets need: made on first use (unless the test

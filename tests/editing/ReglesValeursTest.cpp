@@ -405,8 +405,8 @@ TEST_F(SaisieForme, ConiqueVideeEstJournaliseeCommeVidee)
 }
 
 // The Schwarzschild's primary focal length follows the resulting one (2.5 F) and, on a new design, the entrance
-// diameter (7.5 D): a value that would carry it past its own box's limit, which no design file could hold, is refused
-// with its reason; one just below goes through.
+// diameter (7.5 D): a value that would carry it to its own box's limit or past it, which no design file could hold, is
+// refused in that box's words (20000 gives exactly the limit); one just below goes through.
 TEST_F(SaisieForme, SchwarzschildDontLaFocalePrimaireDepasseraitSaLimiteRefuse)
 {
     const struct
@@ -445,7 +445,7 @@ TEST_F(SaisieForme, SchwarzschildDontLaFocalePrimaireDepasseraitSaLimiteRefuse)
         ASSERT_EQ(Appels.Messages.size(), 1u);
         EXPECT_EQ(Appels.Messages[0].Texte, std::string("La valeur ") + c.Texte +
                                                 " est refusée : la distance focale du miroir primaire qui en découle "
-                                                "serait supérieure à 50.000 mm (50m).");
+                                                "doit être inférieure à 50.000 mm (50m).");
     }
 }
 

@@ -162,6 +162,16 @@ protected:
         return std::any_of(textes.begin(), textes.end(), [&](const std::string& t) { return t.starts_with(debut); });
     }
 
+    // A text drawn in pieces (a letter, its subscript, then its value) read as paper reads it: the pieces in the
+    // order they are drawn.
+    static bool Lit(const std::vector<std::string>& textes, const std::string& texte)
+    {
+        std::string suite;
+        for (const std::string& t : textes)
+            suite += t;
+        return suite.find(texte) != std::string::npos;
+    }
+
 private:
     QTemporaryDir Dossier_;
     int Impressions_ = 0;
@@ -169,8 +179,8 @@ private:
 
 } // namespace
 
-// A design that does not compute has no diffraction spot, traced focal length or solved magnification: neither its
-// sheet nor its report shows one, folded or not, whatever the design before it left in their fields (each
+// A design that does not compute has no diffraction spot, traced focal length, solved magnification or solved conic:
+// neither its sheet nor its report shows one, folded or not, whatever the design before it left in their fields (each
 // incomplete design below is made from the valid one after its set-up, or typed anew). The ratios of the values
 // typed stay. The valid design of each form shows its diffraction line on the sheet and on paper.
 TEST_F(BlocsIncomplets, UneConceptionIncompleteNeMontreAucunResultatDeSesCalculs)
@@ -180,7 +190,8 @@ TEST_F(BlocsIncomplets, UneConceptionIncompleteNeMontreAucunResultatDeSesCalculs
         TTypeInstrument Forme;
         const char* Nom;
         void (*RendIncomplete)();
-        // Solved figures besides the diffraction line, a collapsed ratio of 0 and a magnification of 0.
+        // Solved figures besides the diffraction line, a collapsed ratio of 0 and a magnification of 0, on the sheet
+        // as a single text or in pieces.
         std::vector<std::string> Absents;
         // Ratios of the values typed.
         std::vector<std::string> Presents;
@@ -214,7 +225,7 @@ TEST_F(BlocsIncomplets, UneConceptionIncompleteNeMontreAucunResultatDeSesCalculs
              Instrument.FocalePrimaire = 1000;
              Instrument.FocaleResultante = 1050;
          },
-         {"Grandissement = "},
+         {"Grandissement = ", "b1 = 0", "b2 = 0"},
          {"F/D = 5,25"}},
         {T::Schwarzschild,
          "nouvelle, sans secondaire",
@@ -306,7 +317,7 @@ TEST_F(BlocsIncomplets, UneConceptionIncompleteNeMontreAucunResultatDeSesCalculs
             absents.insert(absents.end(), c.Absents.begin(), c.Absents.end());
             for (const std::string& texte : absents)
             {
-                EXPECT_FALSE(Commence(fiche, texte)) << "fiche : " << texte;
+                EXPECT_FALSE(Commence(fiche, texte) || Lit(fiche, texte)) << "fiche : " << texte;
                 EXPECT_EQ(rapport.find(texte), std::string::npos) << "papier : " << texte;
             }
             if (developpe)

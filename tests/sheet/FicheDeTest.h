@@ -52,6 +52,15 @@ protected:
                            [&](const TAppelCanevas& appel) { return appel.Texte.rfind(debut, 0) == 0; });
     }
 
+    // The text drawn right after the one given (a heading and its value), an empty call when there is none.
+    static TAppelCanevas TexteApres(const TCanevasEnregistreur& canevas, const std::string& texte)
+    {
+        const auto textes = canevas.Textes();
+        const auto avant = std::find_if(textes.begin(), textes.end(),
+                                        [&](const TAppelCanevas& appel) { return appel.Texte == texte; });
+        return avant == textes.end() || avant + 1 == textes.end() ? TAppelCanevas{} : *(avant + 1);
+    }
+
     TCanevasEnregistreur Fenetre{800, 800};
     TCanevasEnregistreur Grille{762, 529};
     TCanevasEnregistreur Ligne{762, 17};

@@ -3,6 +3,7 @@
 
 #include "optics/Modele.h"
 #include "optics/PrepareVues.h"
+#include "optics/Validite.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/ImpressionTableau.h"
 
@@ -84,6 +85,49 @@ TEST_F(ImpressionTableau, TitreDateEtLigneDeCredit)
         EXPECT_EQ(TexteDessine(*page, {.Texte = "10/12/2026"}), c.DateADroite);
         EXPECT_TRUE(TexteDessine(*page, {.Texte = "Télescope de Newton", .X = 10, .Y = 62, .Gras = true}));
         EXPECT_EQ(EtatFiche.MiseEnPage.AbscisseCourante, 10);
+    }
+}
+
+// The device title is centred in the rest of its line, whole when it fits, else the whole characters it begins with
+// that fit, however long the title a file brought: finding them measures a few times what fits, not the title.
+TEST_F(ImpressionTableau, LeTitreDuDispositifImprimeCeQuiTientDansSaLigne)
+{
+    // 9 points at 72 dots per inch: 4 dots per character, 5 in bold. The heading ends at 10 + 21 x 5 = 115; the rest
+    // of the line, 667 dots, holds 166 characters.
+    constexpr int Fin = 115;
+    constexpr std::size_t Tient = 166;
+    struct TCas
+    {
+        const char* Nom;
+        std::string Titre;
+        std::string Imprime;
+    };
+    const TCas cas[] = {
+        {"court", "Barlow achromatique 2x", "Barlow achromatique 2x"},
+        {"juste", std::string(Tient, 'W'), std::string(Tient, 'W')},
+        {"un de trop", std::string(Tient + 1, 'W'), std::string(Tient, 'W')},
+        {"un mégaoctet", std::string(1 << 20, 'W'), std::string(Tient, 'W')},
+    };
+    Dioptres(2);
+    Validite.DispositifPresent = true;
+    Dispositif.TitreDispositif.clear();
+    auto vide = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
+    PrepareVues();
+    ImprimeTableau(*vide);
+    const int mesuresSansTitre = vide->CaracteresMesures();
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        Dispositif.TitreDispositif = c.Titre;
+        auto page = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
+        PrepareVues();
+        ImprimeTableau(*page);
+        const TAppelCanevas titre = TexteApres(*page, "Dispositif Dioptrique");
+        EXPECT_EQ(titre.Texte.size(), c.Imprime.size());
+        EXPECT_TRUE(titre.Texte == c.Imprime);
+        ASSERT_FALSE(titre.Valeurs.empty());
+        EXPECT_EQ(titre.Valeurs[0], Fin + (LargeurPage - Fin - 4 * static_cast<int>(c.Imprime.size())) / 2);
+        EXPECT_LE(page->CaracteresMesures() - mesuresSansTitre, static_cast<int>(16 * Tient));
     }
 }
 

@@ -183,6 +183,49 @@ TEST_F(Tableau, BasculeDuDispositifEtCaseDuTitre)
     }
 }
 
+// The device title shows inside its box, whole when it fits, else the whole characters it begins with that fit,
+// however long the title a file brought: finding them measures a few times what fits, not the title.
+TEST_F(Tableau, LeTitreDuDispositifMontreCeQuiTientDansSaCase)
+{
+    // The box runs from 156 to 780; the title starts at 160 and ends by 776: 123 characters of 5 px.
+    constexpr std::size_t Tient = 123;
+    std::string accents;
+    for (std::size_t k = 0; k <= Tient; ++k)
+        accents += "é";
+    struct TCas
+    {
+        const char* Nom;
+        std::string Titre;
+        std::string Montre;
+    };
+    const TCas cas[] = {
+        {"vide", "", ""},
+        {"court", "Barlow achromatique 2x", "Barlow achromatique 2x"},
+        {"juste", std::string(Tient, 'W'), std::string(Tient, 'W')},
+        {"un de trop", std::string(Tient + 1, 'W'), std::string(Tient, 'W')},
+        {"accentué", accents, accents.substr(0, 2 * Tient)},
+        {"un mégaoctet", std::string(1 << 20, 'W'), std::string(Tient, 'W')},
+    };
+    Dispositif.TitreDispositif.clear();
+    PrepareVues();
+    DessineTableau();
+    const int mesuresSansTitre = Fenetre.CaracteresMesures();
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        Fenetre.EffaceJournal();
+        Dispositif.TitreDispositif = c.Titre;
+        Edition.AMettreAJour = true;
+        PrepareVues();
+        DessineTableau();
+        const TAppelCanevas titre = TexteApres(Fenetre, "Dispositif Dioptrique");
+        EXPECT_EQ(titre.Texte.size(), c.Montre.size());
+        EXPECT_TRUE(titre.Texte == c.Montre);
+        EXPECT_EQ(titre.Valeurs, (std::vector<int>{160, EtatFiche.MiseEnPage.OrdonneeDispositif}));
+        EXPECT_LE(Fenetre.CaracteresMesures() - mesuresSansTitre, static_cast<int>(16 * Tient));
+    }
+}
+
 TEST_F(Tableau, LeLurieHoughtonMesureSaFocaleSansDeplacerLeFoyer)
 {
     ConstruitFormeValide(TTypeInstrument::LurieHoughton);

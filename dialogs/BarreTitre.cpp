@@ -1,0 +1,21 @@
+// What a window's title bar needs to show its caption whole.
+#include "dialogs/BarreTitre.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QString>
+
+namespace {
+
+// What a title bar takes besides its caption: the window's icon, three buttons and their margins.
+constexpr int BordsBarreTitre = 140;
+
+}
+
+int LargeurPourLegende(const QString& legende)
+{
+    QFont police = QApplication::font("QTitleBar");
+    police.setBold(true);
+    const int largeur = QFontMetrics(police).horizontalAdvance(legende);
+    return largeur + largeur / 5 + BordsBarreTitre;
+}
