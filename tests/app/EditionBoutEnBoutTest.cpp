@@ -46,6 +46,8 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <fstream>
@@ -1093,6 +1095,216 @@ TEST_F(EditionBoutEnBout, UnEnregistrementNEcritPasLaLigneOuverteParEntree)
         EXPECT_TRUE(Validite.DispositifValide);
         EXPECT_EQ(Ecarts(LignesFichierConception(), enregistree), "");
     }
+}
+
+// A text refused in a cell of the row Enter opened keeps its box there when a save leaves the table; the row, still
+// empty, is not written all the same, and its box goes with it: none is left where the row was.
+TEST_F(EditionBoutEnBout, UnEnregistrementApresUnRefusSurLaLigneOuverteLaRetireAvecSaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Newton);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    const int n = Dispositif.NombreDioptres;
+    Clic(p.Grille, QPoint(650, 16 * n + 40));
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Dispositif.NombreDioptres, n + 1);
+    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+    Tape(p.Saisie, "x");
+
+    Services.Question.Repond(ReponseOk);
+    Services.DialoguesFichier.RepondEnregistreSous(Chemin("enregistre.qvd"));
+    p.EnregistrerSous->trigger();
+    Services.Question.Verifie();
+    ASSERT_EQ(Services.Question.Posees.size(), 1u);
+    EXPECT_EQ(Services.Question.Posees[0].Ligne1, "\"x\" n'est pas un nombre.");
+    EXPECT_EQ(Dispositif.NombreDioptres, n);
+    // No box is left below the table's last row, where the row was.
+    if (p.Saisie->isVisibleTo(p.Fiche) && EtatSaisie.CodeSaisie >= SaisieRayonDioptre &&
+        EtatSaisie.CodeSaisie <= SaisieMatiereDioptre)
+    {
+        EXPECT_LT(p.Saisie->y(), p.Grille->y() + 16 * n + 48);
+    }
+    ReinitialiseEtat();
+    ASSERT_TRUE(Ouvre(Chemin("enregistre.qvd")));
+    EXPECT_EQ(Dispositif.NombreDioptres, n);
+}
+
+// The row Enter opened after a table's last row comes back with its table closed when the save that dropped it is
+// undone, when leaving it is undone after an erased instrument left no table edited, and when the run stops while the
+// row is on screen (the recovery gives the design the user saw, row and all). Every save drops it again, journaled
+// as leaving the table drops it, on the lens device and on a refractor's lens group. The file opens again without a
+// word, with the rows typed; undo, redo and a recovery then give the design the file holds.
+TEST_F(EditionBoutEnBout, LaLigneOuverteParEntreeRevenueNEstEcriteParAucunEnregistrement)
+{
+    const std::string enregistre = Chemin("enregistre.qvd");
+    const auto demandeNom = [&](bool toujours) {
+        if (toujours || Etat.CheminDocument.empty())
+            Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+    };
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        bool Groupe;
+    } tables[] = {{"dispositif", T::SchmidtCassegrain, false}, {"groupe d'une lunette", T::Lunette, true}};
+    enum class TRetour
+    {
+        Annulation,
+        Effacement,
+        Recuperation
+    };
+    const struct
+    {
+        const char* Nom;
+        TRetour Retour;
+    } retours[] = {{"enregistrement annule", TRetour::Annulation},
+                   {"instrument efface, sortie de la ligne annulee", TRetour::Effacement},
+                   {"recuperation apres un arret", TRetour::Recuperation}};
+    const struct
+    {
+        const char* Nom;
+        std::function<void(TPrincipale&)> Enregistre;
+        // The design stays in the window once saved.
+        bool Reste;
+        // The command is there without an instrument.
+        bool SansForme;
+    } enregistrements[] = {
+        {"Enregistrer",
+         [&](TPrincipale& p) {
+             demandeNom(false);
+             p.Enregistrer->trigger();
+         },
+         true, false},
+        {"Enregistrer sous",
+         [&](TPrincipale& p) {
+             demandeNom(true);
+             p.EnregistrerSous->trigger();
+         },
+         true, false},
+        {"le bouton Enregistrer sous",
+         [&](TPrincipale& p) {
+             demandeNom(true);
+             p.ToolBar1->findChild<QToolButton*>(QStringLiteral("ToolSaveAs"))->click();
+         },
+         true, false},
+        {"la question de Nouveau",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(false);
+             p.Nouveau->trigger();
+         },
+         false, true},
+        {"la question de la fermeture",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(true);
+             EXPECT_TRUE(FermeProgramme(false, p.Geometrie()));
+         },
+         false, true},
+        {"la question d'Effacer les indices",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(false);
+             p.EffacerIndices->trigger();
+         },
+         false, true},
+        {"la question d'Effacer le dispositif",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(false);
+             p.EffacerDispo->trigger();
+         },
+         false, true},
+    };
+    for (const auto& table : tables)
+        for (const auto& retour : retours)
+            for (const auto& e : enregistrements)
+            {
+                // An erased refractor shows no lens group; a design without an instrument is saved only when a
+                // question asks.
+                if (retour.Retour == TRetour::Effacement && (table.Groupe || !e.SansForme))
+                    continue;
+                SCOPED_TRACE(std::string(table.Nom) + ", " + retour.Nom + ", " + e.Nom);
+                const auto lignes = [&] {
+                    return table.Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+                };
+                Arrete();
+                fs::remove_all(Dossier);
+                fs::create_directories(Dossier);
+                EtatDeDepart();
+                TPrincipale* p = &Demarre();
+                QApplication::setActiveWindow(p);
+                OuvreBase(table.Forme);
+                if (retour.Retour == TRetour::Effacement)
+                    p->EffacerInstrument->trigger();
+                Edition.AMettreAJour = true;
+                RafraichitVue();
+                const int n = lignes();
+                const std::vector<std::string> avant = LignesFichierConception();
+                Clic(table.Groupe ? CablageVues->TableauKlevtsov : p->Grille,
+                     QPoint(650, 16 * n + (table.Groupe ? 51 : 40)));
+                ASSERT_EQ(EtatSaisie.CodeSaisie, table.Groupe ? SaisieMatiereGroupe : SaisieMatiereDioptre);
+                Touche(p->Saisie, Qt::Key_Return, QStringLiteral("\r"));
+                ASSERT_EQ(lignes(), n + 1);
+
+                switch (retour.Retour)
+                {
+                case TRetour::Annulation:
+                    Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+                    p->EnregistrerSous->trigger();
+                    ASSERT_EQ(lignes(), n);
+                    p->Annuler->trigger();
+                    break;
+                case TRetour::Effacement:
+                    Touche(p->Saisie, Qt::Key_Up);
+                    ASSERT_EQ(lignes(), n);
+                    // Undone from the device's title, which reopens no cell of the table: reached from the red
+                    // line's list, as a click on the sheet of a design without an instrument applies the type list.
+                    Clic(p->Grille, QPoint(300, 34));
+                    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeRouge);
+                    Touche(ListesFiche->ComboBoxLambda, Qt::Key_Minus, QStringLiteral("-"));
+                    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieTitreDispositif);
+                    p->Annuler->trigger();
+                    ASSERT_EQ(Edition.TableEditee, TTableEditee::Aucune);
+                    break;
+                case TRetour::Recuperation:
+                    Arrete();
+                    EtatDeDepart();
+                    Services.Question.Repond(ReponseOui);
+                    p = &Demarre();
+                    QApplication::setActiveWindow(p);
+                    break;
+                }
+                ASSERT_EQ(lignes(), n + 1);
+                EXPECT_FALSE(p->Ligne->isVisibleTo(p->Fiche));
+                Services.Question.Verifie();
+                Services.DialoguesFichier.Verifie();
+
+                fs::remove(enregistre);
+                e.Enregistre(*p);
+                Services.Question.Verifie();
+                Services.DialoguesFichier.Verifie();
+                ASSERT_TRUE(fs::exists(enregistre));
+                if (e.Reste)
+                {
+                    EXPECT_EQ(lignes(), n);
+                    const std::vector<std::string> enregistree = LignesFichierConception();
+                    p->Annuler->trigger();
+                    p->Retablir->trigger();
+                    EXPECT_EQ(Ecarts(LignesFichierConception(), enregistree), "");
+                    Arrete();
+                    EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), enregistree), "");
+                }
+
+                ReinitialiseEtat();
+                Services.Question.Posees.clear();
+                ASSERT_TRUE(Ouvre(enregistre));
+                EXPECT_TRUE(Services.Question.Posees.empty());
+                EXPECT_EQ(lignes(), n);
+                EXPECT_EQ(Ecarts(LignesFichierConception(), avant), "");
+            }
 }
 
 // However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back
