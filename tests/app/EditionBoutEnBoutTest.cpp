@@ -1635,6 +1635,99 @@ TEST_F(EditionBoutEnBout, UneListeOuverteSeFermeAvecLaBoite)
     }
 }
 
+// A wavelength list left open across an undo that replays an erased instrument (which leaves no table edited), then
+// Down, Down and Enter wherever the keyboard is: the line shown and the indices of the table the list lay over are
+// the same live, after undo and redo, and after a recovery, each row's index being its glass's at that line, and no
+// record names no table. On the lens device's list and on the list of a refractor's lens group, whose table the undo
+// hides.
+TEST_F(EditionBoutEnBout, UneRaieChoisieApresUneAnnulationDonneLesIndicesDeLaRaieMontree)
+{
+    // The green indices of a table that are not those the catalogue gives its rows' glasses at the green line.
+    const auto horsRaie = [](TTableEditee table) {
+        const TDioptre dispositif = Dispositif;
+        const TDioptreGroupe groupe = Groupe;
+        RelitIndicesLigne(2, table, false);
+        std::string ecarts;
+        for (std::size_t e = 0; e < dispositif.IndiceVert.size(); ++e)
+            if (Dispositif.IndiceVert[e] != dispositif.IndiceVert[e])
+                ecarts += "dispositif " + std::to_string(e) + " " + FormateGeneral(dispositif.IndiceVert[e]) + "\n";
+        for (std::size_t e = 0; e < groupe.IndiceVertGroupe.size(); ++e)
+            if (Groupe.IndiceVertGroupe[e] != groupe.IndiceVertGroupe[e])
+                ecarts += "groupe " + std::to_string(e) + " " + FormateGeneral(groupe.IndiceVertGroupe[e]) + "\n";
+        Dispositif = dispositif;
+        Groupe = groupe;
+        return ecarts;
+    };
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        bool Groupe;
+    } cas[] = {{"liste du dispositif", T::SchmidtCassegrain, false},
+               {"liste du groupe d'une lunette", T::Lunette, true}};
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        Arrete();
+        fs::remove_all(Dossier);
+        fs::create_directories(Dossier);
+        EtatDeDepart();
+        TPrincipale& p = Demarre();
+        QApplication::setActiveWindow(&p);
+        // The catalogue is made before: its first reading says so.
+        Services.Question.Repond(ReponseOk);
+        PortsCatalogue.Lit();
+        Services.Question.Verifie();
+        OuvreBase(c.Forme);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        p.EffacerInstrument->trigger();
+        const int n = Dispositif.NombreDioptres;
+        Clic(p.Grille, QPoint(140, 16 * n + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
+        p.Saisie->selectAll();
+        Tape(p.Saisie, "97");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(n)], 97);
+        if (c.Groupe)
+        {
+            QComboBox* types = ListesFiche->ComboBox;
+            types->setCurrentText(QStringLiteral("Lunette"));
+            Touche(types, Qt::Key_Return, QStringLiteral("\r"));
+            ASSERT_EQ(Instrument.TypeInstrument, T::Lunette);
+        }
+        Clic(c.Groupe ? CablageVues->TableauKlevtsov : p.Grille, QPoint(400, c.Groupe ? 45 : 34));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeVerte);
+        ASSERT_TRUE(ListesFiche->ComboBoxLambda->isVisibleTo(p.Fiche));
+
+        const TTableEditee table = Edition.TableEditee;
+        ToucheClavier(ListesFiche->ComboBoxLambda, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(Instrument.TypeInstrument, T::Aucun);
+        for (const int touche : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+            if (QWidget* focus = QApplication::focusWidget())
+                Touche(focus, touche, touche == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        const std::vector<std::string> vue = LignesFichierConception(true);
+        EXPECT_EQ(horsRaie(table), "");
+        for (const TEnregistrementJournal& e : Etat.Journal.Enregistrements)
+            if (e.Code >= SaisieLongueurOndeRouge && e.Code <= SaisieLongueurOndeBleue)
+            {
+                EXPECT_NE(e.Index, 0) << e.Code << " " << e.Valeur;
+            }
+
+        p.Annuler->trigger();
+        p.Retablir->trigger();
+        EXPECT_EQ(Ecarts(LignesFichierConception(true), vue), "");
+        EXPECT_EQ(horsRaie(table), "");
+        const std::vector<std::string> fichier = LignesFichierConception();
+        Arrete();
+        EtatDeDepart();
+        Services.Question.Repond(ReponseOui);
+        Demarre();
+        EXPECT_EQ(Ecarts(LignesFichierConception(), fichier), "");
+        EXPECT_EQ(horsRaie(table), "");
+    }
+}
+
 // A new Maksutov-Cassegrain's meniscus glass row starts empty; its catalogue buttons and its cells answer the mouse
 // there as on a row that holds a glass, on the table and on the highlighted row laid over it.
 TEST_F(EditionBoutEnBout, LeVerreDuMenisqueNeufSeChoisitALaSouris)
