@@ -5,23 +5,72 @@
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
 #include "app/Rejeu.h"
+#include "editing/EtatEdition.h"
+#include "editing/Navigation.h"
 #include "optics/Modele.h"
+#include "sheet/ControlesBlocs.h"
+#include "sheet/EtatFiche.h"
 
 #include <algorithm>
 
 namespace {
 
+// A wavelength list open across an undo or redo: its field and the table it lies over.
+struct TListeOuverte
+{
+    TCodeSaisie Code = AucuneSaisie;
+    TTableEditee Table = TTableEditee::Aucune;
+};
+
+// The list closes before the rebuild: its entries follow the replaced design's lines, and the replay leaves the table
+// edited as its records leave it (none after an erased instrument), which would send a line chosen in the list to no
+// table, or to another than the one it lies over.
+TListeOuverte FermeListeLongueurOnde()
+{
+    TControle& liste = EtatFiche.Controles.ComboBoxLambda;
+    const TCodeSaisie code = EtatSaisie.CodeSaisie;
+    const bool lame = code >= SaisieLongueurOndeRougeLame && code <= SaisieLongueurOndeBleueLame;
+    const bool tableaux = code >= SaisieLongueurOndeRouge && code <= SaisieLongueurOndeBleue;
+    if (!liste.Visible || EtatSaisie.Saisie.Visible || (!lame && !tableaux))
+        return {};
+    liste.Visible = false;
+    EtatSaisie.CodeSaisie = AucuneSaisie;
+    return {code, lame ? TTableEditee::Lame : Edition.TableEditee};
+}
+
+// The list opens again over its own table, on the line the rebuild gave, where the sheet still shows that table.
+void RouvreListeLongueurOnde(const TListeOuverte& ouverte)
+{
+    const TTypeInstrument forme = Instrument.TypeInstrument;
+    bool montree = false;
+    switch (ouverte.Table)
+    {
+    case TTableEditee::Aucune: break;
+    case TTableEditee::Dispositif: montree = true; break;
+    case TTableEditee::Groupe: montree = FormePossede(forme, TControleBloc::TableauKlevtsov); break;
+    case TTableEditee::Lame: montree = FormePossede(forme, TControleBloc::TableauSchmidt); break;
+    }
+    if (!montree)
+        return;
+    if (ouverte.Table != TTableEditee::Lame)
+        Edition.TableEditee = ouverte.Table;
+    OuvreChampDeCode(ouverte.Code);
+}
+
 // The design rebuilt at the new undo position, which the journal file then keeps for a recovery (before the refresh,
-// which may wait on a question); when the journal cannot be read, the design and the position stay. The entry box
-// that the rebuild reopens solves the design, which may ask a focus request: its answer, journaled, cut the redo
-// records and left the position at the end, which a record of the position the undo chose would take back.
+// which may wait on a question); when the journal cannot be read, the design and the position stay. The entry box or
+// the list that the rebuild reopens solves the design, which may ask a focus request: its answer, journaled, cut the
+// redo records and left the position at the end, which a record of the position the undo chose would take back.
 void RejoueA(std::int32_t position)
 {
+    const TListeOuverte liste = FermeListeLongueurOnde();
     const TEtatEdition avant = Edition;
     Edition.PositionJournal = position;
-    if (!RejoueJournal())
+    const bool rebatie = RejoueJournal();
+    if (!rebatie)
         Edition = avant;
-    else if (Edition.PositionJournal == position)
+    RouvreListeLongueurOnde(liste);
+    if (rebatie && Edition.PositionJournal == position)
         JournalisePosition(position);
     RafraichitVue();
 }

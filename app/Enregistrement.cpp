@@ -98,13 +98,15 @@ void EnregistreDocument()
 {
     // A save leaves the surface table as any command that goes elsewhere does: the empty row that Enter opened after
     // the last goes, journaled, before the file is written, so that the file never holds a row nobody typed and the
-    // journal gives the design the file holds.
+    // journal gives the design the file holds. Such a row that an undo or a recovery brought back, its table closed,
+    // goes the same way.
     QuitteTable();
     if (Etat.CheminDocument.empty())
     {
         EnregistreDocumentSous();
         return;
     }
+    RetireDernieresLignesVides();
     Etat.OperationFichierReussie =
         EcritFichierConception(Etat.CopieSauvegarde ? CheminSecours(Etat.CheminDocument) : std::string());
     if (!Etat.OperationFichierReussie)
@@ -145,6 +147,7 @@ void EnregistreDocumentSous()
             continue;
         if (Etat.Reponse != ReponseOui)
             return;
+        RetireDernieresLignesVides();
         const std::string ancienChemin = Etat.CheminDocument;
         Etat.CheminDocument = Etat.NomEnregistrement;
         if (!EcritFichierConception(secours))

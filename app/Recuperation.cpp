@@ -121,8 +121,8 @@ TCopieDeBase Reconstruit()
         return TCopieDeBase::Illisible;
     // The base copy is written before any refresh: it gets the values the refresh after the last change gave.
     RecalculeConception();
-    // The empty row that a glass name added after the last row stays: it is part of the design the user had, and
-    // of the file the user would have saved.
+    // An empty row that Enter added after a table's last row stays, as an undo to the same record keeps it: it is
+    // part of the design the user saw. No file holds it: a save drops it, journaled, as leaving its table does.
     Edition.TableEditee = TTableEditee::Dispositif;
     return TCopieDeBase::Lue;
 }

@@ -137,6 +137,10 @@ TTableEditee TableDeLaListe(TCodeSaisie code)
 // when the line stays. False when the line was already that one.
 bool ChangeLigneCanal(int canal, TLongueurOnde nouvelle, TTableEditee table, bool relireSiInchangee)
 {
+    // A list over no table changes nothing: a line goes with the indices of the table that shows it, which its
+    // record names for the replay.
+    if (table == TTableEditee::Aucune)
+        return false;
     TLongueurOnde& ligne = LigneCanal(canal);
     const bool nouvelleLigne = nouvelle != ligne;
     if (!nouvelleLigne && !relireSiInchangee)

@@ -9,6 +9,7 @@
 #include "editing/Stockage.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
+#include "sheet/ControlesBlocs.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
@@ -741,11 +742,14 @@ void OuvreChampDeCode(TCodeSaisie code)
     }
 }
 
-bool QuitteDerniereLigneVide(int ligne)
+namespace {
+
+// The last row of a table dropped when it is empty, journaled; true when it went. The table keeps at least one row.
+bool RetireLigneVide(TTableEditee table, int ligne)
 {
-    const bool groupe = Edition.TableEditee == TTableEditee::Groupe;
+    const bool groupe = table == TTableEditee::Groupe;
     const int n = groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
-    if (ligne != n || n <= 1 || !EstLigneVide(ligne))
+    if (ligne != n || n <= 1 || !(groupe ? EstLigneGroupeVide(ligne) : EstLigneDispositifVide(ligne)))
         return false;
     if (groupe)
     {
@@ -763,8 +767,6 @@ bool QuitteDerniereLigneVide(int ligne)
     return true;
 }
 
-namespace {
-
 // A cell of the table whose row the highlight shows.
 bool EstCelluleDe(TTableEditee table, TCodeSaisie code)
 {
@@ -773,6 +775,12 @@ bool EstCelluleDe(TTableEditee table, TCodeSaisie code)
 }
 
 } // namespace
+
+bool QuitteDerniereLigneVide(int ligne)
+{
+    const TTableEditee table = Edition.TableEditee;
+    return (table == TTableEditee::Dispositif || table == TTableEditee::Groupe) && RetireLigneVide(table, ligne);
+}
 
 void QuitteTable()
 {
@@ -788,6 +796,29 @@ void QuitteTable()
     const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
     if (QuitteDerniereLigneVide(n))
         Edition.LigneCourante = std::min(Edition.LigneCourante, n - 1);
+}
+
+void RetireDernieresLignesVides()
+{
+    const auto retire = [](TTableEditee table) {
+        const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+        if (!RetireLigneVide(table, n) || Edition.TableEditee != table)
+            return;
+        Edition.LigneCourante = std::min(Edition.LigneCourante, n - 1);
+        // A box that a refusal kept on the row has nothing left under it.
+        if (EtatSaisie.Saisie.Visible && EstCelluleDe(table, EtatSaisie.CodeSaisie))
+        {
+            EtatSaisie.Saisie.Visible = false;
+            EtatSaisie.CodeSaisie = AucuneSaisie;
+            EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
+            EtatFiche.Controles.Ligne.Visible = false;
+            PortsEdition.MontreSaisie();
+        }
+    };
+    retire(TTableEditee::Dispositif);
+    // The lens group's rows count where the form shows its table, as their records do.
+    if (FormePossede(Instrument.TypeInstrument, TControleBloc::TableauKlevtsov))
+        retire(TTableEditee::Groupe);
 }
 
 void RouvreChampEnPlace(TCodeSaisie code)

@@ -23,6 +23,12 @@ bool QuitteDerniereLigneVide(int ligne);
 // highlighted row.
 void QuitteTable();
 
+// Before the design is written: the last row of the lens device and of the lens group (where the form shows its
+// table), when empty, goes as leaving its table drops it, journaled, whatever table is edited and whether or not its
+// row is highlighted. A row that Enter opened comes back with its table closed after an undo or a recovery, and no
+// file holds it; the single empty row of a design without a device stays.
+void RetireDernieresLignesVides();
+
 // Opens the field of a code for the current form: a sheet value, the title, a wavelength list or a table cell (on
 // the current row); nothing for a code the form does not show.
 void OuvreChampDeCode(TCodeSaisie code);

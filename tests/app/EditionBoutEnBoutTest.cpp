@@ -46,6 +46,8 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <fstream>
@@ -1095,6 +1097,216 @@ TEST_F(EditionBoutEnBout, UnEnregistrementNEcritPasLaLigneOuverteParEntree)
     }
 }
 
+// A text refused in a cell of the row Enter opened keeps its box there when a save leaves the table; the row, still
+// empty, is not written all the same, and its box goes with it: none is left where the row was.
+TEST_F(EditionBoutEnBout, UnEnregistrementApresUnRefusSurLaLigneOuverteLaRetireAvecSaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    OuvreBase(T::Newton);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+    const int n = Dispositif.NombreDioptres;
+    Clic(p.Grille, QPoint(650, 16 * n + 40));
+    Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Dispositif.NombreDioptres, n + 1);
+    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+    Tape(p.Saisie, "x");
+
+    Services.Question.Repond(ReponseOk);
+    Services.DialoguesFichier.RepondEnregistreSous(Chemin("enregistre.qvd"));
+    p.EnregistrerSous->trigger();
+    Services.Question.Verifie();
+    ASSERT_EQ(Services.Question.Posees.size(), 1u);
+    EXPECT_EQ(Services.Question.Posees[0].Ligne1, "\"x\" n'est pas un nombre.");
+    EXPECT_EQ(Dispositif.NombreDioptres, n);
+    // No box is left below the table's last row, where the row was.
+    if (p.Saisie->isVisibleTo(p.Fiche) && EtatSaisie.CodeSaisie >= SaisieRayonDioptre &&
+        EtatSaisie.CodeSaisie <= SaisieMatiereDioptre)
+    {
+        EXPECT_LT(p.Saisie->y(), p.Grille->y() + 16 * n + 48);
+    }
+    ReinitialiseEtat();
+    ASSERT_TRUE(Ouvre(Chemin("enregistre.qvd")));
+    EXPECT_EQ(Dispositif.NombreDioptres, n);
+}
+
+// The row Enter opened after a table's last row comes back with its table closed when the save that dropped it is
+// undone, when leaving it is undone after an erased instrument left no table edited, and when the run stops while the
+// row is on screen (the recovery gives the design the user saw, row and all). Every save drops it again, journaled
+// as leaving the table drops it, on the lens device and on a refractor's lens group. The file opens again without a
+// word, with the rows typed; undo, redo and a recovery then give the design the file holds.
+TEST_F(EditionBoutEnBout, LaLigneOuverteParEntreeRevenueNEstEcriteParAucunEnregistrement)
+{
+    const std::string enregistre = Chemin("enregistre.qvd");
+    const auto demandeNom = [&](bool toujours) {
+        if (toujours || Etat.CheminDocument.empty())
+            Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+    };
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        bool Groupe;
+    } tables[] = {{"dispositif", T::SchmidtCassegrain, false}, {"groupe d'une lunette", T::Lunette, true}};
+    enum class TRetour
+    {
+        Annulation,
+        Effacement,
+        Recuperation
+    };
+    const struct
+    {
+        const char* Nom;
+        TRetour Retour;
+    } retours[] = {{"enregistrement annule", TRetour::Annulation},
+                   {"instrument efface, sortie de la ligne annulee", TRetour::Effacement},
+                   {"recuperation apres un arret", TRetour::Recuperation}};
+    const struct
+    {
+        const char* Nom;
+        std::function<void(TPrincipale&)> Enregistre;
+        // The design stays in the window once saved.
+        bool Reste;
+        // The command is there without an instrument.
+        bool SansForme;
+    } enregistrements[] = {
+        {"Enregistrer",
+         [&](TPrincipale& p) {
+             demandeNom(false);
+             p.Enregistrer->trigger();
+         },
+         true, false},
+        {"Enregistrer sous",
+         [&](TPrincipale& p) {
+             demandeNom(true);
+             p.EnregistrerSous->trigger();
+         },
+         true, false},
+        {"le bouton Enregistrer sous",
+         [&](TPrincipale& p) {
+             demandeNom(true);
+             p.ToolBar1->findChild<QToolButton*>(QStringLiteral("ToolSaveAs"))->click();
+         },
+         true, false},
+        {"la question de Nouveau",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(false);
+             p.Nouveau->trigger();
+         },
+         false, true},
+        {"la question de la fermeture",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(true);
+             EXPECT_TRUE(FermeProgramme(false, p.Geometrie()));
+         },
+         false, true},
+        {"la question d'Effacer les indices",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(false);
+             p.EffacerIndices->trigger();
+         },
+         false, true},
+        {"la question d'Effacer le dispositif",
+         [&](TPrincipale& p) {
+             Services.Question.Repond(ReponseOui);
+             demandeNom(false);
+             p.EffacerDispo->trigger();
+         },
+         false, true},
+    };
+    for (const auto& table : tables)
+        for (const auto& retour : retours)
+            for (const auto& e : enregistrements)
+            {
+                // An erased refractor shows no lens group; a design without an instrument is saved only when a
+                // question asks.
+                if (retour.Retour == TRetour::Effacement && (table.Groupe || !e.SansForme))
+                    continue;
+                SCOPED_TRACE(std::string(table.Nom) + ", " + retour.Nom + ", " + e.Nom);
+                const auto lignes = [&] {
+                    return table.Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+                };
+                Arrete();
+                fs::remove_all(Dossier);
+                fs::create_directories(Dossier);
+                EtatDeDepart();
+                TPrincipale* p = &Demarre();
+                QApplication::setActiveWindow(p);
+                OuvreBase(table.Forme);
+                if (retour.Retour == TRetour::Effacement)
+                    p->EffacerInstrument->trigger();
+                Edition.AMettreAJour = true;
+                RafraichitVue();
+                const int n = lignes();
+                const std::vector<std::string> avant = LignesFichierConception();
+                Clic(table.Groupe ? CablageVues->TableauKlevtsov : p->Grille,
+                     QPoint(650, 16 * n + (table.Groupe ? 51 : 40)));
+                ASSERT_EQ(EtatSaisie.CodeSaisie, table.Groupe ? SaisieMatiereGroupe : SaisieMatiereDioptre);
+                Touche(p->Saisie, Qt::Key_Return, QStringLiteral("\r"));
+                ASSERT_EQ(lignes(), n + 1);
+
+                switch (retour.Retour)
+                {
+                case TRetour::Annulation:
+                    Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+                    p->EnregistrerSous->trigger();
+                    ASSERT_EQ(lignes(), n);
+                    p->Annuler->trigger();
+                    break;
+                case TRetour::Effacement:
+                    Touche(p->Saisie, Qt::Key_Up);
+                    ASSERT_EQ(lignes(), n);
+                    // Undone from the device's title, which reopens no cell of the table: reached from the red
+                    // line's list, as a click on the sheet of a design without an instrument applies the type list.
+                    Clic(p->Grille, QPoint(300, 34));
+                    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeRouge);
+                    Touche(ListesFiche->ComboBoxLambda, Qt::Key_Minus, QStringLiteral("-"));
+                    ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieTitreDispositif);
+                    p->Annuler->trigger();
+                    ASSERT_EQ(Edition.TableEditee, TTableEditee::Aucune);
+                    break;
+                case TRetour::Recuperation:
+                    Arrete();
+                    EtatDeDepart();
+                    Services.Question.Repond(ReponseOui);
+                    p = &Demarre();
+                    QApplication::setActiveWindow(p);
+                    break;
+                }
+                ASSERT_EQ(lignes(), n + 1);
+                EXPECT_FALSE(p->Ligne->isVisibleTo(p->Fiche));
+                Services.Question.Verifie();
+                Services.DialoguesFichier.Verifie();
+
+                fs::remove(enregistre);
+                e.Enregistre(*p);
+                Services.Question.Verifie();
+                Services.DialoguesFichier.Verifie();
+                ASSERT_TRUE(fs::exists(enregistre));
+                if (e.Reste)
+                {
+                    EXPECT_EQ(lignes(), n);
+                    const std::vector<std::string> enregistree = LignesFichierConception();
+                    p->Annuler->trigger();
+                    p->Retablir->trigger();
+                    EXPECT_EQ(Ecarts(LignesFichierConception(), enregistree), "");
+                    Arrete();
+                    EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), enregistree), "");
+                }
+
+                ReinitialiseEtat();
+                Services.Question.Posees.clear();
+                ASSERT_TRUE(Ouvre(enregistre));
+                EXPECT_TRUE(Services.Question.Posees.empty());
+                EXPECT_EQ(lignes(), n);
+                EXPECT_EQ(Ecarts(LignesFichierConception(), avant), "");
+            }
+}
+
 // However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back
 // off the new empty row), Ctrl+Z on the next change gives back the design as it was left: no row comes back.
 TEST_F(EditionBoutEnBout, AnnulerApresLaDerniereLigneNAjouteAucuneLigne)
@@ -1420,6 +1632,99 @@ TEST_F(EditionBoutEnBout, UneListeOuverteSeFermeAvecLaBoite)
             Services.Question.Verifie();
             EXPECT_EQ(LongueursOnde.LongueurOndeRouge, choisie);
         }
+    }
+}
+
+// A wavelength list left open across an undo that replays an erased instrument (which leaves no table edited), then
+// Down, Down and Enter wherever the keyboard is: the line shown and the indices of the table the list lay over are
+// the same live, after undo and redo, and after a recovery, each row's index being its glass's at that line, and no
+// record names no table. On the lens device's list and on the list of a refractor's lens group, whose table the undo
+// hides.
+TEST_F(EditionBoutEnBout, UneRaieChoisieApresUneAnnulationDonneLesIndicesDeLaRaieMontree)
+{
+    // The green indices of a table that are not those the catalogue gives its rows' glasses at the green line.
+    const auto horsRaie = [](TTableEditee table) {
+        const TDioptre dispositif = Dispositif;
+        const TDioptreGroupe groupe = Groupe;
+        RelitIndicesLigne(2, table, false);
+        std::string ecarts;
+        for (std::size_t e = 0; e < dispositif.IndiceVert.size(); ++e)
+            if (Dispositif.IndiceVert[e] != dispositif.IndiceVert[e])
+                ecarts += "dispositif " + std::to_string(e) + " " + FormateGeneral(dispositif.IndiceVert[e]) + "\n";
+        for (std::size_t e = 0; e < groupe.IndiceVertGroupe.size(); ++e)
+            if (Groupe.IndiceVertGroupe[e] != groupe.IndiceVertGroupe[e])
+                ecarts += "groupe " + std::to_string(e) + " " + FormateGeneral(groupe.IndiceVertGroupe[e]) + "\n";
+        Dispositif = dispositif;
+        Groupe = groupe;
+        return ecarts;
+    };
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        bool Groupe;
+    } cas[] = {{"liste du dispositif", T::SchmidtCassegrain, false},
+               {"liste du groupe d'une lunette", T::Lunette, true}};
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        Arrete();
+        fs::remove_all(Dossier);
+        fs::create_directories(Dossier);
+        EtatDeDepart();
+        TPrincipale& p = Demarre();
+        QApplication::setActiveWindow(&p);
+        // The catalogue is made before: its first reading says so.
+        Services.Question.Repond(ReponseOk);
+        PortsCatalogue.Lit();
+        Services.Question.Verifie();
+        OuvreBase(c.Forme);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        p.EffacerInstrument->trigger();
+        const int n = Dispositif.NombreDioptres;
+        Clic(p.Grille, QPoint(140, 16 * n + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
+        p.Saisie->selectAll();
+        Tape(p.Saisie, "97");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(n)], 97);
+        if (c.Groupe)
+        {
+            QComboBox* types = ListesFiche->ComboBox;
+            types->setCurrentText(QStringLiteral("Lunette"));
+            Touche(types, Qt::Key_Return, QStringLiteral("\r"));
+            ASSERT_EQ(Instrument.TypeInstrument, T::Lunette);
+        }
+        Clic(c.Groupe ? CablageVues->TableauKlevtsov : p.Grille, QPoint(400, c.Groupe ? 45 : 34));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeVerte);
+        ASSERT_TRUE(ListesFiche->ComboBoxLambda->isVisibleTo(p.Fiche));
+
+        const TTableEditee table = Edition.TableEditee;
+        ToucheClavier(ListesFiche->ComboBoxLambda, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(Instrument.TypeInstrument, T::Aucun);
+        for (const int touche : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+            if (QWidget* focus = QApplication::focusWidget())
+                Touche(focus, touche, touche == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        const std::vector<std::string> vue = LignesFichierConception(true);
+        EXPECT_EQ(horsRaie(table), "");
+        for (const TEnregistrementJournal& e : Etat.Journal.Enregistrements)
+            if (e.Code >= SaisieLongueurOndeRouge && e.Code <= SaisieLongueurOndeBleue)
+            {
+                EXPECT_NE(e.Index, 0) << e.Code << " " << e.Valeur;
+            }
+
+        p.Annuler->trigger();
+        p.Retablir->trigger();
+        EXPECT_EQ(Ecarts(LignesFichierConception(true), vue), "");
+        EXPECT_EQ(horsRaie(table), "");
+        const std::vector<std::string> fichier = LignesFichierConception();
+        Arrete();
+        EtatDeDepart();
+        Services.Question.Repond(ReponseOui);
+        Demarre();
+        EXPECT_EQ(Ecarts(LignesFichierConception(), fichier), "");
+        EXPECT_EQ(horsRaie(table), "");
     }
 }
 

@@ -2,17 +2,20 @@
 // with every key that commits, values far outside a complete design, cells clicked and stepped, row commands, the
 // formulas and tools, undo and redo jumps, view switches, zooms (after an undo too), the settings dialogs, a new form
 // chosen in the type list after a new design or an erase, the file commands (open, read an instrument or a device,
-// save as and open again, a save while the row Enter opened is empty, the erase commands), a catalogue glass on that
-// row, the single star's distance typed (refused far out of an eyepiece's field), and the focus-search requests
-// answered with a value or stopped, some sessions starting from a design whose search asks, others from a design
-// whose settings lines are all away from their defaults. At checkpoints the design the user sees must be the one the
-// journal rebuilds: by a replay from its first record, by undoing every step and redoing them all, by a recovery in a
-// fresh start after the run is killed, and by a second recovery of the journal the first one left, which names the
-// design as the first did; and the design saved then opens in a fresh start without a message and gives the same
-// file. Every line of the design as saved (its exact copy with the solver's flags included), every field of the
-// design's records and the copied rows are compared. Redo after a zoom or the rays button replays what it would have
-// replayed before them. Each session must act, and across the run every kind of step. QUIVANE_SESSIONS=n runs n seeds
-// per form instead of the one CI runs.
+// save as and open again, a save while the row Enter opened after the last of the lens device or of the lens group is
+// empty, and again once that save is undone, the erase commands), a catalogue glass on that row, the run killed while
+// that row is on screen, a spectral line's list opened after an erase of the instrument and its keys after an undo
+// and a redo that replay the erase, the single star's distance typed (refused far out of an eyepiece's field), and
+// the focus-search requests answered with a value or stopped, some sessions starting from a design whose search asks,
+// others from a design whose settings lines are all away from their defaults. At checkpoints the design the user sees
+// must be the one the journal rebuilds: by a replay from its first record, by undoing every step and redoing them
+// all, by a recovery in a fresh start after the run is killed, and by a second recovery of the journal the first one
+// left, both of which name the design after the file the journal started from; and the design saved then opens in a
+// fresh start without a message and gives the same file. Every line of the design as saved (its exact copy with the
+// solver's flags included), every field of the design's records and the copied rows are compared. Redo after a zoom
+// or the rays button replays what it would have replayed before them. Each session must act, and across the run every
+// kind of step and every check a checkpoint may skip. QUIVANE_SESSIONS=n runs n seeds per form instead of the one CI
+// runs.
 #include "FenetrePrincipaleTest.h"
 
 #include "app/CablageVues.h"
@@ -184,8 +187,14 @@ const std::vector<std::string> GenresPas = {"valeur tapee",
                                             "distance refusee par l'etoile",
                                             "verre sur une ligne ouverte",
                                             "enregistrement avec une ligne ouverte",
+                                            "arret avec une ligne ouverte",
+                                            "enregistrement, annulation, enregistrement",
+                                            "liste apres un effacement rejoue",
                                             "demande repondue",
                                             "demande annulee"};
+
+// The checks made at checkpoints that a session may have to skip, each of which must run in the run.
+const std::vector<std::string> ControlesPoints = {"tout annule", "tout retabli"};
 
 // How often each kind acted across the run, and the forms played; checked when every form was played.
 std::map<std::string, int> Agis;
@@ -475,8 +484,16 @@ protected:
     void DistanceEtoile();
     void VerreSurLigneOuverte();
     void EnregistreAvecLigneOuverte();
-    // Enter on the last device row's glass, which opens the row after it; false where the table opens none.
+    void ArretAvecLigneOuverte();
+    void EnregistreAnnuleEnregistre();
+    void ListeApresEffacementRejoue();
+    // Enter on the last row's glass of the lens device or of the lens group, which opens the row after it; false
+    // where the table opens none.
     bool OuvreLigneApresLaDerniere();
+    // Whether the last row of the table Enter last opened a row in is empty.
+    bool DerniereLigneVide() const;
+    // The save as and the open after it kept no empty row that Enter opened.
+    void VerifieSansLigneOuverte(const std::string& pas);
     // "Enregistrer sous" a new name, then "Ouvrir" on the file saved.
     void EnregistreSousPuisOuvre();
 
@@ -503,6 +520,10 @@ protected:
     std::mt19937 Hasard;
     std::deque<std::string> Actions;
     std::vector<TPointDeControle> Points;
+    // A step asks for a checkpoint right after it: the run is killed there.
+    bool PointDemande = false;
+    // The table Enter last opened a row in is the lens group's.
+    bool LigneDuGroupe = false;
     // The design the session started from as the user saw it, the view settings then and the journal's records.
     std::vector<std::string> Depart;
     TReglagesVues VuesDepart{};
@@ -792,16 +813,31 @@ void SessionsAuHasard::EnregistreSousPuisOuvre()
 
 bool SessionsAuHasard::OuvreLigneApresLaDerniere()
 {
-    const int n = Dispositif.NombreDioptres;
-    if (!P->Grille->isVisibleTo(P->Fiche) || n >= NombreMaxDioptres || EstLigneDispositifVide(n) ||
-        EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(n)]))
+    std::vector<bool> tables;
+    const int nDispositif = Dispositif.NombreDioptres;
+    if (P->Grille->isVisibleTo(P->Fiche) && nDispositif < NombreMaxDioptres && !EstLigneDispositifVide(nDispositif) &&
+        !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(nDispositif)]))
+        tables.push_back(false);
+    const int nGroupe = Groupe.NombreDioptresGroupe;
+    if (CablageVues->TableauKlevtsov->isVisibleTo(P->Fiche) && nGroupe < NombreMaxDioptresGroupe &&
+        !EstLigneGroupeVide(nGroupe))
+        tables.push_back(true);
+    if (tables.empty())
         return false;
-    Trace("Entree sur le verre de la derniere ligne du dispositif");
-    Clic(P->Grille, QPoint(650, 16 * n + 40));
-    if (EtatSaisie.CodeSaisie != SaisieMatiereDioptre)
+    LigneDuGroupe = tables[static_cast<std::size_t>(Entre(0, static_cast<int>(tables.size()) - 1))];
+    const int n = LigneDuGroupe ? nGroupe : nDispositif;
+    Trace(std::string("Entree sur le verre de la derniere ligne ") + (LigneDuGroupe ? "du groupe" : "du dispositif"));
+    Clic(LigneDuGroupe ? CablageVues->TableauKlevtsov : P->Grille, QPoint(650, 16 * n + (LigneDuGroupe ? 51 : 40)));
+    if (EtatSaisie.CodeSaisie != (LigneDuGroupe ? SaisieMatiereGroupe : SaisieMatiereDioptre))
         return false;
     Touche(P->Saisie, Qt::Key_Return, QStringLiteral("\r"));
-    return Dispositif.NombreDioptres == n + 1;
+    return (LigneDuGroupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres) == n + 1;
+}
+
+bool SessionsAuHasard::DerniereLigneVide() const
+{
+    const int n = LigneDuGroupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+    return n > 1 && (LigneDuGroupe ? EstLigneGroupeVide(n) : EstLigneDispositifVide(n));
 }
 
 // A catalogue glass chosen, with the button of the highlighted row, for the row that Enter opened after the last.
@@ -813,22 +849,97 @@ void SessionsAuHasard::VerreSurLigneOuverte()
     Clic(P->Ligne, QPoint(535, 4));
 }
 
+void SessionsAuHasard::VerifieSansLigneOuverte(const std::string& pas)
+{
+    if (!DerniereLigneVide())
+        return;
+    ADD_FAILURE() << pas << " : le fichier a garde la ligne vide ouverte par Entree\n" << Contexte();
+    EchecPas = true;
+}
+
 // A save while the row that Enter opened is still empty: the file must not hold that row.
 void SessionsAuHasard::EnregistreAvecLigneOuverte()
 {
     if (!P->EnregistrerSous->isEnabled() || !OuvreLigneApresLaDerniere())
         return;
     Trace("Enregistrer sous avec la ligne ouverte");
-    const std::size_t enregistres = static_cast<std::size_t>(Enregistres);
+    const int enregistres = Enregistres;
     EnregistreSousPuisOuvre();
-    if (static_cast<std::size_t>(Enregistres) == enregistres)
+    if (Enregistres != enregistres)
+        VerifieSansLigneOuverte("Enregistrer sous avec la ligne ouverte");
+}
+
+// The run killed while the row that Enter opened is on screen: the recovery gives that row back, as the user saw it.
+void SessionsAuHasard::ArretAvecLigneOuverte()
+{
+    if (!OuvreLigneApresLaDerniere())
         return;
-    const int n = Dispositif.NombreDioptres;
-    if (n > 1 && EstLigneDispositifVide(n))
+    Trace("arret avec la ligne ouverte");
+    PointDemande = true;
+}
+
+// The row that Enter opened, dropped by a save, comes back with its table closed when the save is undone: the next
+// save drops it again.
+void SessionsAuHasard::EnregistreAnnuleEnregistre()
+{
+    if (!P->EnregistrerSous->isEnabled() || !OuvreLigneApresLaDerniere())
+        return;
+    const std::string premier =
+        (fs::path(Dossier).parent_path() /
+         (fs::path(Dossier).filename().string() + "-enregistree" + std::to_string(++Enregistres) + ".qvd"))
+            .string();
+    Trace("Enregistrer sous " + premier + " avec la ligne ouverte, puis Annuler");
+    Dialogues.Prochain = premier;
+    P->EnregistrerSous->trigger();
+    Dialogues.Prochain.reset();
+    if (!P->Annuler->isEnabled())
+        return;
+    P->Annuler->trigger();
+    if (!DerniereLigneVide() || !P->EnregistrerSous->isEnabled())
+        return;
+    const int enregistres = Enregistres;
+    EnregistreSousPuisOuvre();
+    if (Enregistres != enregistres)
+        VerifieSansLigneOuverte("Enregistrer, Annuler, Enregistrer");
+}
+
+// A wavelength list opened after the instrument was erased, then an undo and a redo, whose replay erases it again,
+// which leaves no table edited; then the keys that choose a line in the list, which go wherever the keyboard is.
+void SessionsAuHasard::ListeApresEffacementRejoue()
+{
+    if (P->EffacerInstrument->isEnabled())
     {
-        ADD_FAILURE() << "l'enregistrement a garde la ligne vide ouverte par Entree\n" << Contexte();
-        EchecPas = true;
+        Trace("Effacer l'instrument");
+        P->EffacerInstrument->trigger();
     }
+    std::vector<std::pair<TImageVue*, int>> entetes;
+    if (P->Grille->isVisibleTo(P->Fiche))
+        entetes.push_back({P->Grille, 34});
+    if (CablageVues->TableauKlevtsov->isVisibleTo(P->Fiche))
+        entetes.push_back({CablageVues->TableauKlevtsov, 45});
+    if (entetes.empty())
+        return;
+    const auto& [image, y] = entetes[static_cast<std::size_t>(Entre(0, static_cast<int>(entetes.size()) - 1))];
+    const int x = std::array<int, 3>{300, 400, 500}[static_cast<std::size_t>(Entre(0, 2))];
+    Trace("liste des raies de " + image->objectName().toStdString() + " en " + std::to_string(x));
+    Clic(image, QPoint(x, y));
+    if (!ListesFiche->ComboBoxLambda->isVisibleTo(P->Fiche) || !P->Annuler->isEnabled())
+        return;
+    Trace("Annuler, Retablir");
+    P->Annuler->trigger();
+    if (P->Retablir->isEnabled())
+        P->Retablir->trigger();
+    QComboBox* liste = ListesFiche->ComboBoxLambda;
+    QWidget* clavier = liste->isVisibleTo(P->Fiche)       ? static_cast<QWidget*>(liste)
+                       : P->Saisie->isVisibleTo(P->Fiche) ? static_cast<QWidget*>(P->Saisie)
+                                                          : nullptr;
+    if (clavier == nullptr)
+        return;
+    const int pas = Entre(-3, 3);
+    Trace("touches de la liste, " + std::to_string(pas) + " crans, sur " + clavier->metaObject()->className());
+    for (int k = 0; k < std::abs(pas); ++k)
+        Touche(clavier, pas > 0 ? Qt::Key_Down : Qt::Key_Up);
+    Touche(clavier, Qt::Key_Return, QStringLiteral("\r"));
 }
 
 // The single star's distance typed in its box. Where the view can no longer trace its chief ray (far out of an
@@ -1083,6 +1194,7 @@ bool SessionsAuHasard::ToutAnnuleEtRetabli(int pas)
         EcritReglagesVues(VuesDepart);
         ecarts = PremiersEcarts(ConceptionVue(), Depart);
         EcritReglagesVues(vues);
+        ++Agis["tout annule"];
         if (!ecarts.empty())
             ADD_FAILURE() << "Tout annule au pas " << pas << " :\n" << ecarts << Contexte();
     }
@@ -1090,6 +1202,7 @@ bool SessionsAuHasard::ToutAnnuleEtRetabli(int pas)
     {
         presse(P->Retablir, point.Position);
         ecarts = PremiersEcarts(ConceptionVue(), point.Vue);
+        ++Agis["tout retabli"];
         if (!ecarts.empty())
             ADD_FAILURE() << "Tout retabli au pas " << pas << " :\n" << ecarts << Contexte();
     }
@@ -1097,12 +1210,31 @@ bool SessionsAuHasard::ToutAnnuleEtRetabli(int pas)
     return ecarts.empty();
 }
 
+// What the sheet's heading, the caption, the path shown and "Enregistrer sous" name after a recovery of the point: the
+// file the journal started from, read by its first record after the start's own; a design that never had one is
+// headed as recovered. Where the journal holds nothing, nothing is recovered and the start is a new run's.
+std::vector<std::string> NomsRecuperes(const TPointDeControle& point)
+{
+    if (point.Journal.empty())
+        return {"titre ", "legende Quivane", "chemin ", "origine "};
+    std::string origine;
+    for (const TEnregistrementJournal& e : point.Journal)
+    {
+        if (e.Code == CodeJournalDepart)
+            continue;
+        if (e.Code == CodeJournalLectureConception)
+            origine = fs::path(e.Valeur).filename().string();
+        break;
+    }
+    return {"titre " + (origine.empty() ? std::string("Fichier récupéré") : origine),
+            "legende Quivane - Fichier Récupéré", "chemin Fichier Récupéré", "origine " + origine};
+}
+
 bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
 {
     const fs::path premiere = point.Copie.string() + "-recuperee";
-    // What the sheet's heading, the caption and "Enregistrer sous" name: the second recovery names the design as the
-    // first did.
-    std::vector<std::string> nomsPremiere;
+    // Both recoveries name the design after the file the journal started from.
+    const std::vector<std::string> nomsAttendus = NomsRecuperes(point);
     for (const char* recuperation : {"premiere", "seconde"})
     {
         Arrete();
@@ -1114,11 +1246,8 @@ bool SessionsAuHasard::Recuperations(const TPointDeControle& point)
         const std::vector<std::string> noms = {
             "titre " + Etat.NomEnregistrement, "legende " + Principale_->windowTitle().toStdString(),
             "chemin " + Etat.CheminAffiche, "origine " + Etat.Journal.NomFichierOrigine};
-        std::string ecarts = PremiersEcarts(ConceptionVue(), point.VueRecuperee);
-        if (nomsPremiere.empty())
-            nomsPremiere = noms;
-        else
-            ecarts += PremiersEcarts(noms, nomsPremiere);
+        const std::string ecarts =
+            PremiersEcarts(ConceptionVue(), point.VueRecuperee) + PremiersEcarts(noms, nomsAttendus);
         if (!ecarts.empty())
         {
             ADD_FAILURE() << recuperation << " recuperation du point du pas " << point.Pas << " :\n"
@@ -1196,6 +1325,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     Actions.clear();
     Points.clear();
     EchecPas = false;
+    PointDemande = false;
     Arrete();
     fs::remove_all(Dossier);
     fs::create_directories(Dossier);
@@ -1241,6 +1371,9 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
         {2, "distance de l'etoile", &SessionsAuHasard::DistanceEtoile},
         {1, "verre sur une ligne ouverte", &SessionsAuHasard::VerreSurLigneOuverte},
         {1, "enregistrement avec une ligne ouverte", &SessionsAuHasard::EnregistreAvecLigneOuverte},
+        {1, "arret avec une ligne ouverte", &SessionsAuHasard::ArretAvecLigneOuverte},
+        {1, "enregistrement, annulation, enregistrement", &SessionsAuHasard::EnregistreAnnuleEnregistre},
+        {1, "liste apres un effacement rejoue", &SessionsAuHasard::ListeApresEffacementRejoue},
     };
     int total = 0;
     for (const TGenrePas& p : pas)
@@ -1292,11 +1425,13 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
         Agis["demande repondue"] += Demandes.Repondues - repondues;
         Agis["demande annulee"] += Demandes.Annulees - annulees;
         reussie = !EchecPas;
-        if (reussie && (k == prochainPoint || k == nombrePas))
+        if (reussie && (k == prochainPoint || k == nombrePas || PointDemande))
         {
             reussie = PointDeControle(k);
-            prochainPoint += Entre(10, 25);
+            if (k == prochainPoint)
+                prochainPoint += Entre(10, 25);
         }
+        PointDemande = false;
     }
     EXPECT_GT(journalChange, 0) << Nom << " : aucun pas n'a change le journal";
     for (const TPointDeControle& point : Points)
@@ -1363,6 +1498,10 @@ public:
         for (const std::string& genre : GenresPas)
         {
             EXPECT_GT(Agis[genre], 0) << "aucun pas \"" << genre << "\" n'a agi dans les sessions";
+        }
+        for (const std::string& controle : ControlesPoints)
+        {
+            EXPECT_GT(Agis[controle], 0) << "le controle \"" << controle << "\" n'a jamais eu lieu dans les sessions";
         }
     }
 };
