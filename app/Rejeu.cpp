@@ -586,7 +586,7 @@ std::optional<TReponseDonnee> PrendReponseRejouee(TDemandeRecherche demande)
     return reponse;
 }
 
-void OublieReponsesJournal()
+void OublieReponsesDonnees()
 {
     ReponsesRejouees.clear();
 }
@@ -624,7 +624,7 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         RemetDepartJournal();
     }
     Etat.Journal.RejeuEnCours = true;
-    OublieReponsesJournal();
+    OublieReponsesDonnees();
     // Each command was followed by one refresh, which the caller makes after the last; a command's several records
     // had none between them.
     const std::vector<bool> entreCommandes =
@@ -664,7 +664,7 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         // answer left by a file read that was undone and cut must not go to a later computation. Those in front of
         // a read are the read's own, which the window journals after the requests its set-ups made.
         if (!EstLectureFichier(enregistrements[position - debut].Code))
-            OublieReponsesJournal();
+            OublieReponsesDonnees();
         // Only while the records are still the journal's, and the design theirs; not in front of a read whose
         // answers wait, which a snapshot does not hold.
         if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee &&
