@@ -227,7 +227,7 @@ void AjouteAuJournal()
         Etat.Journal.ValeurJournal = Etat.CheminDocument;
         // The design the journal starts from is that file's, as its replay names it.
         if (Etat.Journal.NombreEnregistrementsJournal == 0)
-            Etat.Journal.NomFichierOrigine = ExtraitNomFichier(Etat.CheminDocument);
+            NommeFichierOrigine(ExtraitNomFichier(Etat.CheminDocument));
     }
     std::int32_t& position = Edition.PositionJournal;
     std::int32_t& nombre = Etat.Journal.NombreEnregistrementsJournal;
@@ -418,6 +418,12 @@ void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
         return;
     Etat.Journal.Depart = d;
     RemetDepartJournal();
+}
+
+void NommeFichierOrigine(const std::string& nom)
+{
+    constexpr std::size_t LongueurMaximaleNomFichier = 255;
+    Etat.Journal.NomFichierOrigine = nom.size() <= LongueurMaximaleNomFichier ? nom : std::string();
 }
 
 void RemetDepartJournal()
