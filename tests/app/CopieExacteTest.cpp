@@ -1,16 +1,23 @@
-// The program's own exact copy of a design, which a recovery writes and the next recovery reads: a damaged copy or
-// journal gives, from both starts of a recovery, one design that the file saved from it opens again as.
+// The program's own exact copy of a design, which a recovery writes and the next recovery reads: every value the
+// designs are compared by comes back from it, and a damaged copy or journal gives, from both starts of a recovery, one
+// design that the file saved from it opens again as.
 #include "JournalTest.h"
 
 #include "app/CopieExacte.h"
 #include "editing/CodesJournal.h"
+#include "optics/DefautsTypes.h"
 #include "optics/Notifications.h"
 #include "platform/Format.h"
+#include "sheet/ControlesBlocs.h"
+#include "support/Enregistrements.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -45,6 +52,154 @@ protected:
     // The design's exact copy written in place of the base copy, as the program writes it.
     static void RemplaceCopie(const std::vector<std::string>& lignes) { EcritCopie(Etat.CheminCopieDeBase, lignes); }
 };
+
+// The values of the records the guard changes: each value of a field, and of an array the first elements, the last row
+// of its table and the two after it, and the table's last elements, where earlier copies forgot a value.
+bool Echantillonnee(const std::string& nom)
+{
+    const std::size_t crochet = nom.find('[');
+    if (crochet == std::string::npos)
+        return true;
+    const std::size_t k = std::stoul(nom.substr(crochet + 1));
+    std::size_t n = 0;
+    std::size_t derniere = 0;
+    if (nom.starts_with("Groupe."))
+        std::tie(n, derniere) = std::pair(Groupe.NombreDioptresGroupe, NombreMaxDioptresGroupe);
+    else if (nom.starts_with("Dispositif."))
+        std::tie(n, derniere) = std::pair(Dispositif.NombreDioptres, NombreMaxDioptres + 1);
+    else
+        return true;
+    return k <= 1 || k == n || k == n + 1 || k == n + 2 || k + 1 >= derniere;
+}
+
+// Every value the designs are compared by, each with a change of it: the fields of the records, the rows the row
+// commands copied, and the name of the file the journal started from.
+std::vector<TValeurEnregistree> ValeursComparees()
+{
+    std::vector<TValeurEnregistree> valeurs;
+    for (TValeurEnregistree& v : ValeursEnregistrements())
+        if (Echantillonnee(v.Nom))
+            valeurs.push_back(std::move(v));
+    // The primary's radius changes with its powers, on every path the window has.
+    for (TValeurEnregistree& v : valeurs)
+        if (v.Nom == "Instrument.RayonCourburePrimaire")
+            v.Change = [] {
+                TInstrument& i = Instrument;
+                i.RayonCourburePrimaire += 0.25;
+                i.RayonPrimaireCube = std::pow(i.RayonCourburePrimaire, 3);
+                i.RayonPrimairePuissance5 = std::pow(i.RayonCourburePrimaire, 5);
+            };
+    for (auto [nom, ligne, matiere] :
+         {std::tuple("Edition.LigneCopiee", &Edition.LigneCopiee, &Edition.MatiereCopiee),
+          std::tuple("Edition.LigneCopieeGroupe", &Edition.LigneCopieeGroupe, &Edition.MatiereCopieeGroupe)})
+    {
+        for (std::size_t k = 0; k < ligne->size(); ++k)
+            valeurs.push_back({std::string(nom) + "[" + std::to_string(k) + "]", [ligne, k] { (*ligne)[k] += 0.25f; }});
+        valeurs.push_back({std::string(nom) + " matiere", [matiere] { *matiere += "F2"; }});
+    }
+    valeurs.push_back({"Journal.NomFichierOrigine", [] { Etat.Journal.NomFichierOrigine = "autre.qvd"; }});
+    return valeurs;
+}
+
+// The values whose change alone the window never gives, each with why: no copy need carry such a change.
+struct TValeurJamaisSeule
+{
+    const char* Champ;
+    // Whether the value named (element k of an array) is never changed alone on the design at hand.
+    bool (*Jamais)(std::size_t k);
+    const char* Raison;
+};
+const TValeurJamaisSeule ValeursJamaisSeules[] = {
+    {"Instrument.NomInstrument", [](std::size_t) { return true; },
+     "the form's name is the type list's or its file section's, and comes with its type"},
+    {"Instrument.TypeInstrument", [](std::size_t) { return true; },
+     "a form is chosen on a blank sheet only, and comes with its own values"},
+    {"Instrument.SecondaireSurMenisque",
+     [](std::size_t) { return !FormePossede(Instrument.TypeInstrument, TControleBloc::CheckBox1); },
+     "only the Maksutov-Cassegrain's check box sets it"},
+    {"Instrument.ChampCourbe",
+     [](std::size_t) { return !FormePossede(Instrument.TypeInstrument, TControleBloc::BoutonChampCourbe); },
+     "only the forms with its button set it, and their file keeps it"},
+    {"Groupe.NombreDioptresGroupe",
+     [](std::size_t) { return !FormePossede(Instrument.TypeInstrument, TControleBloc::TableauKlevtsov); },
+     "the group's rows are counted by its table, which the form shows or not"},
+    {"Validite.SansSecondaire", [](std::size_t) { return Instrument.TypeInstrument != T::SchmidtCassegrain; },
+     "the Schmidt-Cassegrain's checks alone set it; a form chosen or read starts with it clear"},
+    {"Dispositif.RayonDioptre", [](std::size_t k) { return k == 0 || std::cmp_greater(k, Dispositif.NombreDioptres); },
+     "no command leaves a length past the device's last row: those that shorten the table clear the rows they free"},
+    {"Dispositif.EpaisseurDioptre",
+     [](std::size_t k) { return k == 0 || std::cmp_greater(k, Dispositif.NombreDioptres); }, "as the radius"},
+    {"Dispositif.DiametreDioptre",
+     [](std::size_t k) { return k == 0 || std::cmp_greater(k, Dispositif.NombreDioptres); }, "as the radius"},
+};
+
+const TValeurJamaisSeule* JamaisSeule(const std::string& nom)
+{
+    const std::size_t crochet = nom.find('[');
+    const std::string champ = nom.substr(0, crochet);
+    const std::size_t k = crochet == std::string::npos ? 0 : std::stoul(nom.substr(crochet + 1));
+    for (const TValeurJamaisSeule& v : ValeursJamaisSeules)
+        if (champ == v.Champ && v.Jamais(k))
+            return &v;
+    return nullptr;
+}
+
+// Every value the designs are compared by comes back from the exact copy. A complete design, differing from it in one
+// value alone as the window could have changed it, is written as the copy a recovery reads; recovered from the journal
+// that reads it, then from the copy that recovery wrote, it is the same design: a value the copy forgot, or puts back
+// in another field, is named. The two designs: a Klevtsov-Cassegrain and its lens, whose lens group has a table, and
+// a Newton with an eyepiece, which has no lens group but an afocal search.
+TEST_F(CopieExacte, ChaqueValeurCompareeRevientDesDeuxRecuperations)
+{
+    const struct
+    {
+        T Forme;
+        bool AvecDispositif;
+        void (*Retouche)();
+    } conceptions[] = {
+        {T::KlevtsovCassegrain, true, nullptr},
+        {T::Newton, false, PoseOculairePlanConvexe},
+    };
+    std::set<const TValeurJamaisSeule*> servies;
+    for (const auto& c : conceptions)
+    {
+        SCOPED_TRACE(NomTypeInstrument(c.Forme));
+        OuvreBase(c.Forme, c.AvecDispositif, c.Retouche);
+        const std::vector<std::string> complete = Entiere();
+        const TCopieConception conception = CopieConception();
+        const std::string origine = Etat.Journal.NomFichierOrigine;
+        int revenues = 0;
+        for (const TValeurEnregistree& valeur : ValeursComparees())
+        {
+            SCOPED_TRACE(valeur.Nom);
+            RestaureConception(conception);
+            Etat.Journal.NomFichierOrigine = origine;
+            valeur.Change();
+            const std::vector<std::string> changee = Entiere();
+            // A value the refresh computes again was no change of the design.
+            if (Ecarts(changee, complete).empty())
+                continue;
+            if (const TValeurJamaisSeule* jamais = JamaisSeule(valeur.Nom))
+            {
+                servies.insert(jamais);
+                continue;
+            }
+            RemplaceCopie(LignesFichierConception(true));
+            for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+            {
+                SCOPED_TRACE(recuperation);
+                ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+                EXPECT_EQ(Ecarts(Entiere(), changee), "");
+            }
+            OublieRecuperation();
+            ++revenues;
+        }
+        EXPECT_GT(revenues, 0);
+    }
+    // The list holds no value that comes back after all.
+    for (const TValeurJamaisSeule& v : ValeursJamaisSeules)
+        EXPECT_TRUE(servies.contains(&v)) << v.Champ;
+}
 
 // The lines of the exact copy of the design, that of the value set to `marque` (the only one holding it) reading
 // `texte` instead: a value the design's fields could not hold that way.
