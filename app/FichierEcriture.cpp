@@ -1,27 +1,20 @@
 // The design file writer: one value per line, in the order every reader of the format expects.
 #include "app/FichierEcriture.h"
 
+#include "app/CopieExacte.h"
 #include "app/Etat.h"
 #include "app/FichierFormat.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
-#include "editing/Bornes.h"
 #include "editing/EtatEdition.h"
-#include "editing/Nombres.h"
-#include "optics/GardeCalcul.h"
 #include "platform/Bip.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <type_traits>
-#include <utility>
 
 namespace {
 
@@ -223,170 +216,6 @@ void AfficheErreurEcriture(const std::string& texte)
 
 } // namespace
 
-namespace {
-
-// Whether a field of type T holds the value as it stands: a finite number, whole and within the type's range for a
-// count or an index, within the 32-bit range for a single-precision field.
-template <class T>
-bool Representable(double v)
-{
-    if (!std::isfinite(v))
-        return false;
-    if constexpr (std::is_same_v<T, bool>)
-        return true;
-    else if constexpr (std::is_integral_v<T>)
-        return v == std::trunc(v) && v >= static_cast<double>(std::numeric_limits<T>::min()) &&
-               v <= static_cast<double>(std::numeric_limits<T>::max());
-    else
-        return std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max());
-}
-
-// A value read back from a copy: taken only when its field can hold it and, where a line of the design file holds
-// it too, when the reader would take it there; otherwise the field keeps what the read left in it.
-template <class T>
-bool Donne(T& champ, double v, bool (*accepte)(double))
-{
-    if (!Representable<T>(v) || (accepte != nullptr && !accepte(v)))
-        return false;
-    if constexpr (std::is_same_v<T, bool>)
-        champ = v != 0;
-    else
-        champ = static_cast<T>(v);
-    return true;
-}
-
-template <TBorne Borne>
-bool DansBorne(double v)
-{
-    return DansLaBorne(Borne, v);
-}
-
-// The plate's profile is one of its four faces.
-bool ProfilConnu(double v)
-{
-    return v >= static_cast<int>(ProfilAucun) && v <= static_cast<int>(ProfilPartage);
-}
-
-template <auto& Enregistrement, auto Champ, bool (*Accepte)(double) = nullptr>
-constexpr TValeurHorsFichier Valeur()
-{
-    return {[] { return static_cast<double>(Enregistrement.*Champ); },
-            [](double v) { return Donne(Enregistrement.*Champ, v, Accepte); }};
-}
-
-template <auto& Enregistrement, auto Champ, bool (*Accepte)(double), std::size_t K>
-constexpr TValeurHorsFichier Element()
-{
-    return {[] { return static_cast<double>((Enregistrement.*Champ)[K]); },
-            [](double v) { return Donne((Enregistrement.*Champ)[K], v, Accepte); }};
-}
-
-// Every element of a table of the record.
-template <auto& Enregistrement, auto Champ, bool (*Accepte)(double), std::size_t... K>
-constexpr std::array<TValeurHorsFichier, sizeof...(K)> Elements(std::index_sequence<K...>)
-{
-    return {Element<Enregistrement, Champ, Accepte, K>()...};
-}
-
-template <class... T>
-constexpr auto Joint(const T&... tables)
-{
-    std::array<TValeurHorsFichier, (std::tuple_size_v<T> + ...)> tout{};
-    std::size_t k = 0;
-    ((std::copy(tables.begin(), tables.end(), tout.begin() + static_cast<std::ptrdiff_t>(k)), k += tables.size()), ...);
-    return tout;
-}
-
-using TLignesGroupe = std::make_index_sequence<NombreMaxDioptresGroupe + 1>;
-using TTroisCoefficients = std::make_index_sequence<3>;
-
-constexpr std::array IndicesDispositif = {&TDioptre::IndiceRouge, &TDioptre::IndiceVert, &TDioptre::IndiceBleu};
-
-constexpr std::array<std::pair<TLigneCopiee TEtatEdition::*, std::string TEtatEdition::*>, 2> PressesPapiers = {{
-    {&TEtatEdition::LigneCopiee, &TEtatEdition::MatiereCopiee},
-    {&TEtatEdition::LigneCopieeGroupe, &TEtatEdition::MatiereCopieeGroupe},
-}};
-
-}
-
-void RemetPressesPapiers(std::span<const std::string> lignes)
-{
-    if (lignes.size() != LignesPressesPapiers)
-        return;
-    auto ligne = lignes.begin();
-    for (const auto& [valeurs, matiere] : PressesPapiers)
-    {
-        for (float& v : Edition.*valeurs)
-            v = static_cast<float>(LitNombre(*ligne++, PolitiqueDialogue));
-        Edition.*matiere = *ligne++;
-    }
-}
-
-void RemetMatieresGroupe(std::span<const std::string> lignes)
-{
-    if (lignes.size() != LignesMatieresGroupe)
-        return;
-    std::copy(lignes.begin(), lignes.end(), Groupe.MatiereGroupe.begin());
-}
-
-void RemetMilieuxDispositif(std::span<const std::string> lignes)
-{
-    if (lignes.size() != LignesMilieuxDispositif)
-        return;
-    auto ligne = lignes.begin();
-    for (auto indices : IndicesDispositif)
-        for (float& indice : Dispositif.*indices)
-        {
-            const std::optional<double> v = NombreLisible(*ligne++, PolitiqueDialogue);
-            if (v && DansLaBorne(TBorne::Indice, *v))
-                indice = static_cast<float>(*v);
-        }
-    std::copy(ligne, lignes.end(), Dispositif.MatiereDioptre.begin());
-}
-
-std::span<const TValeurHorsFichier> ValeursHorsFichier()
-{
-    using R = TReglages;
-    using I = TInstrument;
-    using G = TDioptreGroupe;
-    static const auto valeurs = Joint(
-        std::array<TValeurHorsFichier, 21>{
-            Valeur<Systeme, &TSysteme::DistanceFoyerDioptreDepart>(),
-            Valeur<Instrument, &I::TeinteMiroirs>(),
-            Valeur<Instrument, &I::TeinteLentilles>(),
-            Valeur<Instrument, &I::CoteLame>(),
-            Valeur<Instrument, &I::ProfilLame, ProfilConnu>(),
-            Valeur<Instrument, &I::ChampCourbe>(),
-            Valeur<Reglages, &R::DecalageMiseAuPoint>(),
-            Valeur<Reglages, &R::ImpressionFondNoir>(),
-            Valeur<Reglages, &R::ImpressionCouleur>(),
-            Valeur<Reglages, &R::PasRayon>(),
-            Valeur<Reglages, &R::PasEpaisseur>(),
-            Valeur<Reglages, &R::PasDiametre>(),
-            Valeur<Reglages, &R::PasIndice>(),
-            Valeur<Reglages, &R::PasPhi>(),
-            Valeur<Reglages, &R::PasGamma>(),
-            Valeur<Reglages, &R::RayonsLumineuxTraces>(),
-            Valeur<Reglages, &R::DistanceAxeImage>(),
-            Valeur<Reglages, &R::ZoomEtoileUnique>(),
-            Valeur<Reglages, &R::ZoomEtoileMultiple>(),
-            Valeur<Reglages, &R::AnalyseChromatique>(),
-            Valeur<Reglages, &R::DistanceAxeEtoile>(),
-        },
-        // The plate's divisors, which a form's formulas leave as they were while the design cannot be computed.
-        Elements<Instrument, &I::CoefficientsAspheriquesLame, nullptr>(TTroisCoefficients{}),
-        Elements<Instrument, &I::CoefficientsAspheriquesLameProche, nullptr>(TTroisCoefficients{}),
-        // The lens group's rows past those the file writes, and those of the forms whose file describes them by the
-        // instrument's values: a row the file may write one day holds what its line would take.
-        Elements<Groupe, &G::RayonGroupe, DansBorne<TBorne::Longueur>>(TLignesGroupe{}),
-        Elements<Groupe, &G::EpaisseurGroupe, DansBorne<TBorne::Longueur>>(TLignesGroupe{}),
-        Elements<Groupe, &G::DiametreGroupe, DansBorne<TBorne::Longueur>>(TLignesGroupe{}),
-        Elements<Groupe, &G::IndiceRougeGroupe, DansBorne<TBorne::Indice>>(TLignesGroupe{}),
-        Elements<Groupe, &G::IndiceVertGroupe, DansBorne<TBorne::Indice>>(TLignesGroupe{}),
-        Elements<Groupe, &G::IndiceBleuGroupe, DansBorne<TBorne::Indice>>(TLignesGroupe{}));
-    return valeurs;
-}
-
 std::vector<std::string> LignesFichierConception(bool exact)
 {
     TLignes l;
@@ -397,36 +226,11 @@ std::vector<std::string> LignesFichierConception(bool exact)
     EcritReglages(l);
     if (exact)
     {
-        // The values a read derives again, as they are: the reader stops after the tints, the replay of the copy
-        // puts them back.
+        // The values a read derives again, as they are, and those the file leaves out: the reader stops after the
+        // tints, the replay of the copy puts them back.
         l.Texte(TitreValeursExactes);
-        for (double TInstrument::*champ : ChampsReelsInstrument())
-            l.Reel(Instrument.*champ);
-        // The entry box's focal length stood here; copies written before still hold it, so its line stays.
-        l.Reel(0);
-        for (float TInstrument::*champ : ChampsSimplesInstrument())
-            l.Reel(Instrument.*champ);
-        // A failed solve is not tried again by the next refresh: the values it left stay. Nor does the solver run
-        // at all once a search has stopped, until a view command starts it again; the design kept the values of the
-        // last solve before the stop, which solving again would not give.
-        l.Entier(Systeme.CalculEchoue ? 1 : 0);
-        l.Entier(Systeme.CalculInterrompu ? 1 : 0);
-        for (const TValeurHorsFichier& valeur : ValeursHorsFichier())
-            l.Reel(valeur.Lit());
-        for (const auto& [valeurs, matiere] : PressesPapiers)
-        {
-            for (const float v : Edition.*valeurs)
-                l.Reel(v);
-            l.Texte(Edition.*matiere);
-        }
-        for (const std::string& matiere : Groupe.MatiereGroupe)
-            l.Texte(matiere);
-        for (auto indices : IndicesDispositif)
-            for (const float indice : Dispositif.*indices)
-                l.Reel(indice);
-        for (const std::string& matiere : Dispositif.MatiereDioptre)
-            l.Texte(matiere);
-        l.Texte(Etat.Journal.NomFichierOrigine);
+        for (const std::string& ligne : LignesValeursExactes())
+            l.Texte(ligne);
     }
     return l.Lignes;
 }

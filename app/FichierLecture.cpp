@@ -788,11 +788,21 @@ void Signale(TIssue issue)
     }
 }
 
+// The base copy and the one a recovery writes in its place are the program's own files, always written in
+// Windows-1252: they are read as such, whatever their bytes. A user's design file is read in the encoding its bytes
+// show.
+std::optional<TCodage> CodageDuFichier(const std::string& chemin)
+{
+    if (!chemin.empty() && (chemin == Etat.CheminCopieDeBase || chemin == Etat.CheminCopieDeBaseProvisoire))
+        return TCodage::Windows1252;
+    return std::nullopt;
+}
+
 // One pass over the file into the design, deriving each form's values or not. The error of opening the file, or
 // none, with the issue of the pass.
 TErreurFichier Parcourt(const TCopieConception& avant, const TModeLecture& mode, bool derive, TIssue& issue)
 {
-    auto fichier = Services().Fichiers->OuvreLecture(Etat.CheminDocument);
+    auto fichier = Services().Fichiers->OuvreLecture(Etat.CheminDocument, CodageDuFichier(Etat.CheminDocument));
     if (fichier->Erreur() != TErreurFichier::Aucune)
         return fichier->Erreur();
     TLecteur lecteur(*fichier);

@@ -4,6 +4,7 @@
 #include "app/Etat.h"
 #include "app/Messages.h"
 #include "app/Texte.h"
+#include "editing/Bornes.h"
 #include "editing/CodesJournal.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
@@ -12,7 +13,6 @@
 #include "platform/Services.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -227,7 +227,7 @@ void AjouteAuJournal()
         Etat.Journal.ValeurJournal = Etat.CheminDocument;
         // The design the journal starts from is that file's, as its replay names it.
         if (Etat.Journal.NombreEnregistrementsJournal == 0)
-            Etat.Journal.NomFichierOrigine = ExtraitNomFichier(Etat.CheminDocument);
+            NommeFichierOrigine(ExtraitNomFichier(Etat.CheminDocument));
     }
     std::int32_t& position = Edition.PositionJournal;
     std::int32_t& nombre = Etat.Journal.NombreEnregistrementsJournal;
@@ -384,7 +384,7 @@ void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
         const std::optional<double> v =
             NombreLisible(std::string_view(valeur).substr(debut, fin - debut), PolitiqueDialogue);
         debut = std::min(fin + 1, valeur.size());
-        if (!v || !std::isfinite(static_cast<float>(*v)))
+        if (!v || !TientEnSimple(*v))
         {
             lisible = false;
             return 0.0;
@@ -406,8 +406,10 @@ void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
     case IndexDepartLigneCopiee: ligne(d.LigneCopiee, d.MatiereCopiee); break;
     case IndexDepartLigneCopieeGroupe: ligne(d.LigneCopieeGroupe, d.MatiereCopieeGroupe); break;
     case IndexDepartEntierReserve:
+        // Read as the design file's line that keeps it is read, without a sign: a value the file could not hold
+        // would make every design saved from this journal one the program refuses.
         EtatSaisie.ErreurLecture = false;
-        d.EntierReserve = LitEntierSigne(valeur);
+        d.EntierReserve = LitEntier(valeur);
         lisible = !std::exchange(EtatSaisie.ErreurLecture, false);
         break;
     default: return;
@@ -416,6 +418,12 @@ void AppliqueDepartJournal(std::int32_t index, const std::string& valeur)
         return;
     Etat.Journal.Depart = d;
     RemetDepartJournal();
+}
+
+void NommeFichierOrigine(const std::string& nom)
+{
+    constexpr std::size_t LongueurMaximaleNomFichier = 255;
+    Etat.Journal.NomFichierOrigine = nom.size() <= LongueurMaximaleNomFichier ? nom : std::string();
 }
 
 void RemetDepartJournal()

@@ -104,6 +104,12 @@ void NoteDepartJournal();
 // Puts back the settings and the copied rows the journal started from over a new design's, as a replay from the
 // first record starts: undo and redo keep what the session had.
 void RemetDepartJournal();
+
+// Names the file the design's journal started from. A text longer than any file's name can be (255 bytes) names no
+// file: the journal is then left without one, as a design never read from a file is, and the heading and Save as
+// fall back as for such a design.
+void NommeFichierOrigine(const std::string& nom);
+
 // Takes a record of what the journal started from (a recovery reads it in the killed run's journal) and puts it back.
 void AppliqueDepartJournal(std::int32_t index, const std::string& valeur);
 

@@ -575,7 +575,7 @@ void RafraichitVue()
     }
     enCours = false;
     // The answers a replay found in the journal were for the computations it made and the one just done.
-    OublieReponsesJournal();
+    OublieReponsesDonnees();
     // After the user's change is shown, not before.
     CompleteInstantanes();
 }

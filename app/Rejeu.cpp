@@ -2,10 +2,9 @@
 #include "app/Rejeu.h"
 
 #include "app/CommandesFichier.h"
+#include "app/CopieExacte.h"
 #include "app/Effacement.h"
 #include "app/Etat.h"
-#include "app/FichierEcriture.h"
-#include "app/FichierFormat.h"
 #include "app/FichierLecture.h"
 #include "app/Instantanes.h"
 #include "app/Journal.h"
@@ -188,110 +187,12 @@ void RelitDispositif(const std::string& chemin, const TModeLecture& mode)
         Dispositif.TitreDispositif = TitreDispositifCombine(mode, ancien, Etat.Lecture.TitreDispositifLu);
 }
 
-// The range the form's section of a design file holds each value of the instrument to: a value with no line there is
-// held to nothing but being a number.
-struct TBornesSection
-{
-    std::vector<std::pair<double TInstrument::*, TBorne>> Reels;
-    std::vector<float TInstrument::*> Simples;
-
-    explicit TBornesSection(TTypeInstrument type, bool secondaireSurMenisque)
-    {
-        for (const TChampFichier& champ : ChampsInstrument(type, secondaireSurMenisque))
-            if (champ.Genre == TGenreChamp::Reel)
-                Reels.emplace_back(champ.Reel, BorneDuChamp(champ.Reel));
-            else if (champ.Genre == TGenreChamp::ReelSimple)
-                Simples.push_back(champ.Simple);
-    }
-
-    bool Accepte(double TInstrument::*champ, double v) const
-    {
-        const auto ligne =
-            std::find_if(Reels.begin(), Reels.end(), [champ](const auto& r) { return r.first == champ; });
-        return std::isfinite(v) && (ligne == Reels.end() || DansLaBorne(ligne->second, v));
-    }
-
-    bool Accepte(float TInstrument::*champ, double v) const
-    {
-        const bool ligne = std::find(Simples.begin(), Simples.end(), champ) != Simples.end();
-        return std::isfinite(static_cast<float>(v)) && (!ligne || DansLaBorne(TBorne::Longueur, v));
-    }
-};
-
-// The values of the instrument that an exact copy of a design carries after its tints, put back all together once
-// the read derived its own: the copy then reads back as the design it was written from. A value its field cannot hold,
-// or that its line in a design file would not take, is no value of a design the program wrote: the read's own stays.
-void RemetValeursExactes(const std::string& chemin)
-{
-    auto fichier = Services().Fichiers->OuvreLecture(chemin);
-    std::string ligne;
-    while (fichier->LitLigne(ligne))
-        if (ligne == TitreValeursExactes)
-            break;
-    if (ligne != TitreValeursExactes)
-        return;
-    std::vector<std::string> lignes;
-    while (fichier->LitLigne(ligne) && fichier->LigneTerminee())
-        lignes.push_back(ligne);
-    const auto reels = ChampsReelsInstrument();
-    const auto simples = ChampsSimplesInstrument();
-    const auto horsFichier = ValeursHorsFichier();
-    // Copies of earlier versions end without the solver's stop, without the values the file leaves out, without
-    // the copied rows, without the lens group's glasses, or without the device's media and the name of the file the
-    // journal started from.
-    // One line after the doubles is the place of a value the design no longer holds (the writer writes 0 there).
-    const std::size_t champs = reels.size() + 1 + simples.size();
-    const std::size_t nombres = champs + 2 + horsFichier.size();
-    const std::size_t matieresGroupe = nombres + LignesPressesPapiers + LignesMatieresGroupe;
-    const std::size_t complete = matieresGroupe + LignesMilieuxDispositif + LignesNomOrigine;
-    if (lignes.size() != champs + 1 && lignes.size() != champs + 2 && lignes.size() != nombres &&
-        lignes.size() != nombres + LignesPressesPapiers && lignes.size() != matieresGroupe && lignes.size() != complete)
-        return;
-    std::vector<double> valeurs;
-    for (std::size_t i = 0; i < std::min(lignes.size(), nombres); ++i)
-    {
-        // The copy keeps a zero's sign, which the number reader, for what is typed, drops. A line that is no number
-        // holds none.
-        const std::optional<double> v =
-            lignes[i] == "-0" ? std::optional<double>(-0.0) : NombreLisible(lignes[i], PolitiqueDialogue);
-        valeurs.push_back(v ? *v : std::numeric_limits<double>::quiet_NaN());
-    }
-    const TBornesSection bornes(Instrument.TypeInstrument, Instrument.SecondaireSurMenisque);
-    std::size_t k = 0;
-    for (double TInstrument::*champ : reels)
-        if (const double v = valeurs[k++]; bornes.Accepte(champ, v))
-            Instrument.*champ = v;
-    ++k;
-    for (float TInstrument::*champ : simples)
-        if (const double v = valeurs[k++]; bornes.Accepte(champ, v))
-            Instrument.*champ = static_cast<float>(v);
-    const auto drapeau = [](double v, bool& champ) {
-        if (std::isfinite(v))
-            champ = v != 0;
-    };
-    drapeau(valeurs[k++], Systeme.CalculEchoue);
-    if (k < valeurs.size())
-        drapeau(valeurs[k++], Systeme.CalculInterrompu);
-    if (k < valeurs.size())
-        for (const TValeurHorsFichier& valeur : horsFichier)
-            valeur.Ecrit(valeurs[k++]);
-    if (lignes.size() > nombres)
-        RemetPressesPapiers(std::span(lignes).subspan(nombres, LignesPressesPapiers));
-    if (lignes.size() > nombres + LignesPressesPapiers)
-        RemetMatieresGroupe(std::span(lignes).subspan(nombres + LignesPressesPapiers, LignesMatieresGroupe));
-    if (lignes.size() == complete)
-    {
-        RemetMilieuxDispositif(std::span(lignes).subspan(matieresGroupe, LignesMilieuxDispositif));
-        Etat.Journal.NomFichierOrigine = lignes.back();
-    }
-}
-
 void AppliqueLectureBase(const std::string& valeur)
 {
     // The base copy a recovery wrote stands for the document its journal started from: a name known for that
     // document stays.
     if (valeur != Etat.CheminCopieDeBase || Etat.Journal.NomFichierOrigine.empty())
-        Etat.Journal.NomFichierOrigine = ExtraitNomFichier(valeur);
+        NommeFichierOrigine(ExtraitNomFichier(valeur));
     if (RelitFichier(Etat.CheminCopieDeBase, ModeRemplaceDispo, false, false))
         RemetValeursExactes(Etat.CheminCopieDeBase);
     else
@@ -586,7 +487,7 @@ std::optional<TReponseDonnee> PrendReponseRejouee(TDemandeRecherche demande)
     return reponse;
 }
 
-void OublieReponsesJournal()
+void OublieReponsesDonnees()
 {
     ReponsesRejouees.clear();
 }
@@ -624,7 +525,7 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         RemetDepartJournal();
     }
     Etat.Journal.RejeuEnCours = true;
-    OublieReponsesJournal();
+    OublieReponsesDonnees();
     // Each command was followed by one refresh, which the caller makes after the last; a command's several records
     // had none between them.
     const std::vector<bool> entreCommandes =
@@ -664,7 +565,7 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
         // answer left by a file read that was undone and cut must not go to a later computation. Those in front of
         // a read are the read's own, which the window journals after the requests its set-ups made.
         if (!EstLectureFichier(enregistrements[position - debut].Code))
-            OublieReponsesJournal();
+            OublieReponsesDonnees();
         // Only while the records are still the journal's, and the design theirs; not in front of a read whose
         // answers wait, which a snapshot does not hold.
         if (Etat.Journal.Enregistrements.size() == taille && !Etat.Journal.LectureBaseEchouee &&

@@ -32,8 +32,8 @@ void AppliqueEnregistrement(const TEnregistrementJournal& enregistrement);
 // when the journal holds none for it. The answers wait there for the computations the replay makes and for the one of
 // the refresh after it.
 std::optional<TReponseDonnee> PrendReponseRejouee(TDemandeRecherche demande);
-// Forgets the answers no request took: they were for another computation.
-void OublieReponsesJournal();
+// Forgets the answers the user gave that no request took: they were for another computation.
+void OublieReponsesDonnees();
 
 // The codes replayed as nothing, their records kept in the journal: 9001 and 9002, which other versions wrote after a
 // homothety or an optimisation already recorded on its own.

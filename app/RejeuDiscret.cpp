@@ -122,7 +122,7 @@ public:
     ~TRejeuDiscret()
     {
         // The answers its last records held were for a computation it did not make.
-        OublieReponsesJournal();
+        OublieReponsesDonnees();
         RestaureConception(Conception_);
         EtatSaisie = EtatSaisie_;
         EtatFiche = EtatFiche_;

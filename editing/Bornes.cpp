@@ -4,6 +4,8 @@
 #include "optics/Sentinelles.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -31,6 +33,19 @@ bool DansLaBorne(TBorne borne, double valeur)
     return false;
 }
 
+bool TientEnSimple(double valeur)
+{
+    return std::abs(valeur) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool DansLaBorneSimple(TBorne borne, double valeur)
+{
+    return TientEnSimple(valeur) && DansLaBorne(borne, static_cast<float>(valeur));
+}
+
+namespace {
+
+// The range of the value a record carries under `code`; nothing for the records without one.
 std::optional<TBorne> BorneDuCode(std::int32_t code)
 {
     switch (code)
@@ -84,4 +99,30 @@ std::optional<TBorne> BorneDuCode(std::int32_t code)
     case SaisieIndiceBleuLame: return TBorne::Indice;
     default: return std::nullopt;
     }
+}
+
+// The codes whose field is a 32-bit one: the indices, the secondary's diameter (the Newton's and Houghton's flat
+// included), the distances of the plate and of the stop.
+bool ChampSimpleDuCode(std::int32_t code)
+{
+    switch (code)
+    {
+    case SaisieDiametreSecondaireNewton:
+    case SaisieDiametreSecondaireHoughton:
+    case CodeJournalDiametreSecondaire:
+    case SaisieDistanceDiaphragmeMiroirMaksutov:
+    case SaisieDistanceDiaphragmeMiroirKlevtsov:
+    case SaisieDistanceLameMiroir: return true;
+    default: return BorneDuCode(code) == TBorne::Indice;
+    }
+}
+
+} // namespace
+
+bool DansLaBorneDuCode(std::int32_t code, double valeur)
+{
+    const std::optional<TBorne> borne = BorneDuCode(code);
+    if (!borne)
+        return true;
+    return ChampSimpleDuCode(code) ? DansLaBorneSimple(*borne, valeur) : DansLaBorne(*borne, valeur);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 enum class TBorne
 {
@@ -22,8 +21,17 @@ enum class TBorne
     Indice
 };
 
+// Whether a value stored in a double-precision field is within the range.
 bool DansLaBorne(TBorne borne, double valeur);
 
-// The range of the value a record of the journal carries under `code` (a value of the instrument or a table cell, by
-// its store routine's code); nothing for the other records.
-std::optional<TBorne> BorneDuCode(std::int32_t code);
+// Whether a 32-bit field holds the value as a finite number. A value beyond that field's range would become infinite,
+// and converting it is undefined: it is judged before any conversion.
+bool TientEnSimple(double valeur);
+
+// Whether a value stored in a 32-bit field is within the range, judged as the field holds it: a value just under a
+// bound may round onto it (4.9999999999 becomes the index 5), which a design file holding it would refuse.
+bool DansLaBorneSimple(TBorne borne, double valeur);
+
+// Whether the value a record of the journal carries under `code` (a value of the instrument or a table cell, by its
+// store routine's code) is within the code's range, as the code's field holds it; true for the other records.
+bool DansLaBorneDuCode(std::int32_t code, double valeur);

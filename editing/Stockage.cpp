@@ -490,7 +490,7 @@ bool StockeValeur(std::int32_t codeJournal, double valeur)
     if (!std::isfinite(valeur))
         return false;
     // A value the entry box would have refused comes from no edit: a journal carrying one is not the user's.
-    if (const auto borne = BorneDuCode(codeJournal); borne && !DansLaBorne(*borne, valeur))
+    if (!DansLaBorneDuCode(codeJournal, valeur))
         return false;
     const TCopieCalcul avant;
     const std::int64_t remis = CalculsNonFinisRemis();

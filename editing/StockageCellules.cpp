@@ -252,11 +252,9 @@ bool StockeCellule(std::int32_t codeJournal, int ligne, double valeur)
     if (cellule.Genre == TGenreCellule::Aucun || cellule.Genre == TGenreCellule::Matiere ||
         !LigneDeCellule(cellule, ligne) || !std::isfinite(valeur))
         return false;
-    // Indices are kept in single precision, where a number beyond its range would become infinite.
-    if (cellule.Genre == TGenreCellule::Indice && !std::isfinite(static_cast<float>(valeur)))
-        return false;
-    // A value the entry box would have refused comes from no edit: a journal carrying one is not the user's.
-    if (const auto borne = BorneDuCode(codeJournal); borne && !DansLaBorne(*borne, valeur))
+    // A value the entry box would have refused comes from no edit: a journal carrying one is not the user's. Indices
+    // are judged as their single-precision field holds them.
+    if (!DansLaBorneDuCode(codeJournal, valeur))
         return false;
     // A value changed lets the computation try again what failed before, whichever way it was given.
     Systeme.CalculEchoue = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 enum class TCodage
@@ -63,8 +64,11 @@ public:
     virtual bool Supprime(const std::string& chemin) = 0;
     // Renames (a backup is a move, not a copy); an existing file of the new name is replaced.
     virtual bool Deplace(const std::string& ancien, const std::string& nouveau) = 0;
-    // Always returns a reader; when the file cannot be opened its Erreur() says why and LitLigne returns false.
-    virtual std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin) = 0;
+    // Always returns a reader; when the file cannot be opened its Erreur() says why and LitLigne returns false. The
+    // encoding is judged on the file's bytes, unless `codage` gives the one the program itself wrote the file in: a
+    // Windows-1252 text whose bytes happen to be valid UTF-8 ("TÃ©lescope") is then read as the text written.
+    virtual std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin,
+                                                        std::optional<TCodage> codage = std::nullopt) = 0;
     // Always returns a writer; when the file cannot be created its Erreur() says why and every call fails.
     // With cheminSauvegarde given (Remplace only), the previous target is kept under that name, replacing an older
     // one, when the new file takes its place.

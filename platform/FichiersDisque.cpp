@@ -43,7 +43,7 @@ TErreurFichier ErreurDe(int numero, TErreurFichier parDefaut)
 class TLectureDisque : public ILectureTexte
 {
 public:
-    explicit TLectureDisque(const std::string& chemin)
+    TLectureDisque(const std::string& chemin, std::optional<TCodage> codage)
     {
         // Not blocking: opening a named pipe would otherwise wait for a writer that may never come.
         const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -88,6 +88,11 @@ public:
         ::close(fd);
         if (octets.rfind("\xEF\xBB\xBF", 0) == 0)
             octets.erase(0, 3);
+        if (codage)
+        {
+            Texte = *codage == TCodage::Windows1252 ? Windows1252VersUtf8(octets) : octets;
+            return;
+        }
         // The encoding is judged on the complete lines: a write cut inside a character must not turn the lines
         // before it into another encoding. The unfinished last line, if any, follows them when it can.
         const std::size_t derniereFin = octets.find_last_of("\r\n");
@@ -373,9 +378,9 @@ bool TFichiersDisque::Deplace(const std::string& ancien, const std::string& nouv
     return ::rename(CheminNormalise(ancien).c_str(), CheminNormalise(nouveau).c_str()) == 0;
 }
 
-std::unique_ptr<ILectureTexte> TFichiersDisque::OuvreLecture(const std::string& chemin)
+std::unique_ptr<ILectureTexte> TFichiersDisque::OuvreLecture(const std::string& chemin, std::optional<TCodage> codage)
 {
-    return std::make_unique<TLectureDisque>(CheminNormalise(chemin));
+    return std::make_unique<TLectureDisque>(CheminNormalise(chemin), codage);
 }
 
 std::unique_ptr<IEcritureTexte> TFichiersDisque::OuvreEcriture(const std::string& chemin, TCodage codage,

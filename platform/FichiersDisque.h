@@ -15,7 +15,8 @@ public:
     bool Existe(const std::string& chemin) override;
     bool Supprime(const std::string& chemin) override;
     bool Deplace(const std::string& ancien, const std::string& nouveau) override;
-    std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin) override;
+    std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin,
+                                                std::optional<TCodage> codage = std::nullopt) override;
     std::unique_ptr<IEcritureTexte> OuvreEcriture(const std::string& chemin, TCodage codage, TModeEcriture mode,
                                                   const std::string& cheminSauvegarde) override;
 

@@ -4,6 +4,7 @@
 
 #include "app/AnnulerRefaire.h"
 #include "app/CommandesFichier.h"
+#include "app/CopieExacte.h"
 #include "app/Effacement.h"
 #include "app/Impression.h"
 #include "app/ListesFiche.h"
@@ -268,9 +269,9 @@ class TCopieDeBaseRefusee : public TFichiersDisque
 public:
     explicit TCopieDeBaseRefusee(std::string refusee) : Refusee(std::move(refusee)) {}
 
-    std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin) override
+    std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin, std::optional<TCodage> codage) override
     {
-        return TFichiersDisque::OuvreLecture(chemin == Etat.CheminCopieDeBaseProvisoire ? Refusee : chemin);
+        return TFichiersDisque::OuvreLecture(chemin == Etat.CheminCopieDeBaseProvisoire ? Refusee : chemin, codage);
     }
 
 private:
@@ -598,16 +599,17 @@ TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
         EXPECT_EQ(Edition.MatiereCopieeGroupe, copiees.MatiereCopieeGroupe);
     }
 
-    // Copies written before the device's media and the name of the file first read, before the lens group's
-    // glasses, and before the copied rows.
-    const std::size_t milieux = LignesMilieuxDispositif + LignesNomOrigine;
-    for (const std::size_t absentes :
-         {milieux, milieux + LignesMatieresGroupe, milieux + LignesMatieresGroupe + LignesPressesPapiers})
+    // Copies of every version written before: before the device's media and the name of the file first read, before
+    // the lens group's glasses, before the copied rows, before the values no file line holds, before the solver's
+    // stop.
+    const std::span<const std::size_t> longueurs = LongueursValeursExactes();
+    for (std::size_t version = 0; version + 1 < longueurs.size(); ++version)
     {
+        const std::size_t absentes = longueurs.back() - longueurs[version];
         SCOPED_TRACE(absentes);
         std::vector<std::string> copie = LignesFichierConception(true);
         copie.resize(copie.size() - absentes);
-        EcritFichier(Etat.CheminCopieDeBase, copie);
+        EcritCopie(Etat.CheminCopieDeBase, copie);
         ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
         std::vector<std::string> relue = LignesFichierConception(true);
         relue.resize(relue.size() - absentes);
@@ -629,7 +631,7 @@ TEST_F(ConceptionDesEnregistrements, UneCopieQuiTientLaFocaleDeLaBoiteSeRelit)
     std::string& place = *(titre + static_cast<std::ptrdiff_t>(ChampsReelsInstrument().size()) + 1);
     ASSERT_EQ(place, "0");
     place = "1234.5";
-    EcritFichier(Etat.CheminCopieDeBase, copie);
+    EcritCopie(Etat.CheminCopieDeBase, copie);
     ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
     EXPECT_EQ(Ecarts(LignesFichierConception(true), attendue), "");
     OublieRecuperation();

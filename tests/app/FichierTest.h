@@ -8,6 +8,7 @@
 #include "app/FichierLecture.h"
 #include "app/Journal.h"
 #include "editing/Nombres.h"
+#include "platform/Codage.h"
 #include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "support/Formes.h"
@@ -46,6 +47,15 @@ protected:
         std::ofstream fichier(chemin, std::ios::binary);
         for (const std::string& ligne : lignes)
             fichier << ligne << "\r\n";
+    }
+
+    // Writes the lines as the program writes its own copy of a design: in Windows-1252, each followed by CR LF.
+    static void EcritCopie(const std::string& chemin, const std::vector<std::string>& lignes)
+    {
+        std::vector<std::string> octets;
+        for (const std::string& ligne : lignes)
+            octets.push_back(Utf8VersWindows1252(ligne));
+        EcritFichier(chemin, octets);
     }
 
     static std::string Octets(const std::string& chemin)

@@ -180,9 +180,9 @@ public:
     {
         return Continue() && Disque.Deplace(ancien, nouveau);
     }
-    std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin) override
+    std::unique_ptr<ILectureTexte> OuvreLecture(const std::string& chemin, std::optional<TCodage> codage) override
     {
-        return Disque.OuvreLecture(chemin);
+        return Disque.OuvreLecture(chemin, codage);
     }
     std::unique_ptr<IEcritureTexte> OuvreEcriture(const std::string& chemin, TCodage codage, TModeEcriture mode,
                                                   const std::string& sauvegarde) override

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -24,6 +25,24 @@ struct TPlace
     std::size_t Alignement = 0;
 };
 
+// Another value of the value's kind.
+template <class V>
+void ChangeValeur(V& v)
+{
+    if constexpr (std::is_same_v<V, std::string>)
+        v += v.empty() ? "F2" : "2";
+    else if constexpr (std::is_same_v<V, bool>)
+        v = !v;
+    else if constexpr (std::is_same_v<V, TTypeInstrument>)
+        v = v == TTypeInstrument::Newton ? TTypeInstrument::Cassegrain : TTypeInstrument::Newton;
+    else if constexpr (std::is_integral_v<V>)
+        v = static_cast<V>(v + 1);
+    else if (std::abs(v) >= static_cast<V>(1e19))
+        v = static_cast<V>(37.5);
+    else
+        v = static_cast<V>(v + (v < 0 ? -0.25 : 0.25));
+}
+
 class TListe
 {
 public:
@@ -32,20 +51,33 @@ public:
     {
         Place(nom, v);
         Ecrit(nom, v);
+        Changeable(nom, v);
     }
     template <class V, std::size_t N>
     void Tableau(const std::string& nom, const std::array<V, N>& valeurs)
     {
         Place(nom, valeurs);
         for (std::size_t k = 0; k < N; ++k)
+        {
             Ecrit(nom + "[" + std::to_string(k) + "]", valeurs[k]);
+            Changeable(nom + "[" + std::to_string(k) + "]", valeurs[k]);
+        }
     }
 
     std::vector<std::string> Champs;
+    std::vector<TValeurEnregistree> Valeurs;
     // The values listed so far, an array as one.
     std::vector<TPlace> Places;
 
 private:
+    // The records listed are the program's own, which are not constant: the lister only reads them.
+    template <class V>
+    void Changeable(const std::string& nom, const V& v)
+    {
+        V* valeur = const_cast<V*>(std::addressof(v));
+        Valeurs.push_back({nom, [valeur] { ChangeValeur(*valeur); }});
+    }
+
     template <class V>
     void Place(const std::string& nom, const V& v)
     {
@@ -369,6 +401,14 @@ std::vector<std::string> EnregistrementsIncompletementListes()
         for (std::string& faute : FautesDeListe(e))
             fautes.push_back(std::move(faute));
     return fautes;
+}
+
+std::vector<TValeurEnregistree> ValeursEnregistrements()
+{
+    TListe l;
+    for (const TEnregistrementListe& e : Enregistrements)
+        e.Liste(l);
+    return std::move(l.Valeurs);
 }
 
 std::vector<std::string> ChampsEnregistrements()

@@ -1,0 +1,381 @@
+// The program's own exact copy of a design, which a recovery writes and the next recovery reads: every value the
+// designs are compared by comes back from it, and a damaged copy or journal gives, from both starts of a recovery, one
+// design that the file saved from it opens again as.
+#include "JournalTest.h"
+
+#include "app/CopieExacte.h"
+#include "editing/CodesJournal.h"
+#include "optics/DefautsTypes.h"
+#include "optics/Notifications.h"
+#include "platform/Format.h"
+#include "sheet/ControlesBlocs.h"
+#include "support/Enregistrements.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+using T = TTypeInstrument;
+
+class CopieExacte : public JournalTest
+{
+protected:
+    void SetUp() override
+    {
+        JournalTest::SetUp();
+        // A focus search that would ask stops: every path to the design stops it alike.
+        Notifications.DemandeDistanceFoyerDioptre = [] { return false; };
+        Notifications.DemandeDecalageFoyer = [] { return false; };
+    }
+
+    // The whole design after the refresh that follows a change: its file, its exact copy (the copied rows and the
+    // name of the file first read included) and every field of its records.
+    static std::vector<std::string> Entiere()
+    {
+        ConceptionRafraichie();
+        return ConceptionEntiere();
+    }
+
+    // What a recovery left that the next one would take for its own.
+    static void OublieRecuperation()
+    {
+        Etat.CheminAffiche.clear();
+        Edition.PositionJournal = 0;
+    }
+
+    // The design's exact copy written in place of the base copy, as the program writes it.
+    static void RemplaceCopie(const std::vector<std::string>& lignes) { EcritCopie(Etat.CheminCopieDeBase, lignes); }
+};
+
+// The values of the records the guard changes: each value of a field, and of an array the first elements, the last row
+// of its table and the two after it, and the table's last elements, where earlier copies forgot a value.
+bool Echantillonnee(const std::string& nom)
+{
+    const std::size_t crochet = nom.find('[');
+    if (crochet == std::string::npos)
+        return true;
+    const std::size_t k = std::stoul(nom.substr(crochet + 1));
+    std::size_t n = 0;
+    std::size_t derniere = 0;
+    if (nom.starts_with("Groupe."))
+        std::tie(n, derniere) = std::pair(Groupe.NombreDioptresGroupe, NombreMaxDioptresGroupe);
+    else if (nom.starts_with("Dispositif."))
+        std::tie(n, derniere) = std::pair(Dispositif.NombreDioptres, NombreMaxDioptres + 1);
+    else
+        return true;
+    return k <= 1 || k == n || k == n + 1 || k == n + 2 || k + 1 >= derniere;
+}
+
+// Every value the designs are compared by, each with a change of it: the fields of the records, the rows the row
+// commands copied, and the name of the file the journal started from.
+std::vector<TValeurEnregistree> ValeursComparees()
+{
+    std::vector<TValeurEnregistree> valeurs;
+    for (TValeurEnregistree& v : ValeursEnregistrements())
+        if (Echantillonnee(v.Nom))
+            valeurs.push_back(std::move(v));
+    // The primary's radius changes with its powers, on every path the window has.
+    for (TValeurEnregistree& v : valeurs)
+        if (v.Nom == "Instrument.RayonCourburePrimaire")
+            v.Change = [] {
+                TInstrument& i = Instrument;
+                i.RayonCourburePrimaire += 0.25;
+                i.RayonPrimaireCube = std::pow(i.RayonCourburePrimaire, 3);
+                i.RayonPrimairePuissance5 = std::pow(i.RayonCourburePrimaire, 5);
+            };
+    for (auto [nom, ligne, matiere] :
+         {std::tuple("Edition.LigneCopiee", &Edition.LigneCopiee, &Edition.MatiereCopiee),
+          std::tuple("Edition.LigneCopieeGroupe", &Edition.LigneCopieeGroupe, &Edition.MatiereCopieeGroupe)})
+    {
+        for (std::size_t k = 0; k < ligne->size(); ++k)
+            valeurs.push_back({std::string(nom) + "[" + std::to_string(k) + "]", [ligne, k] { (*ligne)[k] += 0.25f; }});
+        valeurs.push_back({std::string(nom) + " matiere", [matiere] { *matiere += "F2"; }});
+    }
+    valeurs.push_back({"Journal.NomFichierOrigine", [] { Etat.Journal.NomFichierOrigine = "autre.qvd"; }});
+    return valeurs;
+}
+
+// The values whose change alone the window never gives, each with why: no copy need carry such a change.
+struct TValeurJamaisSeule
+{
+    const char* Champ;
+    // Whether the value named (element k of an array) is never changed alone on the design at hand.
+    bool (*Jamais)(std::size_t k);
+    const char* Raison;
+};
+const TValeurJamaisSeule ValeursJamaisSeules[] = {
+    {"Instrument.NomInstrument", [](std::size_t) { return true; },
+     "the form's name is the type list's or its file section's, and comes with its type"},
+    {"Instrument.TypeInstrument", [](std::size_t) { return true; },
+     "a form is chosen on a blank sheet only, and comes with its own values"},
+    {"Instrument.SecondaireSurMenisque",
+     [](std::size_t) { return !FormePossede(Instrument.TypeInstrument, TControleBloc::CheckBox1); },
+     "only the Maksutov-Cassegrain's check box sets it"},
+    {"Instrument.ChampCourbe",
+     [](std::size_t) { return !FormePossede(Instrument.TypeInstrument, TControleBloc::BoutonChampCourbe); },
+     "only the forms with its button set it, and their file keeps it"},
+    {"Groupe.NombreDioptresGroupe",
+     [](std::size_t) { return !FormePossede(Instrument.TypeInstrument, TControleBloc::TableauKlevtsov); },
+     "the group's rows are counted by its table, which the form shows or not"},
+    {"Validite.SansSecondaire", [](std::size_t) { return Instrument.TypeInstrument != T::SchmidtCassegrain; },
+     "the Schmidt-Cassegrain's checks alone set it; a form chosen or read starts with it clear"},
+    {"Dispositif.RayonDioptre", [](std::size_t k) { return k == 0 || std::cmp_greater(k, Dispositif.NombreDioptres); },
+     "no command leaves a length past the device's last row: those that shorten the table clear the rows they free"},
+    {"Dispositif.EpaisseurDioptre",
+     [](std::size_t k) { return k == 0 || std::cmp_greater(k, Dispositif.NombreDioptres); }, "as the radius"},
+    {"Dispositif.DiametreDioptre",
+     [](std::size_t k) { return k == 0 || std::cmp_greater(k, Dispositif.NombreDioptres); }, "as the radius"},
+};
+
+const TValeurJamaisSeule* JamaisSeule(const std::string& nom)
+{
+    const std::size_t crochet = nom.find('[');
+    const std::string champ = nom.substr(0, crochet);
+    const std::size_t k = crochet == std::string::npos ? 0 : std::stoul(nom.substr(crochet + 1));
+    for (const TValeurJamaisSeule& v : ValeursJamaisSeules)
+        if (champ == v.Champ && v.Jamais(k))
+            return &v;
+    return nullptr;
+}
+
+// Every value the designs are compared by comes back from the exact copy. A complete design, differing from it in one
+// value alone as the window could have changed it, is written as the copy a recovery reads; recovered from the journal
+// that reads it, then from the copy that recovery wrote, it is the same design: a value the copy forgot, or puts back
+// in another field, is named. The two designs: a Klevtsov-Cassegrain and its lens, whose lens group has a table, and
+// a Newton with an eyepiece, which has no lens group but an afocal search.
+TEST_F(CopieExacte, ChaqueValeurCompareeRevientDesDeuxRecuperations)
+{
+    const struct
+    {
+        T Forme;
+        bool AvecDispositif;
+        void (*Retouche)();
+    } conceptions[] = {
+        {T::KlevtsovCassegrain, true, nullptr},
+        {T::Newton, false, PoseOculairePlanConvexe},
+    };
+    std::set<const TValeurJamaisSeule*> servies;
+    for (const auto& c : conceptions)
+    {
+        SCOPED_TRACE(NomTypeInstrument(c.Forme));
+        OuvreBase(c.Forme, c.AvecDispositif, c.Retouche);
+        const std::vector<std::string> complete = Entiere();
+        const TCopieConception conception = CopieConception();
+        const std::string origine = Etat.Journal.NomFichierOrigine;
+        int revenues = 0;
+        for (const TValeurEnregistree& valeur : ValeursComparees())
+        {
+            SCOPED_TRACE(valeur.Nom);
+            RestaureConception(conception);
+            Etat.Journal.NomFichierOrigine = origine;
+            valeur.Change();
+            const std::vector<std::string> changee = Entiere();
+            // A value the refresh computes again was no change of the design.
+            if (Ecarts(changee, complete).empty())
+                continue;
+            if (const TValeurJamaisSeule* jamais = JamaisSeule(valeur.Nom))
+            {
+                servies.insert(jamais);
+                continue;
+            }
+            RemplaceCopie(LignesFichierConception(true));
+            for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+            {
+                SCOPED_TRACE(recuperation);
+                ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+                EXPECT_EQ(Ecarts(Entiere(), changee), "");
+            }
+            OublieRecuperation();
+            ++revenues;
+        }
+        EXPECT_GT(revenues, 0);
+    }
+    // The list holds no value that comes back after all.
+    for (const TValeurJamaisSeule& v : ValeursJamaisSeules)
+        EXPECT_TRUE(servies.contains(&v)) << v.Champ;
+}
+
+// The lines of the exact copy of the design, that of the value set to `marque` (the only one holding it) reading
+// `texte` instead: a value the design's fields could not hold that way.
+std::vector<std::string> CopieAbimee(double marque, const char* texte)
+{
+    std::vector<std::string> lignes = LignesFichierConception(true);
+    const auto exactes = std::find(lignes.begin(), lignes.end(), TitreValeursExactes);
+    if (texte == nullptr)
+        return lignes;
+    const auto place = std::find(exactes, lignes.end(), FormateExact(marque));
+    EXPECT_NE(place, lignes.end());
+    EXPECT_EQ(std::find(place + 1, lignes.end(), FormateExact(marque)), lignes.end());
+    if (place != lignes.end())
+        *place = texte;
+    return lignes;
+}
+
+// A name longer than a file's can be.
+const std::string NomDeDeuxMega = std::string(2'000'000, 'n') + ".qvd";
+
+void SansNomDOrigine()
+{
+    EXPECT_EQ(Etat.Journal.NomFichierOrigine, "");
+    EXPECT_EQ(Etat.NomEnregistrement, Etat.CheminCopieDeBase);
+}
+
+// Damaged copies and journals (a fuzzer reduced them): each gives the same design from both starts of a recovery,
+// the first replaying the journal, the second reading the copy the first wrote, and the file saved from that design
+// opens again without a message as the same design. A value the design could not have held is not taken: the field
+// keeps what the file's lines give.
+TEST_F(CopieExacte, UneCopieOuUnJournalAbimeDonneUneConceptionQueSonFichierRedonne)
+{
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        bool AvecDispositif = true;
+        // Records appended to the journal, where a damaged journal puts them.
+        std::vector<TEnregistrementJournal> Enregistrements = {};
+        // The design the copy holds, written as the copy a recovery reads; none keeps the copy of the file first read.
+        void (*Pose)() = nullptr;
+        // The value Pose set to Marque, its line reading this instead.
+        double Marque = 0;
+        const char* Texte = nullptr;
+        // The journal's lines, changed as a damaged journal has them.
+        void (*AbimeJournal)(std::vector<std::string>& lignes) = nullptr;
+        // What the design recovered holds, once and twice.
+        void (*Verifie)() = nullptr;
+    } cas[] = {
+        // The design file's line of the reserved integer takes no sign.
+        {.Nom = "entier reserve negatif au depart",
+         .Forme = T::Newton,
+         .Enregistrements = {{CodeJournalDepart, IndexDepartEntierReserve, "-1"}},
+         .Verifie = [] { EXPECT_EQ(Reglages.EntierReserve, 0); }},
+        // Values just under a bound that become it in single precision, which the file's line then refuses.
+        {.Nom = "indice d'un milieu du dispositif apres ses rangees juste sous 5",
+         .Forme = T::Newton,
+         .Pose = [] { Dispositif.IndiceVert[5] = 1.640625f; },
+         .Marque = 1.640625,
+         .Texte = "4,9999999999",
+         .Verifie = [] { EXPECT_EQ(Dispositif.IndiceVert[5], 0); }},
+        {.Nom = "indice du milieu de la premiere rangee du dispositif juste sous 5",
+         .Forme = T::Newton,
+         .Pose = [] { Dispositif.IndiceVert[2] = 1.640625f; },
+         .Marque = 1.640625,
+         .Texte = "4,9999999999",
+         .Verifie = [] { EXPECT_EQ(Dispositif.IndiceVert[2], 1.640625f); }},
+        {.Nom = "indice d'une rangee du groupe d'une lunette juste sous 5",
+         .Forme = T::Lunette,
+         .Pose = [] { Groupe.IndiceVertGroupe[2] = 1.640625f; },
+         .Marque = 1.640625,
+         .Texte = "4,9999999999",
+         .Verifie = [] { EXPECT_EQ(Groupe.IndiceVertGroupe[2], 1.640625f); }},
+        {.Nom = "distance de la lame d'un Schmidt-Cassegrain juste sous 1000000",
+         .Forme = T::SchmidtCassegrain,
+         .Pose = [] { Instrument.DistanceLameMiroir = 321.5f; },
+         .Marque = 321.5,
+         .Texte = "999999,97",
+         .Verifie = [] { EXPECT_LT(Instrument.DistanceLameMiroir, 1e6f); }},
+        {.Nom = "indice rouge tape juste sous 5",
+         .Forme = T::Newton,
+         .Enregistrements = {{SaisieIndiceRouge, 1, "4.9999999"}},
+         .Verifie = [] { EXPECT_EQ(Dispositif.IndiceRouge[2], 1.51432f); }},
+        // A copied row that no single-precision cell holds is dropped whole.
+        {.Nom = "ligne copiee a 1E300",
+         .Forme = T::Newton,
+         .Pose = [] { Edition.LigneCopiee = {1, 1.640625f, 5, 30, 1.5f, 1.5f, 1.5f}; },
+         .Marque = 1.640625,
+         .Texte = "1E300",
+         .Verifie = [] { EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{}); }},
+        {.Nom = "ligne copiee a 1E39",
+         .Forme = T::Newton,
+         .Pose = [] { Edition.LigneCopiee = {1, 1.640625f, 5, 30, 1.5f, 1.5f, 1.5f}; },
+         .Marque = 1.640625,
+         .Texte = "1E39",
+         .Verifie = [] { EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{}); }},
+        // No button curves a Schmidt-Cassegrain's field, and its file has no line for it.
+        {.Nom = "champ courbe d'un Schmidt-Cassegrain",
+         .Forme = T::SchmidtCassegrain,
+         .Pose = [] { Instrument.ChampCourbe = true; },
+         .Verifie = [] { EXPECT_FALSE(Instrument.ChampCourbe); }},
+        // A Newton's mirror is its focal length's: the powers of its radius follow it.
+        {.Nom = "cube du rayon d'un Newton a 5",
+         .Forme = T::Newton,
+         .Pose = [] { Instrument.RayonPrimaireCube = 5; },
+         .Verifie = [] { EXPECT_EQ(Instrument.RayonPrimaireCube, std::pow(Instrument.RayonCourburePrimaire, 3)); }},
+        // Without a device to place, the position is the search's start, which the position's line holds to its
+        // range.
+        {.Nom = "depart de la recherche d'un Cassegrain a -1000000",
+         .Forme = T::Cassegrain,
+         .AvecDispositif = false,
+         .Pose = [] { Systeme.DistanceFoyerDioptreDepart = -1e6; },
+         .Verifie = [] { EXPECT_GT(Systeme.DistanceFoyerDioptreDepart, -1e6); }},
+        // The copy is the program's own file in Windows-1252, whatever its bytes would be in UTF-8.
+        {.Nom = "nom d'origine qui se lirait en UTF-8",
+         .Forme = T::Lunette,
+         .Pose = [] { Etat.Journal.NomFichierOrigine = "TÃ©lescope.qvd"; },
+         .Verifie = [] { EXPECT_EQ(Etat.Journal.NomFichierOrigine, "TÃ©lescope.qvd"); }},
+        // A name no file can have names none: the heading falls back as for a design never read from a file.
+        {.Nom = "nom d'origine de 2 Mo dans la copie",
+         .Forme = T::Newton,
+         .Pose = [] { Etat.Journal.NomFichierOrigine = NomDeDeuxMega; },
+         .Verifie = SansNomDOrigine},
+        {.Nom = "nom d'origine de 2 Mo dans le journal",
+         .Forme = T::Newton,
+         .AbimeJournal =
+             [](std::vector<std::string>& lignes) {
+                 for (std::string& ligne : lignes)
+                     if (ligne.ends_with("base.qvd"))
+                         ligne = "/tmp/" + NomDeDeuxMega;
+             },
+         .Verifie = SansNomDOrigine},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(c.Forme, c.AvecDispositif);
+        if (c.Pose != nullptr)
+        {
+            ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+            OublieRecuperation();
+            c.Pose();
+            RemplaceCopie(CopieAbimee(c.Marque, c.Texte));
+        }
+        for (const TEnregistrementJournal& e : c.Enregistrements)
+            AjouteEnregistrement(e);
+        if (c.AbimeJournal != nullptr)
+        {
+            std::vector<std::string> journal = LignesJournal();
+            c.AbimeJournal(journal);
+            std::ofstream fichier(Etat.CheminJournal, std::ios::binary);
+            for (const std::string& ligne : journal)
+                fichier << ligne << "\n";
+        }
+        std::vector<std::string> premiere;
+        for (const char* recuperation : {"premiere recuperation", "seconde recuperation"})
+        {
+            SCOPED_TRACE(recuperation);
+            ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+            c.Verifie();
+            if (premiere.empty())
+                premiere = Entiere();
+            else
+                EXPECT_EQ(Ecarts(Entiere(), premiere), "");
+        }
+        const std::vector<std::string> fichier = LignesFichierConception();
+        Etat.CheminDocument = Chemin("abimee.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        Services.Question.Posees.clear();
+        EXPECT_TRUE(Ouvre(Chemin("abimee.qvd")));
+        EXPECT_EQ(Boites(), std::vector<std::string>{});
+        ConceptionRafraichie();
+        EXPECT_EQ(Ecarts(LignesFichierConception(), fichier), "");
+        OublieRecuperation();
+    }
+}
+
+} // namespace
