@@ -428,7 +428,7 @@ void FicheBoxDistanceMouseUp(int x, int y)
     {
         Edition.AMettreAJour = true;
         PortsEdition.RafraichitVue();
-        rendue = PortsClicsFiche.RendDistanceEtoileRefusee();
+        rendue = PortsClicsFiche.RemetDistanceEtoileSiRefusee();
         nouvelle = Reglages.DistanceAxeEtoile;
         Edition.AMettreAJour = true;
     }

@@ -27,10 +27,10 @@ struct TPortsClicsFiche
     // Before the star distance changes: the single star forgets its last traced distance's message, and takes the
     // present distance as the last one known to work.
     void (*PrepareDistanceEtoile)() = [] { CrochetAbsent("PortsClicsFiche.PrepareDistanceEtoile"); };
-    // Whether, since then, the single star said that its chief ray can no longer pass: the last distance known to work
-    // is then put back.
-    bool (*RendDistanceEtoileRefusee)() = [] {
-        CrochetAbsent("PortsClicsFiche.RendDistanceEtoileRefusee");
+    // Whether, since then, the single star refused the distance, its chief ray no longer passing: the last distance
+    // known to work is then put back.
+    bool (*RemetDistanceEtoileSiRefusee)() = [] {
+        CrochetAbsent("PortsClicsFiche.RemetDistanceEtoileSiRefusee");
         return false;
     };
 };

@@ -529,7 +529,7 @@ void RegleDistanceEtoile()
     // and puts back the last distance that passed, which alone is kept. A refused distance is no change of the design.
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
-    if (PortsClicsFiche.RendDistanceEtoileRefusee())
+    if (PortsClicsFiche.RemetDistanceEtoileSiRefusee())
         EtatSaisie.DistanceEtoileRendue = true;
     // Drawn again, at the distance kept.
     Edition.AMettreAJour = true;
