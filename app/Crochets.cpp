@@ -266,7 +266,7 @@ void InstalleCrochets()
         .AfficheVueTableau = [] { Etat.VueCourante = TVue::Tableau; },
         .PasDistanceDispositif = [] { return EtatCoupes.PasDistanceDispositif; },
         .PrepareDistanceEtoile = PrepareDistanceEtoile,
-        .RendDistanceEtoileRefusee = RendDistanceEtoileRefusee,
+        .RemetDistanceEtoileSiRefusee = RemetDistanceEtoileSiRefusee,
     };
     PortsListes = TPortsListes{.CreeNouveauDocument = CreeNouveauDocument};
     PortsCatalogue = TPortsCatalogue{

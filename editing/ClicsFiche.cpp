@@ -373,12 +373,34 @@ void OuvreBoiteDistanceEtoile()
     OuvreSaisieDistanceAxeEtoile();
 }
 
+void PoseDistanceEtoile(double distance, double avant)
+{
+    PortsClicsFiche.PrepareDistanceEtoile();
+    Reglages.DistanceAxeEtoile = distance;
+    Edition.AMettreAJour = true;
+    PortsEdition.RafraichitVue();
+    if (PortsClicsFiche.RemetDistanceEtoileSiRefusee())
+    {
+        // Drawn again at the distance kept. The keys typed next go to that distance, not to the value the refresh
+        // opened on the sheet, nor to a field refused before, which the next-field routine would reopen.
+        Edition.AMettreAJour = true;
+        PortsEdition.RafraichitVue();
+        EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
+        OuvreBoiteDistanceEtoile();
+        return;
+    }
+    if (Reglages.DistanceAxeEtoile == avant)
+        return;
+    // The view shows the distance already: the refresh after the record only brings save, undo and redo up to date.
+    PortsEdition.AjouteAuJournal({SaisieDistanceAxeEtoile, 0, FormateGeneral(Reglages.DistanceAxeEtoile)});
+    PortsEdition.RafraichitVue();
+}
+
 void FicheBoxDistanceMouseUp(int x, int y)
 {
     const bool dispositif = VueDispositif();
     const bool etoile = BoiteDistanceEtoile();
     PortsClicsFiche.PrepareDistanceEtoile();
-    const double ancienne = dispositif ? Reglages.DistanceAxeImage : Reglages.DistanceAxeEtoile;
     if (x < DebutFlechesDistance)
     {
         if (dispositif)
@@ -393,55 +415,44 @@ void FicheBoxDistanceMouseUp(int x, int y)
         {
             OuvreBoiteDistanceEtoile();
         }
+        PortsEdition.RafraichitVue();
+        return;
     }
-    else
+    if (EtatSaisie.Saisie.Visible)
+        ValideSaisie();
+    EtatSaisie.Saisie.Visible = false;
+    EtatFiche.Controles.Spinup.Visible = false;
+    EtatFiche.Controles.SpinDown.Visible = false;
+    const bool monte = y < BasFlecheHaute;
+    // The step is taken from the distance the box holds once the commit above took what it typed.
+    if (dispositif)
     {
-        if (EtatSaisie.Saisie.Visible)
-            ValideSaisie();
-        EtatSaisie.Saisie.Visible = false;
-        EtatFiche.Controles.Spinup.Visible = false;
-        EtatFiche.Controles.SpinDown.Visible = false;
-        const bool monte = y < BasFlecheHaute;
-        if (dispositif)
-            Reglages.DistanceAxeImage += (monte ? 1 : -1) * PortsClicsFiche.PasDistanceDispositif();
-        else if (etoile && monte)
+        const float ancienne = Reglages.DistanceAxeImage;
+        Reglages.DistanceAxeImage += (monte ? 1 : -1) * PortsClicsFiche.PasDistanceDispositif();
+        if (Reglages.DistanceAxeImage != ancienne)
         {
-            Reglages.DistanceAxeEtoile += Reglages.PasBoiteDistance;
-            // A Maksutov's star is kept inside its fully illuminated field: the step is taken back.
+            PortsEdition.AjouteAuJournal({SaisieDistanceAxeImage, Reglages.RayonsLumineuxTraces ? 1 : 0,
+                                          FormateGeneral(Reglages.DistanceAxeImage)});
+            Edition.AMettreAJour = true;
+        }
+    }
+    else if (etoile)
+    {
+        const double ancienne = Reglages.DistanceAxeEtoile;
+        double nouvelle = std::max(ancienne - Reglages.PasBoiteDistance, 0.0);
+        if (monte)
+        {
+            nouvelle = ancienne + Reglages.PasBoiteDistance;
+            // A Maksutov's star is kept inside its fully illuminated field: the step is not taken.
             const std::optional<float> limite =
                 Instrument.TypeInstrument == F::Maksutov ? LimiteMaksutov() : std::nullopt;
-            if (limite && Reglages.DistanceAxeEtoile > *limite)
-                Reglages.DistanceAxeEtoile -= Reglages.PasBoiteDistance;
+            if (limite && nouvelle > *limite)
+                nouvelle = ancienne;
         }
-        else if (etoile)
-        {
-            Reglages.DistanceAxeEtoile -= Reglages.PasBoiteDistance;
-            if (Reglages.DistanceAxeEtoile < 0)
-                Reglages.DistanceAxeEtoile = 0;
-        }
-    }
-    double nouvelle = dispositif ? Reglages.DistanceAxeImage : Reglages.DistanceAxeEtoile;
-    // A star's step is judged by its view before it is journaled, as a typed distance is: a step past what the chief
-    // ray can reach is put back, with its message, and leaves no record.
-    bool rendue = false;
-    if (etoile && nouvelle != ancienne)
-    {
-        Edition.AMettreAJour = true;
-        PortsEdition.RafraichitVue();
-        rendue = PortsClicsFiche.RendDistanceEtoileRefusee();
-        nouvelle = Reglages.DistanceAxeEtoile;
-        Edition.AMettreAJour = true;
-    }
-    if (nouvelle != ancienne)
-    {
-        PortsEdition.AjouteAuJournal({dispositif ? SaisieDistanceAxeImage : SaisieDistanceAxeEtoile,
-                                      dispositif && Reglages.RayonsLumineuxTraces ? 1 : 0, FormateGeneral(nouvelle)});
-        Edition.AMettreAJour = true;
+        if (nouvelle != ancienne)
+            return PoseDistanceEtoile(nouvelle, ancienne);
     }
     PortsEdition.RafraichitVue();
-    // After the message, the keys go to the distance put back, as after a typed distance the view refused.
-    if (rendue)
-        OuvreBoiteDistanceEtoile();
 }
 
 void FicheCaseArlMouseDown(int x, int y)

@@ -27,10 +27,10 @@ struct TPortsClicsFiche
     // Before the star distance changes: the single star forgets its last traced distance's message, and takes the
     // present distance as the last one known to work.
     void (*PrepareDistanceEtoile)() = [] { CrochetAbsent("PortsClicsFiche.PrepareDistanceEtoile"); };
-    // Whether, since then, the single star said that its chief ray can no longer pass: the last distance known to work
-    // is then put back.
-    bool (*RendDistanceEtoileRefusee)() = [] {
-        CrochetAbsent("PortsClicsFiche.RendDistanceEtoileRefusee");
+    // Whether, since then, the single star refused the distance, its chief ray no longer passing: the last distance
+    // known to work is then put back.
+    bool (*RemetDistanceEtoileSiRefusee)() = [] {
+        CrochetAbsent("PortsClicsFiche.RemetDistanceEtoileSiRefusee");
         return false;
     };
 };
@@ -74,6 +74,10 @@ void FicheBoxDistanceMouseDown(int x, int y);
 void FicheBoxDistanceMouseUp(int x, int y);
 // The star's distance opened in its box as a click on the value opens it, the last distance that passed noted first.
 void OuvreBoiteDistanceEtoile();
+// A star distance set by its box, typed or stepped: drawn once by the view shown, which judges it. A distance the
+// single star refuses is put back, drawn again and opened in its box, with no record; one it takes is journaled when
+// it differs from `avant`.
+void PoseDistanceEtoile(double distance, double avant);
 
 // The plate coefficient box (55 x 17), the same with steps of 0.001.
 void FicheCaseArlMouseDown(int x, int y);

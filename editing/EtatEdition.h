@@ -49,15 +49,22 @@ struct TBoiteSaisie
     bool ToutSelectionne = false;
 };
 
+// A star distance typed in its box: the distance to set, and the one the box opened on, which an unchanged distance
+// keeps without a record.
+struct TDistanceEtoileTapee
+{
+    double Distance = 0;
+    double Avant = 0;
+};
+
 struct TEtatSaisie
 {
     TCodeSaisie CodeSaisie = AucuneSaisie;
     TCodeSaisie CodeSaisieMemorise = AucuneSaisie; // the key handlers' copy, to move on after a commit
     TCodeSaisie CodeSaisieRefusee = AucuneSaisie; // refused field: the next-field routine reopens it, then clears it
     bool RefusNomme = false; // the commit refused its value with a message naming it: its field comes back
-    // The single star's view refused the distance committed and put back the last one that passed: the distance box
-    // comes back with it, as a click on it opens it.
-    bool DistanceEtoileRendue = false;
+    // The star distance a commit read from its box, set once the box is closed.
+    std::optional<TDistanceEtoileTapee> DistanceEtoileTapee;
     // The every-other-time toggle of the refusals: set when a failing check is to show its box, cleared by the next
     // failing check, which then passes silently. Every box the editors show clears it, so each refusal says why.
     bool MessageRefusAffiche = false;

@@ -516,25 +516,16 @@ void RegleDistanceEtoile()
     if (!lu || *lu < 0)
         return;
     const double x = *lu;
-    PortsClicsFiche.PrepareDistanceEtoile();
-    if (x != EtatSaisie.ValeurAvantSaisie)
-        Reglages.DistanceAxeEtoile = x;
+    double distance = x != EtatSaisie.ValeurAvantSaisie ? x : Reglages.DistanceAxeEtoile;
     EtatSaisie.Saisie.Texte = TexteDistance(x);
     // A Maksutov's star stays inside the fully illuminated field; the box keeps the number typed.
     if (Forme() == TTypeInstrument::Maksutov)
-        if (const std::optional<float> limite = LimiteMaksutov(); limite && Reglages.DistanceAxeEtoile > *limite)
+        if (const std::optional<float> limite = LimiteMaksutov(); limite && distance > *limite)
             // Stored as its record reads back, so that undo, redo and recovery give the same distance.
-            Reglages.DistanceAxeEtoile = LitNombre(FormateGeneral(*limite), PolitiqueDialogue);
-    // The view judges the distance before it is journaled: where the star's chief ray can no longer pass, it says so
-    // and puts back the last distance that passed, which alone is kept. A refused distance is no change of the design.
-    Edition.AMettreAJour = true;
-    PortsEdition.RafraichitVue();
-    if (PortsClicsFiche.RendDistanceEtoileRefusee())
-        EtatSaisie.DistanceEtoileRendue = true;
-    // Drawn again, at the distance kept.
-    Edition.AMettreAJour = true;
-    if (Reglages.DistanceAxeEtoile != EtatSaisie.ValeurAvantSaisie)
-        JournaliseDistance(SaisieDistanceAxeEtoile, 0, Reglages.DistanceAxeEtoile);
+            distance = LitNombre(FormateGeneral(*limite), PolitiqueDialogue);
+    // Set once the box is closed, as its arrows set it: the view shown judges the distance as it draws it, and only a
+    // distance it takes is journaled.
+    EtatSaisie.DistanceEtoileTapee = TDistanceEtoileTapee{distance, EtatSaisie.ValeurAvantSaisie};
 }
 
 void RegleDistanceImage()

@@ -147,15 +147,10 @@ void ValideSaisie()
         EtatSaisie.MessageRefusAffiche = messageRefusAffiche;
     }
     const bool refusNomme = std::exchange(EtatSaisie.RefusNomme, false);
-    const bool distanceRendue = std::exchange(EtatSaisie.DistanceEtoileRendue, false);
+    const std::optional<TDistanceEtoileTapee> distance = std::exchange(EtatSaisie.DistanceEtoileTapee, std::nullopt);
     Termine(journalise);
-    // The keys typed next go to the distance put back, not to the value the refresh opened on the sheet, nor to a
-    // field refused before, which the next-field routine would reopen.
-    if (distanceRendue)
-    {
-        EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
-        OuvreBoiteDistanceEtoile();
-    }
+    if (distance)
+        PoseDistanceEtoile(distance->Distance, distance->Avant);
     // A value refused with its name keeps its box on every form, as a text that is no number does: the next-field
     // routine reopens only the fields of its own list, and the refresh of the tail may have opened another one.
     if (refusNomme)

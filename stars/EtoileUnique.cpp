@@ -495,7 +495,7 @@ void PrepareDistanceEtoile()
     EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = Reglages.DistanceAxeEtoile;
 }
 
-bool RendDistanceEtoileRefusee()
+bool RemetDistanceEtoileSiRefusee()
 {
     if (!EtatEtoiles.EtatEtoileUnique.MessageRayonPrincipalAffiche)
         return false;

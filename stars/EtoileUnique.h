@@ -16,12 +16,12 @@ inline constexpr const char* MessageRayonCentralPerdu =
 // Before the star distance changes: the view forgets its last failing distance's message, and takes the present
 // distance as the last one known to work.
 void PrepareDistanceEtoile();
-// After the distance box changed the distance: whether the view has since said that the star's chief ray can no longer
-// pass, in which case the last distance known to work is put back, which the next drawing uses.
-bool RendDistanceEtoileRefusee();
+// After the distance box changed the distance: whether the view has since refused it, saying that the star's chief ray
+// can no longer pass; the last distance known to work is then put back, for the next drawing.
+bool RemetDistanceEtoileSiRefusee();
 
 // Draws the view; an afocal chief ray that no longer passes is reported through the question window once per
-// failure. The view leaves the distance as it is (RendDistanceEtoileRefusee puts back the last working one).
+// failure. The view leaves the distance as it is (RemetDistanceEtoileSiRefusee puts back the last working one).
 void DessineEtoileUnique(TFenetreEtoiles& fenetre);
 void ImprimeEtoileUnique(IImprimante& imprimante, TPositionImpression& position, bool transversales);
 

@@ -33,6 +33,7 @@
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 #include "sheet/LignesEditees.h"
+#include "stars/EtoileUnique.h"
 #include "support/Formes.h"
 
 #include <QApplication>
@@ -49,12 +50,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -1845,28 +1848,64 @@ TEST_F(EditionBoutEnBout, LAirChoisiAuCatalogueCompleteLaLunetteAussitot)
     }
 }
 
-// The single star refuses a distance its chief ray cannot reach, with its message, and puts back the last one that
-// passed, typed or stepped with the arrows: that distance is all the journal keeps, so undo, redo and a recovery show
-// it without the message, and the keys typed next go to it, not to a table cell behind the view.
-TEST_F(EditionBoutEnBout, UneDistanceQueLEtoileRefuseRendSaBoiteEtNeSeJournalisePas)
+// The single star's drawings, counted by the status bar text each of them gives.
+int DessinsEtoileUnique = 0;
+void (*MontreStatutFenetre)(const std::string&) = nullptr;
+
+class DistanceEtoileUnique : public EditionBoutEnBout
 {
-    TPrincipale& p = Demarre();
-    QApplication::setActiveWindow(&p);
-    OuvreBase(T::Lunette, false);
-    Edition.AMettreAJour = true;
-    RafraichitVue();
-    PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Plössl", "25"}); };
-    p.OculaireA->trigger();
-    p.EtoileUnique->trigger();
-    ASSERT_TRUE(EstDiaphragme(Dispositif.RayonDioptre[1]));
-    const auto tapeDistance = [&](const std::string& texte) {
+protected:
+    // A refractor with a 25 mm Plössl eyepiece in the single-star view, its star typed at 30 degrees; the single
+    // star's drawings are counted from then on.
+    TPrincipale& OuvreEtoileAfocale()
+    {
+        TPrincipale& p = Demarre();
+        QApplication::setActiveWindow(&p);
+        OuvreBase(T::Lunette, false);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        PortsOculaire.Montre = [](TEtatDispositifOculaire) { return std::optional<TChoixOculaire>({"Plössl", "25"}); };
+        p.OculaireA->trigger();
+        p.EtoileUnique->trigger();
+        // 30 degrees pass the eyepiece's field stop; 35 and 36 do not.
+        TapeDistance(p, "30");
+        EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
+        MontreStatutFenetre = Relais.MontreStatut;
+        Relais.MontreStatut = [](const std::string& texte) {
+            ++DessinsEtoileUnique;
+            MontreStatutFenetre(texte);
+        };
+        return p;
+    }
+
+    void TearDown() override
+    {
+        if (MontreStatutFenetre != nullptr)
+            Relais.MontreStatut = std::exchange(MontreStatutFenetre, nullptr);
+        EditionBoutEnBout::TearDown();
+    }
+
+    void TapeDistance(TPrincipale& p, const std::string& texte)
+    {
         emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 10, 8);
         ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDistanceAxeEtoile);
         Tape(p.Saisie, texte);
         Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
-    };
-    // 30 degrees pass the eyepiece's field stop; 35 and 36 do not.
-    tapeDistance("30");
+    }
+
+    static void Fleche(bool monte)
+    {
+        emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 45, monte ? 4 : 12);
+    }
+};
+
+// The single star refuses a distance its chief ray cannot reach, with its message, and puts back the last one that
+// passed, typed or stepped with the arrows: that distance is all the journal keeps, so undo, redo and a recovery show
+// it without the message, and the keys typed next go to it, not to a table cell behind the view.
+TEST_F(DistanceEtoileUnique, UneDistanceQueLEtoileRefuseRendSaBoiteEtNeSeJournalisePas)
+{
+    TPrincipale& p = OuvreEtoileAfocale();
+    ASSERT_TRUE(EstDiaphragme(Dispositif.RayonDioptre[1]));
     ASSERT_EQ(Reglages.DistanceAxeEtoile, 30);
     const auto enregistrements = Etat.Journal.NombreEnregistrementsJournal;
     const std::vector<std::string> conception = LignesFichierConception();
@@ -1875,7 +1914,7 @@ TEST_F(EditionBoutEnBout, UneDistanceQueLEtoileRefuseRendSaBoiteEtNeSeJournalise
         const char* Nom;
         std::function<void()> Refuse;
     } cas[] = {
-        {"une distance tapée", [&] { tapeDistance("36"); }},
+        {"une distance tapée", [&] { TapeDistance(p, "36"); }},
         {"un pas de la flèche", [&] { emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 45, 4); }},
     };
     for (const auto& c : cas)
@@ -1929,4 +1968,113 @@ TEST_F(EditionBoutEnBout, UneDistanceQueLEtoileRefuseRendSaBoiteEtNeSeJournalise
     Arrete();
     EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), retrecie), "");
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
+}
+
+// A distance the view takes is drawn once, as any other value committed in the view; one it refuses is drawn twice,
+// refused and then at the distance put back. A click on the value only opens the box.
+TEST_F(DistanceEtoileUnique, UneDistancePriseNeSeDessineQuUneFois)
+{
+    TPrincipale& p = OuvreEtoileAfocale();
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Change;
+        bool Refusee;
+        int Dessins;
+        double Distance;
+        std::int32_t Enregistrements;
+    } cas[] = {
+        {"une distance tapée", [&] { TapeDistance(p, "25"); }, false, 1, 25, 1},
+        {"un pas de la flèche", [] { Fleche(false); }, false, 1, 25, 1},
+        {"une distance tapée refusée", [&] { TapeDistance(p, "36"); }, true, 2, 30, 0},
+        {"un pas refusé", [] { Fleche(true); }, true, 2, 30, 0},
+        {"un clic sur la valeur", [] { emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 10, 8); },
+         false, 0, 30, 0},
+        // The arrow's click commits the distance typed, which the step then leaves: the step refused goes back to it.
+        {"une distance tapée puis un pas refusé",
+         [&] {
+             emit CablageVues->BoxDistance->SourisRelachee(Qt::LeftButton, {}, 10, 8);
+             Tape(p.Saisie, "27");
+             Fleche(true);
+         },
+         true, 3, 27, 1},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        if (Reglages.DistanceAxeEtoile != 30)
+            TapeDistance(p, "30");
+        ASSERT_EQ(Reglages.DistanceAxeEtoile, 30);
+        const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+        if (c.Refusee)
+            Services.Question.Repond(ReponseOk);
+        DessinsEtoileUnique = 0;
+        c.Change();
+        Services.Question.Verifie();
+        EXPECT_EQ(Services.Question.Posees.size(), c.Refusee ? 1u : 0u);
+        Services.Question.Posees.clear();
+        EXPECT_EQ(DessinsEtoileUnique, c.Dessins);
+        EXPECT_EQ(Reglages.DistanceAxeEtoile, c.Distance);
+        EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal - enregistrements, c.Enregistrements);
+        // The journal holds the distance shown.
+        const TEnregistrementJournal& dernier = Etat.Journal.Enregistrements.back();
+        EXPECT_EQ(dernier.Code, SaisieDistanceAxeEtoile);
+        EXPECT_EQ(dernier.Valeur, FormateGeneral(Reglages.DistanceAxeEtoile));
+        EXPECT_TRUE(CablageVues->BoxDistance->isVisibleTo(p.Fiche));
+    }
+}
+
+// A value refused in a table waits for the next-field routine to open it again. Once the star refused a distance, the
+// keys are the distance box's, whether the distance was typed or stepped: the next Enter does not take them back to
+// the refused value.
+TEST_F(DistanceEtoileUnique, UnChampRefuseNeRepritPasLesTouchesDeLaDistanceRefusee)
+{
+    TPrincipale& p = OuvreEtoileAfocale();
+    // A curved surface of the eyepiece, whose diameter cannot exceed twice its radius.
+    int ligne = 1;
+    while (ligne < Dispositif.NombreDioptres && !(std::abs(Dispositif.RayonDioptre[ligne]) < 1e19))
+        ++ligne;
+    ASSERT_LT(std::abs(Dispositif.RayonDioptre[ligne]), 1e19);
+    const std::string tropLarge = FormateNombre(2 * std::abs(Dispositif.RayonDioptre[ligne]) + 10, "0");
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Refuse;
+    } chemins[] = {
+        // The cell is left with a click on the sheet, then a distance is typed.
+        {"distance tapée",
+         [&] {
+             Clic(p.Fenetre, QPoint(700, 5));
+             ASSERT_EQ(EtatSaisie.CodeSaisieRefusee, SaisieDiametreDioptre);
+             TapeDistance(p, "36");
+         }},
+        // The arrow's click commits the cell first.
+        {"pas de la flèche", [] { Fleche(true); }},
+    };
+    for (const auto& c : chemins)
+    {
+        SCOPED_TRACE(c.Nom);
+        Clic(p.Grille, QPoint(210, 16 * ligne + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
+        p.Saisie->selectAll();
+        Tape(p.Saisie, tropLarge);
+        Services.Question.Repond(ReponseOk);
+        Services.Question.Repond(ReponseOk);
+        c.Refuse();
+        Services.Question.Verifie();
+        ASSERT_EQ(Services.Question.Posees.size(), 2u);
+        EXPECT_EQ(Services.Question.Posees[0].Titre, "Quivane - Diamètre du dioptre");
+        EXPECT_EQ(Services.Question.Posees[1].Ligne1, MessageRayonCentralPerdu);
+        Services.Question.Posees.clear();
+        EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
+        EXPECT_EQ(EtatSaisie.CodeSaisieRefusee, AucuneSaisie);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieDistanceAxeEtoile);
+
+        Tape(p.Saisie, "25");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(Reglages.DistanceAxeEtoile, 25);
+        EXPECT_NE(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
+        EXPECT_TRUE(Services.Question.Posees.empty());
+        TapeDistance(p, "30");
+    }
 }

@@ -159,7 +159,7 @@ protected:
         // The shell's part of a chosen form and of a stepped star distance.
         PortsClicsFiche.AfficheVueTableau = [] {};
         PortsClicsFiche.PrepareDistanceEtoile = [] {};
-        PortsClicsFiche.RendDistanceEtoileRefusee = [] { return false; };
+        PortsClicsFiche.RemetDistanceEtoileSiRefusee = [] { return false; };
         for (int k = 0; k < NombreCasesValeur; ++k)
             EtatFiche.MiseEnPage.CaseValeur[static_cast<std::size_t>(k)] = CaseGrille(k);
     }

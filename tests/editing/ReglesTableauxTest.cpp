@@ -509,7 +509,7 @@ protected:
         preparations = 0;
         Preparations = &preparations;
         PortsClicsFiche.PrepareDistanceEtoile = [] { ++preparations; };
-        PortsClicsFiche.RendDistanceEtoileRefusee = [] { return false; };
+        PortsClicsFiche.RemetDistanceEtoileSiRefusee = [] { return false; };
     }
     int* Preparations = nullptr;
 };

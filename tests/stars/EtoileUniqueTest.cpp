@@ -173,7 +173,7 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
     NewtonOculaire();
     Reglages.DistanceAxeEtoile = 30;
     EtatEtoiles.EtatEtoileUnique.DistanceAxeEtoileValide = 10;
-    EXPECT_FALSE(RendDistanceEtoileRefusee());
+    EXPECT_FALSE(RemetDistanceEtoileSiRefusee());
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
 
     Services.Question.Repond(ReponseOk);
@@ -197,7 +197,7 @@ TEST_F(EtoileUnique, LeRayonCentralPerduEstSignaleUneFoisParEchec)
     Dessine();
     EXPECT_EQ(Services.Question.Posees.size(), 2u);
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 30);
-    EXPECT_TRUE(RendDistanceEtoileRefusee());
+    EXPECT_TRUE(RemetDistanceEtoileSiRefusee());
     EXPECT_EQ(Reglages.DistanceAxeEtoile, 10);
 
     // The restored distance works: the drawing goes through and leaves the flag as it was.
