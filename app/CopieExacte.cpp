@@ -300,6 +300,19 @@ void DeriveLesPuissancesDuRayon(const TPuissances& lues)
     }
 }
 
+// Each value of the table from its lines, as far as the copy goes: an older copy ends after one of its parts.
+void RemetLignes(std::span<const std::string> reste)
+{
+    for (const std::vector<TValeurExacte>& partie : Table())
+        for (const TValeurExacte& valeur : partie)
+        {
+            if (reste.size() < valeur.Lignes)
+                return;
+            valeur.Remet(reste.first(valeur.Lignes));
+            reste = reste.subspan(valeur.Lignes);
+        }
+}
+
 } // namespace
 
 std::vector<std::string> LignesValeursExactes()
@@ -340,14 +353,6 @@ void RemetValeursExactes(const std::string& chemin)
     if (std::find(longueurs.begin(), longueurs.end(), lignes.size()) == longueurs.end())
         return;
     const TPuissances lues = PuissancesLues();
-    std::span<const std::string> reste(lignes);
-    for (const std::vector<TValeurExacte>& partie : Table())
-        for (const TValeurExacte& valeur : partie)
-        {
-            if (reste.size() < valeur.Lignes)
-                return DeriveLesPuissancesDuRayon(lues);
-            valeur.Remet(reste.first(valeur.Lignes));
-            reste = reste.subspan(valeur.Lignes);
-        }
+    RemetLignes(lignes);
     DeriveLesPuissancesDuRayon(lues);
 }
