@@ -16,6 +16,7 @@
 #include "app/Principale.h"
 #include "app/Rafraichissement.h"
 #include "app/Rejeu.h"
+#include "app/TenueFichier.h"
 #include "dialogs/DemandesFoyer.h"
 #include "dialogs/Homothetie.h"
 #include "dialogs/Index.h"
@@ -158,6 +159,7 @@ void InstallePortsEdition()
                 MontreEditionPage();
                 AppliqueListesFiche();
             },
+        .ConceptionTenue = ::ConceptionTenue,
         .VueCourante = [] { return Etat.VueCourante; },
     };
 }
@@ -293,7 +295,7 @@ void InstalleCrochets()
     };
     PortsOculaire = TPortsOculaire{.Montre = MontreChoixOculaire};
     PortsRoss = TPortsRoss{.Montre = MontreRoss};
-    PortsHomothetie = TPortsHomothetie{.Montre = MontreHomothetie};
+    PortsHomothetie = TPortsHomothetie{.Montre = MontreHomothetie, .Tenue = HomothetieTenue};
     PortsOptimisation = TPortsOptimisation{.Montre = MontreOptimisation};
     ChoixVerreClavier = ChoixVerreClavierIndice;
     RedessinePage = [] {

@@ -24,6 +24,8 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -798,14 +800,35 @@ std::optional<TCodage> CodageDuFichier(const std::string& chemin)
     return std::nullopt;
 }
 
-// One pass over the file into the design, deriving each form's values or not. The error of opening the file, or
-// none, with the issue of the pass.
-TErreurFichier Parcourt(const TCopieConception& avant, const TModeLecture& mode, bool derive, TIssue& issue)
+// The lines a save would write, read as the file would be.
+class TLignesEnMemoire : public ILectureTexte
 {
-    auto fichier = Services().Fichiers->OuvreLecture(Etat.CheminDocument, CodageDuFichier(Etat.CheminDocument));
-    if (fichier->Erreur() != TErreurFichier::Aucune)
-        return fichier->Erreur();
-    TLecteur lecteur(*fichier);
+public:
+    explicit TLignesEnMemoire(const std::vector<std::string>& lignes) : Lignes(lignes) {}
+
+    bool LitLigne(std::string& ligne) override
+    {
+        if (Suivante >= Lignes.size())
+        {
+            ligne.clear();
+            return false;
+        }
+        ligne = Lignes[Suivante++];
+        return true;
+    }
+    bool LigneTerminee() const override { return true; }
+    bool Fin() const override { return Suivante >= Lignes.size(); }
+    TErreurFichier Erreur() const override { return TErreurFichier::Aucune; }
+
+private:
+    const std::vector<std::string>& Lignes;
+    std::size_t Suivante = 0;
+};
+
+// One pass over the file's lines into the design, deriving each form's values or not: the issue of the pass.
+TIssue Parcourt(ILectureTexte& fichier, const TCopieConception& avant, const TModeLecture& mode, bool derive)
+{
+    TLecteur lecteur(fichier);
     TLectureConception lu(lecteur, avant, mode, derive);
     EtatSaisie.FichierIncorrect = false;
     Etat.Lecture.LigneEntete = lecteur.Brute();
@@ -815,8 +838,33 @@ TErreurFichier Parcourt(const TCopieConception& avant, const TModeLecture& mode,
         lu.LitAncienneVersion();
     else if (!lecteur.Arrete())
         lecteur.Refuser();
-    issue = Issue(lecteur, lu);
+    return Issue(lecteur, lu);
+}
+
+// One pass over the file into the design, deriving each form's values or not. The error of opening the file, or
+// none, with the issue of the pass.
+TErreurFichier Parcourt(const TCopieConception& avant, const TModeLecture& mode, bool derive, TIssue& issue)
+{
+    auto fichier = Services().Fichiers->OuvreLecture(Etat.CheminDocument, CodageDuFichier(Etat.CheminDocument));
+    if (fichier->Erreur() != TErreurFichier::Aucune)
+        return fichier->Erreur();
+    issue = Parcourt(*fichier, avant, mode, derive);
     return TErreurFichier::Aucune;
+}
+
+// Whether the lines read back as a whole design without a message, judged as a read judges a file before it takes
+// it; the design, the document's names and the reader's state are put back after.
+template <typename TPasse>
+bool Relisible(TPasse passe)
+{
+    const TCopieConception avant = CopieConception();
+    const TLecture lecture = Etat.Lecture;
+    Etat.Lecture.LectureInstrumentSeul = false;
+    Etat.Lecture.LectureDispositifSeul = false;
+    const bool relisible = passe(avant);
+    RestaureConception(avant);
+    Etat.Lecture = lecture;
+    return relisible;
 }
 
 } // namespace
@@ -859,17 +907,19 @@ void RestaureConception(const TCopieConception& copie)
 
 bool ConceptionRelisible(const std::string& chemin)
 {
-    const TCopieConception avant = CopieConception();
-    const TLecture lecture = Etat.Lecture;
-    Etat.Lecture.LectureInstrumentSeul = false;
-    Etat.Lecture.LectureDispositifSeul = false;
-    Etat.CheminDocument = chemin;
-    TIssue issue = TIssue::Incorrecte;
-    const bool relisible =
-        Parcourt(avant, ModeRemplaceDispo, false, issue) == TErreurFichier::Aucune && issue == TIssue::Reussie;
-    RestaureConception(avant);
-    Etat.Lecture = lecture;
-    return relisible;
+    return Relisible([&chemin](const TCopieConception& avant) {
+        Etat.CheminDocument = chemin;
+        TIssue issue = TIssue::Incorrecte;
+        return Parcourt(avant, ModeRemplaceDispo, false, issue) == TErreurFichier::Aucune && issue == TIssue::Reussie;
+    });
+}
+
+bool LignesRelisibles(const std::vector<std::string>& lignes)
+{
+    return Relisible([&lignes](const TCopieConception& avant) {
+        TLignesEnMemoire fichier(lignes);
+        return Parcourt(fichier, avant, ModeRemplaceDispo, false) == TIssue::Reussie;
+    });
 }
 
 TBorne BorneDuChamp(double TInstrument::*champ)

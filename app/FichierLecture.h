@@ -6,6 +6,7 @@
 #include "optics/Modele.h"
 
 #include <string>
+#include <vector>
 
 using TModeLecture = std::string;
 inline const TModeLecture ModeOuvreFichier = "OuvreFichier";
@@ -61,6 +62,8 @@ void RestaureConception(const TCopieConception& copie);
 // Whether the file reads back as a whole design without a message, judged as a read judges it before it takes the
 // file: the design, the document's names and the journal stay as they are, and nothing is shown.
 bool ConceptionRelisible(const std::string& chemin);
+// The same judgement of a file's lines held in memory.
+bool LignesRelisibles(const std::vector<std::string>& lignes);
 
 // The range the reader holds a value of the instrument's section to, by its field.
 TBorne BorneDuChamp(double TInstrument::*champ);

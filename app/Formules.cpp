@@ -5,6 +5,7 @@
 #include "app/Etat.h"
 #include "app/Messages.h"
 #include "app/Rafraichissement.h"
+#include "app/TenueFichier.h"
 #include "dialogs/Formules.h"
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
@@ -16,6 +17,7 @@
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -38,6 +40,20 @@ void ChangeDispositif(TChangement changement)
     const TNomsDocument noms = NomsDocument();
     changement();
     RemetNomsDocument(noms);
+}
+
+// A device written from what the user typed in a dialog, kept only where its file holds it: a length typed within
+// the dialog's boxes may give a row past the file's bounds. True when the device was written and kept.
+bool ChangeDispositifTenu(const std::function<bool()>& changement, const std::function<void()>& refus)
+{
+    bool change = false;
+    const TIssueChangement issue = ChangementTenu([&] {
+        ChangeDispositif([&] { change = changement(); });
+        return change;
+    });
+    if (issue == TIssueChangement::NonTenu)
+        refus();
+    return issue == TIssueChangement::Tenu;
 }
 
 void FinFormule()
@@ -79,7 +95,11 @@ void OculaireAExecute()
         const std::optional<TChoixOculaire> choix = PortsOculaire.Montre(EtatDispositifOculaire());
         if (choix && !choix->Oculaire.empty())
             if (const std::optional<float> focale = FocaleOculaireSaisie(choix->Focale))
-                ChangeDispositif([&] { InsereOculaire(MinusculesAZ(choix->Oculaire), *focale, choix->Placement); });
+                ChangeDispositifTenu(
+                    [&] { return InsereOculaire(MinusculesAZ(choix->Oculaire), *focale, choix->Placement); },
+                    [] {
+                        AfficheAvertissement("Quivane - Focale oculaire", "Cette distance focale est trop longue.");
+                    });
     }
     FinFormule();
 }
@@ -97,7 +117,11 @@ void RossSpecialExecute()
     FermeEditeurs();
     if (EnregistreSiDemande())
         if (const std::optional<TSaisieRoss> saisie = PortsRoss.Montre(SaisieRossInitiale()))
-            ChangeDispositif([&] { CreeCorrecteurRossSaisi(*saisie); });
+            ChangeDispositifTenu([&] { return CreeCorrecteurRossSaisi(*saisie); },
+                                 [] {
+                                     // The radii are the focal length over factors of the power, one of which nears 0 at some powers.
+                                     RefuseCorrecteurRoss("un rayon de courbure serait trop grand.");
+                                 });
     FinFormule();
 }
 

@@ -218,6 +218,12 @@ void AjouteAuJournal()
 {
     if (Etat.Journal.RejeuEnCours)
         return;
+    if (Etat.Journal.Retenus)
+    {
+        Etat.Journal.Retenus->push_back(
+            {Etat.Journal.CodeJournal, Etat.Journal.IndexJournal, Etat.Journal.ValeurJournal});
+        return;
+    }
     // Counted even where the journal keeps nothing: the change was made.
     ++Etat.Journal.Ajouts;
     if (Etat.Journal.Arrete)

@@ -6,6 +6,7 @@
 #include "editing/Ports.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ struct TJournal
     TDepartJournal Depart;
     // Those not written yet: the journal holds no record so far.
     bool DepartAEcrire = false;
+    // The records of a change not yet judged, held back in order while it is (none while nothing is held): they
+    // reach the journal only once the change is kept, so that a change put back leaves no record.
+    std::optional<std::vector<TEnregistrementJournal>> Retenus;
 };
 
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always

@@ -5,6 +5,8 @@
 #include "app/Journal.h"
 #include "app/Messages.h"
 #include "app/Rafraichissement.h"
+#include "app/TenueFichier.h"
+#include "dialogs/BoiteErreur.h"
 #include "dialogs/HomothetieCalcul.h"
 #include "dialogs/OptimisationCalcul.h"
 #include "dialogs/RapportsDispositif.h"
@@ -95,7 +97,11 @@ TOptimisationDiametres OptimisationAPart(double distance)
 
 } // namespace
 
-bool ExecuteHomothetie(float coefficient, TPartiesHomothetie parties)
+namespace {
+
+// The scaling as the command makes it and its record replays it, the record appended (none while a replay runs).
+// False, with nothing changed, for a coefficient of 1 or outside the dialog's limits, or no part.
+bool Homothetie(float coefficient, TPartiesHomothetie parties)
 {
     if (!(parties.Instrument || parties.Dispositif) || coefficient == 1 ||
         !(coefficient >= CoefficientHomothetieMinimal && coefficient <= CoefficientHomothetieMaximal))
@@ -111,13 +117,37 @@ bool ExecuteHomothetie(float coefficient, TPartiesHomothetie parties)
     return true;
 }
 
+} // namespace
+
+bool HomothetieTenue(float coefficient, TPartiesHomothetie parties)
+{
+    return ChangementSeraitTenu([&] { Homothetie(coefficient, parties); });
+}
+
+bool ExecuteHomothetie(float coefficient, TPartiesHomothetie parties)
+{
+    switch (ChangementTenu([&] { return Homothetie(coefficient, parties); }))
+    {
+    case TIssueChangement::Aucun: return false;
+    case TIssueChangement::Tenu: return true;
+    case TIssueChangement::NonTenu:
+        // The dialog refuses such a coefficient before it closes; the same judgement names the part that fails.
+        if (const std::optional<std::string> message = VerifieCoefficientHomothetie(coefficient, parties))
+            AfficheErreur(*message);
+        return false;
+    }
+    return false;
+}
+
 void RejoueHomothetie(std::int32_t index, const std::string& valeur)
 {
     const bool dispositif = index == IndexHomothetieDispositif || index == IndexHomothetieDispositif + 1;
     const bool instrument = index == IndexHomothetieInstrument || index == IndexHomothetieDispositif + 1;
     const std::optional<double> lu = NombreLisible(valeur, PolitiqueDialogue);
+    // A record replays as it was written: a journal of an earlier version may scale past what a file holds, and a
+    // later record may bring the design back.
     if (lu)
-        ExecuteHomothetie(static_cast<float>(*lu), {instrument, dispositif});
+        Homothetie(static_cast<float>(*lu), {instrument, dispositif});
 }
 
 void HomothetieExecute()

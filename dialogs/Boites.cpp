@@ -33,9 +33,14 @@ void MontreValidation(QLineEdit* boite, const TValidationBoite& validation)
 
 void MontreEntier(QLineEdit* boite, int valeur, int longueur)
 {
-    const QString texte = QString::number(valeur);
-    boite->setMaxLength(std::max(longueur, static_cast<int>(texte.size())));
-    boite->setText(texte);
+    MontreTexte(boite, std::to_string(valeur), longueur);
+}
+
+void MontreTexte(QLineEdit* boite, const std::string& texte, int longueur)
+{
+    const QString t = QString::fromStdString(texte);
+    boite->setMaxLength(std::max(longueur, static_cast<int>(t.size())));
+    boite->setText(t);
 }
 
 bool QuitteLaBoite(const QEvent* evenement)

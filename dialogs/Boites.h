@@ -2,6 +2,8 @@
 // length, the focus leaving a box for good, and a window's fixed size.
 #pragma once
 
+#include <string>
+
 struct TValidationBoite;
 class QDialog;
 class QEvent;
@@ -15,6 +17,8 @@ void MontreValidation(QLineEdit* boite, const TValidationBoite& validation);
 // The value in the box, whose length takes `longueur` characters or the value's own when it is longer, so that a
 // setting read from a file is never shown cut.
 void MontreEntier(QLineEdit* boite, int valeur, int longueur);
+// The same for a value shown as a text.
+void MontreTexte(QLineEdit* boite, const std::string& texte, int longueur);
 
 // The event is the focus leaving a box for another control: not for a message box, a menu or another window, which
 // take it only for a while.

@@ -1,6 +1,8 @@
 // The focus searches' requests, from the solver's hooks to the request service.
 #include "dialogs/DemandesFoyer.h"
 
+#include "dialogs/BoiteErreur.h"
+#include "dialogs/PositionCalcul.h"
 #include "editing/CodesJournal.h"
 #include "editing/Nombres.h"
 #include "editing/Ports.h"
@@ -19,6 +21,26 @@ void JournaliseReponse(std::int32_t demande, const std::string& valeur)
         return;
     Edition.DocumentModifie = true;
     PortsEdition.AjouteAuJournal({CodeJournalReponseDemandeFoyer, demande, valeur});
+}
+
+// The answer to a request: a start value the design's file could not hold is refused in the error box and asked
+// again, since the file keeps it and a search that gives up leaves it in place.
+template <typename TDemande, typename TPose>
+std::optional<std::string> Reponse(TDemande demande, TPose pose)
+{
+    for (;;)
+    {
+        std::optional<std::string> texte = demande();
+        if (!texte || !EstNombreSaisi(*texte))
+            return texte;
+        const TSysteme avant = Systeme;
+        pose(LitNombre(*texte, PolitiqueDialogue));
+        const bool tenue = PortsEdition.ConceptionTenue();
+        Systeme = avant;
+        if (tenue)
+            return texte;
+        AfficheErreur(TextePositionTropGrande);
+    }
 }
 
 }
@@ -41,7 +63,8 @@ bool DemandeDistanceFoyerDioptre()
         return false;
     }
     const std::optional<std::string> texte =
-        demande->DemandeDistanceFoyerDioptre(Systeme.DistanceFoyerDioptrePrecedente);
+        Reponse([demande] { return demande->DemandeDistanceFoyerDioptre(Systeme.DistanceFoyerDioptrePrecedente); },
+                [](double valeur) { FixeDistanceFoyerDioptre(valeur); });
     if (!texte || !EstNombreSaisi(*texte))
     {
         JournaliseReponse(IndexDemandeDistanceFoyerDioptre, "");
@@ -61,7 +84,9 @@ bool DemandeDecalageFoyer()
     {
         return false;
     }
-    const std::optional<std::string> texte = demande->DemandeDecalageFoyer(Systeme.DecalageFoyerPrecedent);
+    const std::optional<std::string> texte =
+        Reponse([demande] { return demande->DemandeDecalageFoyer(Systeme.DecalageFoyerPrecedent); },
+                [](double valeur) { Systeme.DecalageFoyerInitial = valeur; });
     if (!texte)
     {
         JournaliseReponse(IndexDemandeDecalageFoyer, "");

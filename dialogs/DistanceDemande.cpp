@@ -9,10 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/Boites.h"
 #include "editing/Nombres.h"
 #include "platform/Aide.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
+
+namespace {
+
+constexpr int LongueurSaisieDemande = 6;
+
+} // namespace
 
 bool EstNombreSaisi(const std::string& texte)
 {
@@ -30,6 +37,7 @@ TDemandeDepartForm::TDemandeDepartForm(const QString& titre, const QString& libe
     setFixedSize(330, 110);
     Libelle = new QLabel(libelle, this);
     SaisieDun = new QLineEdit(QStringLiteral("0"), this);
+    SaisieDun->setMaxLength(LongueurSaisieDemande);
     SaisieDun->setFixedWidth(SaisieDun->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     Unite = new QLabel(QStringLiteral("mm"), this);
     CancelBtn = new QPushButton(QStringLiteral("Abandonner"), this);
@@ -124,5 +132,5 @@ void TDemandeDepartForm::ButtonAideClick()
 
 void TDemandeDepartForm::RemetValeurPrecedente()
 {
-    SaisieDun->setText(QString::fromStdString(FormateGeneral(ValeurPrecedente)));
+    MontreTexte(SaisieDun, FormateGeneral(ValeurPrecedente), LongueurSaisieDemande);
 }

@@ -23,7 +23,14 @@ std::optional<TCoefficientSaisi> ValideCoefficientHomothetie(const std::string& 
 
 std::optional<std::string> VerifieCoefficientHomothetie(float coefficient, TPartiesHomothetie parties)
 {
-    const TLimitesHomothetie limites = VerifieLimitesHomothetie(coefficient, parties);
+    TLimitesHomothetie limites = VerifieLimitesHomothetie(coefficient, parties);
+    if (parties.Instrument && limites.InstrumentAcceptable)
+        limites.InstrumentAcceptable = PortsHomothetie.Tenue(coefficient, {true, false});
+    if (parties.Dispositif && limites.DispositifAcceptable)
+        limites.DispositifAcceptable = PortsHomothetie.Tenue(coefficient, {false, true});
+    if (parties.Instrument && parties.Dispositif && limites.InstrumentAcceptable && limites.DispositifAcceptable &&
+        !PortsHomothetie.Tenue(coefficient, parties))
+        limites = {false, false};
     if (limites.InstrumentAcceptable && limites.DispositifAcceptable)
         return std::nullopt;
     if (limites.DispositifAcceptable)

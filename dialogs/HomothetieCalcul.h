@@ -19,7 +19,9 @@ struct TCoefficientSaisi
 };
 std::optional<TCoefficientSaisi> ValideCoefficientHomothetie(const std::string& texte);
 
-// The error message when `coefficient` takes a part named in `parties` beyond its size limits, else nothing.
+// The error message when `coefficient` takes a part named in `parties` beyond its size limits, or leaves a design its
+// file could not hold back, else nothing. Each part is judged alone, so that the message names the part that fails;
+// both together besides, when each passes alone.
 std::optional<std::string> VerifieCoefficientHomothetie(float coefficient, TPartiesHomothetie parties);
 
 // Which boxes the dialog enables: the instrument once one of its main values is entered, the device when there is one.
@@ -43,6 +45,11 @@ struct TPortsHomothetie
     std::optional<TChoixHomothetie> (*Montre)(TEtatHomothetie etat) = [](TEtatHomothetie) {
         CrochetAbsent("PortsHomothetie.Montre");
         return std::optional<TChoixHomothetie>();
+    };
+    // Whether the design scaled so would be one its file holds back; the design is left as it is.
+    bool (*Tenue)(float coefficient, TPartiesHomothetie parties) = [](float, TPartiesHomothetie) {
+        CrochetAbsent("PortsHomothetie.Tenue");
+        return true;
     };
 };
 

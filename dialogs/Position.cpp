@@ -1,6 +1,8 @@
 // The position window of the lens device.
 #include "dialogs/Position.h"
 
+#include "dialogs/BoiteErreur.h"
+#include "dialogs/Boites.h"
 #include "editing/Ports.h"
 #include "platform/Aide.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int ToucheEntree = 13;
 constexpr int ToucheEchap = 27;
+constexpr int LongueurSaisiePosition = 6;
 
 QLabel* Libelle(const char* texte, QWidget* parent)
 {
@@ -104,21 +107,26 @@ TPositionForm::TPositionForm(QWidget* parent) : QDialog(parent)
 
 void TPositionForm::AffichePosition()
 {
-    SaisieDeltaf->setText(QString::fromStdString(TextePosition(TValeurPosition::DecalageFoyerInitial)));
-    SaisieDaf->setText(QString::fromStdString(TextePosition(TValeurPosition::DistanceFoyerDioptre)));
+    MontreTexte(SaisieDeltaf, TextePosition(TValeurPosition::DecalageFoyerInitial), LongueurSaisiePosition);
+    MontreTexte(SaisieDaf, TextePosition(TValeurPosition::DistanceFoyerDioptre), LongueurSaisiePosition);
 }
 
 void TPositionForm::SaisieKeyPress(QLineEdit* saisie, TValeurPosition valeur, int touche)
 {
     if (touche == ToucheEchap)
     {
-        saisie->setText(QString::fromStdString(TextePosition(valeur)));
+        MontreTexte(saisie, TextePosition(valeur), LongueurSaisiePosition);
         return;
     }
     if (touche != ToucheEntree)
         return;
-    if (!StockePositionTapee(valeur, saisie->text().toStdString()))
-        saisie->setText(QString::fromStdString(TextePosition(valeur)));
+    switch (StockePositionTapee(valeur, saisie->text().toStdString()))
+    {
+    case TPositionTapee::Stockee: return;
+    case TPositionTapee::TropGrande: AfficheErreur(TextePositionTropGrande); break;
+    case TPositionTapee::PasUnNombre: break;
+    }
+    MontreTexte(saisie, TextePosition(valeur), LongueurSaisiePosition);
 }
 
 void TPositionForm::SaisieDeltafKeyPress(int touche)

@@ -60,11 +60,17 @@ bool StockePosition(TValeurPosition valeur, std::optional<double> nombre)
     return true;
 }
 
-bool StockePositionTapee(TValeurPosition valeur, const std::string& texte)
+TPositionTapee StockePositionTapee(TValeurPosition valeur, const std::string& texte)
 {
     if (ReconnaitNombre(texte, PolitiqueDialogue) == PasUnNombre)
-        return false;
-    return StockePosition(valeur, NombreLisible(texte, PolitiqueDialogue));
+        return TPositionTapee::PasUnNombre;
+    const TSysteme avant = Systeme;
+    if (!StockePosition(valeur, NombreLisible(texte, PolitiqueDialogue)))
+        return TPositionTapee::PasUnNombre;
+    if (PortsEdition.ConceptionTenue())
+        return TPositionTapee::Stockee;
+    Systeme = avant;
+    return TPositionTapee::TropGrande;
 }
 
 void TerminePosition(const TPositionDispositif& avant)

@@ -29,8 +29,17 @@ std::string TextePosition(TValeurPosition valeur);
 // The one store routine of both values, for the boxes and the replay: a number is stored as read, neither rounded
 // nor bounded; nothing, or a number that is not finite, stores nothing. True when stored.
 bool StockePosition(TValeurPosition valeur, std::optional<double> nombre);
-// A text typed in a box: stored when the dialogs' classifier takes it for a number.
-bool StockePositionTapee(TValeurPosition valeur, const std::string& texte);
+// What became of a text typed in a box: stored when the dialogs' classifier takes it for a number and the design's
+// file can hold the value (the file keeps both values, as lengths); otherwise the value stays as it was.
+enum class TPositionTapee
+{
+    PasUnNombre,
+    TropGrande,
+    Stockee
+};
+TPositionTapee StockePositionTapee(TValeurPosition valeur, const std::string& texte);
+// The error box's text for a value the design's file could not hold.
+inline constexpr const char* TextePositionTropGrande = "Cette valeur est trop grande";
 
 // The end of the window: each value that changed is journaled and marks the design modified (the file carries
 // both); then a recomputation and the refresh.

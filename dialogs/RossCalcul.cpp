@@ -38,13 +38,7 @@ float IndiceTexte(const std::string& texte)
 
 void RefuseCorrecteur()
 {
-    if (PortsEdition.RejeuEnCours() || Services().Question == nullptr)
-        return;
-    TQuestion question;
-    question.Titre = "Quivane";
-    question.Ligne1 = "Calcul impossible car";
-    question.Ligne2 = "le diamètre est trop grand.";
-    Services().Question->Pose(question);
+    RefuseCorrecteurRoss("le diamètre est trop grand.");
 }
 
 // The corrector in place of the lens device: the glass behind the first and third surfaces, air behind the others
@@ -85,6 +79,17 @@ bool EcritCorrecteurEnregistre(const TEnregistrementRoss& e, const TVerreRoss& v
 }
 
 } // namespace
+
+void RefuseCorrecteurRoss(const std::string& raison)
+{
+    if (PortsEdition.RejeuEnCours() || Services().Question == nullptr)
+        return;
+    TQuestion question;
+    question.Titre = "Quivane";
+    question.Ligne1 = "Calcul impossible car";
+    question.Ligne2 = raison;
+    Services().Question->Pose(question);
+}
 
 double ArrondiRayonRoss(double rayon)
 {

@@ -104,6 +104,10 @@ bool CreeCorrecteurRoss();
 // proposed one. True when it was written.
 bool CreeCorrecteurRossSaisi(const TSaisieRoss& saisie);
 
+// A corrector refused, in the plain box: "Calcul impossible car" and the reason on a line of its own. Nothing while a
+// replay runs.
+void RefuseCorrecteurRoss(const std::string& raison);
+
 // The replay of record -19: the glass looked up by its name; a record that does not read or a glass found nowhere
 // builds nothing.
 void CreeCorrecteurRossSpecifie(const std::string& valeur);

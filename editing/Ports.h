@@ -106,6 +106,12 @@ struct TPortsEdition
 
     // The entry-box model changed outside a refresh (an opener, a key): the shell mirrors it onto its widget.
     void (*MontreSaisie)() = [] { CrochetAbsent("PortsEdition.MontreSaisie"); };
+    // Whether a save of the design as it stands would read back whole and without a message: a value set with no
+    // entry box between the user and the design is kept only then.
+    bool (*ConceptionTenue)() = [] {
+        CrochetAbsent("PortsEdition.ConceptionTenue");
+        return true;
+    };
     // The current view, which some help contexts follow.
     TVue (*VueCourante)() = [] {
         CrochetAbsent("PortsEdition.VueCourante");

@@ -85,6 +85,10 @@ void ReinitialiseProgramme()
     // Below the shell, the editors' ports are recorded for every test to look at.
     InstallePortsEnregistres();
 #endif
+#if defined(QUIVANE_ETAT_DIALOGUES) && !defined(QUIVANE_ETAT_APPLICATION)
+    // The design's file judges a homothety as it judges any other change: as the recorded ports say.
+    PortsHomothetie.Tenue = [](float, TPartiesHomothetie) { return Appels.ConceptionTenue; };
+#endif
 #ifdef QUIVANE_ETAT_APPLICATION
     ReinitialiseEtatApplication();
     ReinitialiseRelais();

@@ -23,6 +23,7 @@
 #include "app/Instantanes.h"
 #include "app/ListesFiche.h"
 #include "app/Rejeu.h"
+#include "app/TenueFichier.h"
 #include "optics/GardeCalcul.h"
 #include "dialogs/ChampCalcul.h"
 #include "dialogs/ConfigInstrumentCalcul.h"
@@ -97,6 +98,10 @@ public:
     {
         ++Nombre;
         Posees.push_back(question.Titre + " / " + question.Ligne1);
+        for (const char* refus : {"Ce coefficient est trop important", "Cette distance focale est trop longue",
+                                  "un rayon de courbure serait trop grand", "Cette valeur est trop grande"})
+            if (question.Ligne1.starts_with(refus) || question.Ligne2.starts_with(refus))
+                ++RefusFichier;
         if (Posees.size() > 5)
             Posees.erase(Posees.begin());
         if (question.Ligne1.starts_with("Voulez-vous enregistrer"))
@@ -110,6 +115,8 @@ public:
     // The last boxes shown, and how many were shown.
     std::vector<std::string> Posees;
     int Nombre = 0;
+    // The commands refused because the design's file could not have held what they would have written.
+    int RefusFichier = 0;
 };
 
 // The focus-search requests: a new start value, or the search stopped.
@@ -122,6 +129,8 @@ public:
         if (HasardCourant == nullptr || Pile(0.4))
             return Annulee();
         ++Repondues;
+        if (Pile(0.05))
+            return HorsFichier();
         return FormateNombre(Pile(0.5) ? Reel(-60, 60) : distancePrecedente + Reel(-20, 20), "#0.##");
     }
     std::optional<std::string> DemandeDecalageFoyer(double decalagePrecedent) override
@@ -130,6 +139,8 @@ public:
         if (HasardCourant == nullptr || Pile(0.4))
             return Annulee();
         ++Repondues;
+        if (Pile(0.05))
+            return HorsFichier();
         return FormateNombre(Pile(0.5) ? Reel(-30, 30) : decalagePrecedent + Reel(-10, 10), "#0.##");
     }
     int Demandes = 0;
@@ -142,6 +153,9 @@ private:
         ++Annulees;
         return std::nullopt;
     }
+    // A start a box showing a long value lets the user type, past what the design's file holds: refused, then asked
+    // again.
+    static std::string HorsFichier() { return FormateNombre((Pile(0.5) ? 1 : -1) * Reel(1e6, 1e8), "#0"); }
 };
 
 // The file dialogs: the path the step chose, or Annuler.
@@ -193,12 +207,28 @@ const std::vector<std::string> GenresPas = {"valeur tapee",
                                             "demande repondue",
                                             "demande annulee"};
 
-// The checks made at checkpoints that a session may have to skip, each of which must run in the run.
-const std::vector<std::string> ControlesPoints = {"tout annule", "tout retabli"};
+// The checks made at checkpoints that a session may have to skip, and the refusals of a command whose design its file
+// could not hold, each of which must happen in the run.
+const std::vector<std::string> ControlesPoints = {"tout annule", "tout retabli", "refus par le fichier"};
 
 // How often each kind acted across the run, and the forms played; checked when every form was played.
 std::map<std::string, int> Agis;
 std::set<std::pair<TTypeInstrument, bool>> FormesJouees;
+
+// A coefficient that brings a length of the design to its file's bound: the entrance diameter to 50 000, a focal
+// length to 100 000, a device length to 1 000 000, exactly or a little past or short of it, or any large coefficient.
+float CoefficientAuxBornes()
+{
+    const TInstrument& I = Instrument;
+    const double rayon = std::abs(Dispositif.RayonDioptre[1]) < 1e19 ? std::abs(Dispositif.RayonDioptre[1]) : 0;
+    const std::array<std::pair<double, double>, 4> bornes = {
+        {{I.DiametreEntree, 50000}, {I.FocalePrimaire, 100000}, {I.FocaleResultante, 100000}, {rayon, 1e6}}};
+    const auto& [valeur, borne] = bornes[static_cast<std::size_t>(Entre(0, 3))];
+    if (valeur < 1 || Pile(0.25))
+        return static_cast<float>(std::round(Reel(2, 1000)));
+    const double c = borne / valeur * (Pile(0.5) ? 1 : Reel(0.999, 1.001));
+    return static_cast<float>(std::clamp(std::round(c * 1e5) / 1e5, 0.001, 1000.0));
+}
 
 // The dialogs a command opens, each answered at random as a user would fill it.
 void InstallePortsSession()
@@ -224,7 +254,8 @@ void InstallePortsSession()
             return std::nullopt;
         const auto modeles = ModelesOculaires();
         std::string nom = modeles[static_cast<std::size_t>(Entre(0, static_cast<int>(modeles.size()) - 1))].Nom;
-        return TChoixOculaire{nom, std::to_string(Entre(5, 40)),
+        // Now and then a focal length the box takes whose design its file may not hold.
+        return TChoixOculaire{nom, std::to_string(Pile(0.15) ? Entre(1000, 9999) : Entre(5, 40)),
                               Pile(0.5) ? TPlacementOculaire::RemplaceDispositif
                                         : TPlacementOculaire::DerriereDispositif};
     };
@@ -234,6 +265,14 @@ void InstallePortsSession()
         TSaisieRoss saisie = presets;
         saisie.Puissance = static_cast<float>(std::round(Reel(-9, -2) * 10) / 10);
         saisie.Distance = static_cast<float>(Entre(30, 100));
+        // Now and then any power the box takes, some of which give a radius past what the file holds.
+        if (Pile(0.2))
+        {
+            const double puissance = std::round(Reel(-20, 20) * 1000) / 1000;
+            // The box refuses a power under 0.1 dioptre.
+            saisie.Puissance = static_cast<float>(std::abs(puissance) < 0.1 ? 0.1 : puissance);
+            saisie.Distance = static_cast<float>(Entre(30, 500));
+        }
         return saisie;
     };
     PortsHomothetie.Montre = [](TEtatHomothetie etat) -> std::optional<TChoixHomothetie> {
@@ -242,6 +281,9 @@ void InstallePortsSession()
         TChoixHomothetie choix;
         choix.Coefficient = static_cast<float>(std::round(Reel(0.8, 1.25) * 100) / 100);
         choix.Parties = {etat.InstrumentActif && Pile(0.6), etat.DispositifActif && Pile(0.7)};
+        // Now and then a coefficient that takes a length to a bound of the file, onto it or past it.
+        if (Pile(0.2))
+            choix.Coefficient = CoefficientAuxBornes();
         return choix;
     };
     PortsOptimisation.Montre = [](bool) -> std::optional<double> {
@@ -272,10 +314,15 @@ void ChangeReglages()
     case 1:
     {
         const TPositionDispositif avant = LitPositionDispositif();
+        // Typed as the window takes it, now and then past what the file holds (a box showing a long value lets
+        // the user type a longer one): refused.
+        const double loin = (Pile(0.5) ? 1 : -1) * Reel(1e6, 1e8);
         if (Pile(0.5))
-            StockePosition(TValeurPosition::DecalageFoyerInitial, std::round(Reel(-20, 20) * 10) / 10 + 0.0);
+            StockePositionTapee(TValeurPosition::DecalageFoyerInitial,
+                                FormateNombre(Pile(0.1) ? loin : std::round(Reel(-20, 20) * 10) / 10 + 0.0, "#0.#"));
         else
-            StockePosition(TValeurPosition::DistanceFoyerDioptre, std::round(Reel(-40, 40) * 10) / 10 + 0.0);
+            StockePositionTapee(TValeurPosition::DistanceFoyerDioptre,
+                                FormateNombre(Pile(0.1) ? loin : std::round(Reel(-40, 40) * 10) / 10 + 0.0, "#0.#"));
         TerminePosition(avant);
         return;
     }
@@ -1141,6 +1188,12 @@ bool SessionsAuHasard::PointDeControle(int pas)
                            !Systeme.CalculInterrompu && !Systeme.CalculEchoue,
                            Reglages.DecalageMiseAuPoint,
                            vueRecuperee()};
+    // Whatever the commands wrote, a save here reads back; the reopening below tells whether it gives the same design.
+    if (!ConceptionTenue())
+    {
+        ADD_FAILURE() << "Au pas " << pas << ", la conception enregistree serait refusee a la lecture" << Contexte();
+        return false;
+    }
     // The run could be killed here: what is on disk is all the next start would have.
     point.Copie = fs::path(Dossier).parent_path() /
                   (fs::path(Dossier).filename().string() + "-point" + std::to_string(Points.size()));
@@ -1398,6 +1451,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
         const std::size_t journalAvant = Etat.Journal.Enregistrements.size();
         const int repondues = Demandes.Repondues;
         const int annulees = Demandes.Annulees;
+        const int refus = Questions.RefusFichier;
         std::string genre = "reglages";
         if (Pile(0.03))
         {
@@ -1424,6 +1478,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
             ++journalChange;
         Agis["demande repondue"] += Demandes.Repondues - repondues;
         Agis["demande annulee"] += Demandes.Annulees - annulees;
+        Agis["refus par le fichier"] += Questions.RefusFichier - refus;
         reussie = !EchecPas;
         if (reussie && (k == prochainPoint || k == nombrePas || PointDemande))
         {

@@ -92,6 +92,39 @@ TEST_F(DemandesFoyerTest, LeDecalageDemandeEstLuOuLaisseOuArreteLeCalcul)
     }
 }
 
+// A start value the design's file could not hold is refused in the error box and asked again; the value then given
+// is taken.
+TEST_F(DemandesFoyerTest, UnDepartQueLeFichierNeTiendraitPasEstDemandeDeNouveau)
+{
+    PortsEdition.ConceptionTenue = [] {
+        return std::abs(Systeme.DistanceFoyerDioptre) < 1e6 && std::abs(Systeme.DecalageFoyerInitial) < 1e6;
+    };
+    FixeDistanceFoyerDioptre(400.0);
+    services.DemandeFoyer.RepondDistance("1000000");
+    services.Question.Repond(ReponseOk);
+    services.DemandeFoyer.RepondDistance("12");
+    EXPECT_TRUE(DemandeDistanceFoyerDioptre());
+    EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, 12);
+
+    Systeme.DecalageFoyerInitial = 5.0;
+    services.DemandeFoyer.RepondDecalage("-2000000");
+    services.Question.Repond(ReponseOk);
+    services.DemandeFoyer.RepondDecalage(std::nullopt);
+    EXPECT_FALSE(DemandeDecalageFoyer());
+    EXPECT_EQ(Systeme.DecalageFoyerInitial, 5.0);
+
+    ASSERT_EQ(services.Question.Posees.size(), 2u);
+    for (const TQuestion& q : services.Question.Posees)
+    {
+        EXPECT_EQ(q.Titre, "Erreur");
+        EXPECT_EQ(q.Ligne1, "Cette valeur est trop grande");
+    }
+    // Only the answers taken are journaled.
+    ASSERT_EQ(Appels.Enregistrements.size(), 2u);
+    EXPECT_EQ(Appels.Enregistrements[0].Valeur, "12");
+    EXPECT_EQ(Appels.Enregistrements[1].Valeur, "");
+}
+
 // A Newton with an eyepiece whose start lies so far from the focus that the ray misses the lens:
 // the solver asks, and the script's answer decides.
 class RechercheAfocaleTest : public DemandesFoyerTest

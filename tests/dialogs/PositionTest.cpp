@@ -45,19 +45,19 @@ TEST_F(Position, UneValeurNEstPriseQueParEntreeDansSaBoite)
     Lance([](TPositionForm& f) {
         f.SaisieDeltaf->setText("2,5");
         f.SaisieDeltafKeyPress(Entree);
-        f.SaisieDaf->setText("-40.125");
+        f.SaisieDaf->setText("-40.12");
         f.SaisieDafKeyPress(Entree);
         f.ButtonOk->click();
     });
     EXPECT_EQ(Systeme.DecalageFoyerInitial, 2.5);
-    EXPECT_EQ(Systeme.DistanceFoyerDioptre, -40.125);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptre, -40.12);
     // Both values, closed as one command.
     ASSERT_EQ(Appels.Enregistrements.size(), 3u);
     EXPECT_EQ(Appels.Enregistrements[0].Code, CodeJournalPositionDispositif);
     EXPECT_EQ(Appels.Enregistrements[0].Index, 0);
     EXPECT_EQ(Appels.Enregistrements[0].Valeur, "2,5");
     EXPECT_EQ(Appels.Enregistrements[1].Index, 1);
-    EXPECT_EQ(Appels.Enregistrements[1].Valeur, "-40,125");
+    EXPECT_EQ(Appels.Enregistrements[1].Valeur, "-40,12");
     EXPECT_EQ(Appels.Enregistrements[2].Code, CodeJournalFinCommande);
     EXPECT_EQ(Appels.Enregistrements[2].Index, 2);
     EXPECT_TRUE(Edition.DocumentModifie);
@@ -75,11 +75,9 @@ TEST_F(Position, UnTexteQuiNEstPasUnNombreEtEchapRemettentLaValeur)
         const char* Tape;
         int Touche;
     };
-    // A lone mark, an exponent and a second mark are not numbers for the dialogs; a number too long for a double
-    // is not finite.
-    const std::string tropLong(400, '9');
-    for (const Cas& c : {Cas{"abc", Entree}, Cas{",", Entree}, Cas{"1E3", Entree}, Cas{"1,2,3", Entree},
-                         Cas{tropLong.c_str(), Entree}, Cas{"3", Echap}})
+    // A lone mark, an exponent and a second mark are not numbers for the dialogs.
+    for (const Cas& c :
+         {Cas{"abc", Entree}, Cas{",", Entree}, Cas{"1E3", Entree}, Cas{"1,2,3", Entree}, Cas{"3", Echap}})
     {
         SCOPED_TRACE(c.Tape);
         forme.SaisieDeltaf->setText(QString::fromStdString(c.Tape));
@@ -91,6 +89,31 @@ TEST_F(Position, UnTexteQuiNEstPasUnNombreEtEchapRemettentLaValeur)
         EXPECT_EQ(forme.SaisieDaf->text().toStdString(), "7");
         EXPECT_EQ(Systeme.DistanceFoyerDioptre, 7);
     }
+}
+
+// Each box takes six characters, or as many as the value it shows; a value the design's file could not hold is
+// refused in the error box, the stored one shown again.
+TEST_F(Position, UneBoiteTientSixCaracteresEtRefuseCeQueLeFichierNeTiendraitPas)
+{
+    EtatPlateforme.SeparateurDecimal = '.';
+    Systeme.DecalageFoyerInitial = -1234.5678;
+    Systeme.DistanceFoyerDioptre = 2;
+    TPositionForm forme;
+    forme.AffichePosition();
+    EXPECT_EQ(forme.SaisieDeltaf->text().toStdString(), "-1234.568");
+    EXPECT_EQ(forme.SaisieDaf->maxLength(), 6);
+    forme.SaisieDaf->setText(QStringLiteral("12345678"));
+    EXPECT_EQ(forme.SaisieDaf->text().toStdString(), "123456");
+
+    Appels.ConceptionTenue = false;
+    Services.Question.Repond(ReponseOk);
+    forme.SaisieDeltaf->setText(QStringLiteral("99999999"));
+    forme.SaisieDeltafKeyPress(Entree);
+    EXPECT_EQ(Systeme.DecalageFoyerInitial, -1234.5678);
+    EXPECT_EQ(forme.SaisieDeltaf->text().toStdString(), "-1234.568");
+    ASSERT_EQ(Services.Question.Posees.size(), 1u);
+    EXPECT_EQ(Services.Question.Posees[0].Titre, "Erreur");
+    EXPECT_EQ(Services.Question.Posees[0].Ligne1, "Cette valeur est trop grande");
 }
 
 TEST_F(Position, LesEnregistrementsSeRejouentSurLAutreMarque)

@@ -46,6 +46,8 @@ struct TAppelsPorts
     // What the ports answer: the clipboard holds text, the current view.
     bool PressePapiersTexte = false;
     TVue Vue = TVue::Aucune;
+    // Whether the design's file holds it: the file's reader is the shell's, which these programs do not have.
+    bool ConceptionTenue = true;
 };
 
 inline TAppelsPorts Appels;
@@ -90,6 +92,7 @@ inline void InstallePortsEnregistres()
     PortsEdition.AppliqueLongueurOnde = [] { ++Appels.LongueursOndeAppliquees; };
     PortsEdition.MontreSaisie = [] { ++Appels.MontresSaisie; };
     PortsEdition.VueCourante = [] { return Appels.Vue; };
+    PortsEdition.ConceptionTenue = [] { return Appels.ConceptionTenue; };
     // The built-in glasses are the dialogs': below them a glass the catalogue lacks has no index.
     PortsCatalogue.IndiceVerreIntegre = [](std::string_view, TLongueurOnde) { return 0.0f; };
 }
