@@ -56,6 +56,12 @@ bool ChangeDispositifTenu(const std::function<bool()>& changement, const std::fu
     return issue == TIssueChangement::Tenu;
 }
 
+// The radii of a Ross corrector are the focal length over factors of the power, one of which nears 0 at some powers.
+void RefusRayonRoss()
+{
+    RefuseCorrecteurRoss("un rayon de courbure serait trop grand.");
+}
+
 void FinFormule()
 {
     AppliqueIndices();
@@ -108,7 +114,8 @@ void RossQuivaneExecute()
 {
     FermeEditeurs();
     if (EnregistreSiDemande())
-        ChangeDispositif([] { CreeCorrecteurRoss(); });
+        // A focal length a homothety left between the entry box's tenths can put a factor of the power near 0.
+        ChangeDispositifTenu([] { return CreeCorrecteurRoss(); }, RefusRayonRoss);
     FinFormule();
 }
 
@@ -117,11 +124,7 @@ void RossSpecialExecute()
     FermeEditeurs();
     if (EnregistreSiDemande())
         if (const std::optional<TSaisieRoss> saisie = PortsRoss.Montre(SaisieRossInitiale()))
-            ChangeDispositifTenu([&] { return CreeCorrecteurRossSaisi(*saisie); },
-                                 [] {
-                                     // The radii are the focal length over factors of the power, one of which nears 0 at some powers.
-                                     RefuseCorrecteurRoss("un rayon de courbure serait trop grand.");
-                                 });
+            ChangeDispositifTenu([&] { return CreeCorrecteurRossSaisi(*saisie); }, RefusRayonRoss);
     FinFormule();
 }
 

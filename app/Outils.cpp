@@ -211,7 +211,10 @@ void OptimisationdesdiametresExecute()
         Dispositif
             .EpaisseurDioptre[static_cast<std::size_t>(std::clamp(Dispositif.NombreDioptres, 0, NombreMaxDioptres))]);
     if (const std::optional<double> distance = PortsOptimisation.Montre(afocal))
-        AppliqueOptimisationDiametres(*distance);
+        // A beam far off the axis through long air gaps can want a diameter past what the file holds.
+        if (ChangementTenu([&] { return AppliqueOptimisationDiametres(*distance); }) == TIssueChangement::NonTenu)
+            AfficheAvertissement(TitreOptimisation, "L'optimisation est impossible car au moins un des diamètres "
+                                                    "serait trop grand. Indiquez une distance à l'axe plus faible.");
     Termine();
 }
 

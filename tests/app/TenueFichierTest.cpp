@@ -10,11 +10,13 @@
 #include "dialogs/Homothetie.h"
 #include "dialogs/HomothetieCalcul.h"
 #include "dialogs/OculaireChoixCalcul.h"
+#include "dialogs/OptimisationCalcul.h"
 #include "dialogs/PositionCalcul.h"
 #include "dialogs/RossCalcul.h"
 #include "doubles/ApplicationQt.h"
 #include "optics/FormulesDeuxMiroirs.h"
 #include "optics/PrepareSysteme.h"
+#include "optics/Sentinelles.h"
 #include "support/Verres.h"
 
 #include <QCheckBox>
@@ -30,6 +32,7 @@ namespace {
 std::optional<TChoixHomothetie> ChoixHomothetie;
 std::optional<TChoixOculaire> ChoixOculaire;
 std::optional<TSaisieRoss> SaisieRoss;
+std::optional<double> DistanceOptimisation;
 
 constexpr const char* TropPourInstrument = "Erreur / Ce coefficient est trop important pour cet instrument.";
 constexpr const char* TropPourDispositif = "Erreur / Ce coefficient est trop important pour ce dispositif dioptrique.";
@@ -49,6 +52,8 @@ protected:
         PortsHomothetie.Montre = [](TEtatHomothetie) { return ChoixHomothetie; };
         PortsOculaire.Montre = [](TEtatDispositifOculaire) { return ChoixOculaire; };
         PortsRoss.Montre = [](const TSaisieRoss&) { return SaisieRoss; };
+        DistanceOptimisation.reset();
+        PortsOptimisation.Montre = [](bool) { return DistanceOptimisation; };
     }
 
     // What a refused command leaves as it was.
@@ -117,6 +122,32 @@ void DispositifPresquePlan()
     LigneDispositif(2, -20000, 60, 40, Air);
     Dispositif.NombreDioptres = 2;
     Dispositif.TitreDispositif = "Presque plan";
+}
+
+// A Newton of F 209,24, which a homothety of 0,20924 gives and its file keeps: a factor of the proposed Ross
+// corrector's power is then near 0.
+void NewtonF209()
+{
+    Instrument.DiametreEntree = 41.848;
+    Instrument.FocalePrimaire = 209.24;
+    CalculeRayonPrimaire();
+    Instrument.DiametreSecondaire = 10.462;
+    Instrument.DistanceSecondaireFoyer = 31.386;
+    Instrument.DistanceEntreMiroirs = 209.24 - 31.386;
+}
+
+// An afocal device whose two long air gaps, which its file holds, take a beam 14 degrees off the axis far out.
+void DispositifLongsEspaces()
+{
+    Instrument.DiametreSecondaire = 0;
+    Instrument.DistanceSecondaireFoyer = 0;
+    LigneDispositif(1, RayonPlan, 4, 20, BK7);
+    LigneDispositif(2, -13, 999999, 20, Air);
+    LigneDispositif(3, RayonPlan, 999999, 1000, Air);
+    LigneDispositif(4, RayonPlan, EpaisseurInfinie, 1000, Air);
+    Dispositif.NombreDioptres = 4;
+    Dispositif.TitreDispositif = "Longs espaces";
+    FixeDistanceFoyerDioptre(10);
 }
 
 TEST_F(TenueFichier, UneCommandeNeLaissePasUneValeurQueSonFichierRefuserait)
@@ -201,6 +232,21 @@ TEST_F(TenueFichier, UneCommandeNeLaissePasUneValeurQueSonFichierRefuserait)
          ross(5.884f, 400, 50),
          {"Quivane / Calcul impossible car / un rayon de courbure serait trop grand."}},
         {"Ross de 5 dioptries", TTypeInstrument::Newton, nullptr, ross(5, 400, 50), {}},
+        {"Ross propose sur F 209,24",
+         TTypeInstrument::Newton,
+         NewtonF209,
+         RossQuivaneExecute,
+         {"Quivane / Calcul impossible car / un rayon de courbure serait trop grand."}},
+        // The diameter optimisation.
+        {"optimisation a 14 degres",
+         TTypeInstrument::Newton,
+         DispositifLongsEspaces,
+         [] {
+             DistanceOptimisation = 14;
+             OptimisationdesdiametresExecute();
+         },
+         {"Quivane - Optimisation des diamètres / L'optimisation est impossible car au moins un des diamètres serait "
+          "trop grand. Indiquez une distance à l'axe plus faible."}},
     };
     for (const TCas& c : cas)
     {
