@@ -87,25 +87,26 @@ protected:
     }
 };
 
-// A Newton of D 100 and F 333.3 with a flat of 10: scaled by 300.03 its F is 99 999.999, which its file's line
-// writes 100000.
+// A Newton of these entrance diameter, focal length, flat and flat-to-focus distance.
+void Newton(double diametre, double focale, double secondaire, double distance)
+{
+    Instrument.DiametreEntree = diametre;
+    Instrument.FocalePrimaire = focale;
+    CalculeRayonPrimaire();
+    Instrument.DiametreSecondaire = static_cast<float>(secondaire);
+    Instrument.DistanceSecondaireFoyer = distance;
+    Instrument.DistanceEntreMiroirs = focale - distance;
+}
+
+// Scaled by 300.03, its F is 99 999.999, which its file's line writes 100000.
 void NewtonCourt()
 {
-    Instrument.DiametreEntree = 100;
-    Instrument.FocalePrimaire = 333.3;
-    CalculeRayonPrimaire();
-    Instrument.DiametreSecondaire = 10;
-    Instrument.DistanceSecondaireFoyer = 50;
-    Instrument.DistanceEntreMiroirs = 333.3 - 50;
+    Newton(100, 333.3, 10, 50);
 }
 
 void NewtonF400()
 {
-    Instrument.FocalePrimaire = 400;
-    CalculeRayonPrimaire();
-    Instrument.DiametreSecondaire = 20;
-    Instrument.DistanceSecondaireFoyer = 100;
-    Instrument.DistanceEntreMiroirs = 300;
+    Newton(200, 400, 20, 100);
 }
 
 // A refractor whose last face is nearly flat: its radius grows past the file's bound long before its diameter
@@ -128,12 +129,7 @@ void DispositifPresquePlan()
 // corrector's power is then near 0.
 void NewtonF209()
 {
-    Instrument.DiametreEntree = 41.848;
-    Instrument.FocalePrimaire = 209.24;
-    CalculeRayonPrimaire();
-    Instrument.DiametreSecondaire = 10.462;
-    Instrument.DistanceSecondaireFoyer = 31.386;
-    Instrument.DistanceEntreMiroirs = 209.24 - 31.386;
+    Newton(41.848, 209.24, 10.462, 31.386);
 }
 
 // An afocal device whose two long air gaps, which its file holds, take a beam 14 degrees off the axis far out.
