@@ -502,10 +502,22 @@ void PrepareHoughtonCassegrain()
 void PrepareLunette()
 {
     const TGardeCalcul garde;
+    TInstrument& I = Instrument;
+    // The distance from the objective's last surface to its focus is measured from the objective's own length,
+    // whatever the lens device behind it: a device not complete leaves the overall geometry uncomputed, and with it
+    // the length it last measured, which a read of the file never had.
+    I.LongueurTotale = LongueurGroupe();
     VerifieInstrument();
     if (!Validite.InstrumentValide)
+    {
+        // An objective not complete has no aperture nor focal length (its check empties F1): none of the last
+        // complete one's stays, as none comes back from its file.
+        I.DiametreEntree = 0;
+        I.DiametreObjectif = 0;
+        I.FocaleResultante = 0;
+        I.CarreRayonPupille = 0;
         return;
-    TInstrument& I = Instrument;
+    }
     I.DiametreEntree = Groupe.DiametreGroupe[1];
     PlaceGroupeDepuisZero(0);
     CalculeOuvertureLunette();

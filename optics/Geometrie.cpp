@@ -142,17 +142,12 @@ void LongueurSansSecondaire()
 void GeometrieLunette()
 {
     const int n = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
-    double somme = 0.0;
     double plusLarge = 0.0;
     for (int i = 1; i <= n; ++i)
-    {
-        if (i < n)
-            somme += Groupe.EpaisseurGroupe[i];
         plusLarge = std::max(plusLarge, Groupe.DiametreGroupe[i]);
-    }
     Instrument.DistanceApresGroupe = Systeme.PositionFoyer;
     Instrument.LongueurInstrument = Instrument.DistanceApresGroupe;
-    Instrument.LongueurTotale = somme;
+    Instrument.LongueurTotale = LongueurGroupe();
     Instrument.FinDispositif = Systeme.DecalageFoyer;
     if (Validite.DispositifPresent && Validite.SystemeAfocal)
     {

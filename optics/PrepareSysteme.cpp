@@ -100,9 +100,7 @@ bool FoyerDuRayon(double& position, double& focale)
 void MesureCorrecteurHoughton()
 {
     const int n = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
-    double total = 0.0;
-    for (int i = 1; i < n; ++i)
-        total += Groupe.EpaisseurGroupe[i];
+    const double total = LongueurGroupe();
     Instrument.LongueurTotale = total;
     Instrument.DistanceDiaphragmeMiroir = static_cast<float>(n >= 1 ? total + Groupe.EpaisseurGroupe[n] : 0.0);
 }
@@ -351,6 +349,15 @@ void RechercheFocaleSansDispositif()
 }
 
 } // namespace
+
+double LongueurGroupe()
+{
+    const int n = std::clamp(Groupe.NombreDioptresGroupe, 0, NombreMaxDioptresGroupe);
+    double longueur = 0.0;
+    for (int i = 1; i < n; ++i)
+        longueur += Groupe.EpaisseurGroupe[i];
+    return longueur;
+}
 
 void PlaceMenisque()
 {

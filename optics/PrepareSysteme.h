@@ -11,6 +11,10 @@
 // sets the focus fields of the form: `PositionFoyer`, `FocaleEffective`...
 void CalculeFoyer();
 
+// The lens group's length, from its first vertex to its last: every thickness but the last row's, which runs on to
+// the focus or the primary.
+double LongueurGroupe();
+
 // Solves the whole system before a view: does nothing while `CalculInterrompu` is set; reports
 // through `CalculEchoue` and `CalculInterrompu`, never by a message.
 void PrepareSysteme();

@@ -40,16 +40,13 @@ std::string TexteEntete(double focale)
     return texte;
 }
 
-// The axial extent of the instrument and its lens device, after the overall geometry: to the device's last surface
-// when the system is afocal, else to the focus.
+// The axial extent of the instrument and its lens device, to the device's last surface when the system is afocal,
+// else to the focus: the length the overall geometry measured. It measures none when it cannot (an objective or a
+// device not complete, a failed solve), as for every form; the values the length is made of would then be those it
+// measured for an earlier design, which a read of the file never had.
 double LongueurSchemaLunette()
 {
-    const double fin = Instrument.FinDispositif;
-    if (Validite.SystemeAfocal)
-        return Dispositif.SommetDioptre[static_cast<std::size_t>(
-                   std::clamp(Dispositif.NombreDioptres, 0, NombreMaxDioptres))] +
-               fin;
-    return Instrument.DistanceApresGroupe + fin;
+    return Instrument.LongueurInstrument;
 }
 
 std::string TexteDistanceFoyer(double distance)

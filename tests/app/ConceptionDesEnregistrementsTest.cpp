@@ -16,6 +16,7 @@
 #include "editing/CommandesLignes.h"
 #include "editing/ListeTypes.h"
 #include "editing/Navigation.h"
+#include "editing/OuvreCellules.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
 #include "optics/DefautsTypes.h"
@@ -714,14 +715,18 @@ TEST_F(ConceptionDesEnregistrements, UneFormeGardeLeNomDeLaListeRelue)
 class ConceptionMontree : public JournalAvecVues
 {
 protected:
-    // The sheet's texts after the refresh that follows every change, the report's texts as the print job prints them
-    // then, and which of the five view commands are enabled.
+    // The sheet's texts after the refresh that follows every change (the lens-group table's and the focus distance
+    // laid over its last row, while they are shown), the report's texts as the print job prints them then, and which
+    // of the five view commands are enabled.
     std::vector<std::string> Montree()
     {
         EtatFiche.ImagesFiche.Fenetre = &Fenetre;
         EtatFiche.ImagesFiche.Grille = &Grille;
+        EtatFiche.ImagesGroupe.TableauKlevtsov = &Tableau;
+        EtatFiche.ImagesGroupe.CaseZf = &CaseZf;
         Etat.VueCourante = TVue::Tableau;
-        Fenetre.EffaceJournal();
+        for (TCanevasEnregistreur* image : {&Fenetre, &Tableau, &CaseZf})
+            image->EffaceJournal();
         Edition.AMettreAJour = true;
         RafraichitVue();
         std::vector<std::string> montree;
@@ -729,6 +734,12 @@ protected:
         for (const TAppelCanevas& texte : Fenetre.Textes())
             if (!texte.Texte.starts_with("Simulation optique de : ") && !texte.Texte.starts_with("Quivane V "))
                 montree.push_back(texte.Texte);
+        for (const auto& [image, controle, nom] :
+             {std::tuple{&Tableau, &EtatFiche.Controles.TableauKlevtsov, "groupe "},
+              std::tuple{&CaseZf, &EtatFiche.Controles.CaseZf, "foyer "}})
+            if (controle->Visible)
+                for (const TAppelCanevas& texte : image->Textes())
+                    montree.push_back(nom + texte.Texte);
         // The report from the instrument's block on: its heading names and dates the document, or the program when
         // there is no file.
         const auto page = TCanevasEnregistreur::Page(782, 1100, 72);
@@ -777,6 +788,9 @@ protected:
         Etat.CheminAffiche.clear();
         Edition.PositionJournal = 0;
     }
+
+    TCanevasEnregistreur Tableau{762, 268};
+    TCanevasEnregistreur CaseZf{75, 17};
 };
 
 // A Schmidt-Cassegrain's primary radius typed so large that the requested focal length falls below 1.1 F1 makes the
@@ -851,6 +865,62 @@ TEST_F(ConceptionMontree, UneConceptionIncompleteSeMontrePareilleParTousLesChemi
             EXPECT_FALSE(Montre(tapee, zero)) << zero;
         for (const std::string& texte : c.Montres)
             EXPECT_TRUE(std::find(tapee.begin(), tapee.end(), texte) != tapee.end()) << texte;
+        MontreePareilleParTousLesChemins(tapee);
+    }
+}
+
+// A refractor that an entry leaves incomplete, through its lens device or its objective, shows on the sheet and on
+// paper what its file shows read again: the distance from the objective's last surface to the focus, over the last
+// row's thickness, measured from the objective's own length whatever the device (as the paper measures it), and no
+// instrument length, which the whole system solved gives. Nothing the complete design measured last stays.
+TEST_F(ConceptionMontree, UneLunetteRendueIncompleteSeMontreCommeSonFichierLaRend)
+{
+    const struct
+    {
+        const char* Nom;
+        void (*Dispositif)();
+        TTableEditee Table;
+        int Ligne; // 0: the table's last
+        TCodeSaisie Code;
+        const char* Texte;
+    } cas[] = {
+        {"oculaire, derniere epaisseur negative", PoseOculairePlanConvexe, TTableEditee::Dispositif, 0,
+         SaisieEpaisseurDioptre, "-35,15"},
+        {"lentille, derniere epaisseur effacee", PoseLentilleBK7, TTableEditee::Dispositif, 0, SaisieEpaisseurDioptre,
+         ""},
+        {"oculaire, indice de son verre efface", PoseOculairePlanConvexe, TTableEditee::Dispositif, 1, SaisieIndiceVert,
+         ""},
+        {"objectif, premiere epaisseur effacee", PoseOculairePlanConvexe, TTableEditee::Groupe, 1,
+         SaisieEpaisseurGroupe, ""},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::Lunette, false, c.Dispositif);
+        ASSERT_TRUE(Montre(Montree(), "groupe Longueur de l'instrument = "));
+        Edition.TableEditee = c.Table;
+        Edition.LigneCourante = c.Ligne > 0 ? c.Ligne : Dispositif.NombreDioptres;
+        OuvreCellule(c.Code);
+        ASSERT_EQ(EtatSaisie.CodeSaisie, c.Code);
+        EtatSaisie.Saisie.Texte = c.Texte;
+        ValideSaisie();
+        const std::vector<std::string> tapee = Montree();
+        EXPECT_FALSE(Validite.InstrumentValide && Validite.DispositifValide);
+        EXPECT_FALSE(Montre(tapee, "groupe Longueur de l'instrument = "));
+        EXPECT_FALSE(Montre(tapee, "Longueur de l'instrument = "));
+        if (Validite.InstrumentValide)
+        {
+            // The test's objective is a doublet of three rows.
+            const std::string distance =
+                FormateNombre(Systeme.PositionFoyer - Groupe.EpaisseurGroupe[1] - Groupe.EpaisseurGroupe[2], "#0.00");
+            EXPECT_TRUE(std::find(tapee.begin(), tapee.end(), "foyer " + distance) != tapee.end()) << distance;
+            EXPECT_TRUE(std::find(tapee.begin(), tapee.end(), "papier " + distance) != tapee.end()) << distance;
+        }
+        else
+        {
+            // No aperture either, on paper, whose heading does not ask whether the objective is complete.
+            EXPECT_FALSE(Montre(tapee, "Lunette : D = "));
+        }
         MontreePareilleParTousLesChemins(tapee);
     }
 }
