@@ -3,7 +3,6 @@
 
 #include "app/CommandesFichier.h"
 #include "app/Etat.h"
-#include "app/FichierFenetre.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
 #include "app/Rejeu.h"
@@ -71,25 +70,20 @@ void NommeConceptionRebatie(std::int32_t position)
 {
     if (!Etat.NomEnregistrement.empty())
         Etat.NomsDonnes = NomsDocument();
-    // A design that was never named has nothing to be given back.
-    if (Etat.NomsDonnes.NomEnregistrement.empty())
-        return;
-    const std::vector<TEnregistrementJournal>& enregistrements = Etat.Journal.Enregistrements;
-    const auto rang = [&enregistrements](std::int32_t p) {
-        return enregistrements.begin() +
-               std::clamp<std::ptrdiff_t>(p, 0, static_cast<std::ptrdiff_t>(enregistrements.size()));
-    };
-    const bool efface = std::any_of(rang(Etat.PositionNoms), rang(position), [](const TEnregistrementJournal& e) {
-        return e.Code == CodeJournalEffaceInstrument;
-    });
-    RemetNomsDocument(Etat.NomsDonnes);
-    if (efface)
+    // A design that was never named has no names to be given back.
+    if (!Etat.NomsDonnes.NomEnregistrement.empty())
     {
-        OublieNomDocument();
-        FenetreFichier.Titre("Quivane");
+        const std::vector<TEnregistrementJournal>& enregistrements = Etat.Journal.Enregistrements;
+        const auto rang = [&enregistrements](std::int32_t p) {
+            return enregistrements.begin() +
+                   std::clamp<std::ptrdiff_t>(p, 0, static_cast<std::ptrdiff_t>(enregistrements.size()));
+        };
+        RemetNomsDocument(Etat.NomsDonnes);
+        if (std::any_of(rang(Etat.PositionNoms), rang(position),
+                        [](const TEnregistrementJournal& e) { return e.Code == CodeJournalEffaceInstrument; }))
+            OublieNomDocument();
     }
-    else
-        MontreTitreDocument();
+    MontreTitreConception();
 }
 
 // The design rebuilt at the new undo position, which the journal file then keeps for a recovery (before the refresh,

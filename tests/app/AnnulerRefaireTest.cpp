@@ -175,8 +175,8 @@ std::ostream& operator<<(std::ostream& flux, const TNomsMontres& noms)
 }
 
 // Undo and redo name the design as the window named it at that point of the journal: an erase of the instrument
-// leaves it unnamed, and the design before the erase is the document's again. A name the document was saved under
-// stays wherever no erase made after that save lies between.
+// leaves it unnamed, another file's lens device read after it too, and the design before the erase is the document's
+// again. A name the document was saved under stays wherever no erase made after that save lies between.
 TEST_F(AnnulerRefaire, LEnTeteEtLaLegendeNommentLaConceptionCommeLaFenetre)
 {
     TPrincipale principale;
@@ -198,7 +198,7 @@ TEST_F(AnnulerRefaire, LEnTeteEtLaLegendeNommentLaConceptionCommeLaFenetre)
     const TNomsMontres anonyme = {"Quivane V " + VersionProgramme(), "Quivane"};
 
     const auto ouvre = [this] {
-        OuvreBase(TTypeInstrument::Cassegrain, false);
+        OuvreBase(TTypeInstrument::Cassegrain);
         Edition.DocumentModifie = false;
         Services.DialoguesFichier.RepondOuvre(Chemin("base.qvd"));
         OuvreDocument();
@@ -211,6 +211,13 @@ TEST_F(AnnulerRefaire, LEnTeteEtLaLegendeNommentLaConceptionCommeLaFenetre)
     const auto diametre = [] { Modifie(SaisieDiametreEntreeNewton, Instrument.DiametreEntree == 230 ? 240 : 230); };
     const auto newton = [] { ASSERT_TRUE(ChoisitTypeInstrument("Télescope de Newton")); };
     const auto efface = [] { EffacerInstrumentExecute(); };
+    const auto focale = [] { Modifie(SaisieFocalePrimaireNewton, 1000); };
+    // Another file's lens device in place of the design's, without saving the design first.
+    const auto dispositifLu = [this] {
+        Services.Question.Repond(ReponseNon);
+        Services.DialoguesFichier.RepondOuvre(Chemin("base.qvd"));
+        RemplaceDispoExecute();
+    };
 
     struct TPas
     {
@@ -229,7 +236,13 @@ TEST_F(AnnulerRefaire, LEnTeteEtLaLegendeNommentLaConceptionCommeLaFenetre)
         {"un fichier ouvert",
          ouvre,
          base,
-         {{diametre, base}, {efface, anonyme}, {newton, anonyme}, {diametre, anonyme}, {efface, anonyme}}},
+         {{diametre, base},
+          {efface, anonyme},
+          {newton, anonyme},
+          {diametre, anonyme},
+          {focale, anonyme},
+          {dispositifLu, anonyme},
+          {efface, anonyme}}},
         {"enregistré sous un autre nom, puis effacé",
          [&] {
              ouvre();
