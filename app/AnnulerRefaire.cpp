@@ -1,10 +1,12 @@
 // Undo and redo move the undo position through the journal and rebuild the design there.
 #include "app/AnnulerRefaire.h"
 
+#include "app/CommandesFichier.h"
 #include "app/Etat.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
 #include "app/Rejeu.h"
+#include "editing/CodesJournal.h"
 #include "editing/EtatEdition.h"
 #include "editing/Navigation.h"
 #include "optics/Modele.h"
@@ -12,6 +14,9 @@
 #include "sheet/EtatFiche.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -57,6 +62,30 @@ void RouvreListeLongueurOnde(const TListeOuverte& ouverte)
     OuvreChampDeCode(ouverte.Code);
 }
 
+// The rebuilt design named as the window named it at that position. The document keeps the names it was last seen
+// with on either side of the position they were given at (an undo takes back no save), but an erase of the instrument
+// journaled after that position left the design it made unnamed, which its replay does again, while an undo back
+// before it names the design again.
+void NommeConceptionRebatie(std::int32_t position)
+{
+    if (!Etat.NomEnregistrement.empty())
+        Etat.NomsDonnes = NomsDocument();
+    // A design that was never named has no names to be given back.
+    if (!Etat.NomsDonnes.NomEnregistrement.empty())
+    {
+        const std::vector<TEnregistrementJournal>& enregistrements = Etat.Journal.Enregistrements;
+        const auto rang = [&enregistrements](std::int32_t p) {
+            return enregistrements.begin() +
+                   std::clamp<std::ptrdiff_t>(p, 0, static_cast<std::ptrdiff_t>(enregistrements.size()));
+        };
+        RemetNomsDocument(Etat.NomsDonnes);
+        if (std::any_of(rang(Etat.PositionNoms), rang(position),
+                        [](const TEnregistrementJournal& e) { return e.Code == CodeJournalEffaceInstrument; }))
+            OublieNomDocument();
+    }
+    MontreTitreConception();
+}
+
 // The design rebuilt at the new undo position, which the journal file then keeps for a recovery (before the refresh,
 // which may wait on a question); when the journal cannot be read, the design and the position stay. The entry box or
 // the list that the rebuild reopens solves the design, which may ask a focus request: its answer, journaled, cut the
@@ -67,7 +96,9 @@ void RejoueA(std::int32_t position)
     const TEtatEdition avant = Edition;
     Edition.PositionJournal = position;
     const bool rebatie = RejoueJournal();
-    if (!rebatie)
+    if (rebatie)
+        NommeConceptionRebatie(position);
+    else
         Edition = avant;
     RouvreListeLongueurOnde(liste);
     if (rebatie && Edition.PositionJournal == position)

@@ -41,6 +41,14 @@ void MontreTitreDocument()
                                                     : "Quivane - " + ExtraitNomFichier(Etat.CheminAffiche));
 }
 
+void MontreTitreConception()
+{
+    if (Etat.NomEnregistrement.empty())
+        FenetreFichier.Titre("Quivane");
+    else
+        MontreTitreDocument();
+}
+
 namespace {
 
 std::optional<std::string> DemandeFichierALire()
@@ -67,7 +75,7 @@ bool LitFichierChoisi(const std::string& chemin, const TCopieConception& avant)
     if (!LitFichierConception())
     {
         RestaureConception(avant);
-        MontreTitreDocument();
+        MontreTitreConception();
         return false;
     }
     MetAJourHistorique();
@@ -91,7 +99,7 @@ bool CombineAvecFichier(const std::string& chemin, const TCopieConception& avant
     Etat.NomEnregistrement = avant.NomEnregistrement;
     Etat.DocumentNomme = avant.DocumentNomme;
     Edition.DocumentModifie = true;
-    MontreTitreDocument();
+    MontreTitreConception();
     return true;
 }
 

@@ -36,6 +36,9 @@ void PlacerApresDispoExecute();
 
 // The window's caption from the shown path: "Quivane - " and its file name, or "Quivane" alone.
 void MontreTitreDocument();
+// The caption of the design as its names stand: "Quivane" alone for a design that an erase of the instrument left
+// unnamed, whose shown path stays only for Save as to propose; else the shown path's.
+void MontreTitreConception();
 
 // The device title after another file's device was read in this mode: the file's title when it replaced the
 // device, else both titles joined by " & " in the order the two devices stand.

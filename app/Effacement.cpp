@@ -106,6 +106,9 @@ void EffaceDispositif()
 void EffacerInstrumentExecute()
 {
     ValideEtFermeSaisie();
+    // The erase leaves the design unnamed: an undo gives it back the names it takes.
+    if (!Etat.NomEnregistrement.empty())
+        Etat.NomsDonnes = NomsDocument();
     EffaceInstrument();
     // The reset also brought the spectral lines back to their defaults: the media follow them.
     AppliqueIndices();

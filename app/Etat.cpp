@@ -27,3 +27,9 @@ void RemetNomsDocument(const TNomsDocument& noms)
     Etat.NomEnregistrement = noms.NomEnregistrement;
     Etat.DocumentNomme = noms.DocumentNomme;
 }
+
+void OublieNomsDonnes()
+{
+    Etat.NomsDonnes = TNomsDocument{};
+    Etat.PositionNoms = 1;
+}

@@ -11,6 +11,7 @@
 #include "sheet/Vue.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 constexpr int NombreFichiersRecents = 10;
@@ -24,6 +25,16 @@ enum class TBoutonVue
     Unique
 };
 
+// Which file the design is. The resets of the design leave the document unnamed; a change that rebuilds the design
+// or its lens device without making it another file (a replay, a formula) puts these back after it.
+struct TNomsDocument
+{
+    std::string CheminDocument;
+    std::string CheminAffiche;
+    std::string NomEnregistrement;
+    bool DocumentNomme = false;
+};
+
 struct TEtatApplication
 {
     // The document.
@@ -33,6 +44,10 @@ struct TEtatApplication
     std::string CheminDocumentMemorise;
     bool DocumentNomme = false; // saved under a name in this run
     bool CopieSauvegarde = true; // a save first moves the previous file to "<name>.bak"
+    // The names the document was last seen with, and the journal position from which they hold (that of its read or
+    // of its last save): an erase of the instrument journaled past that position left its design unnamed.
+    TNomsDocument NomsDonnes;
+    std::int32_t PositionNoms = 1;
 
     // Element 0 is the path being inserted, 1 to 10 the recent files, most recent first.
     std::array<std::string, NombreFichiersRecents + 1> FichiersRecents;
@@ -93,17 +108,9 @@ extern TEtatApplication Etat;
 // Every member back to the value a new run starts with.
 void ReinitialiseEtatApplication();
 
-// Which file the design is. The resets of the design leave the document unnamed; a change that rebuilds the design
-// or its lens device without making it another file (a replay, a formula) puts these back after it.
-struct TNomsDocument
-{
-    std::string CheminDocument;
-    std::string CheminAffiche;
-    std::string NomEnregistrement;
-    bool DocumentNomme = false;
-};
-
 TNomsDocument NomsDocument();
 void RemetNomsDocument(const TNomsDocument& noms);
 // The resets of the design leave the document unnamed: no path, no save name. The path shown stays for the caption.
 void OublieNomDocument();
+// A journal that starts anew starts from its first record: the names seen before it are another journal's.
+void OublieNomsDonnes();

@@ -262,7 +262,13 @@ bool EcritFichierConception(const std::string& cheminSecours, bool exact)
         Etat.VueCourante = TVue::Tableau;
     }
     if (Edition.PositionJournal != PositionRecuperation)
+    {
         RafraichitVue();
+        // The design is known by the name it was written under from these records on, whatever an erase before them
+        // took from an earlier design of theirs.
+        Etat.PositionNoms =
+            Edition.PositionJournal > 0 ? Edition.PositionJournal : Etat.Journal.NombreEnregistrementsJournal;
+    }
     if (!EtatSaisie.FichierIncorrect)
     {
         Edition.AMettreAJour = false;

@@ -252,6 +252,8 @@ void AjouteAuJournal()
         {
             if (Etat.Journal.PositionEnregistree > position)
                 Etat.Journal.PositionEnregistree = -1;
+            // The document's names, given past the records that go, now hold from the position the change follows.
+            Etat.PositionNoms = std::min(Etat.PositionNoms, position);
             Etat.Journal.Enregistrements.resize(static_cast<std::size_t>(position));
             // What the user looked at meanwhile stays, before the change.
             for (TEnregistrementVue& vue : Etat.Journal.Vues)
@@ -367,6 +369,7 @@ void VideJournal()
     Etat.Journal.NombreEnregistrementsJournal = 0;
     Etat.Journal.PositionEnregistree = 1;
     Edition.PositionJournal = 0;
+    OublieNomsDonnes();
     NoteDepartJournal();
 }
 

@@ -2,8 +2,11 @@
 #include "dialogs/BarreTitre.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,4 +21,13 @@ int LargeurPourLegende(const QString& legende)
     police.setBold(true);
     const int largeur = QFontMetrics(police).horizontalAdvance(legende);
     return largeur + largeur / 5 + BordsBarreTitre;
+}
+
+QWidget* BlocCentre(QDialog* fenetre, int largeur, int hauteur, int largeurLegende)
+{
+    const int largeurFenetre = std::max(largeur, largeurLegende);
+    fenetre->setFixedSize(largeurFenetre, hauteur);
+    auto* bloc = new QWidget(fenetre);
+    bloc->setGeometry((largeurFenetre - largeur) / 2, 0, largeur, hauteur);
+    return bloc;
 }

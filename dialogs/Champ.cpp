@@ -1,6 +1,7 @@
 // The field-analysis settings window.
 #include "dialogs/Champ.h"
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/Boites.h"
 #include "optics/Modele.h"
 #include "platform/Aide.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
@@ -156,7 +158,7 @@ TChampForm::TChampForm(QWidget* parent) : QDialog(parent)
     colonne->addWidget(afocal);
     colonne->addWidget(Panel4);
     colonne->addLayout(boutons);
-    FixeTaille(this, colonne, 420);
+    FixeTaille(this, colonne, std::max(420, LargeurPourLegende(windowTitle())));
 
     for (QRadioButton* b : {NGV12, NGV24, NGV20deg, NGV60deg})
         b->installEventFilter(this);

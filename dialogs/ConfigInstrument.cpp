@@ -1,6 +1,7 @@
 // The instrument drawing window.
 #include "dialogs/ConfigInstrument.h"
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/CaseRVB.h"
 #include "dialogs/ConfigInstrumentCalcul.h"
 #include "editing/Ports.h"
@@ -32,30 +33,30 @@ TConfigInstrumentForm::TConfigInstrumentForm(QWidget* parent) : QDialog(parent)
     QFont police = font();
     police.setPixelSize(11);
     setFont(police);
-    setFixedSize(416, 202);
+    QWidget* bloc = BlocCentre(this, 416, 202, LargeurPourLegende(windowTitle()));
 
-    Texte(QStringLiteral("Teinte des composants dans le schéma de l'instrument"), this, 10, 2, 396);
-    Fond = new TImageVue(LargeurFondInstrument, HauteurFondInstrument, this);
+    Texte(QStringLiteral("Teinte des composants dans le schéma de l'instrument"), bloc, 10, 2, 396);
+    Fond = new TImageVue(LargeurFondInstrument, HauteurFondInstrument, bloc);
     Fond->move(FondX, FondY);
     QFont titre = font();
     titre.setPixelSize(13);
     for (const auto& [nom, y] : {std::pair{"Miroirs", FondY + 3}, std::pair{"Lentilles", FondY + 67}})
-        Texte(QString::fromUtf8(nom), this, FondX + 4, y, 62)->setFont(titre);
+        Texte(QString::fromUtf8(nom), bloc, FondX + 4, y, 62)->setFont(titre);
     const std::array<const char*, 3> noms = {"Rouge :", "Vert :", "Bleu :"};
     for (int k = 1; k <= 6; ++k)
     {
         const TPositionCase place = PositionCaseInstrument(k);
         const auto rang = static_cast<std::size_t>(k - 1);
-        Libelles_[rang] = Texte(QString::fromUtf8(noms[rang % 3]), this, place.X - 42, place.Y + 1, 40);
+        Libelles_[rang] = Texte(QString::fromUtf8(noms[rang % 3]), bloc, place.X - 42, place.Y + 1, 40);
         Libelles_[rang]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Valeurs[rang] = Texte(QString(), this, place.X + 2, place.Y + 1, 30);
+        Valeurs[rang] = Texte(QString(), bloc, place.X + 2, place.Y + 1, 30);
         for (QLabel* l : {Libelles_[rang], Valeurs[rang]})
             l->installEventFilter(this);
     }
-    CaseRVB = new TCaseRVB(this);
-    ButtonAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    BoutonAide = new QPushButton(QStringLiteral("&Aide"), this);
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    CaseRVB = new TCaseRVB(bloc);
+    ButtonAnnuler = new QPushButton(QStringLiteral("Annuler"), bloc);
+    BoutonAide = new QPushButton(QStringLiteral("&Aide"), bloc);
+    ButtonOk = new QPushButton(QStringLiteral("OK"), bloc);
     ButtonAnnuler->setGeometry(146, 166, 80, 26);
     BoutonAide->setGeometry(236, 166, 80, 26);
     ButtonOk->setGeometry(326, 166, 80, 26);

@@ -1,6 +1,7 @@
 // The lens-device drawing window.
 #include "dialogs/Dispositif.h"
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/Boites.h"
 #include "dialogs/CaseRVB.h"
 #include "editing/Ports.h"
@@ -49,19 +50,19 @@ TDispositifForm::TDispositifForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Quivane - Configuration du schéma du dispositif"));
     setFont(Police(font(), 11, false));
-    setFixedSize(390, 336);
+    QWidget* bloc = BlocCentre(this, 390, 336, LargeurPourLegende(windowTitle()));
 
-    auto* titre = Texte("Teinte des lentilles dans l'ordre d'incidence", this, 10, 4, 370, 18);
+    auto* titre = Texte("Teinte des lentilles dans l'ordre d'incidence", bloc, 10, 4, 370, 18);
     titre->setFont(Police(font(), 13, false));
-    auto* cadre = new QFrame(this);
+    auto* cadre = new QFrame(bloc);
     cadre->setFrameShape(QFrame::Box);
     cadre->setGeometry(10, 24, 370, 196);
-    Fond = new TImageVue(LargeurFondTeintes, HauteurFondTeintes, this);
+    Fond = new TImageVue(LargeurFondTeintes, HauteurFondTeintes, bloc);
     Fond->move(FondX, FondY);
-    Texte("Choisissez une couleur et ajustez sa teinte en modifiant ses composantes", this, FondX, 170, 335, 40);
+    Texte("Choisissez une couleur et ajustez sa teinte en modifiant ses composantes", bloc, FondX, 170, 335, 40);
 
-    const auto libelle = [this](const char* texte, int x, int largeur) {
-        QLabel* l = Texte(texte, this, FondX + x, FondY + RangeeComposantes + 1, largeur, 15);
+    const auto libelle = [this, bloc](const char* texte, int x, int largeur) {
+        QLabel* l = Texte(texte, bloc, FondX + x, FondY + RangeeComposantes + 1, largeur, 15);
         l->setWordWrap(false);
         l->installEventFilter(this);
         return l;
@@ -72,23 +73,23 @@ TDispositifForm::TDispositifForm(QWidget* parent) : QDialog(parent)
     IntVert = libelle("", 173, 24);
     LabelBleu = libelle("Bleu :", 254, 31);
     IntBleu = libelle("", 285, 24);
-    CaseRVB = new TCaseRVB(this);
-    BtnGauche = new TImageVue(LargeurBouton, HauteurBouton, this);
+    CaseRVB = new TCaseRVB(bloc);
+    BtnGauche = new TImageVue(LargeurBouton, HauteurBouton, bloc);
     BtnGauche->move(FondX + (LargeurFondTeintes - LargeurBouton) / 2, FondY + 86);
     BtnGauche->installEventFilter(this);
 
-    auto* limite = Texte("Indice de réfraction limite =", this, 10, 230, 190, 18);
+    auto* limite = Texte("Indice de réfraction limite =", bloc, 10, 230, 190, 18);
     limite->setFont(Police(font(), 13, false));
-    SaisieIndiceLimite = new QLineEdit(this);
+    SaisieIndiceLimite = new QLineEdit(bloc);
     SaisieIndiceLimite->setGeometry(205, 228, 48, 21);
     SaisieIndiceLimite->setMaxLength(4);
     SaisieIndiceLimite->installEventFilter(this);
     Texte("Quivane dessine la coupe des lentilles dont l'indice de réfraction est supérieur à cette valeur. "
           "(Valeur conseillée = 1.1)",
-          this, 10, 254, 370, 36);
-    ButtonAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    ButtonAide = new QPushButton(QStringLiteral("&Aide"), this);
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+          bloc, 10, 254, 370, 36);
+    ButtonAnnuler = new QPushButton(QStringLiteral("Annuler"), bloc);
+    ButtonAide = new QPushButton(QStringLiteral("&Aide"), bloc);
+    ButtonOk = new QPushButton(QStringLiteral("OK"), bloc);
     ButtonAnnuler->setGeometry(120, 300, 80, 26);
     ButtonAide->setGeometry(210, 300, 80, 26);
     ButtonOk->setGeometry(300, 300, 80, 26);

@@ -1,6 +1,7 @@
 // The star views' settings windows.
 #include "dialogs/Etoiles.h"
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/Boites.h"
 #include "platform/Aide.h"
 #include "platform/Clavier.h"
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -97,7 +99,7 @@ TEtoilesForm::TEtoilesForm(TVueEtoiles vue, QWidget* parent) : QDialog(parent), 
     boutons->addWidget(BtnReinitialisation);
     boutons->addWidget(OKBtn);
     colonne->addLayout(boutons);
-    FixeTaille(this, colonne, 400);
+    FixeTaille(this, colonne, std::max(400, LargeurPourLegende(windowTitle())));
 
     using TOrdre = std::array<QWidget*, 7>;
     const TOrdre ordre = unique

@@ -1,6 +1,7 @@
 // The glass catalogue window: its list page and its edit page, painted on one page image.
 #include "dialogs/Index.h"
 
+#include "dialogs/BarreTitre.h"
 #include "editing/Nombres.h"
 #include "platform/Aide.h"
 #include "platform/Format.h"
@@ -22,6 +23,7 @@
 namespace {
 
 const char* const TitreCatalogue = "Quivane - Choix des Indices de réfraction";
+const char* const TitreTable = "Quivane - Table des indices de réfraction";
 constexpr int LargeurFond = 367;
 constexpr int HauteurFond = 497;
 constexpr int LignesVisibles = 24;
@@ -137,11 +139,14 @@ bool EditeUnVerre(TModeCatalogue mode)
 TIndicesForm::TIndicesForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromUtf8(TitreCatalogue));
-    setFixedSize(405, 526);
-    Fond = new TImageVue(LargeurFond, HauteurFond, this);
+    // The window shows the table under a caption of its own: it is as wide as the longer of the two needs.
+    QWidget* bloc = BlocCentre(this, 405, 526,
+                               std::max(LargeurPourLegende(QString::fromUtf8(TitreCatalogue)),
+                                        LargeurPourLegende(QString::fromUtf8(TitreTable))));
+    Fond = new TImageVue(LargeurFond, HauteurFond, bloc);
     Fond->move(0, 0);
-    const auto bouton = [this](const char* texte, int x, int largeur) {
-        auto* b = new QPushButton(this);
+    const auto bouton = [bloc](const char* texte, int x, int largeur) {
+        auto* b = new QPushButton(bloc);
         b->setGeometry(x, 473, largeur, 41);
         QFont police = b->font();
         police.setPixelSize(11);
@@ -154,14 +159,14 @@ TIndicesForm::TIndicesForm(QWidget* parent) : QDialog(parent)
     Bouton_Nouveau = bouton("Nouveau matériau", 218, 73);
     Bouton_Annuler = bouton("Annuler", 315, 73);
     Bouton_Valider = bouton("Valider ce matériau et enregistrer", 56, 106);
-    Ascenseur = new QScrollBar(Qt::Vertical, this);
+    Ascenseur = new QScrollBar(Qt::Vertical, bloc);
     Ascenseur->setGeometry(361, 70, 17, 384);
-    Saisie = new QLineEdit(this);
+    Saisie = new QLineEdit(bloc);
     Saisie->hide();
     Saisie->installEventFilter(this);
     for (std::size_t k = 0; k < Fleches.size(); ++k)
     {
-        Fleches[k] = new QToolButton(this);
+        Fleches[k] = new QToolButton(bloc);
         Fleches[k]->setArrowType(Qt::UpArrow);
         Fleches[k]->setCheckable(true);
         Fleches[k]->setGeometry(BordsColonnes[k + 1] - 18 + 1, HautEntetes, 18, 18);
@@ -189,7 +194,7 @@ void TIndicesForm::Montre(TUsageCatalogue usage)
     case TUsageCatalogue::Table:
     {
         const TColonneCatalogue tri = TriColonne;
-        setWindowTitle(QStringLiteral("Quivane - Table des indices de réfraction"));
+        setWindowTitle(QString::fromUtf8(TitreTable));
         TriColonne = TColonneCatalogue::Nom;
         LigneSelectionneeCatalogue = 0;
         exec();

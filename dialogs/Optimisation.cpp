@@ -1,6 +1,7 @@
 // The diameter-optimisation dialog.
 #include "dialogs/Optimisation.h"
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/Boites.h"
 #include "dialogs/FenetreDifferee.h"
 #include "optics/GenresBip.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,7 +80,7 @@ TOptimisationForm::TOptimisationForm(QWidget* parent) : QDialog(parent)
     boutons->addWidget(BoutonOptimiser);
     boutons->addSpacing(40);
     colonne->addLayout(boutons);
-    FixeTaille(this, colonne, Largeur);
+    FixeTaille(this, colonne, std::max(Largeur, LargeurPourLegende(windowTitle())));
 
     connect(BoutonOptimiser, &QPushButton::clicked, this, &TOptimisationForm::BoutonOptimiserClick);
     connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,16 +4,21 @@
 #include "doubles/ApplicationQt.h"
 
 #include "app/AnnulerRefaire.h"
+#include "app/CommandesFichier.h"
+#include "app/Effacement.h"
 #include "app/Enregistrement.h"
 #include "app/Etat.h"
 #include "app/Principale.h"
 #include "app/Vues.h"
 #include "editing/ListeTypes.h"
+#include "platform/Version.h"
 
 #include <QAction>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -145,5 +150,175 @@ TEST_F(AnnulerRefaire, UneLongueurDependantDeLEpaisseurDessineeRevientApresAnnul
         ASSERT_NE(longueur(), avant);
         AnnulerExecute();
         EXPECT_EQ(longueur(), avant);
+    }
+}
+
+namespace {
+
+// What names the design in the window: the sheet's heading and the caption.
+struct TNomsMontres
+{
+    std::string EnTete;
+    std::string Legende;
+};
+
+bool operator==(const TNomsMontres& a, const TNomsMontres& b)
+{
+    return a.EnTete == b.EnTete && a.Legende == b.Legende;
+}
+
+std::ostream& operator<<(std::ostream& flux, const TNomsMontres& noms)
+{
+    return flux << "« " << noms.EnTete << " » sous « " << noms.Legende << " »";
+}
+
+}
+
+// Undo and redo name the design as the window named it at that point of the journal: an erase of the instrument
+// leaves it unnamed, another file's lens device read after it too, and the design before the erase is the document's
+// again. A name the document was saved under stays wherever no erase made after that save lies between.
+TEST_F(AnnulerRefaire, LEnTeteEtLaLegendeNommentLaConceptionCommeLaFenetre)
+{
+    TPrincipale principale;
+    TCanevasEnregistreur fenetre{800, 800};
+    EtatFiche.ImagesFiche.Fenetre = &fenetre;
+    const auto montres = [&fenetre, &principale] {
+        fenetre.EffaceJournal();
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        std::string enTete = "(aucun)";
+        for (const TAppelCanevas& t : fenetre.Textes())
+            if (t.Valeurs[1] == 0 && t.Police.Hauteur == -20)
+                enTete = t.Texte;
+        return TNomsMontres{enTete, principale.windowTitle().toStdString()};
+    };
+    const TNomsMontres base = {"Simulation optique de : base", "Quivane - base.qvd"};
+    const TNomsMontres b = {"Simulation optique de : b", "Quivane - b.qvd"};
+    const TNomsMontres recuperee = {"Simulation optique de : base", "Quivane - Fichier Récupéré"};
+    const TNomsMontres anonyme = {"Quivane V " + VersionProgramme(), "Quivane"};
+
+    const auto ouvre = [this] {
+        OuvreBase(TTypeInstrument::Cassegrain);
+        Edition.DocumentModifie = false;
+        Services.DialoguesFichier.RepondOuvre(Chemin("base.qvd"));
+        OuvreDocument();
+    };
+    const auto enregistreSousB = [this] {
+        Services.DialoguesFichier.RepondEnregistreSous(Chemin("b.qvd"));
+        EnregistreDocumentSous();
+        ASSERT_TRUE(Etat.OperationFichierReussie);
+    };
+    const auto diametre = [] { Modifie(SaisieDiametreEntreeNewton, Instrument.DiametreEntree == 230 ? 240 : 230); };
+    const auto newton = [] { ASSERT_TRUE(ChoisitTypeInstrument("Télescope de Newton")); };
+    const auto efface = [] { EffacerInstrumentExecute(); };
+    const auto focale = [] { Modifie(SaisieFocalePrimaireNewton, 1000); };
+    // Another file's lens device in place of the design's, without saving the design first.
+    const auto dispositifLu = [this] {
+        Services.Question.Repond(ReponseNon);
+        Services.DialoguesFichier.RepondOuvre(Chemin("base.qvd"));
+        RemplaceDispoExecute();
+    };
+
+    struct TPas
+    {
+        std::function<void()> Commande;
+        TNomsMontres Attendus;
+    };
+    struct TCas
+    {
+        const char* Nom;
+        std::function<void()> Preparation;
+        // The names of the positions the preparation journaled.
+        TNomsMontres AvantLesPas;
+        std::vector<TPas> Pas;
+    };
+    const TCas cas[] = {
+        {"un fichier ouvert",
+         ouvre,
+         base,
+         {{diametre, base},
+          {efface, anonyme},
+          {newton, anonyme},
+          {diametre, anonyme},
+          {focale, anonyme},
+          {dispositifLu, anonyme},
+          {efface, anonyme}}},
+        {"enregistré sous un autre nom, puis effacé",
+         [&] {
+             ouvre();
+             diametre();
+             enregistreSousB();
+         },
+         b,
+         {{diametre, b}, {efface, anonyme}, {newton, anonyme}}},
+        {"effacé, puis enregistré sous un autre nom",
+         [&] {
+             ouvre();
+             efface();
+             newton();
+             diametre();
+             enregistreSousB();
+         },
+         b,
+         {{diametre, b}, {efface, anonyme}, {newton, anonyme}}},
+        {"enregistré sous un autre nom, puis effacé après une annulation",
+         [&] {
+             ouvre();
+             diametre();
+             diametre();
+             enregistreSousB();
+             AnnulerExecute();
+         },
+         b,
+         {{efface, anonyme}, {newton, anonyme}}},
+        {"un nouveau document",
+         [&] {
+             Edition.DocumentModifie = false;
+             CreeNouveauDocument();
+             newton();
+         },
+         anonyme,
+         {{diametre, anonyme}, {efface, anonyme}, {newton, anonyme}}},
+        {"une session récupérée",
+         [&] {
+             ouvre();
+             diametre();
+             ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+         },
+         recuperee,
+         {{diametre, recuperee}, {efface, anonyme}, {newton, anonyme}}},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        c.Preparation();
+        // The names each journal position had when the window made it.
+        std::vector<TNomsMontres> attendus(static_cast<std::size_t>(Etat.Journal.NombreEnregistrementsJournal) + 1,
+                                           c.AvantLesPas);
+        ASSERT_EQ(montres(), c.AvantLesPas);
+        for (std::size_t k = 0; k < c.Pas.size(); ++k)
+        {
+            SCOPED_TRACE("pas " + std::to_string(k + 1));
+            c.Pas[k].Commande();
+            ASSERT_EQ(montres(), c.Pas[k].Attendus);
+            // A command after an undo takes the place of the records undone.
+            attendus.resize(static_cast<std::size_t>(Etat.Journal.NombreEnregistrementsJournal) + 1, c.Pas[k].Attendus);
+            attendus.back() = c.Pas[k].Attendus;
+        }
+        const std::int32_t nombre = Etat.Journal.NombreEnregistrementsJournal;
+        do
+        {
+            AnnulerExecute();
+            SCOPED_TRACE("annulé jusqu'à " + std::to_string(Edition.PositionJournal));
+            EXPECT_EQ(montres(), attendus[static_cast<std::size_t>(Edition.PositionJournal)]);
+        } while (Edition.PositionJournal > 1);
+        do
+        {
+            RetablirExecute();
+            SCOPED_TRACE("rétabli jusqu'à " + std::to_string(Edition.PositionJournal));
+            EXPECT_EQ(montres(), attendus[static_cast<std::size_t>(Edition.PositionJournal)]);
+        } while (Edition.PositionJournal < nombre);
+        std::filesystem::remove(Chemin("b.qvd"));
+        std::filesystem::remove(Chemin("b.bak"));
     }
 }

@@ -1,0 +1,112 @@
+// The settings windows under their caption: each is wide enough for the title bar to show it whole.
+#include "dialogs/BarreTitre.h"
+#include "dialogs/Champ.h"
+#include "dialogs/ConfigInstrument.h"
+#include "dialogs/Dispositif.h"
+#include "dialogs/Etoiles.h"
+#include "dialogs/Index.h"
+#include "dialogs/IndexCalcul.h"
+#include "dialogs/Optimisation.h"
+#include "dialogs/Unique.h"
+
+#include "FenetreReglages.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Legendes = FenetreReglages;
+
+// The gaps between what the window holds and its left and right edges.
+std::pair<int, int> Marges(QDialog& fenetre)
+{
+    if (fenetre.layout() != nullptr)
+        fenetre.layout()->activate();
+    QRect contenu;
+    for (const QWidget* partie : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!partie->isHidden())
+            contenu |= partie->geometry();
+    return {contenu.left(), fenetre.width() - 1 - contenu.right()};
+}
+
+template <typename TFenetre>
+std::unique_ptr<QDialog> Cree()
+{
+    return std::make_unique<TFenetre>();
+}
+
+} // namespace
+
+// The caption shows whole in the title bar whatever the size of the bar's font: each window keeps its own width while
+// its caption is far from cut, and grows only where the caption would not fit beside the bar's icon and buttons (100
+// pixels at the least), what it holds centred as before or spread over the width. The glass catalogue shows its table
+// under a caption of its own.
+TEST_F(Legendes, LaLegendeDeChaqueReglageTientEntiereDansLaBarreDeTitre)
+{
+    struct TCas
+    {
+        const char* Nom;
+        int Largeur;
+        std::function<std::unique_ptr<QDialog>()> Cree;
+        std::vector<const char*> Legendes; // the window's own first
+    };
+    const TCas cas[] = {
+        {"instrument", 416, Cree<TConfigInstrumentForm>, {"Quivane - Configuration du schéma de l'instrument"}},
+        {"dispositif", 390, Cree<TDispositifForm>, {"Quivane - Configuration du schéma du dispositif"}},
+        {"six étoiles", 400, Cree<TEtoilesForm>, {"Quivane - Configuration du dessin des six étoiles"}},
+        {"étoile unique", 400, Cree<TUniqueForm>, {"Quivane - Configuration du dessin de l'étoile unique"}},
+        {"champ", 420, Cree<TChampForm>, {"Quivane - Configuration de l'analyse du champ"}},
+        {"optimisation", 384, Cree<TOptimisationForm>, {"Quivane - Optimisation des diamètres"}},
+        {"catalogue",
+         405,
+         [this] {
+             // Its file is made anew, with a message.
+             std::remove(FichierIndices().c_str());
+             Services.Question.Repond(ReponseOk);
+             auto fenetre = std::make_unique<TIndicesForm>();
+             Services.Question.Verifie();
+             return fenetre;
+         },
+         {"Quivane - Choix des Indices de réfraction", "Quivane - Table des indices de réfraction"}},
+    };
+    const QFont avant = QApplication::font("QTitleBar");
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        std::pair<int, int> margesPropres;
+        for (const int pixels : {4, 9, 12, 16, 20})
+        {
+            SCOPED_TRACE(std::to_string(pixels) + " px");
+            QFont police = avant;
+            police.setPixelSize(pixels);
+            QApplication::setFont(police, "QTitleBar");
+            police.setBold(true);
+            const std::unique_ptr<QDialog> fenetre = c.Cree();
+            EXPECT_EQ(fenetre->windowTitle().toStdString(), c.Legendes[0]);
+            for (const char* legende : c.Legendes)
+                EXPECT_GE(fenetre->width(), QFontMetrics(police).horizontalAdvance(QString::fromUtf8(legende)) + 100)
+                    << legende;
+            const std::pair<int, int> marges = Marges(*fenetre);
+            EXPECT_GE(marges.first, 0);
+            EXPECT_GE(marges.second, 0);
+            if (pixels == 4)
+            {
+                EXPECT_EQ(fenetre->width(), c.Largeur);
+                margesPropres = marges;
+                continue;
+            }
+            EXPECT_NEAR(marges.first - margesPropres.first, marges.second - margesPropres.second, 1);
+        }
+    }
+    QApplication::setFont(avant, "QTitleBar");
+}
