@@ -1,6 +1,8 @@
 // The shared request box of the focus searches.
 #include "dialogs/DistanceDemande.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/Boites.h"
 #include "editing/Nombres.h"
 #include "platform/Aide.h"
@@ -34,7 +37,7 @@ IDemandeFoyer* DemandeFoyerInstallee()
 TDemandeDepartForm::TDemandeDepartForm(const QString& titre, const QString& libelle, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(titre);
-    setFixedSize(330, 110);
+    setFixedSize(std::max(330, LargeurPourLegende(titre)), 110);
     Libelle = new QLabel(libelle, this);
     SaisieDun = new QLineEdit(QStringLiteral("0"), this);
     SaisieDun->setMaxLength(LongueurSaisieDemande);

@@ -1,6 +1,7 @@
 // The homothety dialog.
 #include "dialogs/Homothetie.h"
 
+#include "dialogs/BarreTitre.h"
 #include "dialogs/BoiteErreur.h"
 #include "dialogs/Boites.h"
 #include "dialogs/FenetreDifferee.h"
@@ -8,6 +9,7 @@
 #include "platform/Aide.h"
 #include "platform/Bip.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,7 +97,7 @@ THomothetieForm::THomothetieForm(QWidget* parent) : QDialog(parent)
     }
     ButtonOk->setDefault(true);
     colonne->addLayout(boutons);
-    FixeTaille(this, colonne, Largeur);
+    FixeTaille(this, colonne, std::max(Largeur, LargeurPourLegende(windowTitle())));
 
     QWidget* precedent = ButtonOk;
     for (QWidget* suivant :

@@ -1,6 +1,8 @@
 // The Ross corrector dialog.
 #include "dialogs/Ross.h"
 
+#include "dialogs/BarreTitre.h"
+
 #include "dialogs/Boites.h"
 #include "dialogs/FenetreDifferee.h"
 #include "editing/ChoixVerre.h"
@@ -8,6 +10,7 @@
 #include "optics/Modele.h"
 #include "platform/Aide.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -104,7 +107,7 @@ TRossForm::TRossForm(QWidget* parent) : QDialog(parent)
     colonne->addLayout(grille);
     colonne->addLayout(verre);
     colonne->addLayout(boutons);
-    FixeTaille(this, colonne, std::max(Largeur, colonne->minimumSize().width()));
+    FixeTaille(this, colonne, std::max({Largeur, colonne->minimumSize().width(), LargeurPourLegende(windowTitle())}));
 
     setTabOrder(SaisiePhi, Saisieh);
     setTabOrder(Saisieh, SaisieDiametre);

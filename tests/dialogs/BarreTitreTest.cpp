@@ -3,10 +3,13 @@
 #include "dialogs/Champ.h"
 #include "dialogs/ConfigInstrument.h"
 #include "dialogs/Dispositif.h"
+#include "dialogs/DistanceDun.h"
 #include "dialogs/Etoiles.h"
+#include "dialogs/Homothetie.h"
 #include "dialogs/Index.h"
 #include "dialogs/IndexCalcul.h"
 #include "dialogs/Optimisation.h"
+#include "dialogs/Ross.h"
 #include "dialogs/Unique.h"
 
 #include "FenetreReglages.h"
@@ -67,6 +70,9 @@ TEST_F(Legendes, LaLegendeDeChaqueReglageTientEntiereDansLaBarreDeTitre)
         {"étoile unique", 400, Cree<TUniqueForm>, {"Quivane - Configuration du dessin de l'étoile unique"}},
         {"champ", 420, Cree<TChampForm>, {"Quivane - Configuration de l'analyse du champ"}},
         {"optimisation", 384, Cree<TOptimisationForm>, {"Quivane - Optimisation des diamètres"}},
+        {"homothetie", 250, Cree<THomothetieForm>, {"Quivane - Homothétie"}},
+        {"Ross", 378, Cree<TRossForm>, {"Quivane - Correcteur de Ross selon vos spécifications"}},
+        {"distance demandee", 330, Cree<TDistanceDunForm>, {"Quivane - Information nécessaire"}},
         {"catalogue",
          405,
          [this] {
