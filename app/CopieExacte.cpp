@@ -91,9 +91,10 @@ TValeurExacte Nombre(T& champ, TRegle regle = {})
             }};
 }
 
-TValeurExacte Borne(double& champ, TBorne borne)
+// A value within the range the entry box, and the design file's line with it, holds it to.
+TRegle DansSaBorne(TBorne borne)
 {
-    return Nombre(champ, [borne](double v) { return DansLaBorne(borne, v); });
+    return [borne](double v) { return DansLaBorne(borne, v); };
 }
 
 TValeurExacte Texte(std::string& champ)
@@ -102,21 +103,27 @@ TValeurExacte Texte(std::string& champ)
             [&champ](std::span<const std::string> l) { champ = l[0]; }};
 }
 
-// A row the row commands copied, its seven numbers then its glass: a row of which one number is none the table's
-// single-precision cells hold is no row the user copied, and is dropped whole.
+// A row the row commands copied, its seven numbers (whether it holds a row, its radius, thickness and diameter, its
+// three indices) then its glass. Its cells are held as the design file's reader holds a table's, as the clipboard's
+// single precision holds them: a row of which one number is none a cell of the table could hold is no row the user
+// copied, and is dropped whole.
 TValeurExacte RangeeCopiee(TLigneCopiee& valeurs, std::string& matiere)
 {
+    const TRegle longueur = DansSaBorne(TBorne::Longueur);
+    const TRegle indice = DansSaBorne(TBorne::Indice);
+    const std::array<TRegle, std::tuple_size_v<TLigneCopiee>> regles = {TRegle{}, longueur, longueur, longueur,
+                                                                        indice,   indice,   indice};
     return {std::tuple_size_v<TLigneCopiee> + 1,
             [&valeurs, &matiere](std::vector<std::string>& l) {
                 for (const float v : valeurs)
                     l.push_back(FormateExact(v));
                 l.push_back(matiere);
             },
-            [&valeurs, &matiere](std::span<const std::string> l) {
+            [&valeurs, &matiere, regles](std::span<const std::string> l) {
                 TLigneCopiee lues{};
                 for (std::size_t k = 0; k < lues.size(); ++k)
                 {
-                    const std::optional<float> v = Tenu<float>(l[k], {});
+                    const std::optional<float> v = Tenu<float>(l[k], regles[k]);
                     if (!v)
                         return;
                     lues[k] = *v;
@@ -203,7 +210,7 @@ std::vector<std::vector<TValeurExacte>> Parties()
     // position's line, where it takes the search), the instrument's tints, the plate's shape, and the settings kept
     // with the design that the file leaves out.
     auto& horsFichier = parties.emplace_back();
-    horsFichier.push_back(Borne(Systeme.DistanceFoyerDioptreDepart, TBorne::Longueur));
+    horsFichier.push_back(Nombre(Systeme.DistanceFoyerDioptreDepart, DansSaBorne(TBorne::Longueur)));
     horsFichier.push_back(Nombre(Instrument.TeinteMiroirs));
     horsFichier.push_back(Nombre(Instrument.TeinteLentilles));
     horsFichier.push_back(Nombre(Instrument.CoteLame));
@@ -225,8 +232,8 @@ std::vector<std::vector<TValeurExacte>> Parties()
     Elements(horsFichier, Instrument.CoefficientsAspheriquesLameProche);
     // The lens group's rows past those the file writes, and those of the forms whose file describes them by the
     // instrument's values: a row the file may write one day holds what its line would take.
-    const auto longueur = [](double v) { return DansLaBorne(TBorne::Longueur, v); };
-    const auto indice = [](double v) { return DansLaBorne(TBorne::Indice, v); };
+    const TRegle longueur = DansSaBorne(TBorne::Longueur);
+    const TRegle indice = DansSaBorne(TBorne::Indice);
     Elements(horsFichier, Groupe.RayonGroupe, longueur);
     Elements(horsFichier, Groupe.EpaisseurGroupe, longueur);
     Elements(horsFichier, Groupe.DiametreGroupe, longueur);

@@ -226,6 +226,17 @@ void SansNomDOrigine()
     EXPECT_EQ(Etat.NomEnregistrement, Etat.CheminCopieDeBase);
 }
 
+// A lens-device row copied, its radius the only value of the copy at 1.640625.
+void CopieUneLigne()
+{
+    Edition.LigneCopiee = {1, 1.640625f, 5, 30, 1.5f, 1.5f, 1.5f};
+}
+
+void SansLigneCopiee()
+{
+    EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{});
+}
+
 // Damaged copies and journals (a fuzzer reduced them): each gives the same design from both starts of a recovery,
 // the first replaying the journal, the second reading the copy the first wrote, and the file saved from that design
 // opens again without a message as the same design. A value the design could not have held is not taken: the field
@@ -286,16 +297,30 @@ TEST_F(CopieExacte, UneCopieOuUnJournalAbimeDonneUneConceptionQueSonFichierRedon
         // A copied row that no single-precision cell holds is dropped whole.
         {.Nom = "ligne copiee a 1E300",
          .Forme = T::Newton,
-         .Pose = [] { Edition.LigneCopiee = {1, 1.640625f, 5, 30, 1.5f, 1.5f, 1.5f}; },
+         .Pose = CopieUneLigne,
          .Marque = 1.640625,
          .Texte = "1E300",
-         .Verifie = [] { EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{}); }},
+         .Verifie = SansLigneCopiee},
         {.Nom = "ligne copiee a 1E39",
          .Forme = T::Newton,
-         .Pose = [] { Edition.LigneCopiee = {1, 1.640625f, 5, 30, 1.5f, 1.5f, 1.5f}; },
+         .Pose = CopieUneLigne,
          .Marque = 1.640625,
          .Texte = "1E39",
-         .Verifie = [] { EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{}); }},
+         .Verifie = SansLigneCopiee},
+        // Nor one that a cell of its table would refuse, as the design file's reader refuses it: pasted, it would
+        // give a design whose file no longer opens.
+        {.Nom = "ligne copiee au rayon de 1000000",
+         .Forme = T::Newton,
+         .Pose = CopieUneLigne,
+         .Marque = 1.640625,
+         .Texte = "1000000",
+         .Verifie = SansLigneCopiee},
+        {.Nom = "ligne copiee du groupe a un indice juste sous 5",
+         .Forme = T::Lunette,
+         .Pose = [] { Edition.LigneCopieeGroupe = {1, 20, 5, 30, 1.640625f, 1.5f, 1.5f}; },
+         .Marque = 1.640625,
+         .Texte = "4,9999999999",
+         .Verifie = [] { EXPECT_EQ(Edition.LigneCopieeGroupe, TLigneCopiee{}); }},
         // No button curves a Schmidt-Cassegrain's field, and its file has no line for it.
         {.Nom = "champ courbe d'un Schmidt-Cassegrain",
          .Forme = T::SchmidtCassegrain,
