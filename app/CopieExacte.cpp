@@ -6,6 +6,8 @@
 #include "app/FichierFormat.h"
 #include "app/FichierLecture.h"
 #include "app/Journal.h"
+#include "app/Vues.h"
+#include "dialogs/PreferencesCalcul.h"
 #include "editing/Bornes.h"
 #include "editing/Nombres.h"
 #include "optics/GardeCalcul.h"
@@ -22,6 +24,7 @@
 #include <numeric>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -95,6 +98,19 @@ TValeurExacte Nombre(T& champ, TRegle regle = {})
 TRegle DansSaBorne(TBorne borne)
 {
     return [borne](double v) { return DansLaBorne(borne, v); };
+}
+
+// A value within the range a journal record takes, both ends included.
+TRegle Entre(double minimum, double maximum)
+{
+    return [minimum, maximum](double v) { return v >= minimum && v <= maximum; };
+}
+
+// A setting of the preferences, within its box's range as the preferences' record carries it.
+template <class T>
+TValeurExacte Preference(T& champ, TBoitePreference boite)
+{
+    return Nombre(champ, [boite](double v) { return DansLaPlageDeLaBoite(boite, v); });
 }
 
 TValeurExacte Texte(std::string& champ)
@@ -216,17 +232,23 @@ std::vector<std::vector<TValeurExacte>> Parties()
     horsFichier.push_back(Nombre(Instrument.CoteLame));
     horsFichier.push_back(Nombre(Instrument.ProfilLame, ProfilConnu));
     horsFichier.push_back(Nombre(Instrument.ChampCourbe, ChampDeLaForme));
-    horsFichier.push_back(Nombre(Reglages.DecalageMiseAuPoint));
+    // The settings kept with the design are held to the ranges their journal records take: a zoom past the steps of
+    // its commands would overflow the star view's scale, and no command puts the star on the other side of the axis.
+    // The image distance's record takes any distance.
+    using B = TBoitePreference;
+    horsFichier.push_back(Preference(Reglages.DecalageMiseAuPoint, B::SaisieDec));
     for (bool R::*reglage : {&R::ImpressionFondNoir, &R::ImpressionCouleur})
         horsFichier.push_back(Nombre(Reglages.*reglage));
-    for (float R::*reglage : {&R::PasRayon, &R::PasEpaisseur, &R::PasDiametre, &R::PasIndice, &R::PasPhi, &R::PasGamma})
-        horsFichier.push_back(Nombre(Reglages.*reglage));
+    for (auto [reglage, boite] : {std::pair{&R::PasRayon, B::IncrementRdc}, std::pair{&R::PasEpaisseur, B::IncrementEp},
+                                  std::pair{&R::PasDiametre, B::IncrementDia}, std::pair{&R::PasIndice, B::IncrementN},
+                                  std::pair{&R::PasPhi, B::IncrementPhi}, std::pair{&R::PasGamma, B::IncrementGamma}})
+        horsFichier.push_back(Preference(Reglages.*reglage, boite));
     horsFichier.push_back(Nombre(Reglages.RayonsLumineuxTraces));
     horsFichier.push_back(Nombre(Reglages.DistanceAxeImage));
-    horsFichier.push_back(Nombre(Reglages.ZoomEtoileUnique));
-    horsFichier.push_back(Nombre(Reglages.ZoomEtoileMultiple));
+    horsFichier.push_back(Nombre(Reglages.ZoomEtoileUnique, Entre(1, ZoomMaximalEtoileUnique)));
+    horsFichier.push_back(Nombre(Reglages.ZoomEtoileMultiple, Entre(1, ZoomMaximalEtoileMultiple)));
     horsFichier.push_back(Nombre(Reglages.AnalyseChromatique));
-    horsFichier.push_back(Nombre(Reglages.DistanceAxeEtoile));
+    horsFichier.push_back(Nombre(Reglages.DistanceAxeEtoile, Entre(0, std::numeric_limits<double>::max())));
     // The plate's divisors, which a form's formulas leave as they were while the design cannot be computed.
     Elements(horsFichier, Instrument.CoefficientsAspheriquesLame);
     Elements(horsFichier, Instrument.CoefficientsAspheriquesLameProche);

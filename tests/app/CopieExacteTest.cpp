@@ -9,12 +9,17 @@
 #include "optics/Notifications.h"
 #include "platform/Format.h"
 #include "sheet/ControlesBlocs.h"
+#include "stars/EtoileMultiple.h"
+#include "stars/EtoileUnique.h"
+#include "stars/MecaniqueEtoiles.h"
 #include "support/Enregistrements.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -80,15 +85,22 @@ std::vector<TValeurEnregistree> ValeursComparees()
     for (TValeurEnregistree& v : ValeursEnregistrements())
         if (Echantillonnee(v.Nom))
             valeurs.push_back(std::move(v));
-    // The primary's radius changes with its powers, on every path the window has.
+    // Where the window changes a value otherwise: the primary's radius changes with its powers, on every path the
+    // window has, and the index step stays under the 0.1 its box takes.
+    const std::pair<const char*, void (*)()> changes[] = {
+        {"Instrument.RayonCourburePrimaire",
+         [] {
+             TInstrument& i = Instrument;
+             i.RayonCourburePrimaire += 0.25;
+             i.RayonPrimaireCube = std::pow(i.RayonCourburePrimaire, 3);
+             i.RayonPrimairePuissance5 = std::pow(i.RayonCourburePrimaire, 5);
+         }},
+        {"Reglages.PasIndice", [] { Reglages.PasIndice += 0.0005f; }},
+    };
     for (TValeurEnregistree& v : valeurs)
-        if (v.Nom == "Instrument.RayonCourburePrimaire")
-            v.Change = [] {
-                TInstrument& i = Instrument;
-                i.RayonCourburePrimaire += 0.25;
-                i.RayonPrimaireCube = std::pow(i.RayonCourburePrimaire, 3);
-                i.RayonPrimairePuissance5 = std::pow(i.RayonCourburePrimaire, 5);
-            };
+        for (const auto& [nom, change] : changes)
+            if (v.Nom == nom)
+                v.Change = change;
     for (auto [nom, ligne, matiere] :
          {std::tuple("Edition.LigneCopiee", &Edition.LigneCopiee, &Edition.MatiereCopiee),
           std::tuple("Edition.LigneCopieeGroupe", &Edition.LigneCopieeGroupe, &Edition.MatiereCopieeGroupe)})
@@ -237,6 +249,23 @@ void SansLigneCopiee()
     EXPECT_EQ(Edition.LigneCopiee, TLigneCopiee{});
 }
 
+// The two star views drawn at the zooms the design holds, on an image as wide as the window's.
+void DessineLesEtoiles()
+{
+    ASSERT_TRUE(EtoilesDessinables());
+    TCanevasEnregistreur dessin{762, 550};
+    TCanevasEnregistreur boite{50, 17};
+    for (void (*dessine)(TFenetreEtoiles&) : {DessineEtoileUnique, DessineEtoileMultiple})
+    {
+        TFenetreEtoiles fenetre;
+        fenetre.Dessin = &dessin;
+        fenetre.BoiteDistance = &boite;
+        dessine(fenetre);
+        EXPECT_TRUE(fenetre.ZoomAvantActif);
+        EXPECT_TRUE(fenetre.ZoomArriereActif);
+    }
+}
+
 // Damaged copies and journals (a fuzzer reduced them): each gives the same design from both starts of a recovery,
 // the first replaying the journal, the second reading the copy the first wrote, and the file saved from that design
 // opens again without a message as the same design. A value the design could not have held is not taken: the field
@@ -321,6 +350,37 @@ TEST_F(CopieExacte, UneCopieOuUnJournalAbimeDonneUneConceptionQueSonFichierRedon
          .Marque = 1.640625,
          .Texte = "4,9999999999",
          .Verifie = [] { EXPECT_EQ(Edition.LigneCopieeGroupe, TLigneCopiee{}); }},
+        // The views' settings are those their commands and records reach: a zoom past them overflowed the star
+        // view's scale as it drew.
+        {.Nom = "zoom de l'etoile unique a 2818234",
+         .Forme = T::Newton,
+         .Pose = [] { Reglages.ZoomEtoileUnique = 2'818'234; },
+         .Verifie =
+             [] {
+                 EXPECT_EQ(Reglages.ZoomEtoileUnique, 32);
+                 DessineLesEtoiles();
+             }},
+        {.Nom = "zoom des etoiles multiples a -2147483648",
+         .Forme = T::Newton,
+         .Pose = [] { Reglages.ZoomEtoileMultiple = std::numeric_limits<std::int32_t>::min(); },
+         .Verifie =
+             [] {
+                 EXPECT_EQ(Reglages.ZoomEtoileMultiple, 64);
+                 DessineLesEtoiles();
+             }},
+        {.Nom = "pas des indices a 0,1",
+         .Forme = T::Newton,
+         .Pose = [] { Reglages.PasIndice = 0.1f; },
+         .Verifie = [] { EXPECT_EQ(Reglages.PasIndice, 0.001f); }},
+        {.Nom = "distance de l'etoile a -5",
+         .Forme = T::Newton,
+         .Pose = [] { Reglages.DistanceAxeEtoile = -5; },
+         .Verifie = [] { EXPECT_EQ(Reglages.DistanceAxeEtoile, 0); }},
+        // Journals of other versions wrote the star's distance under the code both distances shared.
+        {.Nom = "distance de l'etoile a -5 dans un ancien journal",
+         .Forme = T::Newton,
+         .Enregistrements = {{CodeJournalDistanceHorsAxe, 0, "-5"}},
+         .Verifie = [] { EXPECT_EQ(Reglages.DistanceAxeEtoile, 0); }},
         // No button curves a Schmidt-Cassegrain's field, and its file has no line for it.
         {.Nom = "champ courbe d'un Schmidt-Cassegrain",
          .Forme = T::SchmidtCassegrain,
