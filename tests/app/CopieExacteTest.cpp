@@ -39,12 +39,16 @@ protected:
         Notifications.DemandeDecalageFoyer = [] { return false; };
     }
 
-    // The whole design after the refresh that follows a change: its file, its exact copy (the copied rows and the
-    // name of the file first read included) and every field of its records.
+    // The whole design after the refresh that follows a change: what it shows, its file, its exact copy and every
+    // field of its records, with the copied rows and the name of the file first read, which no record holds, as they
+    // are: a copy that left one of them out does not also hide its change.
     static std::vector<std::string> Entiere()
     {
-        ConceptionRafraichie();
-        return ConceptionEntiere();
+        std::vector<std::string> t = ConceptionRafraichie();
+        for (std::string& ligne : ConceptionEntiere())
+            t.push_back(std::move(ligne));
+        t.push_back("origine " + Etat.Journal.NomFichierOrigine);
+        return t;
     }
 
     // What a recovery left that the next one would take for its own.
@@ -145,22 +149,96 @@ const TValeurJamaisSeule ValeursJamaisSeules[] = {
      [](std::size_t k) { return k == 0 || std::cmp_greater(k, Dispositif.NombreDioptres); }, "as the radius"},
 };
 
-const TValeurJamaisSeule* JamaisSeule(const std::string& nom)
+// The field a value's name names, and its element (0 for a field that is no array).
+std::pair<std::string, std::size_t> ChampEtElement(const std::string& nom)
 {
     const std::size_t crochet = nom.find('[');
-    const std::string champ = nom.substr(0, crochet);
-    const std::size_t k = crochet == std::string::npos ? 0 : std::stoul(nom.substr(crochet + 1));
+    return {nom.substr(0, crochet), crochet == std::string::npos ? 0 : std::stoul(nom.substr(crochet + 1))};
+}
+
+const TValeurJamaisSeule* JamaisSeule(const std::string& nom)
+{
+    const auto [champ, k] = ChampEtElement(nom);
     for (const TValeurJamaisSeule& v : ValeursJamaisSeules)
         if (champ == v.Champ && v.Jamais(k))
             return &v;
     return nullptr;
 }
 
+// The values the refresh computes again from the rest of the design, each with why: changed alone, one of them leaves
+// no trace, and no copy need carry it. A field named by its record alone ("Systeme.") stands for each of its fields,
+// whatever element; `Elements`, where set, says which elements of an array are.
+struct TValeursRecalculees
+{
+    std::vector<std::string> Champs;
+    bool (*Elements)(std::size_t k);
+    const char* Raison;
+};
+const TValeursRecalculees ValeursRecalculees[] = {
+    {{"Systeme."}, nullptr, "the solver's results and working values, which every refresh solves again"},
+    {{"Validite."}, nullptr, "what the checks that every refresh runs find of the design"},
+    {{"Instrument.FocaleEffective",
+      "Instrument.FocaleObjectif",
+      "Instrument.LongueurInstrument",
+      "Instrument.EncombrementLateral",
+      "Instrument.DiametreObstruction",
+      "Instrument.RayonObstructionCarre",
+      "Instrument.CarreRayonPupille",
+      "Instrument.TacheDiffractionMicrons",
+      "Instrument.TacheDiffractionSecondes",
+      "Instrument.OuvertureLunetteCalculee",
+      "Instrument.DiametreSecondaireMinimal",
+      "Instrument.RayonPrimaireCube",
+      "Instrument.RayonPrimairePuissance5",
+      "Instrument.FinDispositif",
+      "Instrument.FocalePrimaire",
+      "Instrument.FocaleResultante",
+      "Instrument.DegagementFoyer",
+      "Instrument.DistanceEntreMiroirs",
+      "Instrument.DistanceSecondaireFoyer",
+      "Instrument.Grandissement"},
+     nullptr,
+     "what the form's formulas derive from the values typed (the Klevtsov's focal lengths, clearance and "
+     "magnification from its radii and distances)"},
+    {{"Instrument.EpaisseurPrimaireDessin", "Instrument.EpaisseurSecondaireDessin",
+      "Instrument.DiametreTrouCentralDessin", "Instrument.DiametreMaximalDispositif"},
+     nullptr,
+     "what the sections draw, which they take from the design each time"},
+    {{"Instrument.ImpactPrimaire", "Groupe.SommetGroupe", "Groupe.CentreGroupe", "Groupe.CarreDemiDiametreGroupe",
+      "Groupe.IndiceTraceGroupe", "Dispositif.SommetDioptre", "Dispositif.CentreDioptre",
+      "Dispositif.CarreDemiDiametre", "Dispositif.IndiceTrace"},
+     nullptr,
+     "where the set-up places each surface, and the index it traces with, before every trace"},
+    {{"Dispositif.TeinteDioptre"}, nullptr, "each medium's tint, which the views take from its index"},
+    {{"Reglages.PasBoiteDistance"}, nullptr, "the distance box's step, which the views take from the star steps"},
+    {{"Dispositif.IndiceRouge", "Dispositif.IndiceVert", "Dispositif.IndiceBleu"},
+     [](std::size_t k) { return k == 1; },
+     "the air before the device's first surface, at the spectral lines"},
+    {{"Groupe.IndiceRougeGroupe", "Groupe.IndiceVertGroupe", "Groupe.IndiceBleuGroupe"},
+     [](std::size_t k) { return k == 0 || k == 2; },
+     "the air before the lens group, and behind a plate or meniscus of one glass, at the spectral lines"},
+    {{"Groupe.EpaisseurGroupe"},
+     [](std::size_t k) { return k == 0; },
+     "the lens group's place before its first surface, which its set-up puts at 0"},
+};
+
+// The name on that list that covers the value, none when it is not there.
+const std::string* Recalculee(const std::string& nom)
+{
+    const auto [champ, k] = ChampEtElement(nom);
+    for (const TValeursRecalculees& v : ValeursRecalculees)
+        for (const std::string& c : v.Champs)
+            if ((c.ends_with('.') ? champ.starts_with(c) : champ == c) && (v.Elements == nullptr || v.Elements(k)))
+                return &c;
+    return nullptr;
+}
+
 // Every value the designs are compared by comes back from the exact copy. A complete design, differing from it in one
 // value alone as the window could have changed it, is written as the copy a recovery reads; recovered from the journal
 // that reads it, then from the copy that recovery wrote, it is the same design: a value the copy forgot, or puts back
-// in another field, is named. The two designs: a Klevtsov-Cassegrain and its lens, whose lens group has a table, and
-// a Newton with an eyepiece, which has no lens group but an afocal search.
+// in another field, is named, and so is a value whose change shows nowhere unless the refresh computes it again. The
+// two designs: a Klevtsov-Cassegrain and its lens, whose lens group has a table, and a Newton with an eyepiece, which
+// has no lens group but an afocal search.
 TEST_F(CopieExacte, ChaqueValeurCompareeRevientDesDeuxRecuperations)
 {
     const struct
@@ -173,6 +251,7 @@ TEST_F(CopieExacte, ChaqueValeurCompareeRevientDesDeuxRecuperations)
         {T::Newton, false, PoseOculairePlanConvexe},
     };
     std::set<const TValeurJamaisSeule*> servies;
+    std::set<const std::string*> recalculees;
     for (const auto& c : conceptions)
     {
         SCOPED_TRACE(NomTypeInstrument(c.Forme));
@@ -188,9 +267,15 @@ TEST_F(CopieExacte, ChaqueValeurCompareeRevientDesDeuxRecuperations)
             Etat.Journal.NomFichierOrigine = origine;
             valeur.Change();
             const std::vector<std::string> changee = Entiere();
-            // A value the refresh computes again was no change of the design.
+            // A value the refresh computes again was no change of the design. Any other whose change leaves no
+            // trace is compared nowhere, and a copy that left it out would pass unseen.
             if (Ecarts(changee, complete).empty())
+            {
+                const std::string* recalculee = Recalculee(valeur.Nom);
+                EXPECT_NE(recalculee, nullptr) << "changee seule, elle ne laisse aucune trace";
+                recalculees.insert(recalculee);
                 continue;
+            }
             if (const TValeurJamaisSeule* jamais = JamaisSeule(valeur.Nom))
             {
                 servies.insert(jamais);
@@ -208,9 +293,12 @@ TEST_F(CopieExacte, ChaqueValeurCompareeRevientDesDeuxRecuperations)
         }
         EXPECT_GT(revenues, 0);
     }
-    // The list holds no value that comes back after all.
+    // The lists hold no value that comes back after all, nor one whose change shows.
     for (const TValeurJamaisSeule& v : ValeursJamaisSeules)
         EXPECT_TRUE(servies.contains(&v)) << v.Champ;
+    for (const TValeursRecalculees& v : ValeursRecalculees)
+        for (const std::string& champ : v.Champs)
+            EXPECT_TRUE(recalculees.contains(&champ)) << champ;
 }
 
 // The lines of the exact copy of the design, that of the value set to `marque` (the only one holding it) reading
