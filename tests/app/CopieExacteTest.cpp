@@ -19,8 +19,10 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -547,6 +549,84 @@ TEST_F(CopieExacte, UneCopieOuUnJournalAbimeDonneUneConceptionQueSonFichierRedon
         EXPECT_EQ(Boites(), std::vector<std::string>{});
         ConceptionRafraichie();
         EXPECT_EQ(Ecarts(LignesFichierConception(), fichier), "");
+        OublieRecuperation();
+    }
+}
+
+// A copy's lines as they follow one another, each ended by "|".
+std::vector<std::string> Lignes(std::initializer_list<std::string_view> morceaux)
+{
+    std::vector<std::string> lignes;
+    for (const std::string_view morceau : morceaux)
+        for (std::size_t debut = 0, fin = 0; (fin = morceau.find('|', debut)) != std::string_view::npos;
+             debut = fin + 1)
+            lignes.emplace_back(morceau.substr(debut, fin - debut));
+    return lignes;
+}
+
+// The copy of one design as the versions before this one wrote it: a Newton of 200 mm at F 1000 whose last solve
+// failed, its star views zoomed to 16 and 128 with the star 12.5' off the axis, a radius step of 0.5, a device row
+// copied and a glass in the lens group's last row. First the design file's lines and the title.
+constexpr std::string_view FichierNewton =
+    "<Quivane 3.3.0>|[Télescope de Newton]|200|1000|-1|50|150|0|0|[Dispositif dioptrique]||8|13|15|1|0|-1|0|0|0|0||12|"
+    "24|True|25|90|20|30|1,100000023841858|0|10|5|5|5|10|15|10|0|0|0,4330127018922193|$00D4FFF0|$00FBEBE7|$00AEFFFF|"
+    "$00FFDCFF|$00E6BBDC|$00C4E5FB|$00C2EAD6|$00FFF7C5|$00D2EDF5|$00FBC4C4|[Valeurs exactes]|";
+// Every copy then held the instrument's double-precision values, the entry box's focal length, its single-precision
+// values and whether the last solve failed.
+constexpr std::string_view ReelsNewton =
+    "200|1000|0|0|0|0|2000|8000000000|32000000000000000|0|0|0|1000|1000|0|50|150|0|0|1E20|0|250|0|0|-1|-1|1E20|-1|0|0|"
+    "0|20|5|0|0|625|850|0|0|0|1,5|1|1|1|0|0|0|0|0|10000|";
+constexpr std::string_view SimplesNewton = "50|30,380565643310547|3,090602159500122|0,6374824643135071|0|0|0|0|0|0|1|";
+// Each later version added one part after these: whether the solver was stopped; the values no file line holds (the
+// afocal start, the tints, the plate's side and profile, the curved field, the preferences, the views' settings, the
+// plate's divisors, the lens group's rows 0 to 13); the rows copied from the device and from the group; the group's
+// glasses.
+constexpr std::string_view PartiesNewton[] = {
+    "0|",
+    "0|14079512|12056030|100|1|0|0|0|0|0,5|0,10000000149011612|1|0,0010000000474974513|0,009999999776482582|"
+    "0,009999999776482582|0|0|16|128|1|12,5|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|-1|-1|-1|-1|-1|-1|-1|-1|-1|-1|"
+    "-1|-1|-1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1,00027596950531|0|1,00027596950531|0|0|0|0|0|0|0|0|0|0|0|"
+    "1,0002779960632324|0|1,0002779960632324|0|0|0|0|0|0|0|0|0|0|0|1,0002800226211548|0|1,0002800226211548|0|0|0|0|0|"
+    "0|0|0|0|0|0|",
+    "1|20|5|30|1,516800045967102|1,516800045967102|1,516800045967102|BK7|0|0|0|0|0|0|0||",
+    "|||||||||||||SF2|",
+};
+
+// A copy of each length an earlier version wrote, written as that version wrote it, reads into the design it held:
+// written again, it gives the same lines, but for the entry box's focal length, which the copy no longer takes and
+// writes as 0. A value added inside a part of the copy, rather than as a new part after the last, would shift every
+// later line of these.
+TEST_F(CopieExacte, UneCopieDeChaqueVersionAnterieureRedonneSaConception)
+{
+    const struct
+    {
+        const char* Nom;
+        // The entry box's focal length, which the versions before the group's glasses wrote as the box held it.
+        std::string_view Focale;
+        std::size_t Parties;
+    } versions[] = {
+        {"jusqu'a l'echec du calcul", "1000|", 0},      {"jusqu'a l'arret du calcul", "1000|", 1},
+        {"jusqu'aux valeurs hors fichier", "1000|", 2}, {"jusqu'aux lignes copiees", "1000|", 3},
+        {"jusqu'aux verres du groupe", "0|", 4},
+    };
+    const auto copie = [](std::string_view focale, std::size_t parties) {
+        std::vector<std::string> lignes = Lignes({FichierNewton, ReelsNewton, focale, SimplesNewton});
+        for (std::size_t k = 0; k < parties; ++k)
+            for (std::string& ligne : Lignes({PartiesNewton[k]}))
+                lignes.push_back(std::move(ligne));
+        return lignes;
+    };
+    for (const auto& v : versions)
+    {
+        SCOPED_TRACE(v.Nom);
+        OuvreBase(T::Newton, false);
+        RemplaceCopie(copie(v.Focale, v.Parties));
+        ASSERT_FALSE(RecupereDansUnEtatNeuf(Dossier).empty());
+        const std::vector<std::string> attendue = copie("0|", v.Parties);
+        std::vector<std::string> relue = LignesFichierConception(true);
+        ASSERT_GT(relue.size(), attendue.size());
+        relue.resize(attendue.size());
+        EXPECT_EQ(Ecarts(relue, attendue), "");
         OublieRecuperation();
     }
 }
