@@ -6,6 +6,8 @@
 #include "app/FichierFormat.h"
 #include "app/FichierLecture.h"
 #include "app/Journal.h"
+#include "app/Vues.h"
+#include "dialogs/PreferencesCalcul.h"
 #include "editing/Bornes.h"
 #include "editing/Nombres.h"
 #include "optics/GardeCalcul.h"
@@ -22,6 +24,7 @@
 #include <numeric>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -91,9 +94,23 @@ TValeurExacte Nombre(T& champ, TRegle regle = {})
             }};
 }
 
-TValeurExacte Borne(double& champ, TBorne borne)
+// A value within the range the entry box, and the design file's line with it, holds it to.
+TRegle DansSaBorne(TBorne borne)
 {
-    return Nombre(champ, [borne](double v) { return DansLaBorne(borne, v); });
+    return [borne](double v) { return DansLaBorne(borne, v); };
+}
+
+// A value within the range a journal record takes, both ends included.
+TRegle Entre(double minimum, double maximum)
+{
+    return [minimum, maximum](double v) { return v >= minimum && v <= maximum; };
+}
+
+// A setting of the preferences, within its box's range as the preferences' record carries it.
+template <class T>
+TValeurExacte Preference(T& champ, TBoitePreference boite)
+{
+    return Nombre(champ, [boite](double v) { return DansLaPlageDeLaBoite(boite, v); });
 }
 
 TValeurExacte Texte(std::string& champ)
@@ -102,21 +119,27 @@ TValeurExacte Texte(std::string& champ)
             [&champ](std::span<const std::string> l) { champ = l[0]; }};
 }
 
-// A row the row commands copied, its seven numbers then its glass: a row of which one number is none the table's
-// single-precision cells hold is no row the user copied, and is dropped whole.
+// A row the row commands copied, its seven numbers (whether it holds a row, its radius, thickness and diameter, its
+// three indices) then its glass. Its cells are held as the design file's reader holds a table's, as the clipboard's
+// single precision holds them: a row of which one number is none a cell of the table could hold is no row the user
+// copied, and is dropped whole.
 TValeurExacte RangeeCopiee(TLigneCopiee& valeurs, std::string& matiere)
 {
+    const TRegle longueur = DansSaBorne(TBorne::Longueur);
+    const TRegle indice = DansSaBorne(TBorne::Indice);
+    const std::array<TRegle, std::tuple_size_v<TLigneCopiee>> regles = {TRegle{}, longueur, longueur, longueur,
+                                                                        indice,   indice,   indice};
     return {std::tuple_size_v<TLigneCopiee> + 1,
             [&valeurs, &matiere](std::vector<std::string>& l) {
                 for (const float v : valeurs)
                     l.push_back(FormateExact(v));
                 l.push_back(matiere);
             },
-            [&valeurs, &matiere](std::span<const std::string> l) {
+            [&valeurs, &matiere, regles](std::span<const std::string> l) {
                 TLigneCopiee lues{};
                 for (std::size_t k = 0; k < lues.size(); ++k)
                 {
-                    const std::optional<float> v = Tenu<float>(l[k], {});
+                    const std::optional<float> v = Tenu<float>(l[k], regles[k]);
                     if (!v)
                         return;
                     lues[k] = *v;
@@ -203,30 +226,36 @@ std::vector<std::vector<TValeurExacte>> Parties()
     // position's line, where it takes the search), the instrument's tints, the plate's shape, and the settings kept
     // with the design that the file leaves out.
     auto& horsFichier = parties.emplace_back();
-    horsFichier.push_back(Borne(Systeme.DistanceFoyerDioptreDepart, TBorne::Longueur));
+    horsFichier.push_back(Nombre(Systeme.DistanceFoyerDioptreDepart, DansSaBorne(TBorne::Longueur)));
     horsFichier.push_back(Nombre(Instrument.TeinteMiroirs));
     horsFichier.push_back(Nombre(Instrument.TeinteLentilles));
     horsFichier.push_back(Nombre(Instrument.CoteLame));
     horsFichier.push_back(Nombre(Instrument.ProfilLame, ProfilConnu));
     horsFichier.push_back(Nombre(Instrument.ChampCourbe, ChampDeLaForme));
-    horsFichier.push_back(Nombre(Reglages.DecalageMiseAuPoint));
+    // The settings kept with the design are held to the ranges their journal records take: a zoom past the steps of
+    // its commands would overflow the star view's scale, and no command puts the star on the other side of the axis.
+    // The image distance's record takes any distance.
+    using B = TBoitePreference;
+    horsFichier.push_back(Preference(Reglages.DecalageMiseAuPoint, B::SaisieDec));
     for (bool R::*reglage : {&R::ImpressionFondNoir, &R::ImpressionCouleur})
         horsFichier.push_back(Nombre(Reglages.*reglage));
-    for (float R::*reglage : {&R::PasRayon, &R::PasEpaisseur, &R::PasDiametre, &R::PasIndice, &R::PasPhi, &R::PasGamma})
-        horsFichier.push_back(Nombre(Reglages.*reglage));
+    for (auto [reglage, boite] : {std::pair{&R::PasRayon, B::IncrementRdc}, std::pair{&R::PasEpaisseur, B::IncrementEp},
+                                  std::pair{&R::PasDiametre, B::IncrementDia}, std::pair{&R::PasIndice, B::IncrementN},
+                                  std::pair{&R::PasPhi, B::IncrementPhi}, std::pair{&R::PasGamma, B::IncrementGamma}})
+        horsFichier.push_back(Preference(Reglages.*reglage, boite));
     horsFichier.push_back(Nombre(Reglages.RayonsLumineuxTraces));
     horsFichier.push_back(Nombre(Reglages.DistanceAxeImage));
-    horsFichier.push_back(Nombre(Reglages.ZoomEtoileUnique));
-    horsFichier.push_back(Nombre(Reglages.ZoomEtoileMultiple));
+    horsFichier.push_back(Nombre(Reglages.ZoomEtoileUnique, Entre(1, ZoomMaximalEtoileUnique)));
+    horsFichier.push_back(Nombre(Reglages.ZoomEtoileMultiple, Entre(1, ZoomMaximalEtoileMultiple)));
     horsFichier.push_back(Nombre(Reglages.AnalyseChromatique));
-    horsFichier.push_back(Nombre(Reglages.DistanceAxeEtoile));
+    horsFichier.push_back(Nombre(Reglages.DistanceAxeEtoile, Entre(0, std::numeric_limits<double>::max())));
     // The plate's divisors, which a form's formulas leave as they were while the design cannot be computed.
     Elements(horsFichier, Instrument.CoefficientsAspheriquesLame);
     Elements(horsFichier, Instrument.CoefficientsAspheriquesLameProche);
     // The lens group's rows past those the file writes, and those of the forms whose file describes them by the
     // instrument's values: a row the file may write one day holds what its line would take.
-    const auto longueur = [](double v) { return DansLaBorne(TBorne::Longueur, v); };
-    const auto indice = [](double v) { return DansLaBorne(TBorne::Indice, v); };
+    const TRegle longueur = DansSaBorne(TBorne::Longueur);
+    const TRegle indice = DansSaBorne(TBorne::Indice);
     Elements(horsFichier, Groupe.RayonGroupe, longueur);
     Elements(horsFichier, Groupe.EpaisseurGroupe, longueur);
     Elements(horsFichier, Groupe.DiametreGroupe, longueur);

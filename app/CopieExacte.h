@@ -23,6 +23,7 @@ std::span<const std::size_t> LongueursValeursExactes();
 
 // Puts back the exact values of the copy at `chemin` into the design its lines were just read into. A value is taken
 // only when its field can hold it and, as the field holds it, it is one the design could have: within the range the
-// design file's line of that value would hold it to, a rule of its own besides; the field otherwise keeps what the
-// read gave it. A copy of no length the program wrote is no copy of ours: nothing is taken.
+// design file's line of that value would hold it to (the range its journal record takes, for a setting no line holds),
+// a rule of its own besides; the field otherwise keeps what the read gave it. A copy of no length the program wrote is
+// no copy of ours: nothing is taken.
 void RemetValeursExactes(const std::string& chemin);

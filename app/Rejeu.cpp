@@ -263,13 +263,14 @@ void AppliqueDistanceEtoile(const std::string& valeur)
         Reglages.DistanceAxeEtoile = distance;
 }
 
-// Journals of other versions wrote both distances under one code, which the view shown at the replay tells apart.
+// Journals of other versions wrote both distances under one code, which the view shown at the replay tells apart;
+// the star's is taken as its own record takes it.
 void AppliqueDistanceHorsAxe(std::int32_t index, const std::string& valeur)
 {
     if (Etat.VueCourante == TVue::Dispositif)
         AppliqueDistanceImage(index, valeur);
     else
-        Reglages.DistanceAxeEtoile = Nombre(valeur);
+        AppliqueDistanceEtoile(valeur);
 }
 
 // The answers to the focus searches' requests that the replay read and no request took yet, in the order the user

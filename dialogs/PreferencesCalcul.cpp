@@ -190,6 +190,11 @@ TValidationBoite ValidePreference(TBoitePreference boite, const std::string& tex
     return {TIssueValidation::Stocke, {}, FormateNombre(*lue.Valeur, regle.MotifValide)};
 }
 
+bool DansLaPlageDeLaBoite(TBoitePreference boite, double valeur)
+{
+    return std::isfinite(valeur) && Refus(Regle(boite), valeur) == nullptr;
+}
+
 void ReinitialisePreferences()
 {
     Systeme.DistanceAxeRayonFoyer = 0.433;

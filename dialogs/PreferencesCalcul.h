@@ -54,6 +54,10 @@ std::string TexteAffichePreference(TBoitePreference boite);
 // ignore such a text.
 TValidationBoite ValidePreference(TBoitePreference boite, const std::string& texte);
 
+// Whether a setting is within its box's range, as the setting holds it: one the journal's record of the preferences
+// could carry.
+bool DansLaPlageDeLaBoite(TBoitePreference boite, double valeur);
+
 // "&Réinitialiser": every setting to its reset value but the colour print option, which stays.
 void ReinitialisePreferences();
 
