@@ -1,4 +1,5 @@
 // The two requests of the focus searches, shown headless and answered by script.
+#include "dialogs/BarreTitre.h"
 #include "dialogs/DemandesFoyer.h"
 #include "platform/EtatPlateforme.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -77,7 +79,10 @@ TEST_F(DistanceDemande, TitresTextesEtBoutons)
         EXPECT_EQ(forme->ButtonAide->text().toStdString(), "&Aide");
         EXPECT_EQ(forme->OKBtn->text().toStdString(), "OK");
         EXPECT_EQ(forme->SaisieDun->text().toStdString(), "0");
-        EXPECT_EQ(forme->size(), QSize(330, 110));
+        EXPECT_EQ(forme->SaisieDun->maxLength(), 6);
+        // 330 wide, or as wide as the caption needs in the title bar.
+        EXPECT_EQ(forme->width(), std::max(330, LargeurPourLegende(forme->windowTitle())));
+        EXPECT_EQ(forme->height(), 110);
     }
 }
 
