@@ -3,7 +3,7 @@
 // would leave a value past the file's bounds is refused with its message, the design, the document and the journal as
 // they were; one that fits its file's lines is taken, and the design saved then reads back. So are the edits whose
 // value reaches the design by another way than its box: a pasted row, a typed value's set-up, a corrector row that is
-// the entrance, a lens shaped by its frame.
+// the entrance, a lens shaped by its frame, a glass of the catalogue.
 #include "JournalTest.h"
 
 #include "app/Formules.h"
@@ -15,7 +15,9 @@
 #include "dialogs/PositionCalcul.h"
 #include "dialogs/RossCalcul.h"
 #include "editing/CadreLentille.h"
+#include "editing/ChoixVerre.h"
 #include "editing/CommandesLignes.h"
+#include "editing/ListeTypes.h"
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreSaisie.h"
 #include "editing/Valide.h"
@@ -489,6 +491,87 @@ TEST_F(TenueFichier, UneEditionNeLaissePasUneValeurQueSonFichierRefuserait)
         }
         EXPECT_NE(LignesJournal(), avant.Journal);
         EXPECT_TRUE(EnregistreeSeRelit());
+    }
+}
+
+// A damaged catalogue: each glass holds one index at every line, as its name says; none but "Juste" is an index a
+// design holds.
+TCatalogueLu CatalogueAbime()
+{
+    TCatalogueLu catalogue;
+    for (const auto& [nom, indice] : {std::pair{"BK7", "5,2"}, std::pair{"Negatif", "-1,5"},
+                                      std::pair{"Arrondi", "4,9999999"}, std::pair{"Juste", "4,999999"}})
+    {
+        TMatiereCatalogue m;
+        m.Lignes[0] = nom;
+        for (int k = 1; k <= NombreLongueursOnde; ++k)
+            m.Lignes[static_cast<std::size_t>(k)] = indice;
+        catalogue.Matieres.push_back(m);
+    }
+    return catalogue;
+}
+
+std::string VerreChoisi;
+
+// The catalogue's answer for the glass named `VerreChoisi`, as its window gives it.
+void ChoisitVerreChoisi()
+{
+    for (const TMatiereCatalogue& m : CatalogueAbime().Matieres)
+        if (m.Lignes[0] == VerreChoisi)
+        {
+            const auto texte = [&m](TLongueurOnde ligne) { return m.Lignes[static_cast<std::size_t>(ligne)]; };
+            EtatSaisie.MatiereChoisie = {m.Lignes[0], texte(LongueursOnde.LongueurOndeRouge),
+                                         texte(LongueursOnde.LongueurOndeVerte),
+                                         texte(LongueursOnde.LongueurOndeBleue)};
+            EtatSaisie.MatiereSelectionnee = true;
+        }
+}
+
+// A glass chosen from the catalogue, or the indices read again at a new line, take an index the design's file would
+// refuse as none, as the cell takes a typed one; the design saves to a file that reads back, and its recovery gives
+// the same file.
+TEST_F(TenueFichier, UnIndiceDuCatalogueQueLeFichierRefuseraitNEstPasPris)
+{
+    PortsCatalogue.Lit = CatalogueAbime;
+    PortsCatalogue.Montre = ChoisitVerreChoisi;
+    const auto choix = [](const char* verre) {
+        return [verre] {
+            VerreChoisi = verre;
+            Edition.TableEditee = TTableEditee::Dispositif;
+            Edition.LigneCourante = 1;
+            ChoixVerreLigne();
+        };
+    };
+    // The device's glass is named BK7: the green line moved, it takes BK7's index there.
+    const auto nouvelleLigneVerte = [] {
+        Edition.TableEditee = TTableEditee::Dispositif;
+        EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
+        EtatSaisie.CanalLongueurOnde = 2;
+        EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(LongueursOnde.LongueurOndeVerte == 13 ? 12 : 13);
+        ChoisitLongueurOnde();
+    };
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Commande;
+        float Indice;
+    } cas[] = {
+        {"5,2", choix("BK7"), 0},
+        {"-1,5", choix("Negatif"), 0},
+        {"4,9999999", choix("Arrondi"), 0},
+        {"4,999999", choix("Juste"), 4.999999f},
+        {"ligne verte", nouvelleLigneVerte, 0},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(TTypeInstrument::Newton);
+        c.Commande();
+        EXPECT_EQ(Dispositif.IndiceVert[2], c.Indice);
+        EXPECT_TRUE(Edition.DocumentModifie);
+        EXPECT_TRUE(EnregistreeSeRelit());
+        const std::vector<std::string> fichier = LignesFichierConception();
+        EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), fichier), "");
     }
 }
 
