@@ -1,6 +1,7 @@
 // The glass catalogue file "Indices.idr" and the computations of its list and edit pages.
 #include "dialogs/IndexCalcul.h"
 
+#include "editing/Bornes.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "platform/DossierProgramme.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 const std::array<TVerreIntegre, 20> VerresIntegres = {{
     {"BAF4", {0.0f,      1.570920f, 1.576850f, 1.583230f, 1.590160f, 1.590990f, 1.594520f, 1.599260f,
@@ -91,6 +93,14 @@ constexpr float ProduitIndicesMinimal = 1.3f;
 std::string Entete()
 {
     return "<Quivane " + VersionProgramme() + ">";
+}
+
+// An index the edit page refuses as too large, 5 or more as a design holds it: no catalogue the program writes has
+// one, and a design's file refuses it.
+bool IndiceExcessif(const std::string& texte)
+{
+    const std::optional<double> indice = NombreLisible(texte, PolitiqueDialogue);
+    return indice && *indice >= 1 && !DansLaBorneSimple(TBorne::Indice, *indice);
 }
 
 bool EnteteAcceptee(const std::string& ligne)
@@ -235,8 +245,9 @@ TCatalogueLu LitCatalogue(bool testEntete)
         {
             std::string& texte = matiere.Lignes[static_cast<std::size_t>(k)];
             complete = fichier->LitLigne(texte);
-            // A line that is no number gives no index there, rather than another material's value.
-            if (complete && ReconnaitNombre(texte, PolitiqueCatalogue) == PasUnNombre)
+            // A line that is no number gives no index there, rather than another material's value; so does an
+            // index too large, the file being damaged either way.
+            if (complete && (ReconnaitNombre(texte, PolitiqueCatalogue) == PasUnNombre || IndiceExcessif(texte)))
             {
                 texte = "0";
                 catalogue.Erreur = true;

@@ -41,8 +41,8 @@ std::string FormateIndice(float indice);
 void VerifieCatalogue();
 
 // Reads the materials in file order. With the header test, a first line not starting "<Quivane 3" reads nothing.
-// An index line that is not a number counts as no index at that line; a record cut short is dropped. Both, like a
-// file that does not open, set Erreur.
+// An index line that is not a number, or an index of 5 or more that no design holds, counts as no index at that line;
+// a record cut short is dropped. Each, like a file that does not open, sets Erreur.
 TCatalogueLu LitCatalogue(bool testEntete = true);
 
 // A material's index text at a line, "0" when no line is chosen.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -74,12 +75,26 @@ TCodeJournal CodeEpaisseur()
     return TableEditeeGroupe() ? SaisieEpaisseurGroupe : SaisieEpaisseurDioptre;
 }
 
-// The cell gets the number its record reads back as, so that a replay rebuilds it to the last digit.
-void Stocke(TCodeJournal code, int ligne, double valeur)
+// The records of one conversion, journaled once every cell it changed was stored.
+using TEnregistrements = std::vector<TEnregistrementJournal>;
+
+// What a conversion came to.
+enum class TIssueConversion
+{
+    Aucune, // nothing changed: no lens to shape, or a contradiction said why
+    NonTenue, // a value its cell or the design's file refuses: nothing may change
+    Faite
+};
+
+// The cell gets the number its record reads back as, so that a replay rebuilds it to the last digit. False, nothing
+// stored, for a value its cell refuses: a radius past the file's bound and short of a plane, 1e6 to 1e10 mm.
+bool Stocke(TEnregistrements& faits, TCodeJournal code, int ligne, double valeur)
 {
     const TEnregistrementJournal enregistrement{code, ligne, FormateGeneral(valeur)};
-    if (StockeEnregistrement(enregistrement))
-        PortsEdition.AjouteAuJournal(enregistrement);
+    if (!StockeEnregistrement(enregistrement))
+        return false;
+    faits.push_back(enregistrement);
+    return true;
 }
 
 void Modifie()
@@ -160,31 +175,34 @@ std::string& Texte(bool cambrure)
     return cambrure ? EtatSaisie.CadreLentilleModele.TexteGamma : EtatSaisie.CadreLentilleModele.TextePhi;
 }
 
-bool CalculeRayons()
+// The radii of the current lens from the frame's power and bending, stored with the thicknesses they ask for; the
+// records of the cells stored go to `faits`.
+TIssueConversion CalculeRayons(TEnregistrements& faits)
 {
+    using enum TIssueConversion;
     const TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
     const double puissance = m.PuissanceLentille;
     const double cambrure = m.CambrureLentille;
     if (!(puissance < 1e19 && cambrure < 1e19))
-        return false;
+        return Aucune;
     const int i = Edition.LigneCourante;
     // The second face would need a row past the table.
     if (i < 1 || i + 1 > NombreMaxLignesTableEditee())
     {
         PortsEdition.Bip();
-        return false;
+        return Aucune;
     }
     const double n = IndiceApres(i);
     // Air behind the surface: no lens to shape.
     if (!(n > Reglages.IndiceLimite))
-        return false;
+        return Aucune;
     EtatSaisie.CadreLentilleModele.IndiceLentille = static_cast<float>(n);
     double t = std::max(EpaisseurLigne(i), 0.0) / 1000;
     std::optional<TRayonsLentille> rayons = RayonsLentille(puissance, cambrure, t, n);
     if (!rayons)
     {
         PortsEdition.AfficheAvertissement(TitreContradiction, TexteEpaisseur);
-        return false;
+        return Aucune;
     }
     const bool dernier = i >= NombreLignesTableEditee();
     double d1 = DiametreLigne(i);
@@ -197,14 +215,14 @@ bool CalculeRayons()
             else
                 Dispositif.NombreDioptres = i + 1;
         }
-        Stocke(CodeRayon(), i + 1, r.R2);
+        return Stocke(faits, CodeRayon(), i + 1, r.R2);
     };
     if (d1 <= 0.1 && d2 <= 0.1)
     {
-        stockeRayons(*rayons);
-        Stocke(CodeRayon(), i, rayons->R1);
+        if (!stockeRayons(*rayons) || !Stocke(faits, CodeRayon(), i, rayons->R1))
+            return NonTenue;
         Edition.LigneCourante = i;
-        return true;
+        return Faite;
     }
     if (d1 > 0.1 && d2 < 0.1)
         d2 = d1;
@@ -219,7 +237,7 @@ bool CalculeRayons()
                   "lentille. Quivane va donc les ignorer."
                 : "Ces valeurs entraîneraient des rayons de courbure inférieurs à la moitié du diamètre de la "
                   "lentille. Quivane va donc les ignorer.");
-        return false;
+        return Aucune;
     }
     double k = CalculeEpaisseurMinimale(false, rayons->R1, rayons->R2, d1, d2) / 1000;
     if (k > t)
@@ -232,7 +250,7 @@ bool CalculeRayons()
             if (!rayons)
             {
                 PortsEdition.AfficheAvertissement(TitreContradiction, TexteEpaisseur);
-                return false;
+                return Aucune;
             }
             k = CalculeEpaisseurMinimale(false, rayons->R1, rayons->R2, d1, d2) / 1000;
         }
@@ -241,24 +259,50 @@ bool CalculeRayons()
         if (!(k < 1e16))
         {
             PortsEdition.AfficheAvertissement(TitreContradiction, TexteEpaisseur);
-            return false;
+            return Aucune;
         }
     }
     // Row i's records last: a replay leaves the current row where the conversion left it.
-    stockeRayons(*rayons);
+    if (!stockeRayons(*rayons))
+        return NonTenue;
     if (i + 1 < NombreLignesTableEditee())
     {
         // The gap behind the lens stays wide enough for the next surface.
         const double k2 =
             CalculeEpaisseurMinimale(false, RayonLigne(i + 1), RayonLigne(i + 2), d2, DiametreLigne(i + 2));
         const double e2 = EpaisseurLigne(i + 1);
-        if (k2 < SeuilEpaisseurInfinie && e2 >= 0 && e2 < k2)
-            Stocke(CodeEpaisseur(), i + 1, k2);
+        if (k2 < SeuilEpaisseurInfinie && e2 >= 0 && e2 < k2 && !Stocke(faits, CodeEpaisseur(), i + 1, k2))
+            return NonTenue;
     }
-    if (t * 1000 != EpaisseurLigne(i))
-        Stocke(CodeEpaisseur(), i, t * 1000);
-    Stocke(CodeRayon(), i, rayons->R1);
+    if (t * 1000 != EpaisseurLigne(i) && !Stocke(faits, CodeEpaisseur(), i, t * 1000))
+        return NonTenue;
+    if (!Stocke(faits, CodeRayon(), i, rayons->R1))
+        return NonTenue;
     Edition.LigneCourante = i;
+    return Faite;
+}
+
+// A conversion changes both radii or neither: one that would leave a value its cell or the design's file refuses is
+// refused whole, with the frames' beep, the lens as it was and no record. True when the lens was shaped, its records
+// journaled.
+bool ConvertitEtJournalise()
+{
+    const TCopieCalcul avant;
+    const int ligne = Edition.LigneCourante;
+    TEnregistrements faits;
+    TIssueConversion issue = CalculeRayons(faits);
+    if (issue == TIssueConversion::Faite && !ChangementAdmis(avant))
+        issue = TIssueConversion::NonTenue;
+    if (issue == TIssueConversion::NonTenue)
+    {
+        avant.Remet();
+        Edition.LigneCourante = ligne;
+        PortsEdition.Bip();
+    }
+    if (issue != TIssueConversion::Faite)
+        return false;
+    for (const TEnregistrementJournal& enregistrement : faits)
+        PortsEdition.AjouteAuJournal(enregistrement);
     return true;
 }
 
@@ -267,7 +311,7 @@ void Convertit()
 {
     // The radii and thicknesses the conversion stores are undone together.
     const std::int32_t debut = DebutEtapeJournal();
-    if (CalculeRayons())
+    if (ConvertitEtJournalise())
         Modifie();
     TermineEtapeJournal(debut);
 }
@@ -348,13 +392,13 @@ void OuvreCadreLentilleGroupe()
 bool CalculeRayonsDispositif()
 {
     Edition.TableEditee = TTableEditee::Dispositif;
-    return CalculeRayons();
+    return ConvertitEtJournalise();
 }
 
 bool CalculeRayonsGroupe()
 {
     Edition.TableEditee = TTableEditee::Groupe;
-    return CalculeRayons();
+    return ConvertitEtJournalise();
 }
 
 void CadreLentilleEntree(bool cambrure, const std::string& texte, const std::string& autreTexte)

@@ -69,7 +69,8 @@ void OuvreCadreLentille();
 void OuvreCadreLentilleGroupe();
 
 // Turns `PuissanceLentille` and `CambrureLentille` into the radii of the current lens (thickness made sufficient,
-// the next gap kept clear); a geometric refusal shows its message and changes nothing. True when stored.
+// the next gap kept clear); a geometric refusal shows its message and changes nothing, a lens whose radius the
+// design's file would refuse beeps and changes nothing. True when stored, each cell's record journaled.
 bool CalculeRayonsDispositif();
 bool CalculeRayonsGroupe();
 

@@ -1,6 +1,7 @@
 // The glass choice of a table row from the catalogue's answer.
 #include "editing/ChoixVerre.h"
 
+#include "editing/Bornes.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "editing/OuvreCellules.h"
@@ -32,6 +33,11 @@ bool EstCelluleIndice(TCodeSaisie code)
 
 } // namespace
 
+float IndiceDuCatalogue(double indice)
+{
+    return indice >= 1 && DansLaBorneSimple(TBorne::Indice, indice) ? static_cast<float>(indice) : 0.0f;
+}
+
 std::string TexteChoixVerre(const std::array<std::string, 4>& matiere)
 {
     return ColonneIndice(matiere[1]) + ColonneIndice(matiere[2]) + ColonneIndice(matiere[3]) + matiere[0];
@@ -52,7 +58,7 @@ void AppliqueChoixVerre(TTableVerre table, int ligne)
                                        &Dispositif.IndiceBleu[element]};
     for (std::size_t couleur = 0; couleur < 3; ++couleur)
         if (!EtatSaisie.MatiereChoisie[couleur + 1].empty())
-            *indices[couleur] = static_cast<float>(LitNombre(EtatSaisie.MatiereChoisie[couleur + 1]));
+            *indices[couleur] = IndiceDuCatalogue(LitNombre(EtatSaisie.MatiereChoisie[couleur + 1]));
     if (!EtatSaisie.MatiereChoisie[0].empty())
         (groupe ? Groupe.MatiereGroupe[element] : Dispositif.MatiereDioptre[element]) = EtatSaisie.MatiereChoisie[0];
     if (EtatSaisie.MatiereSelectionnee)

@@ -20,7 +20,7 @@ struct TMatiereCatalogue
 };
 
 // The materials read from the catalogue file, in file order (material k is element k - 1). Erreur: the file did not
-// open, its header was refused, a record was cut short or an index line was not a number.
+// open, its header was refused, a record was cut short or an index line was not a number, or too large an index.
 struct TCatalogueLu
 {
     std::vector<TMatiereCatalogue> Matieres;
@@ -55,6 +55,11 @@ inline void ReinitialisePortsCatalogue()
     PortsCatalogue = TPortsCatalogue{};
 }
 
+// A catalogue's index as a table row takes it: as a typed index is, one from 1 to under 5 as the row's single
+// precision holds it, any other value none (0). The catalogue marks a line without an index by a value below 1; a
+// damaged one may hold any number, which the design's file would refuse.
+float IndiceDuCatalogue(double indice);
+
 // The journal value of a glass choice: three index texts padded or cut to ten characters, then the name.
 std::string TexteChoixVerre(const std::array<std::string, 4>& matiere);
 
@@ -65,7 +70,8 @@ enum class TTableVerre
     Groupe
 };
 
-// Writes the answer into the row (each non-empty index text, the name when not empty) and, when a material was
+// Writes the answer into the row (each non-empty index text, as `IndiceDuCatalogue` takes it; the name when not
+// empty) and, when a material was
 // chosen, journals code 9003 at the row (the row + 100 for the lens group). Nothing else.
 void AppliqueChoixVerre(TTableVerre table, int ligne);
 

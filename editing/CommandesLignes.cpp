@@ -5,6 +5,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/OuvreCellules.h"
 #include "editing/Ports.h"
+#include "editing/Stockage.h"
 #include "editing/TableEditee.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
@@ -187,21 +188,69 @@ void CoupeLigne()
         {TableEditeeGroupe() ? CodeJournalCoupeLigneGroupe : CodeJournalCoupeLigneDispositif, ligne, "0"});
 }
 
+namespace {
+
+enum class TCollage
+{
+    SurLaLigne,
+    Insere
+};
+
+// The clipboard written over the current row, or in an empty row inserted there; false, with a beep and nothing
+// changed, while the clipboard is empty or (inserting into a full table would overwrite the current row) the table
+// is full.
+bool EcritCollage(TCollage collage)
+{
+    if (!PressePapiersPlein() || (collage == TCollage::Insere && !InsereLigneVide()))
+    {
+        PortsEdition.Bip();
+        return false;
+    }
+    EcritLigneCopiee();
+    return true;
+}
+
+void JournaliseCollage(TCollage collage)
+{
+    if (collage == TCollage::SurLaLigne)
+        Journalise(CodeJournalColleLigneDispositif, CodeJournalColleLigneGroupe);
+    else
+        Journalise(CodeJournalInsereLigneCopieeDispositif, CodeJournalInsereLigneCopieeGroupe);
+}
+
+// A paste from the menu or the frame keeps only a design its file holds. The clipboard holds single precision: a
+// length just under the file's bound (a radius of 999 999.99) comes back from it as the bound itself, which the file
+// refuses. Such a paste leaves the table as it was, with no record, and says why. True when the row was pasted.
+bool CollageTenu(TCollage collage)
+{
+    const TCopieCalcul avant;
+    const int ligne = Edition.LigneCourante;
+    if (!EcritCollage(collage))
+        return false;
+    if (!ChangementAdmis(avant))
+    {
+        Edition.LigneCourante = ligne;
+        PortsEdition.AfficheAvertissement("Quivane - Ligne copiée",
+                                          "Cette ligne ne peut pas être collée : une de ses valeurs, arrondie par la "
+                                          "copie, serait trop grande pour être enregistrée.");
+        return false;
+    }
+    JournaliseCollage(collage);
+    return true;
+}
+
+} // namespace
+
 void ColleLigne()
 {
-    if (!PressePapiersPlein())
-        return PortsEdition.Bip();
-    EcritLigneCopiee();
-    Journalise(CodeJournalColleLigneDispositif, CodeJournalColleLigneGroupe);
+    if (EcritCollage(TCollage::SurLaLigne))
+        JournaliseCollage(TCollage::SurLaLigne);
 }
 
 void InsereLigneCopiee()
 {
-    // Inserting into a full table would overwrite the current row: nothing changes.
-    if (!PressePapiersPlein() || !InsereLigneVide())
-        return PortsEdition.Bip();
-    EcritLigneCopiee();
-    Journalise(CodeJournalInsereLigneCopieeDispositif, CodeJournalInsereLigneCopieeGroupe);
+    if (EcritCollage(TCollage::Insere))
+        JournaliseCollage(TCollage::Insere);
 }
 
 void InsereLigne()
@@ -256,10 +305,9 @@ void CopierLigneExecute()
 void CollerLigneExecute()
 {
     const TCodeSaisie ouverte = ValideCelluleOuverte();
-    const bool plein = PressePapiersPlein();
-    ColleLigne();
+    const bool colle = CollageTenu(TCollage::SurLaLigne);
     PortsEdition.FermeCadreDioptre();
-    if (plein)
+    if (colle)
         Modifie();
     RouvreCellule(ouverte);
     PortsEdition.RafraichitVue();
@@ -283,11 +331,10 @@ void InsererLigneExecute()
 void InsererLigneCopieeExecute()
 {
     const TCodeSaisie ouverte = ValideCelluleOuverte();
-    const int avant = NombreLignesTableEditee();
-    InsereLigneCopiee();
+    const bool insere = CollageTenu(TCollage::Insere);
     PortsEdition.FermeCadresEtRafraichit();
     EtatFiche.Controles.AppuiDeroule.Visible = false;
-    if (NombreLignesTableEditee() != avant)
+    if (insere)
         Modifie();
     RouvreCellule(ouverte);
     PortsEdition.RafraichitVue();

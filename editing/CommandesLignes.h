@@ -37,7 +37,8 @@ void InsereLigne();
 void AjouteLigneGroupe();
 
 // The commands of the "Edition" menu and of the row frame: the routine, then the frame closed, the design marked
-// modified and the view refreshed.
+// modified and the view refreshed. A paste whose row would leave a design its file refuses changes nothing and says
+// why.
 void CouperLigneExecute();
 void CopierLigneExecute();
 void CollerLigneExecute();

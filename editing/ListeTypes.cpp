@@ -79,7 +79,7 @@ std::optional<float> IndiceCatalogue(const TCatalogueLu& catalogue, std::string 
         if (MemeTexteSansCasse(matiere.Lignes[0], nom))
             return ligne < 1 || ligne > NombreLongueursOnde
                        ? 0.0f
-                       : static_cast<float>(
+                       : IndiceDuCatalogue(
                              LitNombre(matiere.Lignes[static_cast<std::size_t>(ligne)], PolitiqueDialogue));
     return std::nullopt;
 }

@@ -19,6 +19,9 @@ const std::string TitreValeurRefusee = "Quivane - Valeur refusée";
 
 } // namespace
 
+const std::string LegendeDiametre = "Quivane - Saisie du diamètre";
+const std::string TexteDiametreEntreeExcessif = "Le diamètre doit être inférieur à 50.000mm (50m)";
+
 TTypeInstrument Forme()
 {
     return Instrument.TypeInstrument;
@@ -137,9 +140,15 @@ void SignaleIllisible(const std::string& texte)
 
 bool StockeOuRefuse(std::int32_t codeJournal, double valeur, std::string_view motif)
 {
-    if (StockeValeurSaisie(codeJournal, valeur))
-        return true;
-    RefuseNonFini(motif);
+    switch (StockeValeurSaisie(codeJournal, valeur))
+    {
+    case TStockageSaisie::Stocke: return true;
+    case TStockageSaisie::NonFini: RefuseNonFini(motif); return false;
+    case TStockageSaisie::NonTenu:
+        RefuseEnNommant(TitreValeurRefusee, "une valeur qui en découle serait trop grande pour être enregistrée",
+                        motif);
+        return false;
+    }
     return false;
 }
 

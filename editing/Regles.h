@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+// The entrance diameter's refusal from 50 000 mm on, in its box's words: a cell whose diameter is the entrance's
+// refuses with them too.
+extern const std::string LegendeDiametre;
+extern const std::string TexteDiametreEntreeExcessif;
+
 // The instrument's form, which most rules branch on.
 TTypeInstrument Forme();
 // The value read is the one the box opened with: the rule stops, nothing is stored or recorded.
@@ -53,7 +58,8 @@ void SignaleIllisible(const std::string& texte);
 // That message's text, the blanks around the text dropped: "\"--2.1\" n'est pas un nombre.", in the sheet and in the
 // dialogs alike.
 std::string TexteIllisible(const std::string& texte);
-// Stores through the value's routine; a store that would leave a value that is not a number is refused instead.
+// Stores through the value's routine; a store that would leave a value that is not a number, or a design its file
+// would refuse, is refused instead, naming the value.
 bool StockeOuRefuse(std::int32_t codeJournal, double valeur, std::string_view motif = "#0.#");
 // The document is modified and the design is to be recomputed.
 void Accepte();

@@ -19,7 +19,6 @@ using enum TTypeInstrument;
 // A primary conic constant emptied by the user, shown as an empty box.
 constexpr double CoefficientPrimaireVide = 1e19;
 
-const std::string LegendeDiametre = "Quivane - Saisie du diamètre";
 const std::string LegendeDiametreMiroir = "Quivane - Saisie du diamètre du miroir";
 const std::string LegendeLameSchmidt = "Quivane - Saisie du diamètre de la lame de Schmidt";
 const std::string LegendeMenisque = "Quivane - Saisie du diamètre du ménisque de Maksutov";
@@ -59,7 +58,7 @@ void RegleDiametreEntree()
         return;
     const double x = *lu;
     if (x >= 50000)
-        return Refuse(LegendeDiametre, "Le diamètre doit être inférieur à 50.000mm (50m)");
+        return Refuse(LegendeDiametre, TexteDiametreEntreeExcessif);
     if (x > 1e-6 && x < 1)
         return Refuse(LegendeDiametreMiroir, "Le diamètre doit être supérieur à 1mm");
     if (Instrument.FocalePrimaire < 1 && FocalePrimaireSchwarzschildTropLongue(x * 15 / 2))

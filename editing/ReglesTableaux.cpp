@@ -388,6 +388,8 @@ void RegleDiametre(const TTable& t)
         }
         return;
     }
+    if (t.EstGroupe && DiametreGroupeExcessif(L, x))
+        return RefuseCellule(LegendeDiametre, TexteDiametreEntreeExcessif, TexteLongueur(EtatSaisie.ValeurAvantSaisie));
     if (const auto defaut = DefautDiametre(t, L, x))
         return RefuseCellule(t.EstGroupe ? "Quivane - Diamètre excessif" : "Quivane - Diamètre du dioptre", *defaut,
                              TexteLongueur(EtatSaisie.ValeurAvantSaisie));

@@ -175,7 +175,12 @@ void PasTable(TTableEditee table, int r, TZoneLigne zone, bool monte, int gauche
     {
     case 0: candidat = PasRayon(valeur, ValeurColonne(table, r, 2), Reglages.PasRayon, monte); break;
     case 1: candidat = PasEpaisseur(valeur, Reglages.PasEpaisseur, monte); break;
-    case 2: candidat = PasDiametre(valeur, ValeurColonne(table, r, 0), Reglages.PasDiametre, monte); break;
+    case 2:
+        candidat = PasDiametre(valeur, ValeurColonne(table, r, 0), Reglages.PasDiametre, monte);
+        // A diameter that is the entrance's stops below the entrance's limit, as its cell does.
+        if (candidat && table == TTableEditee::Groupe && DiametreGroupeExcessif(r, *candidat))
+            candidat.reset();
+        break;
     default: candidat = PasIndice(valeur, Reglages.PasIndice, monte); break;
     }
     if (!candidat || !StockeCellule(code, r, *candidat))

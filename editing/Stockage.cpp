@@ -507,11 +507,24 @@ bool StockeValeur(std::int32_t codeJournal, double valeur)
     return false;
 }
 
-bool StockeValeurSaisie(std::int32_t codeJournal, double valeur)
+bool ChangementAdmis(const TCopieCalcul& avant)
+{
+    if (PortsEdition.ConceptionTenue())
+        return true;
+    // Judged again only on a refusal, which is rare.
+    const TCopieCalcul apres;
+    avant.Remet();
+    if (PortsEdition.ConceptionTenue())
+        return false;
+    apres.Remet();
+    return true;
+}
+
+TStockageSaisie StockeValeurSaisie(std::int32_t codeJournal, double valeur)
 {
     const TCopieCalcul avant;
     if (!StockeValeur(codeJournal, valeur))
-        return false;
+        return TStockageSaisie::NonFini;
     // The set-up the refresh runs next, tried here without beeps or questions, then undone: the edit stores only
     // what its replay stores.
     const TCopieCalcul stocke;
@@ -522,13 +535,15 @@ bool StockeValeurSaisie(std::int32_t codeJournal, double valeur)
         PrepareForme();
         fini = CalculsNonFinisRemis() == remis && !ConceptionNonFinie();
     }
-    if (fini)
+    if (!fini)
     {
-        stocke.Remet();
-        return true;
+        avant.Remet();
+        return TStockageSaisie::NonFini;
     }
-    avant.Remet();
-    return false;
+    if (!ChangementAdmis(avant))
+        return TStockageSaisie::NonTenu;
+    stocke.Remet();
+    return TStockageSaisie::Stocke;
 }
 
 bool StockeEnregistrement(const TEnregistrementJournal& enregistrement)

@@ -30,6 +30,13 @@ TTableau& Colonne(std::int32_t codeJournal, TTableau& rouge, TTableau& vert, TTa
     }
 }
 
+// The Houghton forms' corrector is the entrance: its first row's diameter is the entrance diameter.
+bool DiametreGroupeDonneEntree(int ligne)
+{
+    return ligne == 1 && (Instrument.TypeInstrument == TTypeInstrument::LurieHoughton ||
+                          Instrument.TypeInstrument == TTypeInstrument::HoughtonCassegrain);
+}
+
 } // namespace
 
 void StockeRayonDioptre(int ligne, double rayon)
@@ -103,9 +110,13 @@ void StockeEpaisseurGroupe(int ligne, double epaisseur)
 void StockeDiametreGroupe(int ligne, double diametre)
 {
     Groupe.DiametreGroupe[Indice(ligne)] = diametre;
-    if (ligne == 1 && (Instrument.TypeInstrument == TTypeInstrument::LurieHoughton ||
-                       Instrument.TypeInstrument == TTypeInstrument::HoughtonCassegrain))
+    if (DiametreGroupeDonneEntree(ligne))
         StockeDiametreEntree(diametre);
+}
+
+bool DiametreGroupeExcessif(int ligne, double diametre)
+{
+    return DiametreGroupeDonneEntree(ligne) && !DansLaBorne(TBorne::Diametre, diametre);
 }
 
 void StockeIndiceGroupe(std::int32_t codeJournal, int ligne, float indice)

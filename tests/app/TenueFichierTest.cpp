@@ -1,7 +1,9 @@
 // The commands that set values with no entry box between the user and the design keep only a design its own file
 // holds back: a homothety, an eyepiece, a Ross corrector to specification or a start value of the focus searches that
 // would leave a value past the file's bounds is refused with its message, the design, the document and the journal as
-// they were; one that fits its file's lines is taken, and the design saved then reads back.
+// they were; one that fits its file's lines is taken, and the design saved then reads back. So are the edits whose
+// value reaches the design by another way than its box: a pasted row, a typed value's set-up, a corrector row that is
+// the entrance, a lens shaped by its frame, a glass of the catalogue.
 #include "JournalTest.h"
 
 #include "app/Formules.h"
@@ -13,8 +15,16 @@
 #include "dialogs/OptimisationCalcul.h"
 #include "dialogs/PositionCalcul.h"
 #include "dialogs/RossCalcul.h"
+#include "editing/CadreLentille.h"
+#include "editing/ChoixVerre.h"
+#include "editing/CommandesLignes.h"
+#include "editing/ListeTypes.h"
+#include "editing/OuvreCellules.h"
+#include "editing/OuvreSaisie.h"
+#include "editing/Valide.h"
 #include "doubles/ApplicationQt.h"
 #include "optics/FormulesDeuxMiroirs.h"
+#include "optics/GenresBip.h"
 #include "optics/PrepareSysteme.h"
 #include "optics/Sentinelles.h"
 #include "support/Verres.h"
@@ -319,6 +329,291 @@ TEST_F(TenueFichier, UnDepartDeRechercheQueLeFichierNeTiendraitPasEstRefuse)
         EXPECT_EQ(Systeme.DecalageFoyerInitial, c.Decalage);
         EXPECT_EQ(Systeme.DistanceFoyerDioptre, c.Distance);
         EXPECT_EQ(ConceptionTenue(), true);
+    }
+}
+
+// A device whose second face is nearly flat: 999 999.99 mm, which its file holds and the row clipboard's single
+// precision does not (it comes back as 1 000 000).
+void FaceAuBordDuFichier()
+{
+    LigneDispositif(1, 50, 5, 30, BK7);
+    LigneDispositif(2, 999999.99, 60, 30, Air);
+    Dispositif.NombreDioptres = 2;
+}
+
+void FaceJusteSousLeBord()
+{
+    LigneDispositif(1, 50, 5, 30, BK7);
+    LigneDispositif(2, 999999, 60, 30, Air);
+    Dispositif.NombreDioptres = 2;
+}
+
+void GroupeAuBordDuFichier()
+{
+    Groupe.RayonGroupe[1] = 999999.99;
+}
+
+// A typed text committed in the box an opener opens.
+void Tape(const std::function<void()>& ouvre, const std::string& texte)
+{
+    ouvre();
+    EtatSaisie.Saisie.Texte = texte;
+    ValideSaisie();
+}
+
+std::function<void()> Cellule(TTableEditee table, int ligne, TCodeSaisie code)
+{
+    return [=] {
+        Edition.TableEditee = table;
+        Edition.LigneCourante = ligne;
+        OuvreCellule(code);
+    };
+}
+
+// The current row of a table copied by its command.
+void CopieLigneCourante(TTableEditee table, int ligne)
+{
+    Edition.TableEditee = table;
+    Edition.LigneCourante = ligne;
+    CopierLigneExecute();
+}
+
+// The frame's power and bending of the current lens, confirmed.
+void FaconneLentille(const char* puissance, const char* cambrure)
+{
+    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.LigneCourante = 1;
+    OuvreCadreLentille();
+    CadreLentilleBtnOKRdcClick(puissance, cambrure);
+}
+
+// The edits whose value reaches the design otherwise than as typed in its box, at the edge of what the file holds:
+// refused, with the design, the document and the journal as they were; or taken, and the design saved reads back.
+TEST_F(TenueFichier, UneEditionNeLaissePasUneValeurQueSonFichierRefuserait)
+{
+    struct TCas
+    {
+        const char* Nom;
+        TTypeInstrument Forme;
+        bool AvecDispositif;
+        void (*Retouche)();
+        std::function<void()> Prepare; // on the design opened, before what is judged
+        std::function<void()> Edition;
+        std::vector<std::string> Boites;
+        int Bips; // the frames' beep of a refused step, besides each box's own
+    };
+    using enum TTableEditee;
+    const std::string ligneCopiee =
+        "Quivane - Ligne copiée / Cette ligne ne peut pas être collée : une de ses valeurs, "
+        "arrondie par la copie, serait trop grande pour être enregistrée.";
+    const std::string diametre = "Quivane - Saisie du diamètre / Le diamètre doit être inférieur à 50.000mm (50m)";
+    const auto epaisseurMenisque = [] { OuvreValeurFiche(TValeurFiche::EpaisseurLame); };
+    const auto rayonGroupePlan = [] { Tape(Cellule(Groupe, 1, SaisieRayonGroupe), "Plan"); };
+    const TCas cas[] = {
+        // The row clipboard holds single precision.
+        {"ligne inseree du dispositif",
+         TTypeInstrument::Newton,
+         false,
+         FaceAuBordDuFichier,
+         [] { CopieLigneCourante(Dispositif, 2); },
+         InsererLigneCopieeExecute,
+         {ligneCopiee},
+         0},
+        {"ligne collee du dispositif",
+         TTypeInstrument::Newton,
+         false,
+         FaceAuBordDuFichier,
+         [] {
+             CopieLigneCourante(Dispositif, 2);
+             Edition.LigneCourante = 1;
+         },
+         CollerLigneExecute,
+         {ligneCopiee},
+         0},
+        {"ligne collee du groupe",
+         TTypeInstrument::Lunette,
+         false,
+         GroupeAuBordDuFichier,
+         [] {
+             CopieLigneCourante(Groupe, 1);
+             Edition.LigneCourante = 2;
+         },
+         CollerLigneExecute,
+         {ligneCopiee},
+         0},
+        {"ligne inseree de 999 999",
+         TTypeInstrument::Newton,
+         false,
+         FaceJusteSousLeBord,
+         [] { CopieLigneCourante(Dispositif, 2); },
+         InsererLigneCopieeExecute,
+         {},
+         0},
+        // The Maksutov's stop follows its meniscus: 999 400 thick, the stop would stand 1 000 008.6 from the mirror.
+        {"menisque de 999 400",
+         TTypeInstrument::Maksutov,
+         false,
+         nullptr,
+         nullptr,
+         [=] { Tape(epaisseurMenisque, "999400"); },
+         {"Quivane - Valeur refusée / La valeur 999400 est refusée : une valeur qui en découle serait trop grande "
+          "pour être enregistrée."},
+         0},
+        {"menisque de 999 300",
+         TTypeInstrument::Maksutov,
+         false,
+         nullptr,
+         nullptr,
+         [=] { Tape(epaisseurMenisque, "999300"); },
+         {},
+         0},
+        // The Houghton forms' first corrector row is the entrance.
+        {"Lurie-Houghton de 50 000",
+         TTypeInstrument::LurieHoughton,
+         false,
+         nullptr,
+         rayonGroupePlan,
+         [] { Tape(Cellule(Groupe, 1, SaisieDiametreGroupe), "50000"); },
+         {diametre},
+         0},
+        {"Houghton-Cassegrain de 99 999",
+         TTypeInstrument::HoughtonCassegrain,
+         false,
+         nullptr,
+         rayonGroupePlan,
+         [] { Tape(Cellule(Groupe, 1, SaisieDiametreGroupe), "99999"); },
+         {diametre},
+         0},
+        {"Lurie-Houghton de 49 999",
+         TTypeInstrument::LurieHoughton,
+         false,
+         nullptr,
+         rayonGroupePlan,
+         [] { Tape(Cellule(Groupe, 1, SaisieDiametreGroupe), "49999"); },
+         {},
+         0},
+        // The frame's lens 50 / -50 of power 5,1865 and bending 5 has a first face of 100 mm and a second of about
+        // -1.4e7 mm: both radii stay, not the first alone.
+        {"lentille au second rayon trop grand",
+         TTypeInstrument::Newton,
+         true,
+         nullptr,
+         nullptr,
+         [] { FaconneLentille("5,1865", "5"); },
+         {},
+         1},
+        {"lentille de puissance 5",
+         TTypeInstrument::Newton,
+         true,
+         nullptr,
+         nullptr,
+         [] { FaconneLentille("5", "5"); },
+         {},
+         0},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(c.Forme, c.AvecDispositif, c.Retouche);
+        if (c.Prepare)
+            c.Prepare();
+        Services.Question.Posees.clear();
+        Services.Bip.Oublie();
+        for (std::size_t k = 0; k < c.Boites.size(); ++k)
+            Services.Question.Repond(ReponseOk);
+        const TEtatVisible avant = Visible();
+        c.Edition();
+        EtatSaisie.Saisie.Visible = false;
+        EXPECT_EQ(BoitesEntieres(), c.Boites);
+        EXPECT_EQ(Services.Bip.Nombre(BipExclamation), static_cast<int>(c.Boites.size()) + c.Bips);
+        if (!c.Boites.empty() || c.Bips > 0)
+        {
+            EXPECT_TRUE(Visible() == avant);
+            continue;
+        }
+        EXPECT_NE(LignesJournal(), avant.Journal);
+        EXPECT_TRUE(EnregistreeSeRelit());
+    }
+}
+
+// A damaged catalogue: each glass holds one index at every line, as its name says; none but "Juste" is an index a
+// design holds.
+TCatalogueLu CatalogueAbime()
+{
+    TCatalogueLu catalogue;
+    for (const auto& [nom, indice] : {std::pair{"BK7", "5,2"}, std::pair{"Negatif", "-1,5"},
+                                      std::pair{"Arrondi", "4,9999999"}, std::pair{"Juste", "4,999999"}})
+    {
+        TMatiereCatalogue m;
+        m.Lignes[0] = nom;
+        for (int k = 1; k <= NombreLongueursOnde; ++k)
+            m.Lignes[static_cast<std::size_t>(k)] = indice;
+        catalogue.Matieres.push_back(m);
+    }
+    return catalogue;
+}
+
+std::string VerreChoisi;
+
+// The catalogue's answer for the glass named `VerreChoisi`, as its window gives it.
+void ChoisitVerreChoisi()
+{
+    for (const TMatiereCatalogue& m : CatalogueAbime().Matieres)
+        if (m.Lignes[0] == VerreChoisi)
+        {
+            const auto texte = [&m](TLongueurOnde ligne) { return m.Lignes[static_cast<std::size_t>(ligne)]; };
+            EtatSaisie.MatiereChoisie = {m.Lignes[0], texte(LongueursOnde.LongueurOndeRouge),
+                                         texte(LongueursOnde.LongueurOndeVerte),
+                                         texte(LongueursOnde.LongueurOndeBleue)};
+            EtatSaisie.MatiereSelectionnee = true;
+        }
+}
+
+// A glass chosen from the catalogue, or the indices read again at a new line, take an index the design's file would
+// refuse as none, as the cell takes a typed one; the design saves to a file that reads back, and its recovery gives
+// the same file.
+TEST_F(TenueFichier, UnIndiceDuCatalogueQueLeFichierRefuseraitNEstPasPris)
+{
+    PortsCatalogue.Lit = CatalogueAbime;
+    PortsCatalogue.Montre = ChoisitVerreChoisi;
+    const auto choix = [](const char* verre) {
+        return [verre] {
+            VerreChoisi = verre;
+            Edition.TableEditee = TTableEditee::Dispositif;
+            Edition.LigneCourante = 1;
+            ChoixVerreLigne();
+        };
+    };
+    // The device's glass is named BK7: the green line moved, it takes BK7's index there.
+    const auto nouvelleLigneVerte = [] {
+        Edition.TableEditee = TTableEditee::Dispositif;
+        EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
+        EtatSaisie.CanalLongueurOnde = 2;
+        EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(LongueursOnde.LongueurOndeVerte == 13 ? 12 : 13);
+        ChoisitLongueurOnde();
+    };
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Commande;
+        float Indice;
+    } cas[] = {
+        {"5,2", choix("BK7"), 0},
+        {"-1,5", choix("Negatif"), 0},
+        {"4,9999999", choix("Arrondi"), 0},
+        {"4,999999", choix("Juste"), 4.999999f},
+        {"ligne verte", nouvelleLigneVerte, 0},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(TTypeInstrument::Newton);
+        c.Commande();
+        EXPECT_EQ(Dispositif.IndiceVert[2], c.Indice);
+        EXPECT_TRUE(Edition.DocumentModifie);
+        EXPECT_TRUE(EnregistreeSeRelit());
+        const std::vector<std::string> fichier = LignesFichierConception();
+        EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), fichier), "");
     }
 }
 

@@ -185,6 +185,36 @@ TEST_F(Catalogue, LesErreursDeLectureSontSignaleesEtLesMatieresLuesGardees)
     EXPECT_EQ(catalogue.Matieres[0].Lignes[2], "1,5");
 }
 
+// An index of 5 or more, as a design holds it, is no index the edit page would write: the file is damaged, and the
+// line gives no index. One below 1 marks a line without an index, as the format has it: no error.
+TEST_F(Catalogue, UnIndiceTropGrandEstUneErreurDeLecture)
+{
+    const struct
+    {
+        const char* Indice;
+        bool Erreur;
+        const char* Lu;
+    } cas[] = {
+        {"5,2", true, "0"},
+        {"4,9999999", true, "0"},
+        {"4,999999", false, "4,999999"},
+        {"-1,5", false, "-1,5"},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Indice);
+        std::string contenu = "<Quivane 3.3.0>\r\nx\r\nVerre\r\n" + std::string(c.Indice) + "\r\n";
+        for (int k = 2; k <= 23; ++k)
+            contenu += "1,5\r\n";
+        EcritBrut(FichierIndices(), contenu);
+        const TCatalogueLu catalogue = LitCatalogue();
+        EXPECT_EQ(catalogue.Erreur, c.Erreur);
+        ASSERT_EQ(catalogue.Matieres.size(), 1u);
+        EXPECT_EQ(catalogue.Matieres[0].Lignes[1], c.Lu);
+        EXPECT_EQ(catalogue.Matieres[0].Lignes[2], "1,5");
+    }
+}
+
 TEST_F(Catalogue, NombreAbbeAuxRaiesChoisies)
 {
     CreeCatalogue();

@@ -9,6 +9,7 @@
 #include "editing/OuvreCellules.h"
 #include "editing/SourisTableaux.h"
 #include "editing/Valide.h"
+#include "optics/DefautsTypes.h"
 #include "optics/Initialisation.h"
 #include "optics/Sentinelles.h"
 #include "sheet/EtatFiche.h"
@@ -301,6 +302,29 @@ TEST_F(SourisTableaux, LesPasDuGroupeSeJournalisentAussitot)
     EXPECT_EQ(Groupe.RayonGroupe[2], -448);
     ASSERT_EQ(Appels.Enregistrements.size(), 2u);
     EXPECT_EQ(Appels.Enregistrements.back().Valeur, "-448");
+}
+
+// The Houghton forms' first corrector row is the entrance: its diameter steps up to the entrance's limit and no
+// further, on that row only.
+TEST_F(SourisTableaux, LeDiametreDeLEntreeDuGroupeGardeSaLimite)
+{
+    for (const TTypeInstrument forme : {LurieHoughton, HoughtonCassegrain})
+        for (const int ligne : {1, 2})
+        {
+            SCOPED_TRACE(NomTypeInstrument(forme) + " ligne " + std::to_string(ligne));
+            ConstruitFormeValide(forme);
+            EtatFiche.Controles.TableauKlevtsov = {true, 0, 0, 762, 16 * 3 + 60};
+            const auto i = static_cast<std::size_t>(ligne);
+            Groupe.RayonGroupe[i] = RayonPlan;
+            Groupe.DiametreGroupe[i] = 49999.5;
+            Reglages.PasDiametre = 1;
+            Appels = TAppelsPorts{};
+            FicheTableauKlevtsovMouseDown(235, 16 * ligne + 43 + 3);
+            EXPECT_EQ(Groupe.DiametreGroupe[i], ligne == 1 ? 49999.5 : 50000.5);
+            EXPECT_EQ(Appels.Bips, ligne == 1 ? 1 : 0);
+            EXPECT_LT(Instrument.DiametreEntree, 50000);
+            EtatSaisie.Saisie.Visible = false;
+        }
 }
 
 TEST_F(SourisTableaux, RelacheOuvreLaCelluleEtRetireLaDerniereLigneVide)
