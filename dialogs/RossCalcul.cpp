@@ -31,9 +31,10 @@ double ArrondiCentieme(double valeur)
     return std::trunc(100 * valeur + 0.5) / 100;
 }
 
+// A catalogue's index text as the corrector's rows take it, as any table row takes a catalogue's index.
 float IndiceTexte(const std::string& texte)
 {
-    return static_cast<float>(NombreLisible(texte, PolitiqueDialogue).value_or(0.0));
+    return IndiceDuCatalogue(NombreLisible(texte, PolitiqueDialogue).value_or(0.0));
 }
 
 void RefuseCorrecteur()
