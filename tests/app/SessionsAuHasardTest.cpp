@@ -617,6 +617,9 @@ void SessionsAuHasard::TapeValeur()
         texte = FormateNombre(Reel(-5, 300), "#0.#");
     else if (tirage < 0.75)
         texte = "x";
+    else if (tirage < 0.78)
+        // The largest number the box takes, whose set-up may derive a value past what the design's file holds.
+        texte = std::string(static_cast<std::size_t>(std::max(P->Saisie->maxLength(), 1)), '9').substr(0, 6);
     // The rest commits the text as it stands.
     if (texte != avant)
     {
