@@ -96,10 +96,11 @@ std::string CheminSecours(const std::string& chemin)
 
 void EnregistreDocument()
 {
-    // A save leaves the surface table as any command that goes elsewhere does: the empty row that Enter opened after
-    // the last goes, journaled, before the file is written, so that the file never holds a row nobody typed and the
-    // journal gives the design the file holds. Such a row that an undo or a recovery brought back, its table closed,
-    // goes the same way.
+    // A save leaves the surface table as any command that goes elsewhere does: the empty rows at its end (the row
+    // that Enter opened after the last, rows that insertions and cuts left there) go, journaled, before the file is
+    // written, so that the file never holds a row nobody typed and the journal gives the design the file holds: saved,
+    // read and saved again, it writes the same bytes. Such rows that an undo or a recovery brought back, their table
+    // closed, go the same way, from either table.
     QuitteTable();
     if (Etat.CheminDocument.empty())
     {

@@ -277,8 +277,7 @@ bool EstModePlacement(const TModeLecture& mode)
 
 bool DispositifCourantVide()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    return EstLigneVide(1);
+    return EstLigneDispositifVide(1);
 }
 
 class TLectureConception
@@ -724,7 +723,12 @@ void JournaliseLecture(const TModeLecture& mode)
 
 void FinDeLecture()
 {
+    // The device becomes the edited table on a row of its own: the group's row number, or a row past the end of a
+    // device read shorter, would open the device's cells off its rows.
+    if (Edition.TableEditee != TTableEditee::Dispositif)
+        Edition.LigneCourante = 1;
     Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.LigneCourante = std::clamp(Edition.LigneCourante, 1, std::max(Dispositif.NombreDioptres, 1));
     const TDioptre& d = Dispositif;
     if (EstLigneVide(1))
     {

@@ -122,8 +122,9 @@ TCopieDeBase Reconstruit()
     // The base copy is written before any refresh: it gets the values the refresh after the last change gave.
     RecalculeConception();
     // An empty row that Enter added after a table's last row stays, as an undo to the same record keeps it: it is
-    // part of the design the user saw. No file holds it: a save drops it, journaled, as leaving its table does.
-    Edition.TableEditee = TTableEditee::Dispositif;
+    // part of the design the user saw. No file holds it: a save drops it, journaled, as leaving its table does. The
+    // edited table and its current row stay as the replay left them, together, as after an undo to the same record
+    // (Part 2.107 step 3c makes the device the edited table only to find that row, which no longer goes here).
     return TCopieDeBase::Lue;
 }
 

@@ -128,21 +128,28 @@ bool FormeMontre(TControleBloc controle)
 }
 
 // A cell of the lens device, stored by the routine its commit used, which makes the table reach its row: the row
-// becomes current. A glass name adds no row: the row the navigation added after it has its own record, its diameter.
+// becomes current, in the device, the table the commit was made in. A glass name adds no row: the row the navigation
+// added after it has its own record, its diameter.
 void CelluleDispositif(std::int32_t code, std::int32_t r, const std::string& valeur)
 {
+    Edition.TableEditee = TTableEditee::Dispositif;
     StockeEnregistrement({code, r, valeur});
     Edition.LigneCourante = r;
 }
 
 // A cell of the lens group (2011 to 2017), or of the plate or meniscus glass (2054 to 2057), stored by the routine
-// its commit used, which makes the group's table reach its row (the glass of the plate or meniscus, kept in the
-// group's first row, makes none).
+// its commit used, which makes the group's table reach its row: the row becomes current, in the group, the table the
+// commit was made in. The glass of the plate or meniscus, kept in the group's first row, is edited in a table of one
+// row that has no current row: it makes none, and leaves the current row as its commit left it.
 void CelluleGroupe(std::int32_t code, std::int32_t r, const std::string& valeur)
 {
+    const bool lame = code >= SaisieIndiceRougeLame;
+    if (!lame)
+        Edition.TableEditee = TTableEditee::Groupe;
     StockeEnregistrement({code, r, valeur});
-    Edition.LigneCourante = r;
-    if (code >= SaisieIndiceRougeLame && code != SaisieMatiereLame)
+    if (!lame)
+        Edition.LigneCourante = r;
+    else if (code != SaisieMatiereLame)
         VerifieInstrument();
 }
 
@@ -576,8 +583,41 @@ void RejoueEnregistrements(std::size_t fin, const bool* interrompu)
     donneVues(std::numeric_limits<std::size_t>::max());
 }
 
+namespace {
+
+// The table a cell's code belongs to; none for a code of no table row.
+TTableEditee TableDeCellule(TCodeSaisie code)
+{
+    if (code >= SaisieRayonDioptre && code <= SaisieMatiereDioptre)
+        return TTableEditee::Dispositif;
+    if (code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe)
+        return TTableEditee::Groupe;
+    return TTableEditee::Aucune;
+}
+
+// A cell of a table open before the replay reopens on a row of that table: the replay's current row where the replay
+// left that table edited, the row the box stood on where it left the other (whose row number is not one of this
+// table's), kept inside the table either way.
+void PlaceCelluleARouvrir(TTableEditee tableAvant, std::int32_t ligneAvant)
+{
+    const TTableEditee table = TableDeCellule(EtatSaisie.CodeSaisie);
+    if (table == TTableEditee::Aucune)
+        return;
+    if (Edition.TableEditee != table)
+    {
+        Edition.TableEditee = table;
+        Edition.LigneCourante = tableAvant == table ? ligneAvant : 1;
+    }
+    const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+    Edition.LigneCourante = std::clamp(Edition.LigneCourante, 1, std::max(n, 1));
+}
+
+} // namespace
+
 bool RejoueJournal()
 {
+    const TTableEditee tableAvant = Edition.TableEditee;
+    const std::int32_t ligneAvant = Edition.LigneCourante;
     if (Edition.PositionJournal > 0)
     {
         // A run without a journal file keeps no records: the design the user has stays.
@@ -607,6 +647,7 @@ bool RejoueJournal()
     // The open box's text is the replaced design's: a later click would commit it. The field reopens on the value
     // the replay gave, or the box stays closed.
     EtatSaisie.Saisie.Visible = false;
+    PlaceCelluleARouvrir(tableAvant, ligneAvant);
     OuvreSaisieSuivante(EtatSaisie.CodeSaisie);
     EtatFiche.Controles.Ligne.Visible = false;
     return true;

@@ -1,6 +1,7 @@
 // Field navigation: the per-form orders of the sheet's values, then the title, the lists and the table cells.
 #include "editing/Navigation.h"
 
+#include "editing/EtapesJournal.h"
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreListes.h"
 #include "editing/OuvreSaisie.h"
@@ -744,11 +745,17 @@ void OuvreChampDeCode(TCodeSaisie code)
 
 namespace {
 
-// The last row of a table dropped when it is empty, journaled; true when it went. The table keeps at least one row.
-bool RetireLigneVide(TTableEditee table, int ligne)
+int NombreLignes(TTableEditee table)
+{
+    return table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+}
+
+// The last row of a table dropped when it is empty, journaled; true when it went. The table keeps at least one row;
+// the current row stays inside it when it is the edited table (the drop routines see to it). Nothing is shown yet.
+bool RetireLigneVideSeule(TTableEditee table, int ligne)
 {
     const bool groupe = table == TTableEditee::Groupe;
-    const int n = groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
+    const int n = NombreLignes(table);
     if (ligne != n || n <= 1 || !(groupe ? EstLigneGroupeVide(ligne) : EstLigneDispositifVide(ligne)))
         return false;
     if (groupe)
@@ -761,10 +768,24 @@ bool RetireLigneVide(TTableEditee table, int ligne)
         RetireDerniereLigneDispositif(ligne);
         JournaliseTexte(CodeJournalRetraitLigneDispositif, ligne, "0");
     }
-    // The table is one row shorter: the sheet and the design's results are shown again for it.
+    return true;
+}
+
+// Every empty row at the end of a table dropped, the last first, each journaled as one row left is: the table keeps
+// at least one row. Nothing is shown yet. How many went.
+int RetireFinVide(TTableEditee table)
+{
+    int retirees = 0;
+    while (RetireLigneVideSeule(table, NombreLignes(table)))
+        ++retirees;
+    return retirees;
+}
+
+// The tables are shorter: the sheet and the design's results are shown again for them, once.
+void MontreRetrait()
+{
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
-    return true;
 }
 
 // A cell of the table whose row the highlight shows.
@@ -779,7 +800,10 @@ bool EstCelluleDe(TTableEditee table, TCodeSaisie code)
 bool QuitteDerniereLigneVide(int ligne)
 {
     const TTableEditee table = Edition.TableEditee;
-    return (table == TTableEditee::Dispositif || table == TTableEditee::Groupe) && RetireLigneVide(table, ligne);
+    if ((table != TTableEditee::Dispositif && table != TTableEditee::Groupe) || !RetireLigneVideSeule(table, ligne))
+        return false;
+    MontreRetrait();
+    return true;
 }
 
 void QuitteTable()
@@ -793,32 +817,40 @@ void QuitteTable()
     // A value refused keeps its box on its row: the user is still there.
     if (EtatSaisie.Saisie.Visible && EstCelluleDe(table, EtatSaisie.CodeSaisie))
         return;
-    const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
-    if (QuitteDerniereLigneVide(n))
-        Edition.LigneCourante = std::min(Edition.LigneCourante, n - 1);
+    // The table left ends on a row that holds something, as a save writes it: every empty row at its end goes, in
+    // one undo step.
+    const std::int32_t debut = DebutEtapeJournal();
+    if (RetireFinVide(table) == 0)
+        return;
+    TermineEtapeJournal(debut);
+    MontreRetrait();
 }
 
 void RetireDernieresLignesVides()
 {
-    const auto retire = [](TTableEditee table) {
-        const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
-        if (!RetireLigneVide(table, n) || Edition.TableEditee != table)
-            return;
-        Edition.LigneCourante = std::min(Edition.LigneCourante, n - 1);
-        // A box that a refusal kept on the row has nothing left under it.
-        if (EtatSaisie.Saisie.Visible && EstCelluleDe(table, EtatSaisie.CodeSaisie))
+    const TTableEditee editee = Edition.TableEditee;
+    const int ligne = Edition.LigneCourante;
+    const std::int32_t debut = DebutEtapeJournal();
+    int retirees = RetireFinVide(TTableEditee::Dispositif);
+    // The lens group's rows count where the form shows its table, as their records do.
+    if (FormePossede(Instrument.TypeInstrument, TControleBloc::TableauKlevtsov))
+        retirees += RetireFinVide(TTableEditee::Groupe);
+    if (retirees == 0)
+        return;
+    TermineEtapeJournal(debut);
+    // A box that a refusal kept on a row that went has nothing left under it, nor has the highlight.
+    if ((editee == TTableEditee::Dispositif || editee == TTableEditee::Groupe) && ligne > NombreLignes(editee))
+    {
+        if (EtatSaisie.Saisie.Visible && EstCelluleDe(editee, EtatSaisie.CodeSaisie))
         {
             EtatSaisie.Saisie.Visible = false;
             EtatSaisie.CodeSaisie = AucuneSaisie;
             EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
-            EtatFiche.Controles.Ligne.Visible = false;
             PortsEdition.MontreSaisie();
         }
-    };
-    retire(TTableEditee::Dispositif);
-    // The lens group's rows count where the form shows its table, as their records do.
-    if (FormePossede(Instrument.TypeInstrument, TControleBloc::TableauKlevtsov))
-        retire(TTableEditee::Groupe);
+        EtatFiche.Controles.Ligne.Visible = false;
+    }
+    MontreRetrait();
 }
 
 void RouvreChampEnPlace(TCodeSaisie code)

@@ -14,19 +14,23 @@ void OuvreSaisieSuivante(TCodeSaisie quitte);
 void OuvreSaisiePrecedente(TCodeSaisie quitte);
 
 // Leaving the edited table's last row while it is empty (a row the navigation added, left untyped) drops it, with a
-// journal record as its addition has; true when it went. The table keeps at least one row.
+// journal record as its addition has; true when it went. The table keeps at least one row, and the current row stays
+// inside it.
 bool QuitteDerniereLigneVide(int ligne);
 
 // The surface table the highlighted row stands on left another way than by the keys or the mouse on it (a click on
-// the sheet or the drawing, a command, another table): the cell open on it is committed, then its last row, when
-// empty, is dropped as Up drops it, whichever row is current. A refused value keeps its row; nothing without a
+// the sheet or the drawing, a command, another table): the cell open on it is committed, then every empty row at its
+// end is dropped, each as Up drops one, the table keeping one row, whichever row is current; several go in one undo
+// step. The table left then holds what a save writes of it. A refused value keeps its row; nothing without a
 // highlighted row.
 void QuitteTable();
 
-// Before the design is written: the last row of the lens device and of the lens group (where the form shows its
-// table), when empty, goes as leaving its table drops it, journaled, whatever table is edited and whether or not its
-// row is highlighted. A row that Enter opened comes back with its table closed after an undo or a recovery, and no
-// file holds it; the single empty row of a design without a device stays.
+// Before the design is written: every empty row at the end of the lens device and of the lens group (where the form
+// shows its table) goes as leaving its table drops them, journaled, in one undo step, whatever table is edited and
+// whether or not its row is highlighted; each table keeps one row. Rows that Enter opened, or that insertions and cuts
+// left at a table's end, come back with their table closed after an undo or a recovery, and no file holds them; the
+// single empty row of a design without a device stays. The current row stays a row of the edited table; a box left on
+// a row that went (a refusal kept it there) goes with it.
 void RetireDernieresLignesVides();
 
 // Opens the field of a code for the current form: a sheet value, the title, a wavelength list or a table cell (on

@@ -86,10 +86,11 @@ void StockeIndiceGroupe(std::int32_t codeJournal, int ligne, float indice);
 void StockeMatiereGroupe(int ligne, const std::string& matiere);
 // The Klevtsov secondary's radius, shown in the mirror row under the lens group.
 void StockeRayonCourbureSecondaire(double rayon);
-// Removes an emptied row of the lens group: the rows below move up, the last row is cleared, the current row stays
-// inside the table.
+// Removes an emptied row of the lens group: the rows below move up, the last row is cleared. The current row stays
+// inside the group while the group is the edited table; it is another table's row otherwise, and stays as it is.
 void RetireLigneGroupe(int ligne);
-// Drops the lens device's last row, left empty; a row that is not the last, or the only one, stays.
+// Drops the lens device's last row, left empty; a row that is not the last, or the only one, stays. The current row
+// stays inside the device while the device is the edited table, as in the group.
 void RetireDerniereLigneDispositif(int ligne);
 
 // The cell of a journal code (2001 to 2007, 2011 to 2018, 2054 to 2057) on a row: the number stored by its routine

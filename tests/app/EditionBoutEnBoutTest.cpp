@@ -8,6 +8,7 @@
 #include "app/CadreDioptre.h"
 #include "app/CadreLentille.h"
 #include "app/CadresTables.h"
+#include "app/Enregistrement.h"
 #include "app/Etat.h"
 #include "dialogs/HomothetieCalcul.h"
 #include "dialogs/PositionCalcul.h"
@@ -1135,7 +1136,7 @@ TEST_F(EditionBoutEnBout, UnEnregistrementApresUnRefusSurLaLigneOuverteLaRetireA
 }
 
 // The row Enter opened after a table's last row comes back with its table closed when the save that dropped it is
-// undone, when leaving it is undone after an erased instrument left no table edited, and when the run stops while the
+// undone, when leaving it is undone after an erased instrument, and when the run stops while the
 // row is on screen (the recovery gives the design the user saw, row and all). Every save drops it again, journaled
 // as leaving the table drops it, on the lens device and on a refractor's lens group. The file opens again without a
 // word, with the rows typed; undo, redo and a recovery then give the design the file holds.
@@ -1270,7 +1271,9 @@ TEST_F(EditionBoutEnBout, LaLigneOuverteParEntreeRevenueNEstEcriteParAucunEnregi
                     Touche(ListesFiche->ComboBoxLambda, Qt::Key_Minus, QStringLiteral("-"));
                     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieTitreDispositif);
                     p->Annuler->trigger();
-                    ASSERT_EQ(Edition.TableEditee, TTableEditee::Aucune);
+                    // The row is current again in its own table, as its record left it, with no cell open on it.
+                    ASSERT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
+                    ASSERT_EQ(Edition.LigneCourante, n + 1);
                     break;
                 case TRetour::Recuperation:
                     Arrete();
@@ -1308,6 +1311,321 @@ TEST_F(EditionBoutEnBout, LaLigneOuverteParEntreeRevenueNEstEcriteParAucunEnregi
                 EXPECT_EQ(lignes(), n);
                 EXPECT_EQ(Ecarts(LignesFichierConception(), avant), "");
             }
+}
+
+// Every empty row at the end of the lens device or of the lens group goes at a save, however many there are and
+// however they came (rows inserted above a row then cut, a row inserted on the row Enter opened), whether the save
+// finds the table open, closed again by undoing the save that dropped them, or rebuilt by a recovery; leaving the
+// table drops them all the same. They go in one undo step, each row journaled as leaving the table drops one: undo
+// brings them all back, redo and a recovery give the design saved. The file opens again without a word, complete,
+// and saved again gives the same bytes.
+TEST_F(EditionBoutEnBout, AucuneLigneVideEnFinDeTableNEstEnregistree)
+{
+    const std::string enregistre = Chemin("enregistre.qvd");
+    const std::string resauve = Chemin("resauve.qvd");
+    const auto cellule = [this](TPrincipale& p, bool groupe, int x, int ligne) {
+        Clic(groupe ? CablageVues->TableauKlevtsov : p.Grille, QPoint(x, 16 * ligne + (groupe ? 51 : 40)));
+    };
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        bool Groupe;
+        // Leaves `Vides` empty rows at the table's end, after the `Gardees` first rows the save writes.
+        std::function<void(TPrincipale&)> Construit;
+        int Gardees;
+        int Vides;
+    } cas[] = {
+        {"dispositif, trois insertions, la ligne sous elles coupee puis collee sur la premiere", T::SchmidtCassegrain,
+         false,
+         [&](TPrincipale& p) {
+             cellule(p, false, 60, 2);
+             for (int k = 0; k < 3; ++k)
+                 p.InsererLigne->trigger();
+             cellule(p, false, 60, 5);
+             p.CouperLigne->trigger();
+             cellule(p, false, 60, 2);
+             p.CollerLigne->trigger();
+         },
+         2, 2},
+        {"dispositif, Entree sur la derniere ligne, trois insertions au-dessus, coupe et collage", T::SchmidtCassegrain,
+         false,
+         [&](TPrincipale& p) {
+             cellule(p, false, 650, 2);
+             Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+             cellule(p, false, 60, 2);
+             for (int k = 0; k < 3; ++k)
+                 p.InsererLigne->trigger();
+             cellule(p, false, 60, 5);
+             p.CouperLigne->trigger();
+             cellule(p, false, 60, 2);
+             p.CollerLigne->trigger();
+         },
+         2, 3},
+        {"dispositif, Entree sur la derniere ligne puis une insertion sur la ligne ouverte", T::SchmidtCassegrain,
+         false,
+         [&](TPrincipale& p) {
+             cellule(p, false, 650, 2);
+             Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+             // A click on the open row's thickness, through the highlight that lies over it.
+             Clic(p.Ligne, QPoint(130, 8));
+             p.InsererLigne->trigger();
+         },
+         2, 2},
+        {"groupe d'une lunette, deux insertions et une coupe", T::Lunette, true,
+         [&](TPrincipale& p) {
+             cellule(p, true, 650, 3);
+             Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+             Clic(p.Ligne, QPoint(130, 8));
+             p.InsererLigne->trigger();
+             p.InsererLigne->trigger();
+             p.CouperLigne->trigger();
+         },
+         3, 2},
+    };
+    enum class TRetour
+    {
+        TableOuverte,
+        TableQuittee,
+        EnregistrementAnnule,
+        Recuperation
+    };
+    const struct
+    {
+        const char* Nom;
+        TRetour Retour;
+    } retours[] = {{"table ouverte", TRetour::TableOuverte},
+                   {"table quittee par un clic sur la coupe", TRetour::TableQuittee},
+                   {"enregistrement annule", TRetour::EnregistrementAnnule},
+                   {"recuperation apres un arret", TRetour::Recuperation}};
+    for (const auto& c : cas)
+        for (const auto& retour : retours)
+        {
+            SCOPED_TRACE(std::string(c.Nom) + ", " + retour.Nom);
+            const auto lignes = [&] { return c.Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres; };
+            const TCodeJournal retrait = c.Groupe ? CodeJournalRetraitLigneGroupe : CodeJournalRetraitLigneDispositif;
+            // The rows that went, the last first, and the record that makes them one undo step.
+            const auto retraitsEnFin = [&] {
+                const auto& e = Etat.Journal.Enregistrements;
+                if (e.size() < static_cast<std::size_t>(c.Vides) + 1 || e.back().Code != CodeJournalFinCommande ||
+                    e.back().Index != c.Vides)
+                    return false;
+                for (int k = 0; k < c.Vides; ++k)
+                {
+                    const TEnregistrementJournal& r = e[e.size() - 1 - static_cast<std::size_t>(c.Vides - k)];
+                    if (r.Code != retrait || r.Index != c.Gardees + c.Vides - k)
+                        return false;
+                }
+                return true;
+            };
+            const auto enregistreSous = [&](TPrincipale& p) {
+                fs::remove(enregistre);
+                Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+                p.EnregistrerSous->trigger();
+                Services.DialoguesFichier.Verifie();
+                Services.Question.Verifie();
+            };
+            Arrete();
+            fs::remove_all(Dossier);
+            fs::create_directories(Dossier);
+            EtatDeDepart();
+            TPrincipale* p = &Demarre();
+            QApplication::setActiveWindow(p);
+            OuvreBase(c.Forme);
+            Etat.VueCourante = TVue::Instrument;
+            Edition.AMettreAJour = true;
+            RafraichitVue();
+            c.Construit(*p);
+            ASSERT_EQ(lignes(), c.Gardees + c.Vides);
+
+            switch (retour.Retour)
+            {
+            case TRetour::TableOuverte: enregistreSous(*p); break;
+            case TRetour::TableQuittee:
+                Clic(p->Dessin, QPoint(200, 100));
+                EXPECT_EQ(lignes(), c.Gardees);
+                EXPECT_TRUE(retraitsEnFin());
+                enregistreSous(*p);
+                break;
+            case TRetour::EnregistrementAnnule:
+                enregistreSous(*p);
+                ASSERT_EQ(lignes(), c.Gardees);
+                p->Annuler->trigger();
+                ASSERT_EQ(lignes(), c.Gardees + c.Vides);
+                EXPECT_FALSE(p->Ligne->isVisibleTo(p->Fiche));
+                enregistreSous(*p);
+                break;
+            case TRetour::Recuperation:
+                Arrete();
+                EtatDeDepart();
+                Services.Question.Repond(ReponseOui);
+                p = &Demarre();
+                QApplication::setActiveWindow(p);
+                Services.Question.Verifie();
+                ASSERT_EQ(lignes(), c.Gardees + c.Vides);
+                enregistreSous(*p);
+                break;
+            }
+            ASSERT_TRUE(fs::exists(enregistre));
+            EXPECT_EQ(lignes(), c.Gardees);
+            EXPECT_TRUE(retraitsEnFin());
+            EXPECT_TRUE(Validite.InstrumentValide);
+            EXPECT_TRUE(Validite.DispositifValide);
+            const std::vector<std::string> enregistree = LignesFichierConception();
+
+            // One undo step brings every row back, one redo takes them all away.
+            p->Annuler->trigger();
+            EXPECT_EQ(lignes(), c.Gardees + c.Vides);
+            p->Retablir->trigger();
+            EXPECT_EQ(Ecarts(LignesFichierConception(), enregistree), "");
+            Arrete();
+            EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), enregistree), "");
+
+            ReinitialiseEtat();
+            Services.Question.Posees.clear();
+            ASSERT_TRUE(Ouvre(enregistre));
+            EXPECT_TRUE(Services.Question.Posees.empty());
+            EXPECT_EQ(lignes(), c.Gardees);
+            // Complete: the views draw it, with no « Les données sont incomplètes ou incohérentes ».
+            Edition.AMettreAJour = true;
+            RafraichitVue();
+            EXPECT_TRUE(Validite.InstrumentValide);
+            EXPECT_TRUE(Validite.DispositifValide);
+            EXPECT_EQ(Ecarts(LignesFichierConception(), enregistree), "");
+            Etat.CheminDocument = resauve;
+            EnregistreDocument();
+            ASSERT_TRUE(Etat.OperationFichierReussie);
+            EXPECT_EQ(Octets(resauve), Octets(enregistre));
+        }
+}
+
+// After a save, and after the other steps that drop rows or rebuild the design (an undo, a read of another file's
+// instrument), the entry box stays on the field it was on, or opens where the refresh opens it: on a row of its own
+// table, never on the other table's row number, and the keys typed next go to the cell it shows. A recovery leaves
+// the edited table and its row as the replay left them, together; a row of the group dropped by a save leaves the
+// device's row alone.
+TEST_F(EditionBoutEnBout, ApresUnEnregistrementLaBoiteResteDansSaTable)
+{
+    const std::string enregistre = Chemin("enregistre.qvd");
+    const std::string autre = Chemin("autre.qvd");
+    const auto cellule = [this](TPrincipale& p, bool groupe, int x, int ligne) {
+        Clic(groupe ? CablageVues->TableauKlevtsov : p.Grille, QPoint(x, 16 * ligne + (groupe ? 51 : 40)));
+    };
+    const auto entree = [this](TPrincipale& p) { Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r")); };
+    const auto tapeEtEntree = [&](TPrincipale& p, const char* texte) {
+        Tape(p.Saisie, texte);
+        entree(p);
+    };
+    const auto recupere = [this](TPrincipale*& p) {
+        Arrete();
+        EtatDeDepart();
+        Services.Question.Repond(ReponseOui);
+        p = &Demarre();
+        QApplication::setActiveWindow(p);
+        Services.Question.Verifie();
+    };
+    const auto enregistreSous = [&](TPrincipale& p) {
+        fs::remove(enregistre);
+        Services.DialoguesFichier.RepondEnregistreSous(enregistre);
+        p.EnregistrerSous->trigger();
+        Services.DialoguesFichier.Verifie();
+        Services.Question.Verifie();
+    };
+    const struct
+    {
+        const char* Nom;
+        T Forme;
+        std::function<void(TPrincipale*&)> Prepare;
+        std::function<void(TPrincipale&)> Agit;
+        TTableEditee Table;
+        TCodeSaisie Code;
+        int Ligne;
+        // Typed in the box, then Enter: where the value must land.
+        const char* Tape;
+        std::function<bool()> Recu;
+    } cas[] = {
+        {"ligne du groupe ouverte par Entree, arret, recuperation, enregistrement", T::Lunette,
+         [&](TPrincipale*& p) {
+             cellule(*p, true, 650, 3);
+             entree(*p);
+             recupere(p);
+         },
+         enregistreSous, TTableEditee::Groupe, SaisieRayonGroupe, 3, "-1700",
+         [] { return Groupe.RayonGroupe[3] == -1700; }},
+        {"cellule du dispositif d'une lunette, arret, recuperation, enregistrement", T::Lunette,
+         [&](TPrincipale*& p) {
+             cellule(*p, false, 60, 2);
+             tapeEtEntree(*p, "-400");
+             recupere(p);
+         },
+         enregistreSous, TTableEditee::Dispositif, SaisieRayonDioptre, 2, "-450",
+         [] { return Dispositif.RayonDioptre[2] == -450; }},
+        {"ligne vide du groupe retiree par l'enregistrement, le dispositif edite sur sa troisieme ligne", T::Lunette,
+         [&](TPrincipale*& p) {
+             // A group of two rows, then the row Enter opens after them, brought back by a recovery.
+             cellule(*p, true, 60, 3);
+             p->CouperLigne->trigger();
+             cellule(*p, true, 650, 2);
+             entree(*p);
+             recupere(p);
+             cellule(*p, false, 650, 2);
+             entree(*p);
+             tapeEtEntree(*p, "-300");
+         },
+         enregistreSous, TTableEditee::Dispositif, SaisieRayonDioptre, 3, "-310",
+         [] { return Dispositif.RayonDioptre[3] == -310; }},
+        {"annulation, boite sur le dispositif, derniere valeur rejouee du groupe", T::Lunette,
+         [&](TPrincipale*& p) {
+             cellule(*p, true, 60, 3);
+             tapeEtEntree(*p, "-1700");
+             cellule(*p, false, 60, 2);
+             tapeEtEntree(*p, "-400");
+         },
+         [](TPrincipale& p) { p.Annuler->trigger(); }, TTableEditee::Dispositif, SaisieEpaisseurDioptre, 2, "3",
+         [] { return Dispositif.EpaisseurDioptre[2] == 3; }},
+        {"instrument lu d'un autre fichier, boite sur le groupe", T::Lunette,
+         [&](TPrincipale*& p) { cellule(*p, true, 60, 3); },
+         [&](TPrincipale& p) {
+             Services.DialoguesFichier.RepondOuvre(autre);
+             p.LireInstrument->trigger();
+             Services.DialoguesFichier.Verifie();
+         },
+         TTableEditee::Dispositif, SaisieRayonDioptre, 1, "90", [] { return Dispositif.RayonDioptre[1] == 90; }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        Arrete();
+        fs::remove_all(Dossier);
+        fs::create_directories(Dossier);
+        EtatDeDepart();
+        // Another refractor, whose lens group has two rows.
+        ConstruitFormeValide(T::Lunette);
+        Groupe.NombreDioptresGroupe = 2;
+        Etat.CheminDocument = autre;
+        ASSERT_TRUE(EcritFichierConception());
+        TPrincipale* p = &Demarre();
+        QApplication::setActiveWindow(p);
+        OuvreBase(c.Forme);
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        c.Prepare(p);
+        const std::vector<std::string> avant = LignesFichierConception();
+
+        c.Agit(*p);
+        ASSERT_TRUE(p->Saisie->isVisibleTo(p->Fiche));
+        EXPECT_EQ(EtatSaisie.CodeSaisie, c.Code);
+        EXPECT_EQ(Edition.TableEditee, c.Table);
+        EXPECT_EQ(Edition.LigneCourante, c.Ligne);
+        // The highlight over the row of that table, showing that row's values.
+        const bool groupe = c.Table == TTableEditee::Groupe;
+        EXPECT_EQ(p->Ligne->y(),
+                  groupe ? CablageVues->TableauKlevtsov->y() + 16 * c.Ligne + 43 : p->Grille->y() + 16 * c.Ligne + 32);
+        EXPECT_TRUE(MontreLaLigneCourante(*p->Ligne, c.Table));
+        tapeEtEntree(*p, c.Tape);
+        EXPECT_TRUE(c.Recu());
+        EXPECT_NE(LignesFichierConception(), avant);
+    }
 }
 
 // However the last device row's glass name is left (by a click, so that no row follows it, or by Enter and then back

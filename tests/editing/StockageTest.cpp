@@ -365,6 +365,7 @@ TEST_F(SaisieForme, LigneDeGroupeRetiree)
     ConstruitFormeValide(Lunette);
     const double rayon3 = Groupe.RayonGroupe[3];
     const std::string verre3 = Groupe.MatiereGroupe[3];
+    Edition.TableEditee = TTableEditee::Groupe;
     Edition.LigneCourante = 3;
     RetireLigneGroupe(2);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 2);
@@ -376,6 +377,13 @@ TEST_F(SaisieForme, LigneDeGroupeRetiree)
     EXPECT_TRUE(Groupe.MatiereGroupe[3].empty());
     EXPECT_EQ(Edition.LigneCourante, 2);
 
+    // The current row of the lens device, the edited table, is the device's: a row of the group going leaves it.
+    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.LigneCourante = 2;
+    RetireLigneGroupe(2);
+    EXPECT_EQ(Groupe.NombreDioptresGroupe, 1);
+    EXPECT_EQ(Edition.LigneCourante, 2);
+
     // A full group: the last row is cleared and nothing past the arrays is read.
     Groupe.NombreDioptresGroupe = NombreMaxDioptresGroupe;
     for (int i = 1; i <= NombreMaxDioptresGroupe; ++i)
@@ -385,6 +393,29 @@ TEST_F(SaisieForme, LigneDeGroupeRetiree)
     EXPECT_EQ(Groupe.RayonGroupe[5], 106);
     EXPECT_EQ(Groupe.RayonGroupe[12], 113);
     EXPECT_EQ(Groupe.RayonGroupe[13], 0);
+}
+
+// The lens device's empty last row goes; the current row stays inside the device while the device is edited, and is
+// left alone while it is the group's.
+TEST_F(SaisieForme, DerniereLigneDuDispositifRetiree)
+{
+    const struct
+    {
+        TTableEditee Table;
+        int Attendue;
+    } cas[] = {{TTableEditee::Dispositif, 2}, {TTableEditee::Groupe, 3}};
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(static_cast<int>(c.Table));
+        ConstruitFormeValide(Lunette);
+        PoseLentilleBK7();
+        Dispositif.NombreDioptres = 3;
+        Edition.TableEditee = c.Table;
+        Edition.LigneCourante = 3;
+        RetireDerniereLigneDispositif(3);
+        EXPECT_EQ(Dispositif.NombreDioptres, 2);
+        EXPECT_EQ(Edition.LigneCourante, c.Attendue);
+    }
 }
 
 } // namespace
