@@ -95,10 +95,6 @@ TOptimisationDiametres OptimisationAPart(double distance)
     return OptimiseDiametres(distance);
 }
 
-} // namespace
-
-namespace {
-
 // The scaling as the command makes it and its record replays it, the record appended (none while a replay runs).
 // False, with nothing changed, for a coefficient of 1 or outside the dialog's limits, or no part.
 bool Homothetie(float coefficient, TPartiesHomothetie parties)

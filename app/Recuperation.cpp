@@ -123,8 +123,8 @@ TCopieDeBase Reconstruit()
     RecalculeConception();
     // An empty row that Enter added after a table's last row stays, as an undo to the same record keeps it: it is
     // part of the design the user saw. No file holds it: a save drops it, journaled, as leaving its table does. The
-    // edited table and its current row stay as the replay left them, together, as after an undo to the same record
-    // (Part 2.107 step 3c makes the device the edited table only to find that row, which no longer goes here).
+    // edited table and its current row stay as the replay left them, together, as after an undo to the same record:
+    // making the device the edited table here would leave it with the group's row number.
     return TCopieDeBase::Lue;
 }
 

@@ -5,7 +5,6 @@
 #include "app/FichierEcriture.h"
 #include "app/FichierLecture.h"
 #include "app/Journal.h"
-#include "optics/ContexteVue.h"
 #include "optics/Rayon.h"
 
 #include <optional>
@@ -14,32 +13,19 @@
 
 namespace {
 
-// The records appended while it lives are held back; an outer hold gets them back when it ends.
+// The records appended while it lives are held back; an outer hold is as it was once it ends.
 class TRetenueJournal
 {
 public:
     TRetenueJournal() : Exterieure_(std::exchange(Etat.Journal.Retenus, std::vector<TEnregistrementJournal>{})) {}
-    ~TRetenueJournal()
-    {
-        if (!Finie_)
-            Fin();
-    }
+    ~TRetenueJournal() { Etat.Journal.Retenus = std::move(Exterieure_); }
     TRetenueJournal(const TRetenueJournal&) = delete;
     TRetenueJournal& operator=(const TRetenueJournal&) = delete;
 
-    // The records held, the hold ended.
-    std::vector<TEnregistrementJournal> Fin()
-    {
-        Finie_ = true;
-        std::vector<TEnregistrementJournal> retenus =
-            std::move(Etat.Journal.Retenus).value_or(std::vector<TEnregistrementJournal>{});
-        Etat.Journal.Retenus = std::move(Exterieure_);
-        return retenus;
-    }
+    std::vector<TEnregistrementJournal> Retenus() const { return *Etat.Journal.Retenus; }
 
 private:
     std::optional<std::vector<TEnregistrementJournal>> Exterieure_;
-    bool Finie_ = false;
 };
 
 // The design and the tracer's working values put back, the ray in flight included, which the set-ups trace with.
@@ -60,14 +46,19 @@ TIssueChangement ChangementTenu(const std::function<bool()>& changement)
 {
     const TCopieConception avant = CopieConception();
     const TRayon rayon = Rayon;
-    TRetenueJournal retenue;
-    const bool change = changement();
-    if (change && !ConceptionTenue())
+    bool change = false;
+    std::vector<TEnregistrementJournal> retenus;
     {
-        Remet(avant, rayon);
-        return TIssueChangement::NonTenu;
+        const TRetenueJournal retenue;
+        change = changement();
+        if (change && !ConceptionTenue())
+        {
+            Remet(avant, rayon);
+            return TIssueChangement::NonTenu;
+        }
+        retenus = retenue.Retenus();
     }
-    for (const TEnregistrementJournal& enregistrement : retenue.Fin())
+    for (const TEnregistrementJournal& enregistrement : retenus)
         AjouteEnregistrement(enregistrement);
     return change ? TIssueChangement::Tenu : TIssueChangement::Aucun;
 }

@@ -2,7 +2,6 @@
 #include "dialogs/Ross.h"
 
 #include "dialogs/BarreTitre.h"
-
 #include "dialogs/Boites.h"
 #include "dialogs/FenetreDifferee.h"
 #include "editing/ChoixVerre.h"
@@ -10,7 +9,6 @@
 #include "optics/Modele.h"
 #include "platform/Aide.h"
 
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 

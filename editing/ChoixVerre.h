@@ -71,8 +71,8 @@ enum class TTableVerre
 };
 
 // Writes the answer into the row (each non-empty index text, as `IndiceDuCatalogue` takes it; the name when not
-// empty) and, when a material was
-// chosen, journals code 9003 at the row (the row + 100 for the lens group). Nothing else.
+// empty) and, when a material was chosen, journals code 9003 at the row (the row + 100 for the lens group). Nothing
+// else.
 void AppliqueChoixVerre(TTableVerre table, int ligne);
 
 // The catalogue button of a row: empties the answer, shows the catalogue and applies the answer to the current row

@@ -1,5 +1,5 @@
 // The commands that set values with no entry box between the user and the design keep only a design its own file
-// holds back: a homothety, an eyepiece, a Ross corrector to specification or a start value of the focus searches that
+// holds back: a homothety, an eyepiece, a Ross corrector of the user's values or a start value of the focus searches that
 // would leave a value past the file's bounds is refused with its message, the design, the document and the journal as
 // they were; one that fits its file's lines is taken, and the design saved then reads back. So are the edits whose
 // value reaches the design by another way than its box: a pasted row, a typed value's set-up, a corrector row that is
