@@ -9,7 +9,9 @@
 #include "app/Historique.h"
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
+#include "app/TenueFichier.h"
 #include "app/Texte.h"
+#include "app/Messages.h"
 #include "editing/EtatEdition.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
@@ -103,6 +105,14 @@ bool CombineAvecFichier(const std::string& chemin, const TCopieConception& avant
     return true;
 }
 
+// A part read from another file whose combination with the design would leave a value its file could not hold.
+void RefusLecture(const std::string& partie)
+{
+    AfficheAvertissement("Quivane - Lecture d'un fichier", partie + " ne peut pas être placé : une valeur qui en "
+                                                                    "découlerait serait trop grande pour être "
+                                                                    "enregistrée.");
+}
+
 void DebutLectureDispositif(const TModeLecture& mode)
 {
     ValideEtFermeSaisie();
@@ -122,12 +132,20 @@ void LitDispositif(bool reinitialise)
     const auto chemin = DemandeFichierALire();
     if (!chemin)
         return;
-    const TCopieConception avant = CopieConception();
-    if (reinitialise)
-        InitialiseDispositif();
-    if (CombineAvecFichier(*chemin, avant))
+    // Another file's device is a change of the design as any other: kept only where the design's file holds what it
+    // leaves.
+    const TIssueChangement issue = ChangementTenu([&] {
+        const TCopieConception avant = CopieConception();
+        if (reinitialise)
+            InitialiseDispositif();
+        if (!CombineAvecFichier(*chemin, avant))
+            return false;
         Dispositif.TitreDispositif =
             TitreDispositifCombine(mode, avant.Dispositif.TitreDispositif, Etat.Lecture.TitreDispositifLu);
+        return true;
+    });
+    if (issue == TIssueChangement::NonTenu)
+        RefusLecture("Ce dispositif dioptrique");
 }
 
 void FinLectureDispositif(bool vueTableau)
@@ -304,9 +322,13 @@ void LitInstrument()
     if (EnregistreSiDemande())
         if (const auto chemin = DemandeFichierALire())
         {
-            const TCopieConception avant = CopieConception();
-            ReinitialiseAvantLectureInstrument();
-            CombineAvecFichier(*chemin, avant);
+            const TIssueChangement issue = ChangementTenu([&] {
+                const TCopieConception avant = CopieConception();
+                ReinitialiseAvantLectureInstrument();
+                return CombineAvecFichier(*chemin, avant);
+            });
+            if (issue == TIssueChangement::NonTenu)
+                RefusLecture("Cet instrument");
         }
     Etat.VueCourante = TVue::Tableau;
     Edition.AMettreAJour = true;

@@ -120,7 +120,8 @@ void InstallePortsEdition()
             },
         .AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); },
         .NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; },
-        .AjoutsJournal = [] { return Etat.Journal.Ajouts; },
+        .EnregistrementsRetenus = [] { return EnregistrementsRetenus(); },
+        .AjoutsJournal = [] { return Etat.Journal.Ajouts + EnregistrementsRetenus(); },
         .DernierEnregistrement =
             [] {
                 // An emptied journal, or undone records still ahead of the design shown: its last record is not this
@@ -159,7 +160,7 @@ void InstallePortsEdition()
                 MontreEditionPage();
                 AppliqueListesFiche();
             },
-        .ConceptionTenue = ::ConceptionTenue,
+        .Change = ChangementTenu,
         .VueCourante = [] { return Etat.VueCourante; },
     };
 }
@@ -295,7 +296,7 @@ void InstalleCrochets()
     };
     PortsOculaire = TPortsOculaire{.Montre = MontreChoixOculaire};
     PortsRoss = TPortsRoss{.Montre = MontreRoss};
-    PortsHomothetie = TPortsHomothetie{.Montre = MontreHomothetie, .Tenue = HomothetieTenue};
+    PortsHomothetie = TPortsHomothetie{.Montre = MontreHomothetie, .Applique = ExecuteHomothetie};
     PortsOptimisation = TPortsOptimisation{.Montre = MontreOptimisation};
     ChoixVerreClavier = ChoixVerreClavierIndice;
     RedessinePage = [] {

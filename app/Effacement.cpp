@@ -7,6 +7,7 @@
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
 #include "app/Vues.h"
+#include "editing/Changement.h"
 #include "editing/EtatEdition.h"
 #include "editing/ListeTypes.h"
 #include "editing/OuvreSaisie.h"
@@ -109,12 +110,15 @@ void EffacerInstrumentExecute()
     // The erase leaves the design unnamed: an undo gives it back the names it takes.
     if (!Etat.NomEnregistrement.empty())
         Etat.NomsDonnes = NomsDocument();
-    EffaceInstrument();
-    // The reset also brought the spectral lines back to their defaults: the media follow them.
-    AppliqueIndices();
-    Journalise(CodeJournalEffaceInstrument);
-    Edition.AMettreAJour = true;
-    Edition.DocumentModifie = true;
+    ChangeOuRefuse([] {
+        EffaceInstrument();
+        // The reset also brought the spectral lines back to their defaults: the media follow them.
+        AppliqueIndices();
+        Journalise(CodeJournalEffaceInstrument);
+        Edition.AMettreAJour = true;
+        Edition.DocumentModifie = true;
+        return true;
+    });
     RafraichitVue();
 }
 
@@ -127,7 +131,11 @@ void EffacerIndicesExecute()
         RafraichitVue();
         return;
     }
-    EffaceIndices();
+    ChangeOuRefuse([] {
+        const std::int64_t ajouts = Etat.Journal.Ajouts + EnregistrementsRetenus();
+        EffaceIndices();
+        return Etat.Journal.Ajouts + EnregistrementsRetenus() != ajouts;
+    });
     OuvreSaisieTitreDispositif();
     RafraichitVue();
 }
@@ -141,8 +149,11 @@ void EffacerDispoExecute()
         RafraichitVue();
         return;
     }
-    EffaceDispositif();
-    Journalise(CodeJournalEffaceDispositif);
+    ChangeOuRefuse([] {
+        EffaceDispositif();
+        Journalise(CodeJournalEffaceDispositif);
+        return true;
+    });
     OuvreSaisieTitreDispositif();
     // The device's own view has nothing left to show.
     if (Etat.VueCourante == TVue::Dispositif)

@@ -42,8 +42,9 @@ void ChangeDispositif(TChangement changement)
     RemetNomsDocument(noms);
 }
 
-// A device written from what the user typed in a dialog, kept only where its file holds it: a length typed within
-// the dialog's boxes may give a row past the file's bounds. True when the device was written and kept.
+// A formula's device, a change of the design as any other: kept only where its file holds it (a length typed within
+// a dialog's boxes, or a Barlow's start behind a long device, may give a value past the file's bounds), otherwise
+// refused with the command's message. True when the device was written and kept.
 bool ChangeDispositifTenu(const std::function<bool()>& changement, const std::function<void()>& refus)
 {
     bool change = false;
@@ -54,6 +55,13 @@ bool ChangeDispositifTenu(const std::function<bool()>& changement, const std::fu
     if (issue == TIssueChangement::NonTenu)
         refus();
     return issue == TIssueChangement::Tenu;
+}
+
+// The message of a formula refused for a value its file could not hold, for the formulas without one of their own.
+void RefusFormule(const std::string& titre, const std::string& formule)
+{
+    AfficheAvertissement(titre, formule + " ne peut pas être calculé : une valeur qui en découlerait serait trop "
+                                          "grande pour être enregistrée.");
 }
 
 // The radii of a Ross corrector are the focal length over factors of the power, one of which nears 0 at some powers.
@@ -85,11 +93,13 @@ void BarlowExecute()
                              "Le tableau ne peut pas contenir plus de 30 lignes. On ne peut pas lui ajouter cette "
                              "Barlow.");
     else if (EnregistreSiDemande())
-        ChangeDispositif([remplace] {
-            if (remplace)
-                InitialiseDispositif();
-            AjouteBarlow(remplace ? IndexBarlowRemplace : IndexBarlowDerriere);
-        });
+        ChangeDispositifTenu(
+            [remplace] {
+                if (remplace)
+                    InitialiseDispositif();
+                return AjouteBarlow(remplace ? IndexBarlowRemplace : IndexBarlowDerriere);
+            },
+            [] { RefusFormule("Quivane - Barlow", "Ce doublet de Barlow"); });
     FinFormule();
 }
 
@@ -132,6 +142,11 @@ void WynneExecute()
 {
     FermeEditeurs();
     if (EnregistreSiDemande())
-        ChangeDispositif([] { CreeCorrecteurWynne(); });
+        ChangeDispositifTenu(
+            [] {
+                CreeCorrecteurWynne();
+                return true;
+            },
+            [] { RefusFormule("Quivane - Correcteur de Wynne", "Ce correcteur de Wynne"); });
     FinFormule();
 }

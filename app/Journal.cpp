@@ -295,6 +295,11 @@ void JournaliseVue(const TEnregistrementJournal& enregistrement)
     EcritDansLeFichier(enregistrement, apres);
 }
 
+std::int32_t EnregistrementsRetenus()
+{
+    return Etat.Journal.Retenus ? static_cast<std::int32_t>(Etat.Journal.Retenus->size()) : 0;
+}
+
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement)
 {
     if (EstCodeVueOuDepart(enregistrement.Code))

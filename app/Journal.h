@@ -84,6 +84,8 @@ struct TJournal
 // records the document's path). Nothing while a replay runs. After an undo the undone records are dropped first, so
 // the design is again the whole journal. A write that fails is reported once.
 void AjouteAuJournal();
+// How many records the change being judged holds back.
+std::int32_t EnregistrementsRetenus();
 // The same for a record built elsewhere (the editors' port); a view record is appended as JournaliseVue does.
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement);
 // Appends a view record: no undo position moves and no record is cut, the undo position in the file still names the

@@ -115,24 +115,23 @@ bool Homothetie(float coefficient, TPartiesHomothetie parties)
 
 } // namespace
 
-bool HomothetieTenue(float coefficient, TPartiesHomothetie parties)
+std::optional<std::string> ExecuteHomothetie(float coefficient, TPartiesHomothetie parties)
 {
-    return ChangementSeraitTenu([&] { Homothetie(coefficient, parties); });
-}
-
-bool ExecuteHomothetie(float coefficient, TPartiesHomothetie parties)
-{
-    switch (ChangementTenu([&] { return Homothetie(coefficient, parties); }))
-    {
-    case TIssueChangement::Aucun: return false;
-    case TIssueChangement::Tenu: return true;
-    case TIssueChangement::NonTenu:
-        // The dialog refuses such a coefficient before it closes; the same judgement names the part that fails.
-        if (const std::optional<std::string> message = VerifieCoefficientHomothetie(coefficient, parties))
-            AfficheErreur(*message);
-        return false;
-    }
-    return false;
+    if (const std::optional<std::string> message = VerifieCoefficientHomothetie(coefficient, parties))
+        return message;
+    if (ChangementTenu([&] { return Homothetie(coefficient, parties); }) != TIssueChangement::NonTenu)
+        return std::nullopt;
+    // Only when the whole is refused is each part judged alone, so that the message names the part that fails; both
+    // named when each passes alone.
+    TLimitesHomothetie limites{!parties.Instrument || ChangementSeraitTenu([&] {
+                                   return Homothetie(coefficient, {true, false});
+                               }),
+                               !parties.Dispositif || ChangementSeraitTenu([&] {
+                                   return Homothetie(coefficient, {false, true});
+                               })};
+    if (limites.InstrumentAcceptable && limites.DispositifAcceptable)
+        limites = {false, false};
+    return MessageHomothetie(limites);
 }
 
 void RejoueHomothetie(std::int32_t index, const std::string& valeur)
@@ -151,8 +150,9 @@ void HomothetieExecute()
     FermeEditeurs();
     const std::optional<TChoixHomothetie> choix =
         PortsHomothetie.Montre({!Validite.InstrumentVierge, Validite.DispositifPresent});
-    if (choix && choix->Coefficient)
-        ExecuteHomothetie(*choix->Coefficient, choix->Parties);
+    if (choix && choix->Coefficient && !choix->Applique)
+        if (const std::optional<std::string> message = ExecuteHomothetie(*choix->Coefficient, choix->Parties))
+            AfficheErreur(*message);
     Termine();
 }
 

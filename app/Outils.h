@@ -14,12 +14,10 @@
 // coefficient or no part ticked change nothing.
 void HomothetieExecute();
 
-// Scales `parties` by `coefficient` and appends the record -23 naming them (none while a replay runs). False, with
-// nothing changed, for a coefficient of 1 or outside the dialog's limits, or no part; and for a design its file could
-// not hold back, which the dialog's message then names.
-bool ExecuteHomothetie(float coefficient, TPartiesHomothetie parties);
-// Whether that scaling would leave a design its file holds back; the design and the journal stay as they are.
-bool HomothetieTenue(float coefficient, TPartiesHomothetie parties);
+// Scales `parties` by `coefficient` through the one way in for every change and appends the record -23 naming them
+// (none while a replay runs). Nothing changes for a coefficient of 1 or outside the dialog's limits, or no part; nor
+// for a design its file could not hold back: the message the dialog shows then, naming the part that fails, is given.
+std::optional<std::string> ExecuteHomothetie(float coefficient, TPartiesHomothetie parties);
 // The replay of -23: index 1 the instrument, 10 the device, 11 both; the value is the coefficient. Any other index,
 // or a coefficient the dialog refuses, scales nothing.
 void RejoueHomothetie(std::int32_t index, const std::string& valeur);

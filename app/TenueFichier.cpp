@@ -1,10 +1,16 @@
-// Changes of the design held to what its file can hold back.
+// The one way in for every change of the design, held to what its file can hold back.
 #include "app/TenueFichier.h"
 
 #include "app/Etat.h"
 #include "app/FichierEcriture.h"
 #include "app/FichierLecture.h"
 #include "app/Journal.h"
+#include "editing/CodesJournal.h"
+#include "editing/EtapesJournal.h"
+#include "optics/FormulesSchmidt.h"
+#include "optics/GardeCalcul.h"
+#include "optics/Notifications.h"
+#include "optics/PrepareForme.h"
 #include "optics/Rayon.h"
 
 #include <optional>
@@ -28,11 +34,63 @@ private:
     std::optional<std::vector<TEnregistrementJournal>> Exterieure_;
 };
 
-// The design and the tracer's working values put back, the ray in flight included, which the set-ups trace with.
-void Remet(const TCopieConception& avant, const TRayon& rayon)
+// The whole design, the document's names and the tracer's working values, which the set-ups trace with.
+struct TEtatConception
 {
-    RestaureConception(avant);
-    Rayon = rayon;
+    TCopieConception Conception = CopieConception();
+    TRayon RayonEnVol = Rayon;
+
+    void Remet() const
+    {
+        RestaureConception(Conception);
+        Rayon = RayonEnVol;
+    }
+};
+
+// A computation that failed (its search gave up, or its budget ran out) stays failed only until the design changes:
+// the change starts it again, journaled as a view's restart is, so that the design shown is the one its file gives
+// when reopened. A stop the user gave stays until a view or the position window starts the computation again.
+// Nothing inside a computation: the request a search asks is part of that search.
+bool RelanceCalculEchoue()
+{
+    if (CalculEnCours() || !(Systeme.CalculInterrompu && Systeme.CalculEchoue))
+        return false;
+    AjouteEnregistrement({CodeJournalCalculRelance, 0, "0"});
+    ReprendCalcul();
+    return true;
+}
+
+// The form's set-up the refresh runs next, tried without beeps or questions and without its searches (a search holds
+// its own end to the file): whether it left only finite values. Inside a computation, whose set-up ran already,
+// nothing is tried.
+bool EssaieMiseEnPlace()
+{
+    if (CalculEnCours())
+        return true;
+    const std::int64_t remis = CalculsNonFinisRemis();
+    const TNotificationsMuettes muettes;
+    PrepareForme();
+    return CalculsNonFinisRemis() == remis && !ConceptionNonFinie();
+}
+
+// What the change left, judged: the set-up's values go again, since the refresh computes them anew and a replay of the
+// change's records stores only what the change stored.
+TIssueChangement Juge(const TEtatConception& avant, TExigenceChangement exigence)
+{
+    const TEtatConception applique;
+    const bool fini = EssaieMiseEnPlace();
+    const bool tenu = ConceptionTenue();
+    applique.Remet();
+    if (!fini && exigence == TExigenceChangement::TenueEtFinie)
+        return TIssueChangement::NonFini;
+    if (tenu)
+        return TIssueChangement::Tenu;
+    // Judged again only on a refusal, which is rare: a design its file refused before the change is not the change's
+    // doing.
+    avant.Remet();
+    const bool tenuAvant = ConceptionTenue();
+    applique.Remet();
+    return tenuAvant ? TIssueChangement::NonTenu : TIssueChangement::Tenu;
 }
 
 } // namespace
@@ -42,34 +100,45 @@ bool ConceptionTenue()
     return LignesRelisibles(LignesFichierConception());
 }
 
-TIssueChangement ChangementTenu(const std::function<bool()>& changement)
+TIssueChangement ChangementTenu(const std::function<bool()>& changement, TExigenceChangement exigence,
+                                TRelanceChangement relancement)
 {
-    const TCopieConception avant = CopieConception();
-    const TRayon rayon = Rayon;
-    bool change = false;
+    // A replay applies each record as it stands.
+    if (Etat.Journal.RejeuEnCours)
+        return changement() ? TIssueChangement::Tenu : TIssueChangement::Aucun;
+    // A change made inside another (a commit a frame's button makes, an answer a command's computation asks) is judged
+    // on its own too, and its records go to the outer change's.
+    const TEtatConception avant;
+    TIssueChangement issue = TIssueChangement::Aucun;
+    bool relance = false;
     std::vector<TEnregistrementJournal> retenus;
     {
         const TRetenueJournal retenue;
-        change = changement();
-        if (change && !ConceptionTenue())
-        {
-            Remet(avant, rayon);
-            return TIssueChangement::NonTenu;
-        }
+        relance = relancement == TRelanceChangement::SiEchec && RelanceCalculEchoue();
+        if (changement())
+            issue = Juge(avant, exigence);
         retenus = retenue.Retenus();
     }
+    if (issue != TIssueChangement::Tenu)
+    {
+        avant.Remet();
+        return issue;
+    }
+    // The restart is undone and redone with the change that made it.
+    const std::int32_t debut = DebutEtapeJournal();
     for (const TEnregistrementJournal& enregistrement : retenus)
         AjouteEnregistrement(enregistrement);
-    return change ? TIssueChangement::Tenu : TIssueChangement::Aucun;
+    if (relance)
+        TermineEtapeJournal(debut);
+    return issue;
 }
 
-bool ChangementSeraitTenu(const std::function<void()>& changement)
+bool ChangementSeraitTenu(const std::function<bool()>& changement)
 {
-    const TCopieConception avant = CopieConception();
-    const TRayon rayon = Rayon;
+    const TEtatConception avant;
     const TRetenueJournal retenue;
-    changement();
-    const bool tenu = ConceptionTenue();
-    Remet(avant, rayon);
+    const bool tenu =
+        ChangementTenu(changement, TExigenceChangement::Tenue, TRelanceChangement::Jamais) != TIssueChangement::NonTenu;
+    avant.Remet();
     return tenu;
 }

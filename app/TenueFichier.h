@@ -1,7 +1,9 @@
-// Whether the design is one its own file holds, and the changes held to that: a command that sets values with no
-// entry box between the user and the design keeps what it did only when the file a save would then write reads back.
-// A value past the file's bounds would otherwise make that file, and the recovery of the session, refuse the design.
+// Whether the design is one its own file holds, and the one way in that holds every change to that: a change keeps
+// what it did only when the file a save would then write reads back. A value past the file's bounds would otherwise
+// make that file, and the recovery of the session, refuse the design.
 #pragma once
+
+#include "editing/Ports.h"
 
 #include <functional>
 
@@ -9,18 +11,12 @@
 // judged by the reader's own pass as a file's would be. The design is left as it is.
 bool ConceptionTenue();
 
-enum class TIssueChangement
-{
-    Aucun, // the change changed nothing
-    NonTenu, // the design came back as it was
-    Tenu
-};
+// The one routine every change of the design goes through (editing/Changement.h says what it does; the editors and
+// dialogs reach it through their port).
+TIssueChangement ChangementTenu(const std::function<bool()>& changement,
+                                TExigenceChangement exigence = TExigenceChangement::Tenue,
+                                TRelanceChangement relance = TRelanceChangement::SiEchec);
 
-// Runs `changement`, which says whether it changed the design, with the records it appends held back. When the design
-// it leaves is one its file holds, the records go to the journal. Otherwise the whole design, with the document's names
-// and the tracer's working values, comes back as it was and the records are dropped; the caller says why.
-TIssueChangement ChangementTenu(const std::function<bool()>& changement);
-
-// Whether `changement` would leave a design its file holds. The design and the journal are left as they were, whatever
-// it did: a dialog asks it before it closes.
-bool ChangementSeraitTenu(const std::function<void()>& changement);
+// Whether `changement` would be kept by the one routine; the design and the journal are left as they were, whatever
+// it did. A refusal's message asks it of each part of the change, to name the one that fails.
+bool ChangementSeraitTenu(const std::function<bool()>& changement);

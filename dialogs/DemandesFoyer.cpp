@@ -3,6 +3,7 @@
 
 #include "dialogs/BoiteErreur.h"
 #include "dialogs/PositionCalcul.h"
+#include "editing/Changement.h"
 #include "editing/CodesJournal.h"
 #include "editing/Nombres.h"
 #include "editing/Ports.h"
@@ -23,8 +24,9 @@ void JournaliseReponse(std::int32_t demande, const std::string& valeur)
     PortsEdition.AjouteAuJournal({CodeJournalReponseDemandeFoyer, demande, valeur});
 }
 
-// The answer to a request: a start value the design's file could not hold is refused in the error box and asked
-// again, since the file keeps it and a search that gives up leaves it in place.
+// The answer to a request, a change of the design as any other: a start value the design's file could not hold is
+// refused in the error box and asked again, since the file keeps it and a search that gives up leaves it in place.
+// The search that asked goes on: no computation is started again here.
 template <typename TDemande, typename TPose>
 std::optional<std::string> Reponse(TDemande demande, TPose pose)
 {
@@ -33,11 +35,14 @@ std::optional<std::string> Reponse(TDemande demande, TPose pose)
         std::optional<std::string> texte = demande();
         if (!texte || !EstNombreSaisi(*texte))
             return texte;
-        const TSysteme avant = Systeme;
-        pose(LitNombre(*texte, PolitiqueDialogue));
-        const bool tenue = PortsEdition.ConceptionTenue();
-        Systeme = avant;
-        if (tenue)
+        const double valeur = LitNombre(*texte, PolitiqueDialogue);
+        const TIssueChangement issue = Change(
+            [&] {
+                pose(valeur);
+                return true;
+            },
+            TExigenceChangement::Tenue, TRelanceChangement::Jamais);
+        if (issue != TIssueChangement::NonTenu)
             return texte;
         AfficheErreur(TextePositionTropGrande);
     }

@@ -144,13 +144,19 @@ void THomothetieForm::ButtonOkClick()
     // A box that cannot be used scales nothing, whatever tick it kept.
     const TPartiesHomothetie parties{InstrumentBox->isEnabled() && InstrumentBox->isChecked(),
                                      DispositifBox->isEnabled() && DispositifBox->isChecked()};
+    // The design is scaled here, once, so that a coefficient its file refuses keeps the dialog open on its message.
     if (Coefficient_)
-        if (const std::optional<std::string> message = VerifieCoefficientHomothetie(*Coefficient_, parties))
+    {
+        std::optional<std::string> message = VerifieCoefficientHomothetie(*Coefficient_, parties);
+        if (!message)
+            message = PortsHomothetie.Applique(*Coefficient_, parties);
+        if (message)
         {
             AfficheErreur(*message);
             return;
         }
-    Choix_ = TChoixHomothetie{Coefficient_, parties};
+    }
+    Choix_ = TChoixHomothetie{Coefficient_, parties, Coefficient_.has_value()};
     accept();
 }
 

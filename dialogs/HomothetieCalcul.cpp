@@ -23,14 +23,11 @@ std::optional<TCoefficientSaisi> ValideCoefficientHomothetie(const std::string& 
 
 std::optional<std::string> VerifieCoefficientHomothetie(float coefficient, TPartiesHomothetie parties)
 {
-    TLimitesHomothetie limites = VerifieLimitesHomothetie(coefficient, parties);
-    if (parties.Instrument && limites.InstrumentAcceptable)
-        limites.InstrumentAcceptable = PortsHomothetie.Tenue(coefficient, {true, false});
-    if (parties.Dispositif && limites.DispositifAcceptable)
-        limites.DispositifAcceptable = PortsHomothetie.Tenue(coefficient, {false, true});
-    if (parties.Instrument && parties.Dispositif && limites.InstrumentAcceptable && limites.DispositifAcceptable &&
-        !PortsHomothetie.Tenue(coefficient, parties))
-        limites = {false, false};
+    return MessageHomothetie(VerifieLimitesHomothetie(coefficient, parties));
+}
+
+std::optional<std::string> MessageHomothetie(TLimitesHomothetie limites)
+{
     if (limites.InstrumentAcceptable && limites.DispositifAcceptable)
         return std::nullopt;
     if (limites.DispositifAcceptable)

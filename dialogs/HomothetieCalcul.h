@@ -19,9 +19,10 @@ struct TCoefficientSaisi
 };
 std::optional<TCoefficientSaisi> ValideCoefficientHomothetie(const std::string& texte);
 
-// The error message when `coefficient` takes a part named in `parties` beyond its size limits, or leaves a design its
-// file could not hold back, else nothing. Each part is judged alone, so that the message names the part that fails;
-// both together besides, when each passes alone.
+// The error message naming the parts a coefficient is refused for, none when both are acceptable.
+std::optional<std::string> MessageHomothetie(TLimitesHomothetie limites);
+
+// The error message when `coefficient` takes a part named in `parties` beyond its size limits, else nothing.
 std::optional<std::string> VerifieCoefficientHomothetie(float coefficient, TPartiesHomothetie parties);
 
 // Which boxes the dialog enables: the instrument once one of its main values is entered, the device when there is one.
@@ -31,12 +32,13 @@ struct TEtatHomothetie
     bool DispositifActif = false;
 };
 
-// The dialog's answer to OK: the coefficient typed (nothing when the box was left empty) and the parts ticked among
-// the enabled ones.
+// The dialog's answer to OK: the coefficient typed (nothing when the box was left empty), the parts ticked among
+// the enabled ones, and whether the dialog scaled the design already (at its OK, which stays open on a refusal).
 struct TChoixHomothetie
 {
     std::optional<float> Coefficient;
     TPartiesHomothetie Parties;
+    bool Applique = false;
 };
 
 // The homothety dialog as its command reaches it.
@@ -46,10 +48,12 @@ struct TPortsHomothetie
         CrochetAbsent("PortsHomothetie.Montre");
         return std::optional<TChoixHomothetie>();
     };
-    // Whether the design scaled so would be one its file holds back; the design is left as it is.
-    bool (*Tenue)(float coefficient, TPartiesHomothetie parties) = [](float, TPartiesHomothetie) {
-        CrochetAbsent("PortsHomothetie.Tenue");
-        return true;
+    // Scales the design as the command does, kept only where its file holds it back: the error message of a
+    // coefficient refused, which names the part that fails; none when the design was scaled or nothing was to be.
+    std::optional<std::string> (*Applique)(float coefficient, TPartiesHomothetie parties) = [](float,
+                                                                                               TPartiesHomothetie) {
+        CrochetAbsent("PortsHomothetie.Applique");
+        return std::optional<std::string>();
     };
 };
 

@@ -1,11 +1,13 @@
 // The start values of the device's focus search.
 #include "dialogs/PositionCalcul.h"
 
+#include "editing/Changement.h"
 #include "editing/CodesJournal.h"
 #include "editing/EtapesJournal.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "editing/Ports.h"
+#include "optics/FormulesSchmidt.h"
 #include "optics/Modele.h"
 #include "optics/PrepareSysteme.h"
 #include "platform/Format.h"
@@ -25,15 +27,16 @@ double& Valeur(TValeurPosition valeur)
     return Systeme.DecalageFoyerInitial;
 }
 
-void Journalise(TValeurPosition valeur, double avant)
+bool Journalise(TValeurPosition valeur, double avant)
 {
     const double apres = Valeur(valeur);
     if (apres == avant)
-        return;
+        return false;
     PortsEdition.AjouteAuJournal(
         {CodeJournalPositionDispositif, static_cast<std::int32_t>(valeur), FormateGeneral(apres)});
     Edition.DocumentModifie = true;
     Edition.AMettreAJour = true;
+    return true;
 }
 
 }
@@ -64,22 +67,31 @@ TPositionTapee StockePositionTapee(TValeurPosition valeur, const std::string& te
 {
     if (ReconnaitNombre(texte, PolitiqueDialogue) == PasUnNombre)
         return TPositionTapee::PasUnNombre;
-    const TSysteme avant = Systeme;
-    if (!StockePosition(valeur, NombreLisible(texte, PolitiqueDialogue)))
+    const std::optional<double> nombre = NombreLisible(texte, PolitiqueDialogue);
+    if (!nombre || !std::isfinite(*nombre))
         return TPositionTapee::PasUnNombre;
-    if (PortsEdition.ConceptionTenue())
-        return TPositionTapee::Stockee;
-    Systeme = avant;
-    return TPositionTapee::TropGrande;
+    // The value is journaled, with the restart of a computation that failed, when the window closes.
+    const TIssueChangement issue =
+        Change([&] { return StockePosition(valeur, nombre); }, TExigenceChangement::Tenue, TRelanceChangement::Jamais);
+    return issue == TIssueChangement::NonTenu ? TPositionTapee::TropGrande : TPositionTapee::Stockee;
 }
 
 void TerminePosition(const TPositionDispositif& avant)
 {
-    // Both values confirmed at once are one step to undo.
-    const std::int32_t debut = DebutEtapeJournal();
-    Journalise(TValeurPosition::DecalageFoyerInitial, avant.DecalageFoyerInitial);
-    Journalise(TValeurPosition::DistanceFoyerDioptre, avant.DistanceFoyerDioptre);
-    TermineEtapeJournal(debut);
+    // Both values confirmed at once are one step to undo, with the restart of the computation they give a new start:
+    // a failed one by the one way in, one the user stopped by the window itself, as a view that solves does.
+    Change([&avant] {
+        const std::int32_t debut = DebutEtapeJournal();
+        const bool decalage = Journalise(TValeurPosition::DecalageFoyerInitial, avant.DecalageFoyerInitial);
+        const bool distance = Journalise(TValeurPosition::DistanceFoyerDioptre, avant.DistanceFoyerDioptre);
+        if ((decalage || distance) && Systeme.CalculInterrompu)
+        {
+            PortsEdition.AjouteAuJournal({CodeJournalCalculRelance, 0, "0"});
+            ReprendCalcul();
+        }
+        TermineEtapeJournal(debut);
+        return decalage || distance;
+    });
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
 }

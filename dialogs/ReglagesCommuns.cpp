@@ -1,6 +1,7 @@
 // What the settings dialogs share.
 #include "dialogs/ReglagesCommuns.h"
 
+#include "editing/Changement.h"
 #include "editing/Nombres.h"
 #include "editing/Ports.h"
 #include "optics/Modele.h"
@@ -50,12 +51,15 @@ std::optional<bool> DrapeauLu(std::string_view mot)
 
 void TermineReglages(bool change, TCodeJournal code, std::int32_t index, const std::string& valeur, bool modifie)
 {
+    // The values were taken as the dialog showed them, each held by its box to what the design's file holds: their
+    // record reaches the journal by the one way in, with the restart of a computation that failed.
     if (change)
-    {
-        Edition.AMettreAJour = true;
-        if (modifie)
-            Edition.DocumentModifie = true;
-        PortsEdition.AjouteAuJournal({code, index, valeur});
-    }
+        Change([&] {
+            Edition.AMettreAJour = true;
+            if (modifie)
+                Edition.DocumentModifie = true;
+            PortsEdition.AjouteAuJournal({code, index, valeur});
+            return true;
+        });
     PortsEdition.RafraichitVue();
 }

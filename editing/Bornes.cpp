@@ -1,6 +1,7 @@
 #include "editing/Bornes.h"
 
 #include "editing/CodesJournal.h"
+#include "optics/BornesFichier.h"
 #include "optics/Sentinelles.h"
 
 #include <cmath>
@@ -24,9 +25,9 @@ bool DansLaBorne(TBorne borne, double valeur)
         return false;
     switch (borne)
     {
-    case TBorne::Diametre: return valeur >= 0 && valeur < 50000;
+    case TBorne::Diametre: return valeur >= 0 && valeur < DiametreEntreeMaximal;
     case TBorne::Focale: return valeur >= 0 && valeur < 100000;
-    case TBorne::Longueur:
+    case TBorne::Longueur: return std::abs(valeur) < LongueurMaximaleFichier || EstSentinelle(valeur);
     case TBorne::Coefficient: return std::abs(valeur) < 1e6 || EstSentinelle(valeur);
     case TBorne::Indice: return valeur >= 0 && valeur < 5;
     }

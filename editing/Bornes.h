@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The entrance diameter the entry box takes is below this.
+inline constexpr double DiametreEntreeMaximal = 50000;
+
 enum class TBorne
 {
     // The entrance diameter: 0 (not given) up to under 50 000 mm.

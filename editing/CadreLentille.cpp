@@ -1,6 +1,7 @@
 // The lens shape frame and the mirror frame of the surface tables.
 #include "editing/CadreLentille.h"
 
+#include "editing/Changement.h"
 #include "editing/CodesJournal.h"
 #include "editing/EtapesJournal.h"
 #include "editing/EtatEdition.h"
@@ -287,23 +288,30 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
 // journaled.
 bool ConvertitEtJournalise()
 {
-    const TCopieCalcul avant;
-    const int ligne = Edition.LigneCourante;
-    TEnregistrements faits;
-    TIssueConversion issue = CalculeRayons(faits);
-    if (issue == TIssueConversion::Faite && !ChangementAdmis(avant))
-        issue = TIssueConversion::NonTenue;
-    if (issue == TIssueConversion::NonTenue)
-    {
-        avant.Remet();
-        Edition.LigneCourante = ligne;
+    TIssueConversion conversion = TIssueConversion::NonTenue;
+    const bool tenue = ChangeOuRefuse([&conversion] {
+        TEnregistrements faits;
+        conversion = CalculeRayons(faits);
+        if (conversion != TIssueConversion::Faite)
+            return false;
+        for (const TEnregistrementJournal& enregistrement : faits)
+            PortsEdition.AjouteAuJournal(enregistrement);
+        return true;
+    });
+    if (conversion == TIssueConversion::NonTenue)
         PortsEdition.Bip();
-    }
-    if (issue != TIssueConversion::Faite)
-        return false;
-    for (const TEnregistrementJournal& enregistrement : faits)
-        PortsEdition.AjouteAuJournal(enregistrement);
-    return true;
+    return tenue;
+}
+
+// A plane or a stop given to the row's radius by the frame's button.
+bool RayonSpecialTenu(int ligne, double rayon)
+{
+    return ChangeOuRefuse([ligne, rayon] {
+        if (!StockeCellule(CodeRayon(), ligne, rayon))
+            return false;
+        Journalise(CodeRayon(), ligne, rayon);
+        return true;
+    });
 }
 
 // The conversion for the table, then the refresh.
@@ -472,11 +480,8 @@ void CadreLentilleBtnOKRdcClick(const std::string& textePhi, const std::string& 
 void CadreLentilleBtnDioptrePlanClick()
 {
     const int i = Edition.LigneCourante;
-    if (RayonLigne(i) != RayonPlan && StockeCellule(CodeRayon(), i, RayonPlan))
-    {
-        Journalise(CodeRayon(), i, RayonPlan);
+    if (RayonLigne(i) != RayonPlan && RayonSpecialTenu(i, RayonPlan))
         Modifie();
-    }
     PortsEdition.FermeCadresEtRafraichit();
     EtatFiche.Controles.AppuiDeroule.Visible = false;
     PortsEdition.RafraichitVue();
@@ -486,11 +491,8 @@ void CadreLentilleBtnDiaphragmeClick()
 {
     const int i = Edition.LigneCourante;
     // The store routine gives the medium behind the stop the medium in front of it, and so does its replay.
-    if (RayonLigne(i) != RayonDiaphragme && StockeCellule(CodeRayon(), i, RayonDiaphragme))
-    {
-        Journalise(CodeRayon(), i, RayonDiaphragme);
+    if (RayonLigne(i) != RayonDiaphragme && RayonSpecialTenu(i, RayonDiaphragme))
         Modifie();
-    }
     PortsEdition.FermeCadresEtRafraichit();
     EtatFiche.Controles.AppuiDeroule.Visible = false;
     PortsEdition.RafraichitVue();
@@ -517,11 +519,13 @@ void CadreMiroirPlanBtnMiroirPlanClick()
 {
     EtatSaisie.CadreMiroirPlan = false;
     EtatFiche.Controles.AppuiDeroulePlus.Visible = false;
-    if (Instrument.RayonCourbureSecondaire != RayonPlan && StockeCellule(SaisieRayonLigneMiroir, 0, RayonPlan))
-    {
-        Journalise(SaisieRayonLigneMiroir, 0, RayonPlan);
+    if (Instrument.RayonCourbureSecondaire != RayonPlan && ChangeOuRefuse([] {
+            if (!StockeCellule(SaisieRayonLigneMiroir, 0, RayonPlan))
+                return false;
+            Journalise(SaisieRayonLigneMiroir, 0, RayonPlan);
+            return true;
+        }))
         Modifie();
-    }
     PortsEdition.RafraichitVue();
 }
 

@@ -1,6 +1,8 @@
 // The thickness and diameter frames of the surface tables.
 #include "editing/CadresTables.h"
 
+#include "editing/Bornes.h"
+#include "editing/Changement.h"
 #include "editing/CodesJournal.h"
 #include "editing/EtapesJournal.h"
 #include "editing/EtatEdition.h"
@@ -11,6 +13,7 @@
 #include "editing/Stockage.h"
 #include "editing/TableEditee.h"
 #include "editing/Valide.h"
+#include "optics/BornesFichier.h"
 #include "optics/Initialisation.h"
 #include "optics/Sentinelles.h"
 #include "platform/Format.h"
@@ -20,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -181,17 +186,31 @@ TEpaisseursLentille EpaisseursLentille(const TLentilleLignes& l)
     return e;
 }
 
-double DiametreMaximal(const TLentilleLignes& l, bool air)
+double DiametreMaximal(const TLentilleLignes& l, bool air, double borne)
 {
     double d = l.D1;
     double k = 0;
-    for (int pas = 0; l.E > k && pas < PasDiametreMaximalMaximum; ++pas)
+    for (int pas = 0; l.E > k && pas < PasDiametreMaximalMaximum && d + 0.01 < borne; ++pas)
     {
         d += 0.01;
         k = CalculeEpaisseurMinimale(air, l.R1, l.R2, d, d);
     }
-    return ArrondiAuPas(d, 10);
+    const double arrondi = ArrondiAuPas(d, 10);
+    // Rounded to the tenth, a diameter just under the bound would reach it: the largest tenth below it then.
+    return arrondi < borne ? arrondi : (std::ceil(borne * 10) - 1) / 10;
 }
+
+namespace {
+
+// The first diameter the rows the largest diameter goes into, the row and the next, do not take.
+double DiametreMaximalDesLignes(int ligne)
+{
+    if (TableEditeeGroupe())
+        return std::min(DiametreGroupeMaximal(ligne), DiametreGroupeMaximal(ligne + 1));
+    return LongueurMaximaleFichier;
+}
+
+} // namespace
 
 void OuvreCadreEpaisseur()
 {
@@ -224,7 +243,7 @@ void CadreEpaisseurBtnEpMiniClick()
     if (k < SeuilEpaisseurInfinie)
     {
         const double arrondie = ArrondiAuPas(k, 100);
-        if (arrondie != l.E && StockeEtJournalise(CodeEpaisseur(), i, arrondie))
+        if (arrondie != l.E && ChangeOuRefuse([&] { return StockeEtJournalise(CodeEpaisseur(), i, arrondie); }))
             Modifie();
     }
     TermineCommande();
@@ -235,7 +254,7 @@ void CadreEpaisseurBtnInfiniClick()
     const int i = Edition.LigneCourante;
     if (!TableEditeeGroupe() && i == Dispositif.NombreDioptres &&
         !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[Rang(i)]) &&
-        StockeEtJournalise(SaisieEpaisseurDioptre, i, EpaisseurInfinie))
+        ChangeOuRefuse([i] { return StockeEtJournalise(SaisieEpaisseurDioptre, i, EpaisseurInfinie); }))
         Modifie();
     TermineCommande();
 }
@@ -258,16 +277,19 @@ void CadreDiametreBtnDiaMaxClick()
 {
     const int i = Edition.LigneCourante;
     const TLentilleLignes l = Lentille(i);
-    const double d = DiametreMaximal(l, AirApres(i));
+    const double d = DiametreMaximal(l, AirApres(i), DiametreMaximalDesLignes(i));
     // The next row's record first: a replay leaves the current row where the command left it. Both rows are undone
     // together.
-    const std::int32_t debut = DebutEtapeJournal();
-    bool change = false;
-    if (i + 1 <= NombreLignesTableEditee() && d != l.D2)
-        change = StockeEtJournalise(CodeDiametre(), i + 1, d);
-    if (d != l.D1)
-        change = StockeEtJournalise(CodeDiametre(), i, d) || change;
-    TermineEtapeJournal(debut);
+    const bool change = ChangeOuRefuse([&] {
+        const std::int32_t debut = DebutEtapeJournal();
+        bool stocke = false;
+        if (i + 1 <= NombreLignesTableEditee() && d != l.D2)
+            stocke = StockeEtJournalise(CodeDiametre(), i + 1, d);
+        if (d != l.D1)
+            stocke = StockeEtJournalise(CodeDiametre(), i, d) || stocke;
+        TermineEtapeJournal(debut);
+        return stocke;
+    });
     if (change)
         Modifie();
     TermineCommande();
@@ -279,7 +301,7 @@ void CadreDiametreBtnDiaOptClick()
     EtatSaisie.CadreDiametre = false;
     // Only this row changes, by the one record: a replay must not optimise every row again.
     if (const std::optional<double> optimum = PortsCadres.DiametreOptimise(i))
-        if (StockeEtJournalise(SaisieDiametreDioptre, i, *optimum + 0.1))
+        if (ChangeOuRefuse([&] { return StockeEtJournalise(SaisieDiametreDioptre, i, *optimum + 0.1); }))
             Modifie();
     TermineCommande();
 }
@@ -295,18 +317,20 @@ void CadreDiametreBtnDiaprecClick()
     {
         // The Klevtsov's mirror row: the secondary takes the last lens's diameter, by its own rule and record.
         const double d = Groupe.DiametreGroupe[Rang(std::min(i - 1, NombreMaxDioptresGroupe))];
-        if (d != Instrument.DiametreSecondaire && StockeValeur(CodeJournalDiametreSecondaire, d))
-        {
-            Journalise(CodeJournalDiametreSecondaire, 0, Instrument.DiametreSecondaire);
+        if (d != Instrument.DiametreSecondaire && ChangeOuRefuse([d] {
+                if (!StockeValeur(CodeJournalDiametreSecondaire, d))
+                    return false;
+                Journalise(CodeJournalDiametreSecondaire, 0, Instrument.DiametreSecondaire);
+                return true;
+            }))
             Modifie();
-        }
         return PortsEdition.RafraichitVue();
     }
     const double precedent = Lentille(i - 1).D1;
     // The device's row takes the previous diameter itself, a diameter with more digits than the box shows included.
     if (!TableEditeeGroupe())
     {
-        CopieDiametreDispositif(i, precedent);
+        ChangeOuRefuse([i, precedent] { return CopieDiametreDispositif(i, precedent); });
         return PortsEdition.RafraichitVue();
     }
     // The group's row takes it through the cell's commit, as the box shows it to 0.1 mm.

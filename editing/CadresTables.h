@@ -34,8 +34,9 @@ TEpaisseursLentille EpaisseursLentille(const TLentilleLignes& lentille);
 inline constexpr int PasDiametreMaximalMaximum = 1000000;
 
 // The largest diameter, in 0.01 mm steps from D1 then rounded to 0.1 mm, at which both faces still leave the
-// thickness e between them; D1 itself when e is 0.
-double DiametreMaximal(const TLentilleLignes& lentille, bool air);
+// thickness e between them; D1 itself when e is 0. It stays under `borne`, the first diameter the rows it goes into do
+// not take.
+double DiametreMaximal(const TLentilleLignes& lentille, bool air, double borne);
 
 // What the thickness frame shows: its place, which buttons it offers and answer, the focused one, its two labels.
 enum class TFocusCadre

@@ -2,6 +2,7 @@
 #include "editing/ChoixVerre.h"
 
 #include "editing/Bornes.h"
+#include "editing/Changement.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
 #include "editing/OuvreCellules.h"
@@ -73,19 +74,21 @@ void ChoixVerreLigne()
         return;
     VideReponse();
     PortsCatalogue.Montre();
-    switch (table)
-    {
-    case TTableEditee::Aucune: return;
-    case TTableEditee::Dispositif: AppliqueChoixVerre(TTableVerre::Dispositif, Edition.LigneCourante); break;
-    case TTableEditee::Groupe: AppliqueChoixVerre(TTableVerre::Groupe, Edition.LigneCourante); break;
-    // The plate glass is the lens group's first medium.
-    case TTableEditee::Lame: AppliqueChoixVerre(TTableVerre::Groupe, 1); break;
-    }
-    if (EtatSaisie.MatiereSelectionnee)
-    {
+    const bool change = ChangeOuRefuse([table] {
+        switch (table)
+        {
+        case TTableEditee::Aucune: return false;
+        case TTableEditee::Dispositif: AppliqueChoixVerre(TTableVerre::Dispositif, Edition.LigneCourante); break;
+        case TTableEditee::Groupe: AppliqueChoixVerre(TTableVerre::Groupe, Edition.LigneCourante); break;
+        // The plate glass is the lens group's first medium.
+        case TTableEditee::Lame: AppliqueChoixVerre(TTableVerre::Groupe, 1); break;
+        }
+        if (EtatSaisie.MatiereSelectionnee)
+            Edition.DocumentModifie = true;
+        return EtatSaisie.MatiereSelectionnee;
+    });
+    if (change)
         Edition.AMettreAJour = true;
-        Edition.DocumentModifie = true;
-    }
 }
 
 void ChoixVerreClavierIndice()
@@ -98,15 +101,19 @@ void ChoixVerreClavierIndice()
     EtatSaisie.CodeSaisie = EtatSaisie.CodeSaisieMemorise;
     VideReponse();
     PortsCatalogue.Montre();
-    AppliqueChoixVerre(code >= SaisieIndiceRougeGroupe ? TTableVerre::Groupe : TTableVerre::Dispositif,
-                       Edition.LigneCourante);
+    const bool change = ChangeOuRefuse([code] {
+        AppliqueChoixVerre(code >= SaisieIndiceRougeGroupe ? TTableVerre::Groupe : TTableVerre::Dispositif,
+                           Edition.LigneCourante);
+        if (EtatSaisie.MatiereSelectionnee)
+            Edition.DocumentModifie = true;
+        return EtatSaisie.MatiereSelectionnee;
+    });
     DessineLigneEditee();
     // A glass chosen is computed and shown at once, as a typed index is: the sheet and the views do not go on showing
     // the design without it.
-    if (EtatSaisie.MatiereSelectionnee)
+    if (change)
     {
         Edition.AMettreAJour = true;
-        Edition.DocumentModifie = true;
         PortsEdition.RafraichitVue();
     }
     // The commit hid the box: the cell is opened again so that the open code always has its box, showing the index

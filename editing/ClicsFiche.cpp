@@ -1,6 +1,7 @@
 // Clicks on the design sheet and its small widgets.
 #include "editing/ClicsFiche.h"
 
+#include "editing/Changement.h"
 #include "editing/ListeTypes.h"
 #include "editing/Navigation.h"
 #include "editing/OuvreSaisie.h"
@@ -279,26 +280,30 @@ void FicheBoutonLameClick()
     if (!ControleActif(TControleBloc::BoutonLame))
         return;
     EtatSaisie.CodeSaisie = AucuneSaisie;
-    Instrument.ProfilLame =
-        static_cast<TOctet>(Instrument.ProfilLame >= ProfilPartage ? ProfilAucun : Instrument.ProfilLame + 1);
-    VerifieDispositif();
-    if (Instrument.TypeInstrument == F::Schmidt && !Validite.DispositifPresent)
-    {
-        const double r = Instrument.RayonCourburePrimaire;
-        const double t = Instrument.EpaisseurLame;
-        const double distance = Instrument.ProfilLame == ProfilAvant     ? r - t / 5
-                                : Instrument.ProfilLame == ProfilArriere ? r - t / 2
-                                                                         : r;
-        Instrument.DistanceLameMiroir = static_cast<float>(distance);
-    }
-    if (Instrument.TypeInstrument == F::SchmidtCassegrain && Instrument.ProfilLame == ProfilAucun)
-        Instrument.ProfilLame = ProfilAvant;
-    // The Schmidt-Newton's mirror is adjusted to F through the plate as now profiled, as a read of its file does.
-    if (Instrument.TypeInstrument == F::SchmidtNewton)
-        AjusteFocaleSchmidt();
-    PortsEdition.AjouteAuJournal({CodeJournalProfilLame, Instrument.ProfilLame, "0"});
-    Edition.AMettreAJour = true;
-    Edition.DocumentModifie = true;
+    const bool change = ChangeOuRefuse([] {
+        Instrument.ProfilLame =
+            static_cast<TOctet>(Instrument.ProfilLame >= ProfilPartage ? ProfilAucun : Instrument.ProfilLame + 1);
+        VerifieDispositif();
+        if (Instrument.TypeInstrument == F::Schmidt && !Validite.DispositifPresent)
+        {
+            const double r = Instrument.RayonCourburePrimaire;
+            const double t = Instrument.EpaisseurLame;
+            const double distance = Instrument.ProfilLame == ProfilAvant     ? r - t / 5
+                                    : Instrument.ProfilLame == ProfilArriere ? r - t / 2
+                                                                             : r;
+            Instrument.DistanceLameMiroir = static_cast<float>(distance);
+        }
+        if (Instrument.TypeInstrument == F::SchmidtCassegrain && Instrument.ProfilLame == ProfilAucun)
+            Instrument.ProfilLame = ProfilAvant;
+        // The Schmidt-Newton's mirror is adjusted to F through the plate as now profiled, as a read of its file does.
+        if (Instrument.TypeInstrument == F::SchmidtNewton)
+            AjusteFocaleSchmidt();
+        PortsEdition.AjouteAuJournal({CodeJournalProfilLame, Instrument.ProfilLame, "0"});
+        Edition.DocumentModifie = true;
+        return true;
+    });
+    if (change)
+        Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
 }
 
@@ -306,11 +311,15 @@ void FicheBoutonChampCourbeClick()
 {
     if (!ControleActif(TControleBloc::BoutonChampCourbe))
         return;
-    Instrument.ChampCourbe = !Instrument.ChampCourbe;
     // The design file carries the field's shape: undo, redo and recovery need it.
-    PortsEdition.AjouteAuJournal({CodeJournalChampCourbe, Instrument.ChampCourbe ? 1 : 0, "0"});
-    Edition.DocumentModifie = true;
-    Edition.AMettreAJour = true;
+    const bool change = ChangeOuRefuse([] {
+        Instrument.ChampCourbe = !Instrument.ChampCourbe;
+        PortsEdition.AjouteAuJournal({CodeJournalChampCourbe, Instrument.ChampCourbe ? 1 : 0, "0"});
+        Edition.DocumentModifie = true;
+        return true;
+    });
+    if (change)
+        Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
 }
 
@@ -319,9 +328,14 @@ void FicheCheckBox1Click(bool coche)
     if (!ControleActif(TControleBloc::CheckBox1) || !EtatFiche.Controles.CheckBox1Active ||
         Instrument.SecondaireSurMenisque == coche)
         return;
-    Instrument.SecondaireSurMenisque = coche;
-    PortsEdition.AjouteAuJournal({CodeJournalSecondaireSurMenisque, coche ? 1 : 0, "0"});
-    Edition.DocumentModifie = true;
+    const bool change = ChangeOuRefuse([coche] {
+        Instrument.SecondaireSurMenisque = coche;
+        PortsEdition.AjouteAuJournal({CodeJournalSecondaireSurMenisque, coche ? 1 : 0, "0"});
+        Edition.DocumentModifie = true;
+        return true;
+    });
+    if (!change)
+        return PortsEdition.RafraichitVue();
     Edition.AMettreAJour = true;
     // The separate secondary's own values are not on the sheet with the spot on the meniscus: a box left open on
     // one of them goes back to the first value.
@@ -485,16 +499,21 @@ void FicheCaseArlMouseUp(int x, int y)
         EtatFiche.Controles.SpinDown.Visible = false;
         // Kept on the 0.001 grid of a typed coefficient: a drifting sum would show one value and hold another.
         const double pas = y < BasFlecheHaute ? PasCoefficientLame : -PasCoefficientLame;
-        Instrument.CoefficientDeformationLame =
-            std::round((Instrument.CoefficientDeformationLame + pas) * InversePasCoefficientLame) /
-            InversePasCoefficientLame;
-        if (Instrument.CoefficientLameOptimal != 0)
-            Instrument.CoefficientLameRelatif =
-                Instrument.CoefficientDeformationLame / Instrument.CoefficientLameOptimal;
-        // Journaled under the typed coefficient's code, so that undo and recovery see the step.
-        PortsEdition.AjouteAuJournal({SaisieDeformationLame, 0, FormateGeneral(Instrument.CoefficientDeformationLame)});
-        Edition.DocumentModifie = true;
-        Edition.AMettreAJour = true;
+        const bool change = ChangeOuRefuse([pas] {
+            Instrument.CoefficientDeformationLame =
+                std::round((Instrument.CoefficientDeformationLame + pas) * InversePasCoefficientLame) /
+                InversePasCoefficientLame;
+            if (Instrument.CoefficientLameOptimal != 0)
+                Instrument.CoefficientLameRelatif =
+                    Instrument.CoefficientDeformationLame / Instrument.CoefficientLameOptimal;
+            // Journaled under the typed coefficient's code, so that undo and recovery see the step.
+            PortsEdition.AjouteAuJournal(
+                {SaisieDeformationLame, 0, FormateGeneral(Instrument.CoefficientDeformationLame)});
+            Edition.DocumentModifie = true;
+            return true;
+        });
+        if (change)
+            Edition.AMettreAJour = true;
         PortsEdition.RafraichitVue();
     }
     OuvreSaisieCoefficientDeformationLame();

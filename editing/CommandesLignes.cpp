@@ -1,6 +1,7 @@
 // The row commands of the surface tables and their clipboards.
 #include "editing/CommandesLignes.h"
 
+#include "editing/Changement.h"
 #include "editing/ClicsFiche.h"
 #include "editing/EtatEdition.h"
 #include "editing/OuvreCellules.h"
@@ -13,6 +14,7 @@
 #include "sheet/Fiche.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -133,6 +135,10 @@ void RouvreCellule(TCodeSaisie code)
         OuvreCellule(code);
 }
 
+const std::string TitreLigneInseree = "Quivane - Ligne insérée";
+const std::string TexteLigneInseree =
+    "Une ligne ne peut pas être insérée ici : une valeur qui en découle serait trop grande pour être enregistrée.";
+
 bool LigneVideTable(int r)
 {
     return TableEditeeGroupe() ? EstLigneGroupeVide(r) : EstLigneDispositifVide(r);
@@ -218,25 +224,31 @@ void JournaliseCollage(TCollage collage)
         Journalise(CodeJournalInsereLigneCopieeDispositif, CodeJournalInsereLigneCopieeGroupe);
 }
 
-// A paste from the menu or the frame keeps only a design its file holds. The clipboard holds single precision: a
-// length just under the file's bound (a radius of 999 999.99) comes back from it as the bound itself, which the file
-// refuses. Such a paste leaves the table as it was, with no record, and says why. True when the row was pasted.
+// A row command from the menu, the frame or the table's button is a change of the design as any other: it keeps only
+// a design its file holds, and otherwise leaves the table as it was, with no record, and says why. True when it was
+// kept.
+bool CommandeTenue(const std::function<bool()>& commande, const std::string& titre, const std::string& texte)
+{
+    const TIssueChangement issue = Change(commande);
+    if (issue == TIssueChangement::NonTenu)
+        PortsEdition.AfficheAvertissement(titre, texte);
+    return issue == TIssueChangement::Tenu;
+}
+
+// The clipboard holds single precision: a length just under the file's bound (a radius of 999 999.99) comes back
+// from it as the bound itself, which the file refuses.
 bool CollageTenu(TCollage collage)
 {
-    const TCopieCalcul avant;
-    const int ligne = Edition.LigneCourante;
-    if (!EcritCollage(collage))
-        return false;
-    if (!ChangementAdmis(avant))
-    {
-        Edition.LigneCourante = ligne;
-        PortsEdition.AfficheAvertissement("Quivane - Ligne copiée",
-                                          "Cette ligne ne peut pas être collée : une de ses valeurs, arrondie par la "
-                                          "copie, serait trop grande pour être enregistrée.");
-        return false;
-    }
-    JournaliseCollage(collage);
-    return true;
+    return CommandeTenue(
+        [collage] {
+            if (!EcritCollage(collage))
+                return false;
+            JournaliseCollage(collage);
+            return true;
+        },
+        "Quivane - Ligne copiée",
+        "Cette ligne ne peut pas être collée : une de ses valeurs, arrondie par la copie, serait trop grande pour "
+        "être enregistrée.");
 }
 
 } // namespace
@@ -265,12 +277,19 @@ void AjouteLigneGroupe()
     Edition.TableEditee = TTableEditee::Groupe;
     Edition.LigneCourante = Groupe.NombreDioptresGroupe + 1;
     // The new row is inserted empty, as its record replays it, whatever its slot held.
-    if (!InsereLigneVide())
+    const bool insere = CommandeTenue(
+        [] {
+            if (!InsereLigneVide())
+                return false;
+            Journalise(CodeJournalInsereLigneDispositif, CodeJournalInsereLigneGroupe);
+            return true;
+        },
+        TitreLigneInseree, TexteLigneInseree);
+    if (!insere)
     {
         Edition.LigneCourante = Groupe.NombreDioptresGroupe;
         return PortsEdition.Bip();
     }
-    Journalise(CodeJournalInsereLigneDispositif, CodeJournalInsereLigneGroupe);
     PortsEdition.FermeCadresEtRafraichit();
     EtatFiche.Controles.AppuiDeroule.Visible = false;
     Edition.LigneCourante = Groupe.NombreDioptresGroupe;
@@ -282,9 +301,16 @@ void AjouteLigneGroupe()
 void CouperLigneExecute()
 {
     const TCodeSaisie ouverte = ValideCelluleOuverte();
-    CoupeLigne();
+    const bool coupe = CommandeTenue(
+        [] {
+            CoupeLigne();
+            return true;
+        },
+        "Quivane - Ligne coupée",
+        "Cette ligne ne peut pas être coupée : une valeur qui en découle serait trop grande pour être enregistrée.");
     PortsEdition.FermeCadreDioptre();
-    Modifie();
+    if (coupe)
+        Modifie();
     PortsClicsFiche.AfficheVueTableau();
     RouvreCellule(ouverte);
     PortsEdition.RafraichitVue();
@@ -293,11 +319,15 @@ void CouperLigneExecute()
 void CopierLigneExecute()
 {
     const TCodeSaisie ouverte = ValideCelluleOuverte();
-    CopieLigne();
-    PortsEdition.FermeCadreDioptre();
     // The copy is journaled so that a replayed paste finds the same clipboard.
-    Modifie();
-    Journalise(CodeJournalCopieLigneDispositif, CodeJournalCopieLigneGroupe);
+    const bool copie = Change([] {
+                           CopieLigne();
+                           Journalise(CodeJournalCopieLigneDispositif, CodeJournalCopieLigneGroupe);
+                           return true;
+                       }) == TIssueChangement::Tenu;
+    PortsEdition.FermeCadreDioptre();
+    if (copie)
+        Modifie();
     RouvreCellule(ouverte);
     PortsEdition.RafraichitVue();
 }
@@ -316,11 +346,16 @@ void CollerLigneExecute()
 void InsererLigneExecute()
 {
     const TCodeSaisie ouverte = ValideCelluleOuverte();
-    const int avant = NombreLignesTableEditee();
-    InsereLigne();
+    const bool insere = CommandeTenue(
+        [] {
+            const int avant = NombreLignesTableEditee();
+            InsereLigne();
+            return NombreLignesTableEditee() != avant;
+        },
+        TitreLigneInseree, TexteLigneInseree);
     PortsEdition.FermeCadresEtRafraichit();
     EtatFiche.Controles.AppuiDeroule.Visible = false;
-    if (NombreLignesTableEditee() != avant)
+    if (insere)
         Modifie();
     RouvreCellule(ouverte);
     PortsEdition.RafraichitVue();

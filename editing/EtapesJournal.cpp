@@ -7,11 +7,13 @@
 
 namespace {
 
-// After an undo the design shown is the journal's first records; the first record appended cuts the others.
+// After an undo the design shown is the journal's first records; the first record appended cuts the others. The
+// records a change holds back until it is judged come after it.
 std::int32_t PositionAffichee()
 {
     const std::int32_t position = Edition.PositionJournal;
-    return position > 0 ? position : PortsEdition.NombreEnregistrementsJournal();
+    return (position > 0 ? position : PortsEdition.NombreEnregistrementsJournal()) +
+           PortsEdition.EnregistrementsRetenus();
 }
 
 }

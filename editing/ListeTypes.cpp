@@ -1,6 +1,7 @@
 // The instrument-type list and the wavelength list of the sheet.
 #include "editing/ListeTypes.h"
 
+#include "editing/Changement.h"
 #include "editing/ChoixVerre.h"
 #include "editing/EtatEdition.h"
 #include "editing/Navigation.h"
@@ -134,15 +135,16 @@ TTableEditee TableDeLaListe(TCodeSaisie code)
 // The channel takes the line and its table the indices at that line. A change of either is a change of the design,
 // journaled with the table, so that undo and recovery read the same indices again; nothing changed, nothing is
 // recorded. The old indices belong to the old line and cannot stay under the new one, so the indices are read even
-// when the line stays. False when the line was already that one.
-bool ChangeLigneCanal(int canal, TLongueurOnde nouvelle, TTableEditee table, bool relireSiInchangee)
+// when the line stays. Whether it journaled, and in `nouvelleLigne` whether the line was another one.
+bool ChangeLigneCanalSeul(int canal, TLongueurOnde nouvelle, TTableEditee table, bool relireSiInchangee,
+                          bool& nouvelleLigne)
 {
     // A list over no table changes nothing: a line goes with the indices of the table that shows it, which its
     // record names for the replay.
     if (table == TTableEditee::Aucune)
         return false;
     TLongueurOnde& ligne = LigneCanal(canal);
-    const bool nouvelleLigne = nouvelle != ligne;
+    nouvelleLigne = nouvelle != ligne;
     if (!nouvelleLigne && !relireSiInchangee)
         return false;
     ligne = nouvelle;
@@ -156,7 +158,16 @@ bool ChangeLigneCanal(int canal, TLongueurOnde nouvelle, TTableEditee table, boo
     Systeme.CalculEchoue = false;
     PortsEdition.AjouteAuJournal(
         {PremierCodeTableaux + canal - 1, static_cast<std::int32_t>(table), FormateGeneral(nouvelle)});
-    return nouvelleLigne;
+    return true;
+}
+
+// The same as a change of the design through the one way in. False when the line was already that one.
+bool ChangeLigneCanal(int canal, TLongueurOnde nouvelle, TTableEditee table, bool relireSiInchangee)
+{
+    bool nouvelleLigne = false;
+    const bool change =
+        ChangeOuRefuse([&] { return ChangeLigneCanalSeul(canal, nouvelle, table, relireSiInchangee, nouvelleLigne); });
+    return change && nouvelleLigne;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Field navigation: the per-form orders of the sheet's values, then the title, the lists and the table cells.
 #include "editing/Navigation.h"
 
+#include "editing/Changement.h"
 #include "editing/EtapesJournal.h"
 #include "editing/OuvreCellules.h"
 #include "editing/OuvreListes.h"
@@ -457,16 +458,20 @@ void PasLigneDispositif()
         Edition.LigneCourante = ligne + 1;
     }
     else if (Dispositif.NombreDioptres < NombreMaxDioptres &&
-             !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(ligne)]))
+             !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(ligne)]) &&
+             ChangeOuRefuse([ligne] {
+                 Dispositif.NombreDioptres += 1;
+                 const double diametre = Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne)];
+                 Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne + 1)] = diametre;
+                 // Journaled as the lens group's new row is: its diameter's record grows the table to it on a
+                 // replay, which a glass name committed without moving on must not do. That record is a diameter
+                 // stored, which lets a failed computation try again, as every stored cell does: so does the row
+                 // here.
+                 Systeme.CalculEchoue = false;
+                 Journalise(SaisieDiametreDioptre, ligne + 1, diametre);
+                 return true;
+             }))
     {
-        Dispositif.NombreDioptres += 1;
-        const double diametre = Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne)];
-        Dispositif.DiametreDioptre[static_cast<std::size_t>(ligne + 1)] = diametre;
-        // Journaled as the lens group's new row is: its diameter's record grows the table to it on a replay, which
-        // a glass name committed without moving on must not do. That record is a diameter stored, which lets a
-        // failed computation try again, as every stored cell does: so does the row here.
-        Systeme.CalculEchoue = false;
-        Journalise(SaisieDiametreDioptre, ligne + 1, diametre);
         Edition.LigneCourante = ligne + 1;
         // The table grows now, so that the row being typed shows, with its highlight, under the box.
         Edition.AMettreAJour = true;
@@ -514,15 +519,19 @@ void PasLigneGroupe()
         OuvreSaisieTitreDispositif();
         return;
     }
-    Edition.LigneCourante = ligne + 1;
-    if (ligne >= Groupe.NombreDioptresGroupe)
+    if (ligne < Groupe.NombreDioptresGroupe)
+        Edition.LigneCourante = ligne + 1;
+    else if (ChangeOuRefuse([ligne] {
+                 Groupe.NombreDioptresGroupe = ligne + 1;
+                 const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(ligne)];
+                 Groupe.DiametreGroupe[static_cast<std::size_t>(ligne + 1)] = diametre;
+                 // A diameter stored, as its record replays: a failed computation tries again.
+                 Systeme.CalculEchoue = false;
+                 Journalise(SaisieDiametreGroupe, ligne + 1, diametre);
+                 return true;
+             }))
     {
-        Groupe.NombreDioptresGroupe = ligne + 1;
-        const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(ligne)];
-        Groupe.DiametreGroupe[static_cast<std::size_t>(ligne + 1)] = diametre;
-        // A diameter stored, as its record replays: a failed computation tries again.
-        Systeme.CalculEchoue = false;
-        Journalise(SaisieDiametreGroupe, ligne + 1, diametre);
+        Edition.LigneCourante = ligne + 1;
         Edition.AMettreAJour = true;
     }
     PortsEdition.RafraichitVue();

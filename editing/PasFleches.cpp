@@ -1,6 +1,7 @@
 // The spin arrows' steps and pressed images.
 #include "editing/PasFleches.h"
 
+#include "editing/Changement.h"
 #include "editing/EtatEdition.h"
 #include "editing/Ports.h"
 #include "editing/Regles.h"
@@ -87,15 +88,27 @@ void AfficheCandidat(double valeur, TGenrePas genre)
     }
 }
 
-void JournalisePas(std::int32_t code, std::int32_t index, double valeur)
+bool StockePas(const std::function<bool()>& stocke, std::int32_t code, std::int32_t index,
+               const std::function<double()>& valeur, TGenrePas genre)
 {
-    Edition.DocumentModifie = true;
-    PortsEdition.AjouteAuJournal({code, index, FormateGeneral(valeur)});
-    EtatSaisie.ValeurAvantSaisie = valeur;
+    const TIssueChangement issue = Change([&] {
+        if (!stocke())
+            return false;
+        Edition.DocumentModifie = true;
+        PortsEdition.AjouteAuJournal({code, index, FormateGeneral(valeur())});
+        return true;
+    });
+    if (issue != TIssueChangement::Tenu)
+        return false;
+    const double stockee = valeur();
+    AfficheCandidat(stockee, genre);
+    EtatSaisie.ValeurAvantSaisie = stockee;
     // The box shows the value stored and journaled: committing it as it stands is no edit, and stores no rounding of
     // it.
     EtatSaisie.TexteOuverture = EtatSaisie.Saisie.Texte;
     PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
+    Edition.AMettreAJour = true;
+    return true;
 }
 
 void ValideSiOuverte()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The value one arrow step gives, on the step of a typed value (0.01 mm, 1e-6 for an index) so that the box, the
@@ -29,8 +30,12 @@ enum class TGenrePas
     Indice
 };
 void AfficheCandidat(double valeur, TGenrePas genre);
-// A stored step journaled as it is made, under the code of the cell the box is open on: the design shown is then
-// always the journal's, whatever comes next; the later commit of the box sees no change and writes nothing.
-void JournalisePas(std::int32_t code, std::int32_t index, double valeur);
+// One step, a change of the design like any other: `stocke` stores it through its routine (false when it refuses),
+// and the step is journaled as it is made, under the code of the cell the box is open on, with the value `valeur`
+// reads once stored; the design shown is then always the journal's, whatever comes next, and the later commit of the
+// box sees no change and writes nothing. The box shows that value. False, with nothing changed, when the store or the
+// design's file refuses the step.
+bool StockePas(const std::function<bool()>& stocke, std::int32_t code, std::int32_t index,
+               const std::function<double()>& valeur, TGenrePas genre);
 // The entry box committed when it is open.
 void ValideSiOuverte();

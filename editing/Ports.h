@@ -9,6 +9,7 @@
 #include "sheet/Vue.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // One journal record as written: code, index (row, option or 0) and the value as text (a number in the general
@@ -18,6 +19,31 @@ struct TEnregistrementJournal
     TCodeJournal Code = 0;
     std::int32_t Index = 0;
     std::string Valeur;
+};
+
+// What a change came to.
+enum class TIssueChangement
+{
+    Aucun, // it changed nothing, and nothing is kept of it
+    NonFini, // refused: the form's set-up would leave a value that is not a finite number
+    NonTenu, // refused: the design's file would not hold back what it leaves
+    Tenu
+};
+
+// What a change must leave besides a design its file holds: a typed value is also refused when the form's set-up
+// would leave a value that is not a finite number; a command leaves such a set-up to the refresh, which marks it failed.
+enum class TExigenceChangement
+{
+    Tenue,
+    TenueEtFinie
+};
+
+// Whether a change starts again a computation that failed: every change does, but a value the position window takes
+// at Enter, whose record the window writes with its restart when it closes.
+enum class TRelanceChangement
+{
+    SiEchec,
+    Jamais
 };
 
 // The commands in-place editing enables or disables.
@@ -62,8 +88,13 @@ struct TPortsEdition
         CrochetAbsent("PortsEdition.NombreEnregistrementsJournal");
         return std::int32_t{0};
     };
-    // How many records were appended since the run started, whatever undo cut since: an edit tells by it whether it
-    // journaled anything.
+    // How many records a change not yet judged holds back (they reach the journal once it is kept).
+    std::int32_t (*EnregistrementsRetenus)() = [] {
+        CrochetAbsent("PortsEdition.EnregistrementsRetenus");
+        return std::int32_t{0};
+    };
+    // How many records were appended since the run started, whatever undo cut since, those held back by a change not
+    // yet judged included: an edit tells by it whether it journaled anything.
     std::int64_t (*AjoutsJournal)() = [] {
         CrochetAbsent("PortsEdition.AjoutsJournal");
         return std::int64_t{0};
@@ -106,11 +137,12 @@ struct TPortsEdition
 
     // The entry-box model changed outside a refresh (an opener, a key): the shell mirrors it onto its widget.
     void (*MontreSaisie)() = [] { CrochetAbsent("PortsEdition.MontreSaisie"); };
-    // Whether a save of the design as it stands would read back whole and without a message: a value set with no
-    // entry box between the user and the design is kept only then.
-    bool (*ConceptionTenue)() = [] {
-        CrochetAbsent("PortsEdition.ConceptionTenue");
-        return true;
+    // The one way in for every change of the design (editing/Changement.h).
+    TIssueChangement (*Change)(const std::function<bool()>& changement, TExigenceChangement exigence,
+                               TRelanceChangement relance) = [](const std::function<bool()>&, TExigenceChangement,
+                                                                TRelanceChangement) {
+        CrochetAbsent("PortsEdition.Change");
+        return TIssueChangement::Aucun;
     };
     // The current view, which some help contexts follow.
     TVue (*VueCourante)() = [] {

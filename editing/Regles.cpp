@@ -15,9 +15,10 @@ namespace {
 // Typed texts: a leading "+" is allowed, stray characters are dropped without a mark.
 constexpr TPolitiqueNombre PolitiqueSaisie{true, TCaractereEtranger::Ignore};
 
-const std::string TitreValeurRefusee = "Quivane - Valeur refusée";
-
 } // namespace
+
+const std::string TitreValeurRefusee = "Quivane - Valeur refusée";
+const std::string RaisonNonTenue = "une valeur qui en découle serait trop grande pour être enregistrée";
 
 const std::string LegendeDiametre = "Quivane - Saisie du diamètre";
 const std::string TexteDiametreEntreeExcessif = "Le diamètre doit être inférieur à 50.000mm (50m)";
@@ -140,15 +141,9 @@ void SignaleIllisible(const std::string& texte)
 
 bool StockeOuRefuse(std::int32_t codeJournal, double valeur, std::string_view motif)
 {
-    switch (StockeValeurSaisie(codeJournal, valeur))
-    {
-    case TStockageSaisie::Stocke: return true;
-    case TStockageSaisie::NonFini: RefuseNonFini(motif); return false;
-    case TStockageSaisie::NonTenu:
-        RefuseEnNommant(TitreValeurRefusee, "une valeur qui en découle serait trop grande pour être enregistrée",
-                        motif);
-        return false;
-    }
+    if (StockeValeur(codeJournal, valeur))
+        return true;
+    RefuseNonFini(motif);
     return false;
 }
 

@@ -46,6 +46,10 @@ void Refuse(const std::string& titre, const std::string& texte, std::string_view
 // and on the silent pass the focal length, the radius and the flat's separation are put back as they were when the
 // box opened.
 void RefuseFocale(const std::string& titre, const std::string& texte);
+// The title of a refused value's message, and the reason of a value refused since the design's file would not hold
+// what follows from it.
+extern const std::string TitreValeurRefusee;
+extern const std::string RaisonNonTenue;
 // "La valeur <typed text> est refusée : <raison>.", the message of a refusal that no limit message names.
 std::string TexteRefus(const std::string& raison);
 // A refusal that says why: the message naming the value typed and the reason, the field recorded as refused and the

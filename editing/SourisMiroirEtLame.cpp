@@ -48,13 +48,13 @@ void PasMiroir(TZoneLigne zone, bool monte, int gauche)
     const int debut = zone == FlechesRayon ? 92 : zone == FlechesEpaisseur ? 167 : 230;
     MontreFleche(gauche + debut - 1, EtatFiche.Controles.LigneMiroirActive.Top, monte);
     std::optional<double> candidat;
-    bool stocke = false;
+    std::function<bool()> stockage;
     switch (zone)
     {
     case FlechesRayon:
         OuvreSaisieRayonLigneMiroir();
         candidat = PasRayon(I.RayonCourbureSecondaire, I.DiametreSecondaire, Reglages.PasRayon, monte);
-        stocke = candidat && StockeCellule(SaisieRayonLigneMiroir, 0, *candidat);
+        stockage = [&candidat] { return StockeCellule(SaisieRayonLigneMiroir, 0, *candidat); };
         break;
     case FlechesEpaisseur:
         OuvreSaisieEpaisseurLigneMiroir();
@@ -62,21 +62,19 @@ void PasMiroir(TZoneLigne zone, bool monte, int gauche)
         if (monte || I.EpaisseurSecondaire > 0)
             if (const auto pas = PasEpaisseur(std::max(I.EpaisseurSecondaire, 0.0), Reglages.PasEpaisseur, monte))
                 candidat = std::max(*pas, 0.0);
-        stocke = candidat && StockeValeur(CodeJournalEpaisseurSecondaire, *candidat);
-        if (!stocke)
-            PortsEdition.Bip();
+        stockage = [&candidat] { return StockeValeur(CodeJournalEpaisseurSecondaire, *candidat); };
         break;
     default:
         OuvreSaisieDiametreLigneMiroir();
         candidat = PasDiametre(I.DiametreSecondaire, I.RayonCourbureSecondaire, Reglages.PasDiametre, monte);
-        stocke = candidat && StockeValeur(CodeJournalDiametreSecondaire, *candidat);
+        stockage = [&candidat] { return StockeValeur(CodeJournalDiametreSecondaire, *candidat); };
         break;
     }
-    if (!stocke)
-        return;
-    AfficheCandidat(*candidat, TGenrePas::Longueur);
-    JournalisePas(EtatSaisie.CodeSaisie, 0, *candidat);
-    Edition.AMettreAJour = true;
+    const bool stocke =
+        candidat && StockePas(
+                        stockage, EtatSaisie.CodeSaisie, 0, [&candidat] { return *candidat; }, TGenrePas::Longueur);
+    if (!stocke && zone == FlechesEpaisseur)
+        PortsEdition.Bip();
 }
 
 void AppuieMiroir(int x, int y)
@@ -213,14 +211,12 @@ bool PasLame(TZoneLigne zone, bool monte)
     const TCodeSaisie code = CodeLame(zone);
     OuvreCellule(code);
     const auto candidat = PasIndice(IndiceLame(code), Reglages.PasIndice, monte);
-    if (!candidat || !StockeCellule(code, 1, *candidat))
+    if (!candidat || !StockePas([&] { return StockeCellule(code, 1, *candidat); }, code, 1,
+                                [code] { return IndiceLame(code); }, TGenrePas::Indice))
     {
         PortsEdition.Bip();
         return false;
     }
-    AfficheCandidat(IndiceLame(code), TGenrePas::Indice);
-    JournalisePas(code, 1, IndiceLame(code));
-    Edition.AMettreAJour = true;
     return true;
 }
 

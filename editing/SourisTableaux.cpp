@@ -183,14 +183,12 @@ void PasTable(TTableEditee table, int r, TZoneLigne zone, bool monte, int gauche
         break;
     default: candidat = PasIndice(valeur, Reglages.PasIndice, monte); break;
     }
-    if (!candidat || !StockeCellule(code, r, *candidat))
-        return PortsEdition.Bip();
-    const double stocke = ValeurColonne(table, r, colonne);
-    AfficheCandidat(stocke, colonne >= 3   ? TGenrePas::Indice
+    const TGenrePas genre = colonne >= 3   ? TGenrePas::Indice
                             : colonne == 1 ? TGenrePas::Epaisseur
-                                           : TGenrePas::Longueur);
-    Edition.AMettreAJour = true;
-    JournalisePas(code, r, stocke);
+                                           : TGenrePas::Longueur;
+    if (!candidat || !StockePas([&] { return StockeCellule(code, r, *candidat); }, code, r,
+                                [&] { return ValeurColonne(table, r, colonne); }, genre))
+        PortsEdition.Bip();
 }
 
 // A press on a zone of a row: a button shows its pressed look, an arrow steps. The catalogue buttons show theirs on

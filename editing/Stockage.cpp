@@ -507,45 +507,6 @@ bool StockeValeur(std::int32_t codeJournal, double valeur)
     return false;
 }
 
-bool ChangementAdmis(const TCopieCalcul& avant)
-{
-    if (PortsEdition.ConceptionTenue())
-        return true;
-    // Judged again only on a refusal, which is rare.
-    const TCopieCalcul apres;
-    avant.Remet();
-    if (PortsEdition.ConceptionTenue())
-        return false;
-    apres.Remet();
-    return true;
-}
-
-TStockageSaisie StockeValeurSaisie(std::int32_t codeJournal, double valeur)
-{
-    const TCopieCalcul avant;
-    if (!StockeValeur(codeJournal, valeur))
-        return TStockageSaisie::NonFini;
-    // The set-up the refresh runs next, tried here without beeps or questions, then undone: the edit stores only
-    // what its replay stores.
-    const TCopieCalcul stocke;
-    const std::int64_t remis = CalculsNonFinisRemis();
-    bool fini = false;
-    {
-        const TNotificationsMuettes muettes;
-        PrepareForme();
-        fini = CalculsNonFinisRemis() == remis && !ConceptionNonFinie();
-    }
-    if (!fini)
-    {
-        avant.Remet();
-        return TStockageSaisie::NonFini;
-    }
-    if (!ChangementAdmis(avant))
-        return TStockageSaisie::NonTenu;
-    stocke.Remet();
-    return TStockageSaisie::Stocke;
-}
-
 bool StockeEnregistrement(const TEnregistrementJournal& enregistrement)
 {
     const std::int32_t code = enregistrement.Code;

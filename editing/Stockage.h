@@ -81,6 +81,9 @@ void StockeEpaisseurGroupe(int ligne, double epaisseur);
 void StockeDiametreGroupe(int ligne, double diametre);
 // Whether the diameter on the lens group's row would give the entrance a diameter past the entrance box's limit.
 bool DiametreGroupeExcessif(int ligne, double diametre);
+// The first diameter the lens group's row does not take: the entrance box's limit on the row whose diameter is the
+// entrance's, the file's bound on a length elsewhere.
+double DiametreGroupeMaximal(int ligne);
 // `codeJournal` 2014, 2015 or 2016 (2054 to 2056 for the plate glass, row 1).
 void StockeIndiceGroupe(std::int32_t codeJournal, int ligne, float indice);
 void StockeMatiereGroupe(int ligne, const std::string& matiere);
@@ -103,22 +106,7 @@ bool StockeMatiere(std::int32_t codeJournal, int ligne, const std::string& matie
 // not an instrument value, or when the store leaves a value of the design that is not a finite number (the design is
 // then put back as it was).
 bool StockeValeur(std::int32_t codeJournal, double valeur);
-// Whether the change made since `avant` may stay: the design's file holds it back, or refused it already before the
-// change, which is then not the change's doing. False with the design put back as `avant` holds it.
-bool ChangementAdmis(const TCopieCalcul& avant);
 
-// What a typed value's store came to.
-enum class TStockageSaisie
-{
-    Stocke,
-    // Refused, nothing changed: the store or the form's set-up would leave a value that is not a finite number.
-    NonFini,
-    // Refused, nothing changed: the set-up would leave a design its own file refuses (a derived length past the
-    // file's bounds). A design its file refused before the value was typed is not the value's doing: it is stored.
-    NonTenu
-};
-// A typed value's store, tried with the form's set-up that the refresh runs next.
-TStockageSaisie StockeValeurSaisie(std::int32_t codeJournal, double valeur);
 // The record as the replay reads it: the value read as a number (as a text for the device title and the glass
 // names), the cells on the record's row.
 bool StockeEnregistrement(const TEnregistrementJournal& enregistrement);

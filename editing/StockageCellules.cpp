@@ -2,6 +2,7 @@
 #include "editing/Stockage.h"
 #include "editing/Bornes.h"
 
+#include "optics/BornesFichier.h"
 #include "optics/Initialisation.h"
 
 #include <algorithm>
@@ -117,6 +118,11 @@ void StockeDiametreGroupe(int ligne, double diametre)
 bool DiametreGroupeExcessif(int ligne, double diametre)
 {
     return DiametreGroupeDonneEntree(ligne) && !DansLaBorne(TBorne::Diametre, diametre);
+}
+
+double DiametreGroupeMaximal(int ligne)
+{
+    return DiametreGroupeDonneEntree(ligne) ? DiametreEntreeMaximal : LongueurMaximaleFichier;
 }
 
 void StockeIndiceGroupe(std::int32_t codeJournal, int ligne, float indice)

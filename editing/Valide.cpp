@@ -1,6 +1,7 @@
 // The commit of the entry box: dispatch on the field code, then the ending every call shares.
 #include "editing/Valide.h"
 
+#include "editing/Changement.h"
 #include "editing/ClicsFiche.h"
 #include "editing/EtapesJournal.h"
 #include "editing/Navigation.h"
@@ -63,12 +64,32 @@ void AppliqueRegleSeule(TCodeSaisie code)
 
 // What one value's commit journals is one change, which the window computes once: an entrance diameter that gives
 // the lens group's first diameters, a radius that first raises a gap. A replay computing the design between those
-// records would run a solve the user never saw, and ask what the user was never asked.
-void AppliqueRegle(TCodeSaisie code)
+// records would run a solve the user never saw, and ask what the user was never asked. The commit is a change of the
+// design like any other, kept only where the design's file holds what it leaves; an instrument's value is refused
+// besides where the form's set-up fails with it, while a table, filled a cell at a time, passes through designs the
+// set-up cannot compute yet.
+TIssueChangement AppliqueRegle(TCodeSaisie code)
 {
-    const std::int32_t debut = DebutEtapeJournal();
-    AppliqueRegleSeule(code);
-    TermineEtapeJournal(debut);
+    return Change(
+        [code] {
+            const std::int64_t ajouts = PortsEdition.AjoutsJournal();
+            // A commit lets the refresh after it solve again, whatever failed before, as its replay does.
+            Systeme.CalculEchoue = false;
+            const std::int32_t debut = DebutEtapeJournal();
+            AppliqueRegleSeule(code);
+            TermineEtapeJournal(debut);
+            return PortsEdition.AjoutsJournal() != ajouts;
+        },
+        EstCelluleTableau(code) ? TExigenceChangement::Tenue : TExigenceChangement::TenueEtFinie);
+}
+
+// A value the commit's change could not keep is named, and its box stays on its field with the stored value.
+void RefuseChangement(TIssueChangement issue)
+{
+    if (issue == TIssueChangement::NonTenu)
+        RefuseEnNommant(TitreValeurRefusee, RaisonNonTenue);
+    else if (issue == TIssueChangement::NonFini)
+        RefuseNonFini();
 }
 
 // The commands that place another file's lens device relative to this one follow the device's state.
@@ -135,17 +156,12 @@ void ValideSaisie()
     EtatSaisie.RefusNomme = false;
     // A commit that journals nothing changes nothing: what a refused value computed on its way goes with it, and a
     // failed computation stays failed, so that the design shown is always its records'.
-    const TCopieCalcul avant;
     const bool messageRefusAffiche = EtatSaisie.MessageRefusAffiche;
     const std::int64_t ajouts = PortsEdition.AjoutsJournal();
-    Systeme.CalculEchoue = false;
-    AppliqueRegle(code);
+    RefuseChangement(AppliqueRegle(code));
     const bool journalise = PortsEdition.AjoutsJournal() != ajouts;
     if (!journalise && !PortsEdition.RejeuEnCours())
-    {
-        avant.Remet();
         EtatSaisie.MessageRefusAffiche = messageRefusAffiche;
-    }
     const bool refusNomme = std::exchange(EtatSaisie.RefusNomme, false);
     const std::optional<TDistanceEtoileTapee> distance = std::exchange(EtatSaisie.DistanceEtoileTapee, std::nullopt);
     Termine(journalise);

@@ -437,7 +437,9 @@ void AjusteFocaleSchmidt()
 
 void ReprendCalcul()
 {
+    // A computation started again is no longer failed: the solve that follows says whether it fails again.
     Systeme.CalculInterrompu = false;
+    Systeme.CalculEchoue = false;
     if (Instrument.TypeInstrument == TTypeInstrument::SchmidtNewton)
         AjusteFocaleSchmidt();
 }

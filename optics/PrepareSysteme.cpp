@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 
+#include "optics/BornesFichier.h"
 #include "optics/Diffraction.h"
 #include "optics/Modele.h"
 #include "optics/Notifications.h"
@@ -180,6 +181,17 @@ bool IssueAcceptee(TIssueRecherche issue)
     return false;
 }
 
+// A search that converged where the design's file could not hold the device ends as a failed one: a save would write
+// that position and the file, or the session's recovery, would refuse the design. Only the end is judged, not the
+// positions the walk tries on its way.
+bool PositionTenue(double distance)
+{
+    if (PositionTenueParFichier(distance))
+        return true;
+    EchecCalcul();
+    return false;
+}
+
 // The chief ray at one arc minute, from the centre of the pupil: its height on the image plane
 // gives the effective focal length of the whole system.
 bool MesureFocaleEffective()
@@ -237,11 +249,14 @@ void RechercheFocaleAvecDispositif()
         Systeme.DecalageFoyer += miseAuPoint;
         PlaceDispositifDepuisFin();
     }
+    const double distance = Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
+    if (!PositionTenue(distance))
+        return;
     if (!MesureFocaleEffective())
         return;
     // The image plane follows the focus offset once more, the device staying where it is.
     Systeme.DecalageFoyer += miseAuPoint;
-    Systeme.DistanceFoyerDioptre = Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
+    Systeme.DistanceFoyerDioptre = distance;
 }
 
 // Afocal system: the first surface moves until the reference ray leaves parallel to the axis.
@@ -263,13 +278,16 @@ void RechercheAfocale()
         RelanceDistance);
     if (!IssueAcceptee(issue))
         return;
+    const double distance = Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
+    if (!PositionTenue(distance))
+        return;
     const double grossissement = std::abs(Instrument.DiametreEntree / Rayon.XRayon * Systeme.DistanceAxeRayonFoyer);
     if (!std::isfinite(grossissement))
     {
         EchecCalcul();
         return;
     }
-    Systeme.DistanceFoyerDioptre = Dispositif.SommetDioptre[1] - Systeme.PositionFoyer;
+    Systeme.DistanceFoyerDioptre = distance;
     Systeme.GrossissementAfocal = grossissement;
     if (std::abs(Reglages.DecalageMiseAuPoint) > SeuilValeurDonnee)
     {

@@ -86,8 +86,12 @@ void ReinitialiseProgramme()
     InstallePortsEnregistres();
 #endif
 #if defined(QUIVANE_ETAT_DIALOGUES) && !defined(QUIVANE_ETAT_APPLICATION)
-    // The design's file judges a homothety as it judges any other change: as the recorded ports say.
-    PortsHomothetie.Tenue = [](float, TPartiesHomothetie) { return Appels.ConceptionTenue; };
+    // The homothety as its command makes it: the recorded ports say whether the design's file holds it.
+    PortsHomothetie.Applique = [](float, TPartiesHomothetie) {
+        return Appels.ConceptionTenue ? std::optional<std::string>()
+                                      : std::optional<std::string>("Ce coefficient est trop important pour cet "
+                                                                   "instrument.");
+    };
 #endif
 #ifdef QUIVANE_ETAT_APPLICATION
     ReinitialiseEtatApplication();

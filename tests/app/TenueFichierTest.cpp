@@ -275,30 +275,38 @@ TEST_F(TenueFichier, UneCommandeNeLaissePasUneValeurQueSonFichierRefuserait)
     }
 }
 
-// The dialog judges the coefficient as the command does, part by part, and stays open on its message.
+// The dialog's OK scales the design as the command does, once, and stays open on the message of a coefficient the
+// file refuses, which names the part that fails; the refusal changed nothing.
 TEST_F(TenueFichier, LaFenetreDHomothetieResteOuverteSurUnCoefficientQueLeFichierRefuserait)
 {
     AssureApplicationQt();
     OuvreBase(TTypeInstrument::Newton, false);
     THomothetieForm fenetre;
     Services.Question.Repond(ReponseOk);
+    const TEtatVisible avant = Visible();
+    const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+    const double focale = Instrument.FocalePrimaire;
     bool ouverteApresMessage = false;
+    bool inchangeApresMessage = false;
     QTimer::singleShot(0, &fenetre, [&] {
         fenetre.InstrumentBox->setChecked(true);
         fenetre.SaisieCoefficient->setText(QStringLiteral("100"));
         fenetre.ButtonOk->click();
         ouverteApresMessage = fenetre.isVisible();
+        inchangeApresMessage = Visible() == avant;
         fenetre.SaisieCoefficient->setText(QStringLiteral("99,99999"));
         fenetre.ButtonOk->click();
     });
-    const TEtatVisible avant = Visible();
     const std::optional<TChoixHomothetie> choix = fenetre.Montre({true, false});
     EXPECT_TRUE(ouverteApresMessage);
+    EXPECT_TRUE(inchangeApresMessage);
     EXPECT_EQ(BoitesEntieres(), std::vector<std::string>{TropPourInstrument});
-    // Judging changed nothing.
-    EXPECT_TRUE(Visible() == avant);
     ASSERT_TRUE(choix && choix->Coefficient);
     EXPECT_EQ(*choix->Coefficient, 99.99999f);
+    EXPECT_TRUE(choix->Applique);
+    EXPECT_FLOAT_EQ(static_cast<float>(Instrument.FocalePrimaire), static_cast<float>(focale * 99.99999f));
+    EXPECT_EQ(Etat.Journal.NombreEnregistrementsJournal, enregistrements + 1);
+    EXPECT_TRUE(EnregistreeSeRelit());
 }
 
 // The position window's values, which the file keeps as lengths: one past the file's bound is refused, the value

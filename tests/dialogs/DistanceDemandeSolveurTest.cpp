@@ -96,7 +96,7 @@ TEST_F(DemandesFoyerTest, LeDecalageDemandeEstLuOuLaisseOuArreteLeCalcul)
 // is taken.
 TEST_F(DemandesFoyerTest, UnDepartQueLeFichierNeTiendraitPasEstDemandeDeNouveau)
 {
-    PortsEdition.ConceptionTenue = [] {
+    Appels.JugeConception = [] {
         return std::abs(Systeme.DistanceFoyerDioptre) < 1e6 && std::abs(Systeme.DecalageFoyerInitial) < 1e6;
     };
     FixeDistanceFoyerDioptre(400.0);

@@ -141,9 +141,11 @@ TEST_F(CadresTables, DiametreMaximalJusquAuBordNulEtCopieSurLaLigneSuivante)
     EXPECT_EQ(Appels.Enregistrements[2].Index, 2);
 
     // Very flat faces still end the search.
-    EXPECT_NEAR(DiametreMaximal({10000, -10000, 40, 40, 5}, false), 2 * std::sqrt(5 * 10000.0), 0.2);
+    EXPECT_NEAR(DiametreMaximal({10000, -10000, 40, 40, 5}, false, 1e6), 2 * std::sqrt(5 * 10000.0), 0.2);
     // No thickness: the diameter stays.
-    EXPECT_EQ(DiametreMaximal({100, -100, 40, 40, 0}, false), 40);
+    EXPECT_EQ(DiametreMaximal({100, -100, 40, 40, 0}, false, 1e6), 40);
+    // A lens whose edge would last past what its rows take stops on the last tenth below that bound.
+    EXPECT_DOUBLE_EQ(DiametreMaximal({999999, -999999, 45000, 45000, 9999}, false, 50000), 49999.9);
 }
 
 TEST_F(CadresTables, DiametreMaximalDesactiveSurUneLentilleDivergente)

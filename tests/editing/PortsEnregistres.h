@@ -6,13 +6,16 @@
 #include "editing/ChoixVerre.h"
 #include "editing/EtatEdition.h"
 #include "editing/Ports.h"
+#include "optics/GardeCalcul.h"
 #include "optics/Notifications.h"
+#include "optics/PrepareForme.h"
 #include "platform/EtatPlateforme.h"
 #include "platform/Format.h"
 #include "support/Formes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +51,8 @@ struct TAppelsPorts
     TVue Vue = TVue::Aucune;
     // Whether the design's file holds it: the file's reader is the shell's, which these programs do not have.
     bool ConceptionTenue = true;
+    // Or, where set, what says it of the design a change leaves.
+    std::function<bool()> JugeConception;
 };
 
 inline TAppelsPorts Appels;
@@ -92,7 +97,40 @@ inline void InstallePortsEnregistres()
     PortsEdition.AppliqueLongueurOnde = [] { ++Appels.LongueursOndeAppliquees; };
     PortsEdition.MontreSaisie = [] { ++Appels.MontresSaisie; };
     PortsEdition.VueCourante = [] { return Appels.Vue; };
-    PortsEdition.ConceptionTenue = [] { return Appels.ConceptionTenue; };
+    // The shell's one way in for every change, as far as these programs can have it: a change that changed nothing,
+    // whose form's set-up fails where it must not, or whose design the file would refuse (as `ConceptionTenue` says),
+    // leaves the design and the records as they were. A replay applies its records as they stand.
+    PortsEdition.EnregistrementsRetenus = [] { return std::int32_t{0}; };
+    PortsEdition.Change = [](const std::function<bool()>& changement, TExigenceChangement exigence,
+                             TRelanceChangement) {
+        if (PortsEdition.RejeuEnCours())
+            return changement() ? TIssueChangement::Tenu : TIssueChangement::Aucun;
+        const TCopieCalcul avant;
+        const TEtatEdition edition = Edition;
+        const std::size_t enregistrements = Appels.Enregistrements.size();
+        TIssueChangement issue = changement() ? TIssueChangement::Tenu : TIssueChangement::Aucun;
+        if (issue == TIssueChangement::Tenu && exigence == TExigenceChangement::TenueEtFinie)
+        {
+            const TCopieCalcul applique;
+            const std::int64_t remis = CalculsNonFinisRemis();
+            {
+                const TNotificationsMuettes muettes;
+                PrepareForme();
+            }
+            if (CalculsNonFinisRemis() != remis || ConceptionNonFinie())
+                issue = TIssueChangement::NonFini;
+            applique.Remet();
+        }
+        if (issue == TIssueChangement::Tenu &&
+            !(Appels.JugeConception ? Appels.JugeConception() : Appels.ConceptionTenue))
+            issue = TIssueChangement::NonTenu;
+        if (issue == TIssueChangement::Tenu)
+            return issue;
+        avant.Remet();
+        Edition = edition;
+        Appels.Enregistrements.resize(enregistrements);
+        return issue;
+    };
     // The built-in glasses are the dialogs': below them a glass the catalogue lacks has no index.
     PortsCatalogue.IndiceVerreIntegre = [](std::string_view, TLongueurOnde) { return 0.0f; };
 }
