@@ -18,6 +18,9 @@
 
 namespace {
 
+// The device's solved position keeps at least a micron.
+constexpr int DecimalesPosition = 3;
+
 class TLignes
 {
 public:
@@ -195,7 +198,7 @@ void EcritReglages(TLignes& l)
     // The device's solved position is where a reopened design's search starts: at the decimals it was found to, the
     // search ends where it began, at the position found; rounded, it may start off the solution, walk away from it
     // and ask the user for a start.
-    l.Longueur(Systeme.DistanceFoyerDioptre, 3);
+    l.Longueur(Systeme.DistanceFoyerDioptre, DecimalesPosition);
     l.Reel(Systeme.DistanceAxeRayonFoyer, "#0.#####");
     for (TColor teinte : r.TeinteVerre)
         l.Texte(TexteCouleur(teinte));
@@ -233,6 +236,13 @@ std::vector<std::string> LignesFichierConception(bool exact)
             l.Texte(ligne);
     }
     return l.Lignes;
+}
+
+std::string LignePositionDispositif(double distance)
+{
+    TLignes l;
+    l.Longueur(distance, DecimalesPosition);
+    return l.Lignes.front();
 }
 
 bool EcritFichierConception(const std::string& cheminSecours, bool exact)
