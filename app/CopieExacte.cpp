@@ -3,6 +3,7 @@
 #include "app/CopieExacte.h"
 
 #include "app/Etat.h"
+#include "app/FichierEcriture.h"
 #include "app/FichierFormat.h"
 #include "app/FichierLecture.h"
 #include "app/Journal.h"
@@ -175,6 +176,15 @@ TRegle RegleSection(T TInstrument::*champ)
     };
 }
 
+// A start of the afocal search the solved position's line holds as that line writes it: without a device to place,
+// the start is the position the file keeps, and 999 999.9999999, under the line's bound, is written 1000000, which
+// the reader refuses.
+bool PositionDeSaLigne(double v)
+{
+    const std::optional<double> ecrite = NombreLisible(LignePositionDispositif(v));
+    return ecrite && DansLaBorne(TBorne::Longueur, *ecrite);
+}
+
 // The plate's profile is one of its four faces.
 bool ProfilConnu(double v)
 {
@@ -222,11 +232,11 @@ std::vector<std::vector<TValeurExacte>> Parties()
     // kept the values of the last solve before the stop, which solving again would not give.
     parties.push_back({Nombre(Systeme.CalculInterrompu)});
 
-    // The values no line of the design file holds: the afocal search's start (held to the range of the solved
-    // position's line, where it takes the search), the instrument's tints, the plate's shape, and the settings kept
-    // with the design that the file leaves out.
+    // The values no line of the design file holds: the afocal search's start (held to what the solved position's
+    // line holds, where it takes the search), the instrument's tints, the plate's shape, and the settings kept with
+    // the design that the file leaves out.
     auto& horsFichier = parties.emplace_back();
-    horsFichier.push_back(Nombre(Systeme.DistanceFoyerDioptreDepart, DansSaBorne(TBorne::Longueur)));
+    horsFichier.push_back(Nombre(Systeme.DistanceFoyerDioptreDepart, PositionDeSaLigne));
     horsFichier.push_back(Nombre(Instrument.TeinteMiroirs));
     horsFichier.push_back(Nombre(Instrument.TeinteLentilles));
     horsFichier.push_back(Nombre(Instrument.CoteLame));

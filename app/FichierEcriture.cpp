@@ -7,16 +7,23 @@
 #include "app/Journal.h"
 #include "app/Rafraichissement.h"
 #include "editing/EtatEdition.h"
+#include "editing/Nombres.h"
 #include "platform/Bip.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace {
+
+// The device's solved position keeps at least a micron.
+constexpr int DecimalesPosition = 3;
 
 class TLignes
 {
@@ -42,13 +49,23 @@ public:
     // would itself be rounded further when the design read back is saved: a design saved twice gives the same file.
     void Longueur(double valeur, int minimum = 2)
     {
-        // Rounded at the seventh decimal without a shorter form found, the line may read back as a value whose own
-        // line is shorter: that shorter line is written at once.
-        int decimales = DecimalesLigne(valeur, minimum);
-        for (int relue = DecimalesLigne(Arrondie(valeur, decimales), minimum); relue < decimales;
-             relue = DecimalesLigne(Arrondie(valeur, decimales), minimum))
-            decimales = relue;
-        Reel(valeur, ("#0." + std::string(static_cast<std::size_t>(decimales), '#')).c_str());
+        Reel(valeur, MotifDecimales(DecimalesLongueur(valeur, minimum)).c_str());
+    }
+    // A single-precision length reads back as the float nearest its line, which may be another float than the one
+    // written, whose own line is shorter (86261.9140625 written 86261.91 reads back as 86261.90625, written 86261.9):
+    // where so, the line keeps the decimals that read back as the float written, so that the design read back is the
+    // one written and saved again gives the same line. A line that reads back as a float written with the same line
+    // is kept, as every typed value's is.
+    void LongueurSimple(float valeur, int minimum)
+    {
+        int decimales = DecimalesLongueur(valeur, minimum);
+        const std::string ligne = FormateNombre(valeur, MotifDecimales(decimales));
+        const std::optional<float> relue = Relue(ligne);
+        if (relue && FormateNombre(*relue, MotifDecimales(DecimalesLongueur(*relue, minimum))) != ligne)
+            while (decimales < DecimalesSimpleMaximales &&
+                   Relue(FormateNombre(valeur, MotifDecimales(decimales))) != valeur)
+                ++decimales;
+        Reel(valeur, MotifDecimales(decimales).c_str());
     }
     void Entier(long long valeur) { Lignes.push_back(std::to_string(valeur)); }
     void Booleen(bool valeur) { Lignes.push_back(valeur ? "True" : "False"); }
@@ -57,6 +74,31 @@ public:
     bool Exact = false;
 
 private:
+    // Past them a float holds no digit more: nine significant ones give any float back, down to 1e-8.
+    static constexpr int DecimalesSimpleMaximales = 17;
+
+    static std::string MotifDecimales(int decimales)
+    {
+        return "#0." + std::string(static_cast<std::size_t>(decimales), '#');
+    }
+    // The decimals of a length's line: rounded at the seventh decimal without a shorter form found, the line may read
+    // back as a value whose own line is shorter: that shorter line is written at once.
+    static int DecimalesLongueur(double valeur, int minimum)
+    {
+        int decimales = DecimalesLigne(valeur, minimum);
+        for (int relue = DecimalesLigne(Arrondie(valeur, decimales), minimum); relue < decimales;
+             relue = DecimalesLigne(Arrondie(valeur, decimales), minimum))
+            decimales = relue;
+        return decimales;
+    }
+    // A single-precision field's line as the reader takes it back.
+    static std::optional<float> Relue(const std::string& ligne)
+    {
+        const std::optional<double> lue = NombreLisible(ligne);
+        if (!lue || std::abs(*lue) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return static_cast<float>(*lue);
+    }
     static double Tolerance(double valeur) { return 1e-7 * std::max(1.0, std::abs(valeur)); }
     static double Arrondie(double valeur, int decimales)
     {
@@ -113,14 +155,17 @@ void EcritGroupe(TLignes& l)
 
 // The instrument's lengths, whose patterns have one or two decimals, are lengths as the tables' are: a homothety
 // gives them more decimals than their entry boxes. The coefficients keep their patterns.
-void EcritChamp(TLignes& l, double valeur, std::string_view motif)
+template <class T>
+void EcritChamp(TLignes& l, T valeur, std::string_view motif)
 {
     const std::size_t point = motif.find('.');
     const std::size_t decimales = point == std::string_view::npos ? 0 : motif.size() - point - 1;
-    if (decimales <= 2)
-        l.Longueur(valeur, static_cast<int>(decimales));
-    else
+    if (decimales > 2)
         l.Reel(valeur, std::string(motif).c_str());
+    else if constexpr (std::is_same_v<T, float>)
+        l.LongueurSimple(valeur, static_cast<int>(decimales));
+    else
+        l.Longueur(valeur, static_cast<int>(decimales));
 }
 
 void EcritInstrument(TLignes& l)
@@ -195,7 +240,7 @@ void EcritReglages(TLignes& l)
     // The device's solved position is where a reopened design's search starts: at the decimals it was found to, the
     // search ends where it began, at the position found; rounded, it may start off the solution, walk away from it
     // and ask the user for a start.
-    l.Longueur(Systeme.DistanceFoyerDioptre, 3);
+    l.Longueur(Systeme.DistanceFoyerDioptre, DecimalesPosition);
     l.Reel(Systeme.DistanceAxeRayonFoyer, "#0.#####");
     for (TColor teinte : r.TeinteVerre)
         l.Texte(TexteCouleur(teinte));
@@ -233,6 +278,13 @@ std::vector<std::string> LignesFichierConception(bool exact)
             l.Texte(ligne);
     }
     return l.Lignes;
+}
+
+std::string LignePositionDispositif(double distance)
+{
+    TLignes l;
+    l.Longueur(distance, DecimalesPosition);
+    return l.Lignes.front();
 }
 
 bool EcritFichierConception(const std::string& cheminSecours, bool exact)

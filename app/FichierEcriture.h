@@ -10,6 +10,9 @@
 // program's own copy of a design (app/CopieExacte.h).
 std::vector<std::string> LignesFichierConception(bool exact = false);
 
+// The line a design file holds for the device's solved position at `distance`.
+std::string LignePositionDispositif(double distance);
+
 // Writes the design to Etat.CheminDocument through a temporary file that replaces it only once complete; with
 // cheminSecours given, the previous file is kept under that name. False when the file could not be written: the
 // user is told, the previous file is untouched and the document stays modified.

@@ -10,8 +10,10 @@
 
 namespace {
 
-// What a title bar takes besides its caption: the window's icon, three buttons and their margins.
-constexpr int BordsBarreTitre = 140;
+// What a title bar takes besides its caption: the window's icon, three buttons and their margins. The caption is
+// measured in the bar's own font and needs nothing more: room added for a larger font widened windows whose caption
+// shows whole (the field analysis at 420 pixels, the homothety at 250).
+constexpr int BordsBarreTitre = 100;
 
 }
 
@@ -19,8 +21,7 @@ int LargeurPourLegende(const QString& legende)
 {
     QFont police = QApplication::font("QTitleBar");
     police.setBold(true);
-    const int largeur = QFontMetrics(police).horizontalAdvance(legende);
-    return largeur + largeur / 5 + BordsBarreTitre;
+    return QFontMetrics(police).horizontalAdvance(legende) + BordsBarreTitre;
 }
 
 QWidget* BlocCentre(QDialog* fenetre, int largeur, int hauteur, int largeurLegende)

@@ -6,8 +6,7 @@ class QString;
 class QWidget;
 
 // The width a window needs for the caption to show whole in its title bar, beside the bar's icon and buttons. The bar
-// is the window manager's: its font is the one the platform gives for title bars, else the application's, taken bold
-// and with a fifth more, since the manager's own may be a size larger than the one known here, its buttons with it.
+// is the window manager's: its font is the one the platform gives for title bars, else the application's, taken bold.
 int LargeurPourLegende(const QString& legende);
 
 // The block that holds the controls of a window laid out at fixed places, `largeur` x `hauteur`: the window is as wide

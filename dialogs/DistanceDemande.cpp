@@ -37,7 +37,6 @@ IDemandeFoyer* DemandeFoyerInstallee()
 TDemandeDepartForm::TDemandeDepartForm(const QString& titre, const QString& libelle, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(titre);
-    setFixedSize(std::max(330, LargeurPourLegende(titre)), 110);
     Libelle = new QLabel(libelle, this);
     SaisieDun = new QLineEdit(QStringLiteral("0"), this);
     SaisieDun->setMaxLength(LongueurSaisieDemande);
@@ -60,6 +59,9 @@ TDemandeDepartForm::TDemandeDepartForm(const QString& titre, const QString& libe
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(ligne);
     colonne->addLayout(boutons);
+    // The afocal search's label is longer than 330 pixels hold in the dialogs' font: the window is as wide as it needs,
+    // or its caption.
+    setFixedSize(std::max({330, colonne->minimumSize().width(), LargeurPourLegende(titre)}), 110);
 
     SaisieDun->installEventFilter(this);
     connect(OKBtn, &QPushButton::clicked, this, &TDemandeDepartForm::OKBtnClick);

@@ -488,6 +488,18 @@ TEST_F(CopieExacte, UneCopieOuUnJournalAbimeDonneUneConceptionQueSonFichierRedon
          .AvecDispositif = false,
          .Pose = [] { Systeme.DistanceFoyerDioptreDepart = -1e6; },
          .Verifie = [] { EXPECT_GT(Systeme.DistanceFoyerDioptreDepart, -1e6); }},
+        // Held as the line writes it: 999999,9999999 is under the bound but written 1000000; 999999,9994 is written
+        // 999999,999.
+        {.Nom = "depart de la recherche d'un Cassegrain ecrit 1000000",
+         .Forme = T::Cassegrain,
+         .AvecDispositif = false,
+         .Pose = [] { Systeme.DistanceFoyerDioptreDepart = 999999.9999999; },
+         .Verifie = [] { EXPECT_LT(Systeme.DistanceFoyerDioptreDepart, 999999); }},
+        {.Nom = "depart de la recherche d'un Cassegrain que sa ligne tient",
+         .Forme = T::Cassegrain,
+         .AvecDispositif = false,
+         .Pose = [] { Systeme.DistanceFoyerDioptreDepart = 999999.9994; },
+         .Verifie = [] { EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, 999999.9994); }},
         // The copy is the program's own file in Windows-1252, whatever its bytes would be in UTF-8.
         {.Nom = "nom d'origine qui se lirait en UTF-8",
          .Forme = T::Lunette,

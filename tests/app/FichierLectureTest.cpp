@@ -217,6 +217,75 @@ TEST_F(FichierLecture, UneConceptionMiseALEchelleRevientTelleQuelle)
     }
 }
 
+// A single-precision length reads back as the float nearest its line, which may be a float whose own line is
+// shorter: the line written is one that the float read back writes again. A Maksutov-Cassegrain with its secondary
+// on the meniscus, the meniscus 261,4 mm from the mirror, scaled by 3,3, 0,1 then 999,999, puts it 86261,9140625 mm
+// away: written 86261,91, it read back as 86261,90625, written 86261,9. Its neighbours, floats of other sizes and
+// typed lengths come back alike, those whose line was already written again keeping it.
+TEST_F(FichierLecture, UneLongueurEnSimplePrecisionSeRecritALIdentique)
+{
+    const auto ligneDeLaLame = [] {
+        const std::vector<std::string> lignes = LignesFichierConception();
+        const std::vector<TChampFichier> champs = ChampsInstrument(Instrument.TypeInstrument, true);
+        const auto champ = std::find_if(champs.begin(), champs.end(), [](const TChampFichier& c) {
+            return c.Genre == TGenreChamp::ReelSimple && c.Simple == &TInstrument::DistanceLameMiroir;
+        });
+        // The header and the section's title come first.
+        return lignes.at(static_cast<std::size_t>(champ - champs.begin()) + 2);
+    };
+    // Saved, reopened and saved again: the same file, its line for the meniscus `ecrite`.
+    const auto revientALIdentique = [&](const std::string& ecrite) {
+        const std::string ligne = ligneDeLaLame();
+        EXPECT_EQ(ligne, ecrite);
+        const float ecrit = Instrument.DistanceLameMiroir;
+        EcritPuisReinitialise();
+        Services.Question.Posees.clear();
+        ASSERT_TRUE(Ouvre(Chemin("a.qvd")));
+        EXPECT_EQ(Boites(), std::vector<std::string>{});
+        EXPECT_NEAR(Instrument.DistanceLameMiroir, ecrit, 1e-7 * std::abs(ecrit));
+        EXPECT_EQ(ligneDeLaLame(), ligne);
+        Etat.CheminDocument = Chemin("b.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        EXPECT_EQ(Octets(Chemin("b.qvd")), Octets(Chemin("a.qvd")));
+    };
+
+    ConstruitFormeValide(TTypeInstrument::MaksutovCassegrain);
+    ASSERT_TRUE(Instrument.SecondaireSurMenisque);
+    Instrument.DistanceLameMiroir = 261.4f;
+    for (const float coefficient : {3.3f, 0.1f, 999.999f})
+        AppliqueHomothetie(coefficient, {true, true});
+    ASSERT_EQ(Instrument.DistanceLameMiroir, 86261.9140625f);
+    revientALIdentique("86261,914");
+
+    struct TCas
+    {
+        float Valeur;
+        const char* Ecrite;
+    };
+    const TCas cas[] = {
+        // Read back as 86261,8984375, written as before.
+        {86261.90625f, "86261,9"},
+        {86261.921875f, "86261,92"},
+        {86261.4140625f, "86261,414"},
+        {86262.0859375f, "86262,086"},
+        {-86261.9140625f, "-86261,914"},
+        // Read back as 999999,875, written as before.
+        {999999.9375f, "999999,9"},
+        {1234.5f * 3.3f, "4073,85"},
+        {0.7f * 0.1f, "0,07"},
+        {800.25f, "800,25"},
+        {321.5f, "321,5"},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Valeur);
+        ReinitialiseEtat();
+        ConstruitFormeValide(TTypeInstrument::MaksutovCassegrain);
+        Instrument.DistanceLameMiroir = c.Valeur;
+        revientALIdentique(c.Ecrite);
+    }
+}
+
 // A length whose line needs all seven decimals: the line read is the value, to the last digit, whether the file was
 // typed or saved by the program. A value within the tolerances above would let a reader or a writer drop the seventh
 // decimal, and a writer and a reader that both dropped it would still agree on the lines.

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -51,30 +52,35 @@ std::unique_ptr<QDialog> Cree()
 } // namespace
 
 // The caption shows whole in the title bar whatever the size of the bar's font: each window keeps its own width while
-// its caption is far from cut, and grows only where the caption would not fit beside the bar's icon and buttons (100
-// pixels at the least), what it holds centred as before or spread over the width. The glass catalogue shows its table
-// under a caption of its own.
+// its caption fits beside the bar's icon and buttons (100 pixels at the least), and grows only where it would not,
+// what it holds centred as before or spread over the width. At 12 pixels, the size of the platform's title font, the
+// captions of the field analysis and of the homothety fit, those of the drawing settings and of the Ross corrector do
+// not. The glass catalogue shows its table under a caption of its own.
 TEST_F(Legendes, LaLegendeDeChaqueReglageTientEntiereDansLaBarreDeTitre)
 {
     struct TCas
     {
         const char* Nom;
         int Largeur;
+        bool CoupeeA12Pixels;
         std::function<std::unique_ptr<QDialog>()> Cree;
         std::vector<const char*> Legendes; // the window's own first
+        // Its own width is at least what its controls need: the afocal search's label is longer than 330 pixels.
+        bool SelonSesControles = false;
     };
     const TCas cas[] = {
-        {"instrument", 416, Cree<TConfigInstrumentForm>, {"Quivane - Configuration du schéma de l'instrument"}},
-        {"dispositif", 390, Cree<TDispositifForm>, {"Quivane - Configuration du schéma du dispositif"}},
-        {"six étoiles", 400, Cree<TEtoilesForm>, {"Quivane - Configuration du dessin des six étoiles"}},
-        {"étoile unique", 400, Cree<TUniqueForm>, {"Quivane - Configuration du dessin de l'étoile unique"}},
-        {"champ", 420, Cree<TChampForm>, {"Quivane - Configuration de l'analyse du champ"}},
-        {"optimisation", 384, Cree<TOptimisationForm>, {"Quivane - Optimisation des diamètres"}},
-        {"homothetie", 250, Cree<THomothetieForm>, {"Quivane - Homothétie"}},
-        {"Ross", 378, Cree<TRossForm>, {"Quivane - Correcteur de Ross selon vos spécifications"}},
-        {"distance demandee", 330, Cree<TDistanceDunForm>, {"Quivane - Information nécessaire"}},
+        {"instrument", 416, true, Cree<TConfigInstrumentForm>, {"Quivane - Configuration du schéma de l'instrument"}},
+        {"dispositif", 390, true, Cree<TDispositifForm>, {"Quivane - Configuration du schéma du dispositif"}},
+        {"six étoiles", 400, true, Cree<TEtoilesForm>, {"Quivane - Configuration du dessin des six étoiles"}},
+        {"étoile unique", 400, true, Cree<TUniqueForm>, {"Quivane - Configuration du dessin de l'étoile unique"}},
+        {"champ", 420, false, Cree<TChampForm>, {"Quivane - Configuration de l'analyse du champ"}},
+        {"optimisation", 384, false, Cree<TOptimisationForm>, {"Quivane - Optimisation des diamètres"}},
+        {"homothetie", 250, false, Cree<THomothetieForm>, {"Quivane - Homothétie"}},
+        {"Ross", 378, true, Cree<TRossForm>, {"Quivane - Correcteur de Ross selon vos spécifications"}},
+        {"distance demandee", 330, false, Cree<TDistanceDunForm>, {"Quivane - Information nécessaire"}, true},
         {"catalogue",
          405,
+         false,
          [this] {
              // Its file is made anew, with a message.
              std::remove(FichierIndices().c_str());
@@ -90,6 +96,7 @@ TEST_F(Legendes, LaLegendeDeChaqueReglageTientEntiereDansLaBarreDeTitre)
     {
         SCOPED_TRACE(c.Nom);
         std::pair<int, int> margesPropres;
+        int largeurPropre = c.Largeur;
         for (const int pixels : {4, 9, 12, 16, 20})
         {
             SCOPED_TRACE(std::to_string(pixels) + " px");
@@ -107,9 +114,15 @@ TEST_F(Legendes, LaLegendeDeChaqueReglageTientEntiereDansLaBarreDeTitre)
             EXPECT_GE(marges.second, 0);
             if (pixels == 4)
             {
-                EXPECT_EQ(fenetre->width(), c.Largeur);
+                if (c.SelonSesControles)
+                    largeurPropre = std::max(c.Largeur, fenetre->layout()->minimumSize().width());
+                EXPECT_EQ(fenetre->width(), largeurPropre);
                 margesPropres = marges;
                 continue;
+            }
+            if (pixels == 12)
+            {
+                EXPECT_EQ(fenetre->width() > largeurPropre, c.CoupeeA12Pixels) << fenetre->width();
             }
             EXPECT_NEAR(marges.first - margesPropres.first, marges.second - margesPropres.second, 1);
         }

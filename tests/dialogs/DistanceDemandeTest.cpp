@@ -6,6 +6,7 @@
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -80,9 +81,12 @@ TEST_F(DistanceDemande, TitresTextesEtBoutons)
         EXPECT_EQ(forme->OKBtn->text().toStdString(), "OK");
         EXPECT_EQ(forme->SaisieDun->text().toStdString(), "0");
         EXPECT_EQ(forme->SaisieDun->maxLength(), 6);
-        // 330 wide, or as wide as the caption needs in the title bar.
-        EXPECT_EQ(forme->width(), std::max(330, LargeurPourLegende(forme->windowTitle())));
+        // 330 wide, or as wide as the label and the caption in the title bar need; the label shows whole.
+        EXPECT_EQ(forme->width(),
+                  std::max({330, forme->layout()->minimumSize().width(), LargeurPourLegende(forme->windowTitle())}));
         EXPECT_EQ(forme->height(), 110);
+        forme->layout()->activate();
+        EXPECT_GE(forme->Libelle->width(), forme->Libelle->sizeHint().width());
     }
 }
 
