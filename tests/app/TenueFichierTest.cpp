@@ -16,6 +16,8 @@
 #include "dialogs/PositionCalcul.h"
 #include "dialogs/RossCalcul.h"
 #include "editing/CadreLentille.h"
+#include "editing/CadresTables.h"
+#include "editing/Stockage.h"
 #include "editing/ChoixVerre.h"
 #include "editing/CommandesLignes.h"
 #include "editing/ListeTypes.h"
@@ -622,6 +624,100 @@ TEST_F(TenueFichier, UnIndiceDuCatalogueQueLeFichierRefuseraitNEstPasPris)
         EXPECT_TRUE(EnregistreeSeRelit());
         const std::vector<std::string> fichier = LignesFichierConception();
         EXPECT_EQ(Ecarts(RecupereDansUnEtatNeuf(Dossier), fichier), "");
+    }
+}
+
+// A design its file already refuses (a journal an earlier version wrote scales the instrument by 100, F 1000 to the
+// bound, and a record replays as it stands): what a change then leaves is refused for no fault of the change's, so the
+// change is taken, with no message naming a cause that is not the cause; a homothety back gives a design its file holds
+// again.
+TEST_F(TenueFichier, UneConceptionDejaRefuseeParSonFichierPrendLesChangements)
+{
+    struct TCas
+    {
+        const char* Nom;
+        std::function<void()> Change;
+        bool Tenue; // the design it leaves is one its file holds
+        bool Enregistrer; // the command first asks whether to save the design changed
+    };
+    const auto homothetie = [](float c, TPartiesHomothetie parties) {
+        return [c, parties] {
+            ChoixHomothetie = TChoixHomothetie{c, parties};
+            HomothetieExecute();
+        };
+    };
+    const TCas cas[] = {
+        {"valeur tapee", [] { Tape(OuvreSaisieDiametreEntree, "25000"); }, false, false},
+        {"oculaire de Plossl de 25",
+         [] {
+             ChoixOculaire = TChoixOculaire{"Plössl", "25", TPlacementOculaire::RemplaceDispositif};
+             OculaireAExecute();
+         },
+         false, true},
+        {"homothetie du dispositif x0,5", homothetie(0.5f, {false, true}), false, false},
+        {"homothetie de l'instrument x0,1", homothetie(0.1f, {true, false}), true, false},
+    };
+    for (const TCas& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(TTypeInstrument::Newton);
+        Etat.Journal.RejeuEnCours = true;
+        RejoueHomothetie(1, "100");
+        Etat.Journal.RejeuEnCours = false;
+        ConceptionRafraichie();
+        ASSERT_FALSE(ConceptionTenue());
+        Services.Question.Posees.clear();
+        if (c.Enregistrer)
+            Services.Question.Repond(ReponseNon);
+        const std::int32_t enregistrements = Etat.Journal.NombreEnregistrementsJournal;
+        c.Change();
+        // No message besides that question.
+        EXPECT_EQ(BoitesEntieres().size(), c.Enregistrer ? 1u : 0u);
+        EXPECT_GT(Etat.Journal.NombreEnregistrementsJournal, enregistrements);
+        ConceptionRafraichie();
+        EXPECT_EQ(ConceptionTenue(), c.Tenue);
+    }
+}
+
+// The diameter frame's largest diameter on a Houghton corrector's first row, which is the entrance's: a weak lens whose
+// edge lasts far stops on the last tenth under the entrance box's limit, and the design saved reopens and saves to the
+// same bytes.
+TEST_F(TenueFichier, LeDiametreMaximalDUnCorrecteurDeHoughtonResteSousLaLimiteDeLEntree)
+{
+    for (const TTypeInstrument forme : {TTypeInstrument::LurieHoughton, TTypeInstrument::HoughtonCassegrain})
+    {
+        SCOPED_TRACE(static_cast<int>(forme));
+        OuvreBase(forme, false);
+        using enum TTableEditee;
+        Tape(Cellule(Groupe, 1, SaisieEpaisseurGroupe), "9999");
+        Tape(Cellule(Groupe, 1, SaisieRayonGroupe), "999999");
+        // The gap behind the second face is widened to what the new face needs.
+        Services.Question.Repond(ReponseOui);
+        Tape(Cellule(Groupe, 2, SaisieRayonGroupe), "-999999");
+        Tape(Cellule(Groupe, 1, SaisieDiametreGroupe), "45000");
+        ASSERT_EQ(Instrument.DiametreEntree, 45000);
+        Services.Question.Posees.clear();
+        Edition.TableEditee = Groupe;
+        Edition.LigneCourante = 1;
+        OuvreCadreDiametreGroupe();
+        ASSERT_TRUE(EtatSaisie.CadreDiametreModele.MaximalActif);
+        CadreDiametreBtnDiaMaxClick();
+        EXPECT_EQ(BoitesEntieres(), std::vector<std::string>{});
+        EXPECT_DOUBLE_EQ(Instrument.DiametreEntree, 49999.9);
+        EXPECT_DOUBLE_EQ(::Groupe.DiametreGroupe[1], 49999.9);
+        EXPECT_DOUBLE_EQ(::Groupe.DiametreGroupe[2], 49999.9);
+        ConceptionRafraichie();
+        const std::string premier = Chemin("premier.qvd");
+        Etat.CheminDocument = premier;
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        Etat.CheminDocument.clear();
+        Etat.Lecture.NouveauJournal = true;
+        ASSERT_TRUE(Ouvre(premier));
+        ConceptionRafraichie();
+        Etat.CheminDocument = Chemin("second.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        EXPECT_EQ(Octets(Chemin("second.qvd")), Octets(premier));
     }
 }
 
