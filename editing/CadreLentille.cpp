@@ -117,7 +117,7 @@ double Arrondi4(double valeur)
 void RemplitCases()
 {
     TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     const double n = IndiceApres(i);
     m.TextePhi.clear();
     m.TexteGamma.clear();
@@ -157,7 +157,7 @@ void Ouvre(const TControle& table)
 // The value of the box from the radii, not rounded, when its text is not a number.
 float ValeurDesRayons(bool cambrure)
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     const double n = IndiceApres(i);
     EtatSaisie.CadreLentilleModele.IndiceLentille = static_cast<float>(n);
     const TFormeLentille f = FormeLentille(RayonLigne(i), RayonLigne(i + 1), EpaisseurLigne(i), n);
@@ -185,7 +185,7 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
     const double cambrure = m.CambrureLentille;
     if (!(puissance < 1e19 && cambrure < 1e19))
         return Aucune;
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     // The second face would need a row past the table.
     if (i < 1 || i + 1 > NombreMaxLignesTableEditee())
     {
@@ -221,7 +221,7 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
     {
         if (!stockeRayons(*rayons) || !Stocke(faits, CodeRayon(), i, rayons->R1))
             return NonTenue;
-        Edition.LigneCourante = i;
+        Edition.Cellule.PlaceLigne(i);
         return Faite;
     }
     if (d1 > 0.1 && d2 < 0.1)
@@ -278,7 +278,7 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
         return NonTenue;
     if (!Stocke(faits, CodeRayon(), i, rayons->R1))
         return NonTenue;
-    Edition.LigneCourante = i;
+    Edition.Cellule.PlaceLigne(i);
     return Faite;
 }
 
@@ -288,7 +288,7 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
 bool ConvertitEtJournalise()
 {
     const TCopieCalcul avant;
-    const int ligne = Edition.LigneCourante;
+    const int ligne = Edition.Cellule.Ligne();
     TEnregistrements faits;
     TIssueConversion issue = CalculeRayons(faits);
     if (issue == TIssueConversion::Faite && !ChangementAdmis(avant))
@@ -296,7 +296,7 @@ bool ConvertitEtJournalise()
     if (issue == TIssueConversion::NonTenue)
     {
         avant.Remet();
-        Edition.LigneCourante = ligne;
+        Edition.Cellule.PlaceLigne(ligne);
         PortsEdition.Bip();
     }
     if (issue != TIssueConversion::Faite)
@@ -375,7 +375,9 @@ std::optional<float> PasDuChiffre(int x, bool cambrure)
 
 void OuvreCadreLentille()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    // The open entry is committed on its own cell before the frame's table becomes the edited one.
+    ValideSiOuverte();
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     if (Dispositif.NombreDioptres >= NombreMaxDioptres)
         return;
     Ouvre(EtatFiche.Controles.Grille);
@@ -383,21 +385,22 @@ void OuvreCadreLentille()
 
 void OuvreCadreLentilleGroupe()
 {
-    Edition.TableEditee = TTableEditee::Groupe;
-    if (Edition.LigneCourante >= NombreMaxDioptresGroupe)
+    ValideSiOuverte();
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
+    if (Edition.Cellule.Ligne() >= NombreMaxDioptresGroupe)
         return;
     Ouvre(EtatFiche.Controles.TableauKlevtsov);
 }
 
 bool CalculeRayonsDispositif()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     return ConvertitEtJournalise();
 }
 
 bool CalculeRayonsGroupe()
 {
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     return ConvertitEtJournalise();
 }
 
@@ -471,7 +474,7 @@ void CadreLentilleBtnOKRdcClick(const std::string& textePhi, const std::string& 
 
 void CadreLentilleBtnDioptrePlanClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     if (RayonLigne(i) != RayonPlan && StockeCellule(CodeRayon(), i, RayonPlan))
     {
         Journalise(CodeRayon(), i, RayonPlan);
@@ -484,7 +487,7 @@ void CadreLentilleBtnDioptrePlanClick()
 
 void CadreLentilleBtnDiaphragmeClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     // The store routine gives the medium behind the stop the medium in front of it, and so does its replay.
     if (RayonLigne(i) != RayonDiaphragme && StockeCellule(CodeRayon(), i, RayonDiaphragme))
     {

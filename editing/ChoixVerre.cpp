@@ -68,7 +68,11 @@ void AppliqueChoixVerre(TTableVerre table, int ligne)
 
 void ChoixVerreLigne()
 {
-    const TTableEditee table = Edition.TableEditee;
+    ChoixVerreLigne(Edition.Cellule.Table());
+}
+
+void ChoixVerreLigne(TTableEditee table)
+{
     if (table == TTableEditee::Aucune)
         return;
     VideReponse();
@@ -76,8 +80,8 @@ void ChoixVerreLigne()
     switch (table)
     {
     case TTableEditee::Aucune: return;
-    case TTableEditee::Dispositif: AppliqueChoixVerre(TTableVerre::Dispositif, Edition.LigneCourante); break;
-    case TTableEditee::Groupe: AppliqueChoixVerre(TTableVerre::Groupe, Edition.LigneCourante); break;
+    case TTableEditee::Dispositif: AppliqueChoixVerre(TTableVerre::Dispositif, Edition.Cellule.Ligne()); break;
+    case TTableEditee::Groupe: AppliqueChoixVerre(TTableVerre::Groupe, Edition.Cellule.Ligne()); break;
     // The plate glass is the lens group's first medium.
     case TTableEditee::Lame: AppliqueChoixVerre(TTableVerre::Groupe, 1); break;
     }
@@ -99,7 +103,7 @@ void ChoixVerreClavierIndice()
     VideReponse();
     PortsCatalogue.Montre();
     AppliqueChoixVerre(code >= SaisieIndiceRougeGroupe ? TTableVerre::Groupe : TTableVerre::Dispositif,
-                       Edition.LigneCourante);
+                       Edition.Cellule.Ligne());
     DessineLigneEditee();
     // A glass chosen is computed and shown at once, as a typed index is: the sheet and the views do not go on showing
     // the design without it.

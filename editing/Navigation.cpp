@@ -445,8 +445,8 @@ void MontreLigne()
 
 void PasLigneDispositif()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    const int ligne = Edition.LigneCourante;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
+    const int ligne = Edition.Cellule.Ligne();
     if (EstLigneVide(ligne))
     {
         OuvreSaisieRayonDioptre();
@@ -454,7 +454,7 @@ void PasLigneDispositif()
     }
     if (ligne < Dispositif.NombreDioptres)
     {
-        Edition.LigneCourante = ligne + 1;
+        Edition.Cellule.PlaceLigne(ligne + 1);
     }
     else if (Dispositif.NombreDioptres < NombreMaxDioptres &&
              !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(ligne)]))
@@ -467,7 +467,7 @@ void PasLigneDispositif()
         // failed computation try again, as every stored cell does: so does the row here.
         Systeme.CalculEchoue = false;
         Journalise(SaisieDiametreDioptre, ligne + 1, diametre);
-        Edition.LigneCourante = ligne + 1;
+        Edition.Cellule.PlaceLigne(ligne + 1);
         // The table grows now, so that the row being typed shows, with its highlight, under the box.
         Edition.AMettreAJour = true;
     }
@@ -478,15 +478,15 @@ void PasLigneDispositif()
 
 void PasLigneGroupe()
 {
-    const int ligne = Edition.LigneCourante;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
+    const int ligne = Edition.Cellule.Ligne();
     const TTypeInstrument forme = Instrument.TypeInstrument;
-    Edition.TableEditee = TTableEditee::Groupe;
     const bool vide = EstLigneVide(ligne);
     if (forme == T::KlevtsovCassegrain)
     {
         if (!vide && ligne < Groupe.NombreDioptresGroupe)
         {
-            Edition.LigneCourante = ligne + 1;
+            Edition.Cellule.PlaceLigne(ligne + 1);
             PortsEdition.RafraichitVue();
             DessineLigneEditee();
             OuvreSaisieRayonGroupe();
@@ -514,7 +514,6 @@ void PasLigneGroupe()
         OuvreSaisieTitreDispositif();
         return;
     }
-    Edition.LigneCourante = ligne + 1;
     if (ligne >= Groupe.NombreDioptresGroupe)
     {
         Groupe.NombreDioptresGroupe = ligne + 1;
@@ -525,6 +524,7 @@ void PasLigneGroupe()
         Journalise(SaisieDiametreGroupe, ligne + 1, diametre);
         Edition.AMettreAJour = true;
     }
+    Edition.Cellule.PlaceLigne(ligne + 1);
     PortsEdition.RafraichitVue();
     DessineLigneEditee();
     OuvreSaisieRayonGroupe();
@@ -535,7 +535,7 @@ bool SuivantTables(TCodeSaisie code)
 {
     if (code == Titre)
     {
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         OuvreListeLongueurOndeRouge();
     }
     else if (code == SaisieLongueurOndeRouge)
@@ -548,11 +548,11 @@ bool SuivantTables(TCodeSaisie code)
     }
     else if (code == SaisieLongueurOndeBleue)
     {
-        if (Edition.TableEditee != TTableEditee::Dispositif && Edition.TableEditee != TTableEditee::Groupe)
+        if (Edition.Cellule.Table() != TTableEditee::Dispositif && Edition.Cellule.Table() != TTableEditee::Groupe)
             return true;
         MontreLigne();
-        Edition.LigneCourante = 1;
-        OuvreChampDeCode(Edition.TableEditee == TTableEditee::Dispositif ? SaisieRayonDioptre : SaisieRayonGroupe);
+        Edition.Cellule.PlaceLigne(1);
+        OuvreChampDeCode(Edition.Cellule.Table() == TTableEditee::Dispositif ? SaisieRayonDioptre : SaisieRayonGroupe);
     }
     else if (Entre(code, SaisieRayonDioptre, SaisieIndiceBleu) ||
              Entre(code, SaisieRayonGroupe, SaisieIndiceBleuGroupe))
@@ -577,7 +577,7 @@ bool SuivantTables(TCodeSaisie code)
     }
     else if (code == SaisieDiametreLigneMiroir)
     {
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         OuvreSaisieTitreDispositif();
     }
     else
@@ -591,7 +591,7 @@ void PrecedentTables(TCodeSaisie code)
 {
     if (code == SaisieLongueurOndeRouge)
     {
-        if (Edition.TableEditee == TTableEditee::Dispositif)
+        if (Edition.Cellule.Table() == TTableEditee::Dispositif)
             OuvreSaisieTitreDispositif();
         else
             OuvreSaisieEpaisseurPrimaire();
@@ -606,15 +606,15 @@ void PrecedentTables(TCodeSaisie code)
     }
     else if (code == SaisieRayonDioptre)
     {
-        const int ligne = Edition.LigneCourante;
+        const int ligne = Edition.Cellule.Ligne();
         if (ligne <= 1)
         {
             OuvreListeLongueurOndeBleue();
             return;
         }
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.Place(TTableEditee::Dispositif, ligne);
         QuitteDerniereLigneVide(ligne);
-        Edition.LigneCourante = ligne - 1;
+        Edition.Cellule.PlaceLigne(ligne - 1);
         OuvreSaisieMatiereDioptre();
     }
     else if (Entre(code, SaisieEpaisseurDioptre, SaisieMatiereDioptre) ||
@@ -624,20 +624,19 @@ void PrecedentTables(TCodeSaisie code)
     }
     else if (code == SaisieRayonGroupe)
     {
-        if (Edition.LigneCourante > 1)
+        if (Edition.Cellule.Ligne() > 1)
         {
-            Edition.LigneCourante -= 1;
+            Edition.Cellule.PlaceLigne(Edition.Cellule.Ligne() - 1);
             OuvreSaisieMatiereGroupe();
             return;
         }
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
         EtatFiche.Controles.Ligne.Visible = false;
         OuvreListeLongueurOndeBleue();
     }
     else if (code == SaisieRayonLigneMiroir)
     {
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = std::max(Groupe.NombreDioptresGroupe, 1);
+        Edition.Cellule.Place(TTableEditee::Groupe, std::max(Groupe.NombreDioptresGroupe, 1));
         OuvreSaisieMatiereGroupe();
     }
     else if (code == SaisieDiametreLigneMiroir)
@@ -721,7 +720,7 @@ void OuvreChampDeCode(TCodeSaisie code)
     case SaisieLongueurOndeVerteLame: OuvreListeLongueurOndeVerteLame(); return;
     case SaisieLongueurOndeBleueLame: OuvreListeLongueurOndeBleueLame(); return;
     case ListeRougeGroupe:
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
         OuvreListeLongueurOndeRouge();
         return;
     case FocaleParResultante: OuvreSaisieFocaleResultante(); return;
@@ -799,7 +798,7 @@ bool EstCelluleDe(TTableEditee table, TCodeSaisie code)
 
 bool QuitteDerniereLigneVide(int ligne)
 {
-    const TTableEditee table = Edition.TableEditee;
+    const TTableEditee table = Edition.Cellule.Table();
     if ((table != TTableEditee::Dispositif && table != TTableEditee::Groupe) || !RetireLigneVideSeule(table, ligne))
         return false;
     MontreRetrait();
@@ -808,7 +807,7 @@ bool QuitteDerniereLigneVide(int ligne)
 
 void QuitteTable()
 {
-    const TTableEditee table = Edition.TableEditee;
+    const TTableEditee table = Edition.Cellule.Table();
     if (!EtatFiche.Controles.Ligne.Visible || (table != TTableEditee::Dispositif && table != TTableEditee::Groupe))
         return;
     // What was typed in the table's open cell decides whether its row is empty.
@@ -828,8 +827,8 @@ void QuitteTable()
 
 void RetireDernieresLignesVides()
 {
-    const TTableEditee editee = Edition.TableEditee;
-    const int ligne = Edition.LigneCourante;
+    const TTableEditee editee = Edition.Cellule.Table();
+    const int ligne = Edition.Cellule.Ligne();
     const std::int32_t debut = DebutEtapeJournal();
     int retirees = RetireFinVide(TTableEditee::Dispositif);
     // The lens group's rows count where the form shows its table, as their records do.

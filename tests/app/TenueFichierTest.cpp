@@ -364,8 +364,7 @@ void Tape(const std::function<void()>& ouvre, const std::string& texte)
 std::function<void()> Cellule(TTableEditee table, int ligne, TCodeSaisie code)
 {
     return [=] {
-        Edition.TableEditee = table;
-        Edition.LigneCourante = ligne;
+        Edition.Cellule.Place(table, ligne);
         OuvreCellule(code);
     };
 }
@@ -373,16 +372,14 @@ std::function<void()> Cellule(TTableEditee table, int ligne, TCodeSaisie code)
 // The current row of a table copied by its command.
 void CopieLigneCourante(TTableEditee table, int ligne)
 {
-    Edition.TableEditee = table;
-    Edition.LigneCourante = ligne;
+    Edition.Cellule.Place(table, ligne);
     CopierLigneExecute();
 }
 
 // The frame's power and bending of the current lens, confirmed.
 void FaconneLentille(const char* puissance, const char* cambrure)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     OuvreCadreLentille();
     CadreLentilleBtnOKRdcClick(puissance, cambrure);
 }
@@ -425,7 +422,7 @@ TEST_F(TenueFichier, UneEditionNeLaissePasUneValeurQueSonFichierRefuserait)
          FaceAuBordDuFichier,
          [] {
              CopieLigneCourante(Dispositif, 2);
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
          },
          CollerLigneExecute,
          {ligneCopiee},
@@ -436,7 +433,7 @@ TEST_F(TenueFichier, UneEditionNeLaissePasUneValeurQueSonFichierRefuserait)
          GroupeAuBordDuFichier,
          [] {
              CopieLigneCourante(Groupe, 1);
-             Edition.LigneCourante = 2;
+             Edition.Cellule.PlaceLigne(2);
          },
          CollerLigneExecute,
          {ligneCopiee},
@@ -579,14 +576,13 @@ TEST_F(TenueFichier, UnIndiceDuCatalogueQueLeFichierRefuseraitNEstPasPris)
     const auto choix = [](const char* verre) {
         return [verre] {
             VerreChoisi = verre;
-            Edition.TableEditee = TTableEditee::Dispositif;
-            Edition.LigneCourante = 1;
+            Edition.Cellule.Place(TTableEditee::Dispositif, 1);
             ChoixVerreLigne();
         };
     };
     // The device's glass is named BK7: the green line moved, it takes BK7's index there.
     const auto nouvelleLigneVerte = [] {
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
         EtatSaisie.CanalLongueurOnde = 2;
         EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(LongueursOnde.LongueurOndeVerte == 13 ? 12 : 13);
