@@ -40,7 +40,7 @@ TListeOuverte FermeListeLongueurOnde()
         return {};
     liste.Visible = false;
     EtatSaisie.CodeSaisie = AucuneSaisie;
-    return {code, lame ? TTableEditee::Lame : Edition.TableEditee};
+    return {code, lame ? TTableEditee::Lame : Edition.Cellule.Table()};
 }
 
 // The list opens again over its own table, on the line the rebuild gave, where the sheet still shows that table.
@@ -58,7 +58,7 @@ void RouvreListeLongueurOnde(const TListeOuverte& ouverte)
     if (!montree)
         return;
     if (ouverte.Table != TTableEditee::Lame)
-        Edition.TableEditee = ouverte.Table;
+        Edition.Cellule.ChoisitTable(ouverte.Table);
     OuvreChampDeCode(ouverte.Code);
 }
 

@@ -179,6 +179,7 @@ void InstalleRelais()
                 e.CadreDioptre = e.CadreLentille = e.CadreEpaisseur = e.CadreDiametre = e.CadreMiroirPlan = false;
             },
         .FermeCadreDioptre = [] { EtatSaisie.CadreDioptre = false; },
+        .FermeSaisieHorsCellule = FermeSaisieHorsCellule,
         .OuvreSaisieDiametreEntree = OuvreSaisieDiametreEntree,
         .OuvreSaisieRayonGroupe = OuvreSaisieRayonGroupe,
         .OuvreSaisieRayonDioptre = OuvreSaisieRayonDioptre,

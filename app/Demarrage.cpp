@@ -120,10 +120,7 @@ bool OuvreLigneDeCommande(TPrincipale& principale, const std::string& chemin)
 void ActiveCommandesDispositif()
 {
     // Row 1 of the lens device, whichever table is being edited.
-    const TTableEditee tableEditee = Edition.TableEditee;
-    Edition.TableEditee = TTableEditee::Dispositif;
-    const bool dispositifVide = EstLigneVide(1);
-    Edition.TableEditee = tableEditee;
+    const bool dispositifVide = EstLigneVide(TTableEditee::Dispositif, 1);
     if (dispositifVide)
     {
         FenetreFichier.ActionsDispositif(Validite.InstrumentValide, false, false);

@@ -725,10 +725,8 @@ void FinDeLecture()
 {
     // The device becomes the edited table on a row of its own: the group's row number, or a row past the end of a
     // device read shorter, would open the device's cells off its rows.
-    if (Edition.TableEditee != TTableEditee::Dispositif)
-        Edition.LigneCourante = 1;
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = std::clamp(Edition.LigneCourante, 1, std::max(Dispositif.NombreDioptres, 1));
+    Edition.Cellule.Renouvelle(TTableEditee::Dispositif,
+                               Edition.Cellule.Table() == TTableEditee::Dispositif ? Edition.Cellule.Ligne() : 1);
     const TDioptre& d = Dispositif;
     if (EstLigneVide(1))
     {

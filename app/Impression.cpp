@@ -47,7 +47,9 @@ void ImprimerToutExecute()
 
 void ImprimeTravail(IImprimante& imprimante, bool tout)
 {
-    const TTableEditee tableEditee = Edition.TableEditee;
+    // The sheet's blocks drawn for the printer may take the plate glass for the edited table, as on screen; the
+    // printed page changes nothing of what is edited.
+    const TTableEditee table = Edition.Cellule.Table();
     EtatFiche.ImpressionEtat.ResolutionImprimante = imprimante.Resolution();
     EtatFiche.ImpressionEtat.EpaisseurTraitImpression = std::max(1, EtatFiche.ImpressionEtat.ResolutionImprimante / 72);
     ICanevas& canevas = imprimante.Canevas();
@@ -67,7 +69,7 @@ void ImprimeTravail(IImprimante& imprimante, bool tout)
         for (TVue vue : {TVue::Instrument, TVue::Dispositif, TVue::Champ, TVue::EtoileMultiple, TVue::EtoileUnique})
             ImprimeVue(imprimante, vue);
     }
-    Edition.TableEditee = tableEditee;
+    Edition.Cellule.ChoisitTable(table);
 }
 
 void ImprimeSiDemande()

@@ -18,8 +18,7 @@ TInstantane Capture(std::int32_t position)
             Reglages,
             Validite,
             Systeme,
-            Edition.TableEditee,
-            Edition.LigneCourante,
+            Edition.Cellule,
             Edition.LigneCopiee,
             Edition.MatiereCopiee,
             Edition.LigneCopieeGroupe,
@@ -69,8 +68,7 @@ void RestaureInstantane(const TInstantane& i)
     Reglages = i.Reglages;
     Validite = i.Validite;
     Systeme = i.Systeme;
-    Edition.TableEditee = i.TableEditee;
-    Edition.LigneCourante = i.LigneCourante;
+    Edition.Cellule.Renouvelle(i.Cellule);
     Edition.LigneCopiee = i.LigneCopiee;
     Edition.MatiereCopiee = i.MatiereCopiee;
     Edition.LigneCopieeGroupe = i.LigneCopieeGroupe;

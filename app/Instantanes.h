@@ -24,8 +24,7 @@ struct TInstantane
     TReglages Reglages;
     TValidite Validite;
     TSysteme Systeme;
-    TTableEditee TableEditee = TTableEditee::Aucune;
-    std::int32_t LigneCourante = 1;
+    TCelluleEditee Cellule;
     TLigneCopiee LigneCopiee{};
     std::string MatiereCopiee;
     TLigneCopiee LigneCopieeGroupe{};

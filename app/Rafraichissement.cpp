@@ -294,15 +294,6 @@ TContexteAide ContexteAideVue(TVue vue)
     return TContexteAide::Aucun;
 }
 
-bool LigneVide(TTableEditee table, int ligne)
-{
-    const TTableEditee tableEditee = Edition.TableEditee;
-    Edition.TableEditee = table;
-    const bool vide = EstLigneVide(ligne);
-    Edition.TableEditee = tableEditee;
-    return vide;
-}
-
 namespace {
 
 // The focal length of the instrument alone and the Airy radius; the device's place is kept.
@@ -346,6 +337,9 @@ void EcritLongueurInstrument()
 
 void RouvreSaisie()
 {
+    // A command that moved the edited cell or rebuilt a table under an open box (its refresh, a save's, opened it on
+    // the rows that were) leaves the box where this refresh opens it, over the rows that are.
+    Relais.FermeSaisieHorsCellule();
     const TTypeInstrument forme = Instrument.TypeInstrument;
     if (Relais.CodeSaisie() == 0 && forme != TTypeInstrument::Aucun && forme != TTypeInstrument::Lunette)
         Relais.OuvreSaisieDiametreEntree();
@@ -355,9 +349,9 @@ void RouvreSaisie()
     if (forme == TTypeInstrument::Lunette)
     {
         if (Edition.InstrumentDeveloppe &&
-            (Edition.TableEditee == TTableEditee::Groupe || Edition.TableEditee == TTableEditee::Aucune))
+            (Edition.Cellule.Table() == TTableEditee::Groupe || Edition.Cellule.Table() == TTableEditee::Aucune))
             Relais.OuvreSaisieRayonGroupe();
-        if (Edition.DispositifDeveloppe && Edition.TableEditee == TTableEditee::Dispositif)
+        if (Edition.DispositifDeveloppe && Edition.Cellule.Table() == TTableEditee::Dispositif)
             Relais.OuvreSaisieRayonDioptre();
     }
     else if (Relais.SaisieVisible())
@@ -406,7 +400,7 @@ void DessineVue(TVue vue)
 // The row clipboard of the table being edited: the row commands paste from it.
 const TLigneCopiee& PressePapiersLigne()
 {
-    return Edition.TableEditee == TTableEditee::Groupe ? Edition.LigneCopieeGroupe : Edition.LigneCopiee;
+    return Edition.Cellule.Table() == TTableEditee::Groupe ? Edition.LigneCopieeGroupe : Edition.LigneCopiee;
 }
 
 void CalculeCarres()
@@ -453,7 +447,7 @@ void RecalculeEtDessine()
     const int lignesGrille = std::max(Dispositif.NombreDioptres, 1);
     EtatFiche.Controles.Grille.Height = Edition.DispositifDeveloppe ? 16 * lignesGrille + 49 : 49;
 
-    Etat.EtatsPage.Fusionne(CommandesResultats(Validite, LigneVide(Edition.TableEditee, 1)));
+    Etat.EtatsPage.Fusionne(CommandesResultats(Validite, EstLigneVide(Edition.Cellule.Table(), 1)));
 
     DessineVue(Etat.VueCourante);
     EcritLongueurInstrument();
@@ -495,9 +489,10 @@ void Rafraichit()
     }
     // The row commands follow the highlight, which a click may hide or move without a recompute.
     const bool ligneVisible = EtatFiche.Controles.Ligne.Visible;
-    Etat.EtatsPage.Fusionne(CommandesValidite(Instrument.TypeInstrument, Validite, ligneVisible,
-                                              ligneVisible && LigneVide(Edition.TableEditee, Edition.LigneCourante),
-                                              PressePapiersLigne()[0] > 1e-6f));
+    Etat.EtatsPage.Fusionne(
+        CommandesValidite(Instrument.TypeInstrument, Validite, ligneVisible,
+                          ligneVisible && EstLigneVide(Edition.Cellule.Table(), Edition.Cellule.Ligne()),
+                          PressePapiersLigne()[0] > 1e-6f));
 
     Etat.EtatsPage.Fusionne(CommandesEnregistrement(Instrument.TypeInstrument, Edition.DocumentModifie,
                                                     Etat.CheminAffiche, Etat.CheminDocument, Edition.PositionJournal,

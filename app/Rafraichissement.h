@@ -115,6 +115,8 @@ struct TRelaisRafraichissement
     // Hide CadreDioptre, CadreLentille, CadreEpaisseur, CadreDiametre and CadreMiroirPlan; CadreDioptre alone.
     void (*FermeCadres)() = [] { CrochetAbsent("Relais.FermeCadres"); };
     void (*FermeCadreDioptre)() = [] { CrochetAbsent("Relais.FermeCadreDioptre"); };
+    // A box left over a table's cell that is no longer the edited cell, closed with the row highlight.
+    void (*FermeSaisieHorsCellule)() = [] { CrochetAbsent("Relais.FermeSaisieHorsCellule"); };
     void (*OuvreSaisieDiametreEntree)() = [] { CrochetAbsent("Relais.OuvreSaisieDiametreEntree"); };
     void (*OuvreSaisieRayonGroupe)() = [] { CrochetAbsent("Relais.OuvreSaisieRayonGroupe"); };
     void (*OuvreSaisieRayonDioptre)() = [] { CrochetAbsent("Relais.OuvreSaisieRayonDioptre"); };
@@ -180,8 +182,6 @@ void RecalculeConception();
 // Closes the editing frames, then refreshes.
 void FermeCadresEtRafraichit();
 
-// Whether row `ligne` of table `table` (1 the lens device, 2 the lens group) is empty, whatever table is edited.
-bool LigneVide(TTableEditee table, int ligne);
 // Closes the lens-row frame and its pressed buttons, then refreshes.
 void FermeCadreDioptre();
 

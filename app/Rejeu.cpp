@@ -132,9 +132,9 @@ bool FormeMontre(TControleBloc controle)
 // added after it has its own record, its diameter.
 void CelluleDispositif(std::int32_t code, std::int32_t r, const std::string& valeur)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     StockeEnregistrement({code, r, valeur});
-    Edition.LigneCourante = r;
+    Edition.Cellule.PlaceLigne(r);
 }
 
 // A cell of the lens group (2011 to 2017), or of the plate or meniscus glass (2054 to 2057), stored by the routine
@@ -145,10 +145,10 @@ void CelluleGroupe(std::int32_t code, std::int32_t r, const std::string& valeur)
 {
     const bool lame = code >= SaisieIndiceRougeLame;
     if (!lame)
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     StockeEnregistrement({code, r, valeur});
     if (!lame)
-        Edition.LigneCourante = r;
+        Edition.Cellule.PlaceLigne(r);
     else if (code != SaisieMatiereLame)
         VerifieInstrument();
 }
@@ -205,7 +205,7 @@ void AppliqueLectureBase(const std::string& valeur)
     else
         Etat.Journal.LectureBaseEchouee = true;
     if (Instrument.TypeInstrument == TTypeInstrument::Lunette)
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
 }
 
 // The plate's profile as its button left it: a Schmidt camera without a lens device also had its plate moved to
@@ -392,19 +392,18 @@ void RejoueCommandeLigne(std::int32_t code, std::int32_t ligne)
     if (ligne < 1 || ligne > (groupe ? NombreMaxDioptresGroupe : NombreMaxDioptres) ||
         (groupe && !FormeMontre(TControleBloc::TableauKlevtsov)))
         return;
-    Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
-    Edition.LigneCourante = ligne;
+    Edition.Cellule.ChoisitTable(groupe ? TTableEditee::Groupe : TTableEditee::Dispositif);
     switch (code)
     {
     case CodeJournalCoupeLigneDispositif:
-    case CodeJournalCoupeLigneGroupe: CoupeLigne(); return;
+    case CodeJournalCoupeLigneGroupe: CoupeLigne(ligne); return;
     case CodeJournalCopieLigneDispositif:
-    case CodeJournalCopieLigneGroupe: CopieLigne(); return;
+    case CodeJournalCopieLigneGroupe: CopieLigne(ligne); return;
     case CodeJournalColleLigneDispositif:
-    case CodeJournalColleLigneGroupe: ColleLigne(); return;
+    case CodeJournalColleLigneGroupe: ColleLigne(ligne); return;
     case CodeJournalInsereLigneCopieeDispositif:
-    case CodeJournalInsereLigneCopieeGroupe: InsereLigneCopiee(); return;
-    default: InsereLigne(); return;
+    case CodeJournalInsereLigneCopieeGroupe: InsereLigneCopiee(ligne); return;
+    default: InsereLigne(ligne); return;
     }
 }
 
@@ -603,21 +602,16 @@ void PlaceCelluleARouvrir(TTableEditee tableAvant, std::int32_t ligneAvant)
     const TTableEditee table = TableDeCellule(EtatSaisie.CodeSaisie);
     if (table == TTableEditee::Aucune)
         return;
-    if (Edition.TableEditee != table)
-    {
-        Edition.TableEditee = table;
-        Edition.LigneCourante = tableAvant == table ? ligneAvant : 1;
-    }
-    const int n = table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
-    Edition.LigneCourante = std::clamp(Edition.LigneCourante, 1, std::max(n, 1));
+    if (Edition.Cellule.Table() != table)
+        Edition.Cellule.Place(table, tableAvant == table ? ligneAvant : 1);
 }
 
 } // namespace
 
 bool RejoueJournal()
 {
-    const TTableEditee tableAvant = Edition.TableEditee;
-    const std::int32_t ligneAvant = Edition.LigneCourante;
+    const TTableEditee tableAvant = Edition.Cellule.Table();
+    const std::int32_t ligneAvant = Edition.Cellule.Ligne();
     if (Edition.PositionJournal > 0)
     {
         // A run without a journal file keeps no records: the design the user has stays.

@@ -118,7 +118,7 @@ double Arrondi4(double valeur)
 void RemplitCases()
 {
     TCadreLentilleModele& m = EtatSaisie.CadreLentilleModele;
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     const double n = IndiceApres(i);
     m.TextePhi.clear();
     m.TexteGamma.clear();
@@ -158,7 +158,7 @@ void Ouvre(const TControle& table)
 // The value of the box from the radii, not rounded, when its text is not a number.
 float ValeurDesRayons(bool cambrure)
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     const double n = IndiceApres(i);
     EtatSaisie.CadreLentilleModele.IndiceLentille = static_cast<float>(n);
     const TFormeLentille f = FormeLentille(RayonLigne(i), RayonLigne(i + 1), EpaisseurLigne(i), n);
@@ -186,7 +186,7 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
     const double cambrure = m.CambrureLentille;
     if (!(puissance < 1e19 && cambrure < 1e19))
         return Aucune;
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     // The second face would need a row past the table.
     if (i < 1 || i + 1 > NombreMaxLignesTableEditee())
     {
@@ -222,7 +222,7 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
     {
         if (!stockeRayons(*rayons) || !Stocke(faits, CodeRayon(), i, rayons->R1))
             return NonTenue;
-        Edition.LigneCourante = i;
+        Edition.Cellule.PlaceLigne(i);
         return Faite;
     }
     if (d1 > 0.1 && d2 < 0.1)
@@ -279,7 +279,7 @@ TIssueConversion CalculeRayons(TEnregistrements& faits)
         return NonTenue;
     if (!Stocke(faits, CodeRayon(), i, rayons->R1))
         return NonTenue;
-    Edition.LigneCourante = i;
+    Edition.Cellule.PlaceLigne(i);
     return Faite;
 }
 
@@ -383,7 +383,9 @@ std::optional<float> PasDuChiffre(int x, bool cambrure)
 
 void OuvreCadreLentille()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    // The open entry is committed on its own cell before the frame's table becomes the edited one.
+    ValideSiOuverte();
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     if (Dispositif.NombreDioptres >= NombreMaxDioptres)
         return;
     Ouvre(EtatFiche.Controles.Grille);
@@ -391,21 +393,22 @@ void OuvreCadreLentille()
 
 void OuvreCadreLentilleGroupe()
 {
-    Edition.TableEditee = TTableEditee::Groupe;
-    if (Edition.LigneCourante >= NombreMaxDioptresGroupe)
+    ValideSiOuverte();
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
+    if (Edition.Cellule.Ligne() >= NombreMaxDioptresGroupe)
         return;
     Ouvre(EtatFiche.Controles.TableauKlevtsov);
 }
 
 bool CalculeRayonsDispositif()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     return ConvertitEtJournalise();
 }
 
 bool CalculeRayonsGroupe()
 {
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     return ConvertitEtJournalise();
 }
 
@@ -479,7 +482,7 @@ void CadreLentilleBtnOKRdcClick(const std::string& textePhi, const std::string& 
 
 void CadreLentilleBtnDioptrePlanClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     if (RayonLigne(i) != RayonPlan && RayonSpecialTenu(i, RayonPlan))
         Modifie();
     PortsEdition.FermeCadresEtRafraichit();
@@ -489,7 +492,7 @@ void CadreLentilleBtnDioptrePlanClick()
 
 void CadreLentilleBtnDiaphragmeClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     // The store routine gives the medium behind the stop the medium in front of it, and so does its replay.
     if (RayonLigne(i) != RayonDiaphragme && RayonSpecialTenu(i, RayonDiaphragme))
         Modifie();

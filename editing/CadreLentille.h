@@ -63,8 +63,8 @@ struct TCadreMiroirPlanModele
     int Haut = 0;
 };
 
-// The openers, on `Edition.LigneCourante`: the open entry committed; the device's frame does not open on a table of
-// 30 rows, nor the group's on its 13th row, whose lens would need a row the table cannot hold.
+// The openers, on the current row of the edited cell: the open entry committed; the device's frame does not open on
+// a table of 30 rows, nor the group's on its 13th row, whose lens would need a row the table cannot hold.
 void OuvreCadreLentille();
 void OuvreCadreLentilleGroupe();
 

@@ -129,14 +129,14 @@ void RemplitLabels(const TLentilleLignes& l)
 void OuvreEpaisseur(const TControle& table, bool groupe)
 {
     CommenceOuverture();
-    Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(groupe ? TTableEditee::Groupe : TTableEditee::Dispositif);
     EtatSaisie.CadreEpaisseur = true;
     TCadreEpaisseurModele& m = EtatSaisie.CadreEpaisseurModele;
     const TControle& ligne = EtatFiche.Controles.Ligne;
     m.Haut = ligne.Top + ligne.Height - 1;
     m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 196;
     m.InfiniVisible = !groupe;
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     const TLentilleLignes l = Lentille(i);
     if (i >= NombreLignesTableEditee())
     {
@@ -156,13 +156,13 @@ void OuvreEpaisseur(const TControle& table, bool groupe)
 void OuvreDiametre(const TControle& table, const TControle& ligne, bool groupe)
 {
     CommenceOuverture();
-    Edition.TableEditee = groupe ? TTableEditee::Groupe : TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(groupe ? TTableEditee::Groupe : TTableEditee::Dispositif);
     EtatSaisie.CadreDiametre = true;
     TCadreDiametreModele& m = EtatSaisie.CadreDiametreModele;
     m.Haut = ligne.Top + ligne.Height - 1;
     m.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 259;
     m.OptimumVisible = !groupe;
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     m.PrecedentActif =
         groupe ? i >= 2 && Groupe.DiametreGroupe[Rang(std::min(i - 1, NombreMaxDioptresGroupe))] > 1 : i >= 2;
     const TLentilleLignes l = Lentille(i);
@@ -236,7 +236,7 @@ void OuvreCadreDiametreGroupe()
 
 void CadreEpaisseurBtnEpMiniClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     const TLentilleLignes l = Lentille(i);
     const double k = CalculeEpaisseurMinimale(AirApres(i), l.R1, l.R2, l.D1, l.D2);
     // A radius below half its diameter has no minimum: an infinite thickness mid-table would break the design.
@@ -251,7 +251,7 @@ void CadreEpaisseurBtnEpMiniClick()
 
 void CadreEpaisseurBtnInfiniClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     if (!TableEditeeGroupe() && i == Dispositif.NombreDioptres &&
         !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[Rang(i)]) &&
         ChangeOuRefuse([i] { return StockeEtJournalise(SaisieEpaisseurDioptre, i, EpaisseurInfinie); }))
@@ -275,7 +275,7 @@ void FermeCadreEpaisseur()
 
 void CadreDiametreBtnDiaMaxClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     const TLentilleLignes l = Lentille(i);
     const double d = DiametreMaximal(l, AirApres(i), DiametreMaximalDesLignes(i));
     // The next row's record first: a replay leaves the current row where the command left it. Both rows are undone
@@ -297,7 +297,7 @@ void CadreDiametreBtnDiaMaxClick()
 
 void CadreDiametreBtnDiaOptClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     EtatSaisie.CadreDiametre = false;
     // Only this row changes, by the one record: a replay must not optimise every row again.
     if (const std::optional<double> optimum = PortsCadres.DiametreOptimise(i))
@@ -308,7 +308,7 @@ void CadreDiametreBtnDiaOptClick()
 
 void CadreDiametreBtnDiaprecClick()
 {
-    const int i = Edition.LigneCourante;
+    const int i = Edition.Cellule.Ligne();
     if (i < 2)
         return TermineCommande();
     PortsEdition.FermeCadresEtRafraichit();
@@ -333,10 +333,11 @@ void CadreDiametreBtnDiaprecClick()
         ChangeOuRefuse([i, precedent] { return CopieDiametreDispositif(i, precedent); });
         return PortsEdition.RafraichitVue();
     }
-    // The group's row takes it through the cell's commit, as the box shows it to 0.1 mm.
+    // The group's row takes it through the cell's commit, as the box shows it to 0.1 mm, the box standing on the row.
     EtatSaisie.CodeSaisie = CodeDiametre();
     EtatSaisie.ValeurAvantSaisie = Lentille(i).D1;
     EtatSaisie.Saisie.Visible = true;
+    EtatSaisie.CelluleSaisie = Edition.Cellule.Repere();
     EtatSaisie.EcritValeurSaisie(precedent == 0 ? std::string() : FormateNombre(precedent, "#0.#"));
     ValideSaisie();
     PortsEdition.RafraichitVue();

@@ -89,8 +89,8 @@ inline void ReinitialisePortsCadres()
     PortsCadres = TPortsCadres{};
 }
 
-// The openers, on `Edition.LigneCourante`: the open entry committed, the frame placed under the highlighted row (or
-// the Klevtsov's mirror row) and its buttons set.
+// The openers, on the current row of the edited cell: the open entry committed, the frame placed under the
+// highlighted row (or the Klevtsov's mirror row) and its buttons set.
 void OuvreCadreEpaisseur();
 void OuvreCadreEpaisseurGroupe();
 void OuvreCadreDiametre();

@@ -69,7 +69,11 @@ void AppliqueChoixVerre(TTableVerre table, int ligne)
 
 void ChoixVerreLigne()
 {
-    const TTableEditee table = Edition.TableEditee;
+    ChoixVerreLigne(Edition.Cellule.Table());
+}
+
+void ChoixVerreLigne(TTableEditee table)
+{
     if (table == TTableEditee::Aucune)
         return;
     VideReponse();
@@ -78,8 +82,8 @@ void ChoixVerreLigne()
         switch (table)
         {
         case TTableEditee::Aucune: return false;
-        case TTableEditee::Dispositif: AppliqueChoixVerre(TTableVerre::Dispositif, Edition.LigneCourante); break;
-        case TTableEditee::Groupe: AppliqueChoixVerre(TTableVerre::Groupe, Edition.LigneCourante); break;
+        case TTableEditee::Dispositif: AppliqueChoixVerre(TTableVerre::Dispositif, Edition.Cellule.Ligne()); break;
+        case TTableEditee::Groupe: AppliqueChoixVerre(TTableVerre::Groupe, Edition.Cellule.Ligne()); break;
         // The plate glass is the lens group's first medium.
         case TTableEditee::Lame: AppliqueChoixVerre(TTableVerre::Groupe, 1); break;
         }
@@ -103,7 +107,7 @@ void ChoixVerreClavierIndice()
     PortsCatalogue.Montre();
     const bool change = ChangeOuRefuse([code] {
         AppliqueChoixVerre(code >= SaisieIndiceRougeGroupe ? TTableVerre::Groupe : TTableVerre::Dispositif,
-                           Edition.LigneCourante);
+                           Edition.Cellule.Ligne());
         if (EtatSaisie.MatiereSelectionnee)
             Edition.DocumentModifie = true;
         return EtatSaisie.MatiereSelectionnee;

@@ -76,9 +76,12 @@ enum class TTableVerre
 void AppliqueChoixVerre(TTableVerre table, int ligne);
 
 // The catalogue button of a row: empties the answer, shows the catalogue and applies the answer to the current row
-// of Edition.TableEditee (1 lens device, 2 lens group, 3 the plate glass: group row 1); a choice marks the document
+// of the edited table (the lens device, the lens group, or the plate glass: group row 1); a choice marks the document
 // modified.
 void ChoixVerreLigne();
+// The same for `table`: the plate glass's button chooses it whichever table is edited, and leaves the edited cell as
+// it was.
+void ChoixVerreLigne(TTableEditee table);
 
 // Page Down in an index cell of the lens device (2004 to 2006) or of the lens group (2014 to 2016): commits the box in
 // place, chooses a glass and reopens the cell on the index stored. Any other field: nothing. Installed as the keys'

@@ -94,20 +94,17 @@ bool PressePapiersPlein()
     return PressePapiers()[0] > 1e-6f;
 }
 
-// The row the commands act on: the current row kept inside the table (one past it for an insertion, which then
-// appends).
-int LigneCommande(bool insertion)
+// The row a command acts on: the row given kept inside the table (one past it for an insertion, which then appends).
+int LigneCommande(int ligne, bool insertion)
 {
     const int n = std::max(NombreLignesTableEditee(), 1);
-    const int ligne =
-        std::clamp(Edition.LigneCourante, 1, insertion ? std::min(n + 1, NombreMaxLignesTableEditee()) : n);
-    Edition.LigneCourante = ligne;
-    return ligne;
+    return std::clamp(ligne, 1, insertion ? std::min(n + 1, NombreMaxLignesTableEditee()) : n);
 }
 
+// The record of a command at the row it acted on, where it left the edited cell.
 void Journalise(TCodeJournal dispositif, TCodeJournal groupe)
 {
-    PortsEdition.AjouteAuJournal({TableEditeeGroupe() ? groupe : dispositif, Edition.LigneCourante, "0"});
+    PortsEdition.AjouteAuJournal({TableEditeeGroupe() ? groupe : dispositif, Edition.Cellule.Ligne(), "0"});
 }
 
 // The design changed by a command from the menu or the frame.
@@ -131,7 +128,7 @@ TCodeSaisie ValideCelluleOuverte()
 
 void RouvreCellule(TCodeSaisie code)
 {
-    if (code != AucuneSaisie && Edition.LigneCourante >= 1 && Edition.LigneCourante <= NombreLignesTableEditee())
+    if (code != AucuneSaisie && Edition.Cellule.Ligne() <= NombreLignesTableEditee())
         OuvreCellule(code);
 }
 
@@ -146,22 +143,25 @@ bool LigneVideTable(int r)
 
 } // namespace
 
-bool InsereLigneVide()
+bool InsereLigneVide(int ligne)
 {
     const int n = NombreLignesTableEditee();
     if (n >= NombreMaxLignesTableEditee())
         return false;
-    const int ligne = LigneCommande(true);
+    ligne = LigneCommande(ligne, true);
     for (int i = n; i >= ligne; --i)
         EcritLigne(i + 1, LitLigne(i));
     FixeNombre(n + 1);
     EcritLigne(ligne, TLigneTable{});
+    Edition.Cellule.PlaceLigne(ligne);
     return true;
 }
 
-void CopieLigne()
+void CopieLigne(int ligne)
 {
-    const TLigneTable l = LitLigne(LigneCommande(false));
+    ligne = LigneCommande(ligne, false);
+    Edition.Cellule.PlaceLigne(ligne);
+    const TLigneTable l = LitLigne(ligne);
     // The clipboard holds single precision, as the design's indices do.
     PressePapiers() = {1.0f,
                        static_cast<float>(l.Rayon),
@@ -173,23 +173,26 @@ void CopieLigne()
     MatierePressePapiers() = l.Matiere;
 }
 
-void EcritLigneCopiee()
+void EcritLigneCopiee(int ligne)
 {
+    ligne = LigneCommande(ligne, false);
+    Edition.Cellule.PlaceLigne(ligne);
     const TLigneCopiee& c = PressePapiers();
-    EcritLigne(LigneCommande(false), {c[1], c[2], c[3], c[4], c[5], c[6], MatierePressePapiers()});
+    EcritLigne(ligne, {c[1], c[2], c[3], c[4], c[5], c[6], MatierePressePapiers()});
 }
 
-void CoupeLigne()
+void CoupeLigne(int ligne)
 {
-    CopieLigne();
-    const int ligne = Edition.LigneCourante;
+    ligne = LigneCommande(ligne, false);
+    CopieLigne(ligne);
     const int n = NombreLignesTableEditee();
     for (int i = ligne; i < n; ++i)
         EcritLigne(i, LitLigne(i + 1));
     EcritLigne(n, TLigneTable{});
     if (n >= 2)
         FixeNombre(n - 1);
-    Edition.LigneCourante = std::min(ligne, std::max(NombreLignesTableEditee(), 1));
+    // The last lens row cut, the cell goes to the row above, not to the mirror row the Klevtsov shows after them.
+    Edition.Cellule.PlaceLigne(std::min(ligne, std::max(NombreLignesTableEditee(), 1)));
     PortsEdition.AjouteAuJournal(
         {TableEditeeGroupe() ? CodeJournalCoupeLigneGroupe : CodeJournalCoupeLigneDispositif, ligne, "0"});
 }
@@ -202,17 +205,16 @@ enum class TCollage
     Insere
 };
 
-// The clipboard written over the current row, or in an empty row inserted there; false, with a beep and nothing
-// changed, while the clipboard is empty or (inserting into a full table would overwrite the current row) the table
-// is full.
-bool EcritCollage(TCollage collage)
+// The clipboard written over row `ligne`, or in an empty row inserted there; false, with a beep and nothing changed,
+// while the clipboard is empty or (inserting into a full table would overwrite the row) the table is full.
+bool EcritCollage(TCollage collage, int ligne)
 {
-    if (!PressePapiersPlein() || (collage == TCollage::Insere && !InsereLigneVide()))
+    if (!PressePapiersPlein() || (collage == TCollage::Insere && !InsereLigneVide(ligne)))
     {
         PortsEdition.Bip();
         return false;
     }
-    EcritLigneCopiee();
+    EcritLigneCopiee(collage == TCollage::Insere ? Edition.Cellule.Ligne() : ligne);
     return true;
 }
 
@@ -239,9 +241,10 @@ bool CommandeTenue(const std::function<bool()>& commande, const std::string& tit
 // from it as the bound itself, which the file refuses.
 bool CollageTenu(TCollage collage)
 {
+    const int ligne = Edition.Cellule.Ligne();
     return CommandeTenue(
-        [collage] {
-            if (!EcritCollage(collage))
+        [collage, ligne] {
+            if (!EcritCollage(collage, ligne))
                 return false;
             JournaliseCollage(collage);
             return true;
@@ -253,33 +256,32 @@ bool CollageTenu(TCollage collage)
 
 } // namespace
 
-void ColleLigne()
+void ColleLigne(int ligne)
 {
-    if (EcritCollage(TCollage::SurLaLigne))
+    if (EcritCollage(TCollage::SurLaLigne, ligne))
         JournaliseCollage(TCollage::SurLaLigne);
 }
 
-void InsereLigneCopiee()
+void InsereLigneCopiee(int ligne)
 {
-    if (EcritCollage(TCollage::Insere))
+    if (EcritCollage(TCollage::Insere, ligne))
         JournaliseCollage(TCollage::Insere);
 }
 
-void InsereLigne()
+void InsereLigne(int ligne)
 {
-    if (!InsereLigneVide())
+    if (!InsereLigneVide(ligne))
         return PortsEdition.Bip();
     Journalise(CodeJournalInsereLigneDispositif, CodeJournalInsereLigneGroupe);
 }
 
 void AjouteLigneGroupe()
 {
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = Groupe.NombreDioptresGroupe + 1;
-    // The new row is inserted empty, as its record replays it, whatever its slot held.
+    // The new row is inserted empty past the last one, as its record replays it, whatever its slot held.
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     const bool insere = CommandeTenue(
         [] {
-            if (!InsereLigneVide())
+            if (!InsereLigneVide(Groupe.NombreDioptresGroupe + 1))
                 return false;
             Journalise(CodeJournalInsereLigneDispositif, CodeJournalInsereLigneGroupe);
             return true;
@@ -287,12 +289,12 @@ void AjouteLigneGroupe()
         TitreLigneInseree, TexteLigneInseree);
     if (!insere)
     {
-        Edition.LigneCourante = Groupe.NombreDioptresGroupe;
+        Edition.Cellule.PlaceLigne(Groupe.NombreDioptresGroupe);
         return PortsEdition.Bip();
     }
     PortsEdition.FermeCadresEtRafraichit();
     EtatFiche.Controles.AppuiDeroule.Visible = false;
-    Edition.LigneCourante = Groupe.NombreDioptresGroupe;
+    Edition.Cellule.PlaceLigne(Groupe.NombreDioptresGroupe);
     OuvreSaisieRayonGroupe();
     Modifie();
     PortsEdition.RafraichitVue();
@@ -303,7 +305,7 @@ void CouperLigneExecute()
     const TCodeSaisie ouverte = ValideCelluleOuverte();
     const bool coupe = CommandeTenue(
         [] {
-            CoupeLigne();
+            CoupeLigne(Edition.Cellule.Ligne());
             return true;
         },
         "Quivane - Ligne coupée",
@@ -321,7 +323,7 @@ void CopierLigneExecute()
     const TCodeSaisie ouverte = ValideCelluleOuverte();
     // The copy is journaled so that a replayed paste finds the same clipboard.
     const bool copie = Change([] {
-                           CopieLigne();
+                           CopieLigne(Edition.Cellule.Ligne());
                            Journalise(CodeJournalCopieLigneDispositif, CodeJournalCopieLigneGroupe);
                            return true;
                        }) == TIssueChangement::Tenu;
@@ -349,7 +351,7 @@ void InsererLigneExecute()
     const bool insere = CommandeTenue(
         [] {
             const int avant = NombreLignesTableEditee();
-            InsereLigne();
+            InsereLigne(Edition.Cellule.Ligne());
             return NombreLignesTableEditee() != avant;
         },
         TitreLigneInseree, TexteLigneInseree);
@@ -381,7 +383,7 @@ void OuvreCadre(const TControle& table, int haut)
 {
     EtatSaisie.CadreDioptre = true;
     TCadreDioptreModele& c = EtatSaisie.CadreDioptreModele;
-    c.CopierActif = !LigneVideTable(Edition.LigneCourante);
+    c.CopierActif = !LigneVideTable(Edition.Cellule.Ligne());
     c.CollerActif = PressePapiersPlein();
     c.InsererActif = NombreLignesTableEditee() < NombreMaxLignesTableEditee();
     c.Gauche = table.Left - EtatFiche.Controles.AppuiDeroule.Width + 43;
@@ -392,14 +394,14 @@ void OuvreCadre(const TControle& table, int haut)
 
 void OuvreCadreDioptre()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     const TControle& ligne = EtatFiche.Controles.Ligne;
     OuvreCadre(EtatFiche.Controles.Grille, ligne.Top + ligne.Height - 1);
 }
 
 void OuvreCadreDioptreGroupe()
 {
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     const TControle& ligne =
         EtatFiche.Controles.Ligne.Visible ? EtatFiche.Controles.Ligne : EtatFiche.Controles.LigneMiroir;
     OuvreCadre(EtatFiche.Controles.TableauKlevtsov, ligne.Top + ligne.Height - 1);

@@ -13,26 +13,27 @@ struct TCadreDioptreModele
     bool InsererActif = false;
 };
 
-// The routines the replay runs too: each acts on `Edition.LigneCourante` of `Edition.TableEditee` (the lens device
-// or the lens group), prepares or appends its record, and changes nothing else (no frame, no refresh). A row past
-// the table counts as its last row; an insertion may also stand one past it, which appends the row.
+// The routines the replay runs too: each acts on row `ligne` of the edited table (the lens device or the lens group),
+// leaves the edited cell on the row it acted on, prepares or appends its record, and changes nothing else (no frame,
+// no refresh). A row past the table counts as its last row; an insertion may also stand one past it, which appends
+// the row.
 //
-// Inserts an empty row at the current row, the rows below moving down; false, with nothing changed, when the table
-// is full (30 device rows, 13 group rows).
-bool InsereLigneVide();
-// The current row into the table's clipboard; appends nothing (the copy command does).
-void CopieLigne();
-// The table's clipboard over the current row; no record.
-void EcritLigneCopiee();
-// Copies, then removes the current row, the rows below moving up; the table keeps at least one row.
-void CoupeLigne();
-// The clipboard over the current row; nothing (a beep) while the clipboard is empty.
-void ColleLigne();
+// Inserts an empty row at the row, the rows below moving down; false, with nothing changed, when the table is full
+// (30 device rows, 13 group rows).
+bool InsereLigneVide(int ligne);
+// The row into the table's clipboard; appends nothing (the copy command does).
+void CopieLigne(int ligne);
+// The table's clipboard over the row; no record.
+void EcritLigneCopiee(int ligne);
+// Copies, then removes the row, the rows below moving up; the table keeps at least one row.
+void CoupeLigne(int ligne);
+// The clipboard over the row; nothing (a beep) while the clipboard is empty.
+void ColleLigne(int ligne);
 // An empty row inserted, then the clipboard written in it; a full table or an empty clipboard changes nothing and
 // beeps.
-void InsereLigneCopiee();
+void InsereLigneCopiee(int ligne);
 // An empty row inserted; a full table changes nothing and beeps.
-void InsereLigne();
+void InsereLigne(int ligne);
 // A new empty row after the lens group's last one, its radius opened; a beep and nothing else at 13 rows.
 void AjouteLigneGroupe();
 

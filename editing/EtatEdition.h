@@ -2,7 +2,7 @@
 // value when the box opened, the refusal marks, the frames and row images the editors show and the models of the
 // frames, the model of the one floating entry box that a thin window shell mirrors, the wavelength list, the glass
 // the catalogue handed back and the number reader's flags.
-// The edited table and row are Edition.TableEditee and Edition.LigneCourante.
+// The edited table and row are the edited cell, Edition.Cellule, which only its own routines change.
 #pragma once
 
 #include "editing/CadreLentille.h"
@@ -88,6 +88,9 @@ struct TEtatSaisie
     bool CadreMiroirPlan = false;
 
     TBoiteSaisie Saisie;
+    // Where the edited cell stood when the box last opened on a cell of a surface table: the box stands on that cell
+    // only while the edited cell still stands there.
+    TRepereCellule CelluleSaisie;
 
     // What the frames show.
     TCadreEpaisseurModele CadreEpaisseurModele;

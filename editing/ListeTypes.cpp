@@ -129,7 +129,7 @@ bool MetAJourIndices(const TCatalogueLu& catalogue, int canal, TTableEditee tabl
 // The table whose header the list lies over.
 TTableEditee TableDeLaListe(TCodeSaisie code)
 {
-    return EstListeLame(code) ? TTableEditee::Lame : Edition.TableEditee;
+    return EstListeLame(code) ? TTableEditee::Lame : Edition.Cellule.Table();
 }
 
 // The channel takes the line and its table the indices at that line. A change of either is a change of the design,
@@ -235,8 +235,7 @@ bool ChoisitTypeInstrument(const std::string& texte)
     PortsEdition.RafraichitVue();
     if (Instrument.TypeInstrument == TTypeInstrument::Lunette)
     {
-        Edition.TableEditee = TTableEditee::Groupe;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(TTableEditee::Groupe, 1);
         OuvreSaisieRayonGroupe();
     }
     else if (Instrument.TypeInstrument != TTypeInstrument::Aucun)
@@ -299,12 +298,12 @@ void PrepareListeLongueurOnde()
     {
         // The list keeps its place for a table that is neither of the two.
         const TCase& grille = CasesLongueurOndeGrille[cellule];
-        if (Edition.TableEditee == TTableEditee::Dispositif)
+        if (Edition.Cellule.Table() == TTableEditee::Dispositif)
         {
             liste.Gauche = EtatFiche.Controles.Grille.Left + grille.Left;
             liste.Haut = EtatFiche.Controles.Grille.Top + grille.Top;
         }
-        else if (Edition.TableEditee == TTableEditee::Groupe)
+        else if (Edition.Cellule.Table() == TTableEditee::Groupe)
         {
             const TCase& c = CasesLongueurOndeGroupe[cellule];
             liste.Gauche = EtatFiche.Controles.TableauKlevtsov.Left + c.Left;

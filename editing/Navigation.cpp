@@ -446,8 +446,8 @@ void MontreLigne()
 
 void PasLigneDispositif()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    const int ligne = Edition.LigneCourante;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
+    const int ligne = Edition.Cellule.Ligne();
     if (EstLigneVide(ligne))
     {
         OuvreSaisieRayonDioptre();
@@ -455,7 +455,7 @@ void PasLigneDispositif()
     }
     if (ligne < Dispositif.NombreDioptres)
     {
-        Edition.LigneCourante = ligne + 1;
+        Edition.Cellule.PlaceLigne(ligne + 1);
     }
     else if (Dispositif.NombreDioptres < NombreMaxDioptres &&
              !EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[static_cast<std::size_t>(ligne)]) &&
@@ -472,7 +472,7 @@ void PasLigneDispositif()
                  return true;
              }))
     {
-        Edition.LigneCourante = ligne + 1;
+        Edition.Cellule.PlaceLigne(ligne + 1);
         // The table grows now, so that the row being typed shows, with its highlight, under the box.
         Edition.AMettreAJour = true;
     }
@@ -483,15 +483,15 @@ void PasLigneDispositif()
 
 void PasLigneGroupe()
 {
-    const int ligne = Edition.LigneCourante;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
+    const int ligne = Edition.Cellule.Ligne();
     const TTypeInstrument forme = Instrument.TypeInstrument;
-    Edition.TableEditee = TTableEditee::Groupe;
     const bool vide = EstLigneVide(ligne);
     if (forme == T::KlevtsovCassegrain)
     {
         if (!vide && ligne < Groupe.NombreDioptresGroupe)
         {
-            Edition.LigneCourante = ligne + 1;
+            Edition.Cellule.PlaceLigne(ligne + 1);
             PortsEdition.RafraichitVue();
             DessineLigneEditee();
             OuvreSaisieRayonGroupe();
@@ -519,21 +519,20 @@ void PasLigneGroupe()
         OuvreSaisieTitreDispositif();
         return;
     }
-    if (ligne < Groupe.NombreDioptresGroupe)
-        Edition.LigneCourante = ligne + 1;
-    else if (ChangeOuRefuse([ligne] {
-                 Groupe.NombreDioptresGroupe = ligne + 1;
-                 const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(ligne)];
-                 Groupe.DiametreGroupe[static_cast<std::size_t>(ligne + 1)] = diametre;
-                 // A diameter stored, as its record replays: a failed computation tries again.
-                 Systeme.CalculEchoue = false;
-                 Journalise(SaisieDiametreGroupe, ligne + 1, diametre);
-                 return true;
-             }))
-    {
-        Edition.LigneCourante = ligne + 1;
+    const bool agrandie = ligne >= Groupe.NombreDioptresGroupe;
+    if (agrandie && !ChangeOuRefuse([ligne] {
+            Groupe.NombreDioptresGroupe = ligne + 1;
+            const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(ligne)];
+            Groupe.DiametreGroupe[static_cast<std::size_t>(ligne + 1)] = diametre;
+            // A diameter stored, as its record replays: a failed computation tries again.
+            Systeme.CalculEchoue = false;
+            Journalise(SaisieDiametreGroupe, ligne + 1, diametre);
+            return true;
+        }))
+        return OuvreSaisieRayonGroupe();
+    if (agrandie)
         Edition.AMettreAJour = true;
-    }
+    Edition.Cellule.PlaceLigne(ligne + 1);
     PortsEdition.RafraichitVue();
     DessineLigneEditee();
     OuvreSaisieRayonGroupe();
@@ -544,7 +543,7 @@ bool SuivantTables(TCodeSaisie code)
 {
     if (code == Titre)
     {
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         OuvreListeLongueurOndeRouge();
     }
     else if (code == SaisieLongueurOndeRouge)
@@ -557,11 +556,11 @@ bool SuivantTables(TCodeSaisie code)
     }
     else if (code == SaisieLongueurOndeBleue)
     {
-        if (Edition.TableEditee != TTableEditee::Dispositif && Edition.TableEditee != TTableEditee::Groupe)
+        if (Edition.Cellule.Table() != TTableEditee::Dispositif && Edition.Cellule.Table() != TTableEditee::Groupe)
             return true;
         MontreLigne();
-        Edition.LigneCourante = 1;
-        OuvreChampDeCode(Edition.TableEditee == TTableEditee::Dispositif ? SaisieRayonDioptre : SaisieRayonGroupe);
+        Edition.Cellule.PlaceLigne(1);
+        OuvreChampDeCode(Edition.Cellule.Table() == TTableEditee::Dispositif ? SaisieRayonDioptre : SaisieRayonGroupe);
     }
     else if (Entre(code, SaisieRayonDioptre, SaisieIndiceBleu) ||
              Entre(code, SaisieRayonGroupe, SaisieIndiceBleuGroupe))
@@ -586,7 +585,7 @@ bool SuivantTables(TCodeSaisie code)
     }
     else if (code == SaisieDiametreLigneMiroir)
     {
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         OuvreSaisieTitreDispositif();
     }
     else
@@ -600,7 +599,7 @@ void PrecedentTables(TCodeSaisie code)
 {
     if (code == SaisieLongueurOndeRouge)
     {
-        if (Edition.TableEditee == TTableEditee::Dispositif)
+        if (Edition.Cellule.Table() == TTableEditee::Dispositif)
             OuvreSaisieTitreDispositif();
         else
             OuvreSaisieEpaisseurPrimaire();
@@ -615,15 +614,15 @@ void PrecedentTables(TCodeSaisie code)
     }
     else if (code == SaisieRayonDioptre)
     {
-        const int ligne = Edition.LigneCourante;
+        const int ligne = Edition.Cellule.Ligne();
         if (ligne <= 1)
         {
             OuvreListeLongueurOndeBleue();
             return;
         }
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.Place(TTableEditee::Dispositif, ligne);
         QuitteDerniereLigneVide(ligne);
-        Edition.LigneCourante = ligne - 1;
+        Edition.Cellule.PlaceLigne(ligne - 1);
         OuvreSaisieMatiereDioptre();
     }
     else if (Entre(code, SaisieEpaisseurDioptre, SaisieMatiereDioptre) ||
@@ -633,20 +632,19 @@ void PrecedentTables(TCodeSaisie code)
     }
     else if (code == SaisieRayonGroupe)
     {
-        if (Edition.LigneCourante > 1)
+        if (Edition.Cellule.Ligne() > 1)
         {
-            Edition.LigneCourante -= 1;
+            Edition.Cellule.PlaceLigne(Edition.Cellule.Ligne() - 1);
             OuvreSaisieMatiereGroupe();
             return;
         }
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
         EtatFiche.Controles.Ligne.Visible = false;
         OuvreListeLongueurOndeBleue();
     }
     else if (code == SaisieRayonLigneMiroir)
     {
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = std::max(Groupe.NombreDioptresGroupe, 1);
+        Edition.Cellule.Place(TTableEditee::Groupe, std::max(Groupe.NombreDioptresGroupe, 1));
         OuvreSaisieMatiereGroupe();
     }
     else if (code == SaisieDiametreLigneMiroir)
@@ -730,7 +728,7 @@ void OuvreChampDeCode(TCodeSaisie code)
     case SaisieLongueurOndeVerteLame: OuvreListeLongueurOndeVerteLame(); return;
     case SaisieLongueurOndeBleueLame: OuvreListeLongueurOndeBleueLame(); return;
     case ListeRougeGroupe:
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
         OuvreListeLongueurOndeRouge();
         return;
     case FocaleParResultante: OuvreSaisieFocaleResultante(); return;
@@ -808,7 +806,7 @@ bool EstCelluleDe(TTableEditee table, TCodeSaisie code)
 
 bool QuitteDerniereLigneVide(int ligne)
 {
-    const TTableEditee table = Edition.TableEditee;
+    const TTableEditee table = Edition.Cellule.Table();
     if ((table != TTableEditee::Dispositif && table != TTableEditee::Groupe) || !RetireLigneVideSeule(table, ligne))
         return false;
     MontreRetrait();
@@ -817,7 +815,7 @@ bool QuitteDerniereLigneVide(int ligne)
 
 void QuitteTable()
 {
-    const TTableEditee table = Edition.TableEditee;
+    const TTableEditee table = Edition.Cellule.Table();
     if (!EtatFiche.Controles.Ligne.Visible || (table != TTableEditee::Dispositif && table != TTableEditee::Groupe))
         return;
     // What was typed in the table's open cell decides whether its row is empty.
@@ -837,8 +835,8 @@ void QuitteTable()
 
 void RetireDernieresLignesVides()
 {
-    const TTableEditee editee = Edition.TableEditee;
-    const int ligne = Edition.LigneCourante;
+    const TTableEditee editee = Edition.Cellule.Table();
+    const int ligne = Edition.Cellule.Ligne();
     const std::int32_t debut = DebutEtapeJournal();
     int retirees = RetireFinVide(TTableEditee::Dispositif);
     // The lens group's rows count where the form shows its table, as their records do.

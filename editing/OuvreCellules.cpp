@@ -101,9 +101,18 @@ double ArrondiIndice(float indice)
 
 // ---- Lens device ------------------------------------------------------------------------------------------------
 
+// The row of the table an opener shows the value of: its table becomes the edited one first, so that the box stands
+// on the row whose value it shows.
 int LigneDispositif()
 {
-    return Edition.LigneCourante;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
+    return Edition.Cellule.Ligne();
+}
+
+int LigneGroupe()
+{
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
+    return Edition.Cellule.Ligne();
 }
 
 // The table's own steps come after the frames are closed: closing them refreshes the view, which may open a field.
@@ -111,11 +120,12 @@ int LigneDispositif()
 // a plate's or meniscus's block takes its glass row for the edited one while no row is highlighted.
 void OuvreDispositif(const TCellule& c)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     const int haut = 16 * LigneDispositif() + 32;
     MontreLigne(EtatFiche.Controles.Grille.Left + 1, EtatFiche.Controles.Grille.Top + haut);
     DessineLigneEditee();
     PlaceBoite(c, TImageSaisie::Grille, haut);
+    EtatSaisie.CelluleSaisie = Edition.Cellule.Repere();
 }
 
 void OuvreIndiceDispositif(int code, const std::array<float, NombreMaxDioptres + 2>& indices, int gauche)
@@ -131,8 +141,8 @@ void OuvreIndiceDispositif(int code, const std::array<float, NombreMaxDioptres +
 
 void OuvreGroupe(TDebut debut, const TCellule& c)
 {
-    Edition.TableEditee = TTableEditee::Groupe;
-    const int haut = 16 * Edition.LigneCourante + 43;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
+    const int haut = 16 * Edition.Cellule.Ligne() + 43;
     MontreLigne(EtatFiche.Controles.TableauKlevtsov.Left + 1, EtatFiche.Controles.TableauKlevtsov.Top + haut);
     CacheLigneMiroirActive();
     if (debut == TDebut::CacheCadres)
@@ -141,12 +151,13 @@ void OuvreGroupe(TDebut debut, const TCellule& c)
         EtatSaisie.Saisie.Active = true;
     }
     PlaceBoite(c, TImageSaisie::TableauKlevtsov, haut);
+    EtatSaisie.CelluleSaisie = Edition.Cellule.Repere();
 }
 
 void OuvreIndiceGroupe(int code, const std::array<float, NombreMaxDioptresGroupe + 1>& indices, int gauche)
 {
     Debute(TDebut::FermeCadres);
-    EtatSaisie.ValeurAvantSaisie = ArrondiIndice(indices[static_cast<std::size_t>(Edition.LigneCourante)]);
+    EtatSaisie.ValeurAvantSaisie = ArrondiIndice(indices[static_cast<std::size_t>(LigneGroupe())]);
     OuvreGroupe(TDebut::FermeCadres,
                 {code, gauche, 66, 8, FormateIndiceTableau(static_cast<float>(EtatSaisie.ValeurAvantSaisie)),
                  ConseilIndice, TContexteAide::ValeursInstrument, false});
@@ -180,6 +191,26 @@ void OuvreIndiceLame(int code, const float& indice, int gauche, int largeur, TCo
 }
 
 } // namespace
+
+bool SaisieHorsCellule()
+{
+    const TCodeSaisie code = EtatSaisie.CodeSaisie;
+    const bool cellule = (code >= SaisieRayonDioptre && code <= SaisieMatiereDioptre) ||
+                         (code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe);
+    return EtatSaisie.Saisie.Visible && cellule && EtatSaisie.CelluleSaisie != Edition.Cellule.Repere();
+}
+
+void FermeSaisieHorsCellule()
+{
+    if (!SaisieHorsCellule())
+        return;
+    if (EtatSaisie.CodeSaisieRefusee == EtatSaisie.CodeSaisie)
+        EtatSaisie.CodeSaisieRefusee = AucuneSaisie;
+    EtatSaisie.Saisie.Visible = false;
+    EtatSaisie.CodeSaisie = AucuneSaisie;
+    EtatFiche.Controles.Ligne.Visible = false;
+    PortsEdition.MontreSaisie();
+}
 
 std::string SansBlancs(const std::string& texte)
 {
@@ -243,7 +274,7 @@ void OuvreSaisieMatiereDioptre()
 void OuvreSaisieRayonGroupe()
 {
     Debute(TDebut::CacheCadres);
-    const double rayon = Groupe.RayonGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
+    const double rayon = Groupe.RayonGroupe[static_cast<std::size_t>(LigneGroupe())];
     EtatSaisie.ValeurAvantSaisie = rayon;
     OuvreGroupe(TDebut::CacheCadres,
                 {SaisieRayonGroupe, 43, 49, 7, FormateRayonTableau(rayon), ConseilRayon, TContexteAide::Aucun, false});
@@ -252,7 +283,7 @@ void OuvreSaisieRayonGroupe()
 void OuvreSaisieEpaisseurGroupe()
 {
     Debute(TDebut::FermeCadres);
-    const double epaisseur = Groupe.EpaisseurGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
+    const double epaisseur = Groupe.EpaisseurGroupe[static_cast<std::size_t>(LigneGroupe())];
     EtatSaisie.ValeurAvantSaisie = epaisseur;
     OuvreGroupe(TDebut::FermeCadres, {SaisieEpaisseurGroupe, 121, 46, 6, FormateEpaisseurGroupe(epaisseur),
                                       ConseilDixMille, TContexteAide::ValeursInstrument, false});
@@ -261,7 +292,7 @@ void OuvreSaisieEpaisseurGroupe()
 void OuvreSaisieDiametreGroupe()
 {
     Debute(TDebut::FermeCadres);
-    const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(Edition.LigneCourante)];
+    const double diametre = Groupe.DiametreGroupe[static_cast<std::size_t>(LigneGroupe())];
     EtatSaisie.ValeurAvantSaisie = diametre;
     OuvreGroupe(TDebut::FermeCadres, {SaisieDiametreGroupe, 196, 34, 5, FormateDiametreTableau(diametre),
                                       ConseilDixMille, TContexteAide::ValeursInstrument, false});
@@ -283,7 +314,7 @@ void OuvreSaisieIndiceBleuGroupe()
 void OuvreSaisieMatiereGroupe()
 {
     Debute(TDebut::FermeCadres);
-    const std::string nom = SansBlancs(Groupe.MatiereGroupe[static_cast<std::size_t>(Edition.LigneCourante)]);
+    const std::string nom = SansBlancs(Groupe.MatiereGroupe[static_cast<std::size_t>(LigneGroupe())]);
     EtatSaisie.TexteAvantSaisie = nom;
     OuvreGroupe(TDebut::FermeCadres, {SaisieMatiereGroupe, 543, 219, 45, nom, "Texte libre de 45 caractères maximum",
                                       TContexteAide::ValeursInstrument, true});

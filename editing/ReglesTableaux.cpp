@@ -78,7 +78,7 @@ TTable TableGroupe()
 
 int Ligne()
 {
-    return Edition.LigneCourante;
+    return Edition.Cellule.Ligne();
 }
 
 // The box's text of a radius, thickness or diameter: fewer decimals as the value grows, empty for nothing.

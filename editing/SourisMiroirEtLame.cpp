@@ -79,8 +79,8 @@ void PasMiroir(TZoneLigne zone, bool monte, int gauche)
 
 void AppuieMiroir(int x, int y)
 {
-    TDioptreGroupe& g = Groupe;
-    Edition.LigneCourante = g.NombreDioptresGroupe == 0 ? 2 : g.NombreDioptresGroupe + 1;
+    // The mirror row is the group's row past its lenses, an empty group showing one.
+    Edition.Cellule.Place(TTableEditee::Groupe, std::max(Groupe.NombreDioptresGroupe, 1) + 1);
     const TZoneLigne zone = ZoneLigne(x);
     const int gauche = EtatFiche.Controles.LigneMiroirActive.Left;
     switch (zone)
@@ -223,10 +223,7 @@ bool PasLame(TZoneLigne zone, bool monte)
 // The catalogue for the plate glass, whichever table another row has current; the open cell shows the answer.
 void ChoixVerreLame()
 {
-    const TTableEditee table = Edition.TableEditee;
-    Edition.TableEditee = TTableEditee::Lame;
-    ChoixVerreLigne();
-    Edition.TableEditee = table;
+    ChoixVerreLigne(TTableEditee::Lame);
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
     if (EtatSaisie.MatiereSelectionnee && code >= SaisieIndiceRougeLame && code <= SaisieMatiereLame)
         OuvreCellule(code);
@@ -247,9 +244,9 @@ void FicheLigneMiroirMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::LigneMiroir))
         return;
     ValideSiOuverte();
-    if (Edition.TableEditee != TTableEditee::Groupe)
+    if (Edition.Cellule.Table() != TTableEditee::Groupe)
         QuitteTable();
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     EtatFiche.Controles.Ligne.Visible = false;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
     TControle& active = EtatFiche.Controles.LigneMiroirActive;
@@ -265,9 +262,9 @@ void FicheLigneMiroirActiveMouseDown(int x, int y)
 {
     if (!ControleActif(TControleBloc::LigneMiroirActive))
         return;
-    if (Edition.TableEditee != TTableEditee::Groupe)
+    if (Edition.Cellule.Table() != TTableEditee::Groupe)
         QuitteTable();
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     EtatFiche.Controles.LigneMiroirActive.Visible = true;
     ValideSiOuverte();
     EtatFiche.Controles.LigneSchmidt.Visible = false;
@@ -280,7 +277,7 @@ void FicheLigneMiroirMouseUp(int x, int)
     if (!ControleActif(TControleBloc::LigneMiroir))
         return;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     DessineLigneEditee();
     RelacheMiroir(x);
 }
@@ -290,12 +287,11 @@ void FicheLigneMiroirActiveMouseUp(int x, int)
     if (!ControleActif(TControleBloc::LigneMiroirActive))
         return;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = Groupe.NombreDioptresGroupe;
+    Edition.Cellule.Place(TTableEditee::Groupe, Groupe.NombreDioptresGroupe);
     // Leaving the lenses for the mirror drops an empty last lens row.
-    if (QuitteDerniereLigneVide(Edition.LigneCourante))
+    if (QuitteDerniereLigneVide(Edition.Cellule.Ligne()))
     {
-        Edition.LigneCourante = Groupe.NombreDioptresGroupe;
+        Edition.Cellule.PlaceLigne(Groupe.NombreDioptresGroupe);
         PortsEdition.RafraichitVue();
     }
     DessineLigneEditee();

@@ -146,7 +146,7 @@ void MontreLigne(TTableEditee table, int r)
 {
     const TControle& image = ImageTable(table);
     TControle& ligne = EtatFiche.Controles.Ligne;
-    Edition.LigneCourante = r;
+    Edition.Cellule.Place(table, r);
     ligne.Visible = true;
     ligne.Left = image.Left + 1;
     ligne.Top = image.Top + HautLigne(table, r);
@@ -314,11 +314,11 @@ void FicheGrilleMouseDown(int x, int y)
 {
     EtatFiche.Controles.LigneMiroirActive.Visible = false;
     ValideSiOuverte();
-    if (Edition.TableEditee != TTableEditee::Dispositif)
+    if (Edition.Cellule.Table() != TTableEditee::Dispositif)
         QuitteTable();
     EtatFiche.Controles.ComboBoxLambda.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     if (y > EnteteDispositif && Edition.DispositifDeveloppe)
         AppuieTable(TTableEditee::Dispositif, x, y);
     PortsEdition.RafraichitVue();
@@ -329,12 +329,12 @@ void FicheTableauKlevtsovMouseDown(int x, int y)
     if (!ControleActif(TControleBloc::TableauKlevtsov))
         return;
     ValideSiOuverte();
-    if (Edition.TableEditee != TTableEditee::Groupe)
+    if (Edition.Cellule.Table() != TTableEditee::Groupe)
         QuitteTable();
     EtatFiche.Controles.LigneMiroirActive.Visible = false;
     EtatFiche.Controles.ComboBoxLambda.Visible = false;
     PortsEdition.FermeCadresEtRafraichit();
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     if (y > EnteteGroupe)
         AppuieTable(TTableEditee::Groupe, x, y);
     PortsEdition.RafraichitVue();
@@ -345,9 +345,8 @@ void FicheGrilleMouseUp(int x, int y)
     if (y >= EtatFiche.Controles.Grille.Height)
         return;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
-    Edition.TableEditee = TTableEditee::Dispositif;
-    if (QuitteDerniereLigneVide(Edition.LigneCourante))
-        Edition.LigneCourante = Dispositif.NombreDioptres;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
+    QuitteDerniereLigneVide(Edition.Cellule.Ligne());
     RelacheTable(TTableEditee::Dispositif, x, y, RelacheEntete(TTableEditee::Dispositif, x, y));
 }
 
@@ -356,7 +355,7 @@ void FicheTableauKlevtsovMouseUp(int x, int y)
     if (!ControleActif(TControleBloc::TableauKlevtsov))
         return;
     EtatFiche.Controles.LigneSchmidt.Visible = false;
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     RelacheTable(TTableEditee::Groupe, x, y, RelacheEntete(TTableEditee::Groupe, x, y));
 }
 
@@ -366,11 +365,11 @@ void FicheLigneMouseDown(int x, int y)
     Edition.MarqueEditionTableau = true;
     ValideSiOuverte();
     PortsEdition.FermeCadresEtRafraichit();
-    const TTableEditee table = Edition.TableEditee;
+    const TTableEditee table = Edition.Cellule.Table();
     if (table == TTableEditee::Dispositif || table == TTableEditee::Groupe)
     {
         const TControle& ligne = EtatFiche.Controles.Ligne;
-        AppuieZone(table, Edition.LigneCourante, ZoneLigne(x), ligne.Left, ligne.Top, y < 9, true);
+        AppuieZone(table, Edition.Cellule.Ligne(), ZoneLigne(x), ligne.Left, ligne.Top, y < 9, true);
     }
     Edition.MarqueEditionTableau = false;
     PortsEdition.RafraichitVue();
@@ -379,7 +378,7 @@ void FicheLigneMouseDown(int x, int y)
 void FicheLigneMouseUp(int x, int)
 {
     EtatFiche.Controles.LigneSchmidt.Visible = false;
-    const TTableEditee table = Edition.TableEditee;
+    const TTableEditee table = Edition.Cellule.Table();
     if (table == TTableEditee::Dispositif || table == TTableEditee::Groupe)
     {
         const TZoneLigne zone = ZoneLigne(x);

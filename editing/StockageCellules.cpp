@@ -166,9 +166,9 @@ void RetireLigneGroupe(int ligne)
     g.MatiereGroupe[dernier].clear();
     if (n > 1)
         g.NombreDioptresGroupe = n - 1;
-    // The current row is a row of the edited table: the device's stays where it is.
-    if (Edition.TableEditee == TTableEditee::Groupe)
-        Edition.LigneCourante = std::min(Edition.LigneCourante, g.NombreDioptresGroupe);
+    // The current row of the group stays a lens row: the Klevtsov's mirror row after the lenses is no lens.
+    if (Edition.Cellule.Table() == TTableEditee::Groupe)
+        Edition.Cellule.PlaceLigne(std::min(Edition.Cellule.Ligne(), g.NombreDioptresGroupe));
 }
 
 void RetireDerniereLigneDispositif(int ligne)
@@ -183,8 +183,7 @@ void RetireDerniereLigneDispositif(int ligne)
     d.RayonDioptre[i] = RayonVide;
     d.EpaisseurDioptre[i] = EpaisseurNonSaisie;
     d.DiametreDioptre[i] = 0;
-    if (Edition.TableEditee == TTableEditee::Dispositif)
-        Edition.LigneCourante = std::min(Edition.LigneCourante, d.NombreDioptres);
+    Edition.Cellule.Recadre();
 }
 
 namespace {

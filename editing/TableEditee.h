@@ -5,7 +5,7 @@
 
 inline bool TableEditeeGroupe()
 {
-    return Edition.TableEditee == TTableEditee::Groupe;
+    return Edition.Cellule.Table() == TTableEditee::Groupe;
 }
 
 inline int NombreLignesTableEditee()

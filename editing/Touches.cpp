@@ -24,7 +24,7 @@ bool Entre(TCodeSaisie code, TCodeSaisie premier, TCodeSaisie dernier)
 // Moves the highlighted row over row `ligne` of its table and redraws it.
 void PlaceLigne(int ligne, bool groupe)
 {
-    Edition.LigneCourante = ligne;
+    Edition.Cellule.Place(groupe ? TTableEditee::Groupe : TTableEditee::Dispositif, ligne);
     EtatFiche.Controles.Ligne.Top = groupe ? EtatFiche.Controles.TableauKlevtsov.Top + 59 + 16 * (ligne - 1)
                                            : EtatFiche.Controles.Grille.Top + 48 + 16 * (ligne - 1);
     DessineLigneEditee();
@@ -42,8 +42,8 @@ void Haut()
         OuvreSaisieDiametreEntree();
         return;
     }
-    const int ligne = Edition.LigneCourante;
-    if (Edition.TableEditee == TTableEditee::Dispositif && ligneVisible && ligne > 1)
+    const int ligne = Edition.Cellule.Ligne();
+    if (Edition.Cellule.Table() == TTableEditee::Dispositif && ligneVisible && ligne > 1)
     {
         QuitteDerniereLigneVide(ligne);
         PlaceLigne(ligne - 1, false);
@@ -61,7 +61,7 @@ void Haut()
                                                            : SaisieEpaisseurGroupe);
         return;
     }
-    if (Edition.TableEditee == TTableEditee::Groupe && ligneVisible && ligne > 1)
+    if (Edition.Cellule.Table() == TTableEditee::Groupe && ligneVisible && ligne > 1)
     {
         QuitteDerniereLigneVide(ligne);
         PlaceLigne(ligne - 1, true);
@@ -74,24 +74,24 @@ void Haut()
 void Bas()
 {
     if (!EtatFiche.Controles.Ligne.Visible ||
-        (Edition.TableEditee != TTableEditee::Dispositif && Edition.TableEditee != TTableEditee::Groupe))
+        (Edition.Cellule.Table() != TTableEditee::Dispositif && Edition.Cellule.Table() != TTableEditee::Groupe))
         return;
     const TCodeSaisie quitte = ValideEnPlace();
     PortsEdition.RafraichitVue();
-    if (Edition.TableEditee == TTableEditee::Dispositif)
+    if (Edition.Cellule.Table() == TTableEditee::Dispositif)
     {
-        if (Edition.LigneCourante < Dispositif.NombreDioptres)
+        if (Edition.Cellule.Ligne() < Dispositif.NombreDioptres)
         {
-            PlaceLigne(Edition.LigneCourante + 1, false);
+            PlaceLigne(Edition.Cellule.Ligne() + 1, false);
             if (Entre(quitte, SaisieRayonDioptre, SaisieMatiereDioptre))
                 OuvreCellule(quitte);
         }
         return;
     }
     // An empty group is walked as its first row, which only a stored value adds to the design.
-    if (Edition.LigneCourante < std::max(Groupe.NombreDioptresGroupe, 1))
+    if (Edition.Cellule.Ligne() < std::max(Groupe.NombreDioptresGroupe, 1))
     {
-        PlaceLigne(Edition.LigneCourante + 1, true);
+        PlaceLigne(Edition.Cellule.Ligne() + 1, true);
         if (Entre(quitte, SaisieRayonGroupe, SaisieMatiereGroupe))
             OuvreCellule(quitte);
         return;
@@ -199,7 +199,7 @@ bool FicheSaisieKeyPress(char caractere)
         return true;
     case 'i':
     case 'I':
-        if (code != SaisieEpaisseurDioptre || Edition.LigneCourante != Dispositif.NombreDioptres)
+        if (code != SaisieEpaisseurDioptre || Edition.Cellule.Ligne() != Dispositif.NombreDioptres)
             return false;
         RemplaceTexte("Infini");
         return true;
@@ -237,8 +237,9 @@ void FormKeyDown(int touche)
     {
         // The highlight is taken before the commit, whose refresh may hide it. At either end of the table it stays
         // where it is, its editor open again, rather than leave the table for the sheet's first value.
-        const bool ligneVisible = EtatFiche.Controles.Ligne.Visible && Edition.TableEditee == TTableEditee::Dispositif;
-        const int ligne = Edition.LigneCourante + (touche == ToucheHaut ? -1 : 1);
+        const bool ligneVisible =
+            EtatFiche.Controles.Ligne.Visible && Edition.Cellule.Table() == TTableEditee::Dispositif;
+        const int ligne = Edition.Cellule.Ligne() + (touche == ToucheHaut ? -1 : 1);
         const TCodeSaisie quitte = ValideEnPlace();
         if (ligneVisible && Dispositif.NombreDioptres >= 1)
         {

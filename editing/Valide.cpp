@@ -5,6 +5,7 @@
 #include "editing/ClicsFiche.h"
 #include "editing/EtapesJournal.h"
 #include "editing/Navigation.h"
+#include "editing/OuvreCellules.h"
 #include "editing/Ports.h"
 #include "editing/Regles.h"
 #include "editing/ReglesInstrument.h"
@@ -118,7 +119,7 @@ void Termine(bool journalise)
         Edition.PositionJournal = PortsEdition.NombreEnregistrementsJournal();
     if (EtatSaisie.Saisie.Visible)
         EtatSaisie.CodeSaisie = AucuneSaisie;
-    if (Edition.TableEditee == TTableEditee::Dispositif)
+    if (Edition.Cellule.Table() == TTableEditee::Dispositif)
         ActiveCommandesPlacement();
     if (journalise)
         PortsEdition.ActiveCommande(TCommandeEdition::Annuler, true);
@@ -130,10 +131,17 @@ void Termine(bool journalise)
 
 void ValideSaisie()
 {
+    // A box whose cell went stores nothing: the row it stood on is no longer the edited row, or holds other values.
+    if (SaisieHorsCellule())
+    {
+        FermeSaisieHorsCellule();
+        PortsEdition.RafraichitVue();
+        return;
+    }
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
     // The title belongs to the device's table whatever its text: the wavelength lists after it are the device's.
     if (code == SaisieTitreDispositif)
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     // A text left as its opener put it there is no edit, whatever it reads ("Diaph.", a value shown shorter than it
     // is stored): it is not checked, and no value is stored or journaled (storing a stop again would reset the medium
     // behind it). Only what leaving the field does whatever its text is done.

@@ -108,7 +108,7 @@ void InitialiseInstrument()
     Edition.LongueurTotaleAffichee = false;
     Edition.ReticuleEnCours = false;
     Edition.MarqueEditionTableau = false;
-    Edition.TableEditee = TTableEditee::Aucune;
+    Edition.Cellule.Renouvelle(TTableEditee::Aucune, 1);
 
     Reglages.PasEtoileUnique = 5;
     Reglages.PasEtoileUniqueAfocal = 5;
@@ -130,9 +130,7 @@ void InitialisePasFleches()
 
 void InitialiseDispositif()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
     Edition.DispositifDeveloppe = true;
-    Edition.LigneCourante = 1;
     Edition.LigneCopiee.fill(0.0f);
     Edition.MatiereCopiee.clear();
 
@@ -154,6 +152,8 @@ void InitialiseDispositif()
         Dispositif.CarreDemiDiametre[i] = 0;
     }
     Dispositif.NombreDioptres = 1;
+    // The device's rows are new: whatever stood on the old ones, the cell is the first row of the new device.
+    Edition.Cellule.Renouvelle(TTableEditee::Dispositif, 1);
 
     Validite.DispositifValide = false;
     Validite.DispositifPresent = false;
@@ -259,7 +259,12 @@ void AppliqueIndices()
 
 bool EstLigneVide(int ligne)
 {
-    switch (Edition.TableEditee)
+    return EstLigneVide(Edition.Cellule.Table(), ligne);
+}
+
+bool EstLigneVide(TTableEditee table, int ligne)
+{
+    switch (table)
     {
     case TTableEditee::Dispositif: return EstLigneDispositifVide(ligne);
     case TTableEditee::Groupe: return EstLigneGroupeVide(ligne);

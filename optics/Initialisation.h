@@ -27,9 +27,11 @@ void RenouvelleSysteme()
 // lines, glasses or type.
 void AppliqueIndices();
 
-// Is the given row of the table being edited (`Edition.TableEditee`) empty? The diameter is not
+// Is the given row of the table being edited (`Edition.Cellule`) empty? The diameter is not
 // looked at; a row outside the table is not empty.
 bool EstLigneVide(int ligne);
+// The same for a row of `table`, whichever table is edited.
+bool EstLigneVide(TTableEditee table, int ligne);
 // The same for a row of the lens device or of the lens group, whichever table is edited.
 bool EstLigneDispositifVide(int ligne);
 bool EstLigneGroupeVide(int ligne);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "optics/CelluleEditee.h"
 #include "optics/Sentinelles.h"
 
 using TOctet = std::uint8_t;
@@ -298,15 +299,6 @@ struct TReglages
 // The undo position while a recovery replays every record, whatever their number; no journal reaches it.
 constexpr std::int32_t PositionRecuperation = INT32_MAX;
 
-// The table whose row the cursor, the row commands and the glass choice work on.
-enum class TTableEditee
-{
-    Aucune,
-    Dispositif, // the lens device
-    Groupe, // the lens group
-    Lame // the plate or meniscus glass, kept in the lens group's first row
-};
-
 struct TEtatEdition
 {
     bool DocumentModifie = false;
@@ -315,8 +307,8 @@ struct TEtatEdition
     bool InstrumentDeveloppe = true;
     bool DispositifDeveloppe = true;
     bool LongueurTotaleAffichee = false;
-    TTableEditee TableEditee = TTableEditee::Aucune;
-    std::int32_t LigneCourante = 1;
+    // The edited table and its current row.
+    TCelluleEditee Cellule;
     // The row clipboards of the lens device and of the lens group, with their glass names.
     TLigneCopiee LigneCopiee{};
     std::string MatiereCopiee;

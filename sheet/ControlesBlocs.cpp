@@ -93,9 +93,10 @@ void RetireLignesSansTableau()
         EtatFiche.Controles.LigneSchmidt.Visible = false;
     if (!EtatFiche.Controles.LigneMiroir.Visible)
         EtatFiche.Controles.LigneMiroirActive.Visible = false;
-    const bool surTableau = Edition.TableEditee == TTableEditee::Dispositif ? Edition.DispositifDeveloppe
-                            : Edition.TableEditee == TTableEditee::Groupe ? EtatFiche.Controles.TableauKlevtsov.Visible
-                                                                          : false;
+    const bool surTableau = Edition.Cellule.Table() == TTableEditee::Dispositif ? Edition.DispositifDeveloppe
+                            : Edition.Cellule.Table() == TTableEditee::Groupe
+                                ? EtatFiche.Controles.TableauKlevtsov.Visible
+                                : false;
     if (!surTableau)
         EtatFiche.Controles.Ligne.Visible = false;
 }

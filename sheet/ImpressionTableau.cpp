@@ -177,13 +177,8 @@ void ImprimeTableDispositif(IImprimante& imprimante)
     const int s = EtatFiche.ImpressionEtat.PasLigneTableauImprime;
     const int cadres = Dispositif.NombreDioptres;
     int imprimees = cadres;
-    {
-        const TTableEditee tableEditee = Edition.TableEditee;
-        Edition.TableEditee = TTableEditee::Dispositif;
-        if (imprimees > 0 && EstLigneVide(imprimees))
-            --imprimees;
-        Edition.TableEditee = tableEditee;
-    }
+    if (imprimees > 0 && EstLigneVide(TTableEditee::Dispositif, imprimees))
+        --imprimees;
     PoliceImpression(canevas, 9, false);
     const TColonnes colonnes = MesureColonnes(canevas);
     const int epaisseurStylo = canevas.Stylo().Epaisseur;

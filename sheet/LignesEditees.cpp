@@ -41,7 +41,7 @@ void CelluleDroite(ICanevas& c, int gauche, int droite, int fin, const std::stri
 
 void CelluleNumero(ICanevas& c)
 {
-    const std::string numero = std::to_string(Edition.LigneCourante);
+    const std::string numero = std::to_string(Edition.Cellule.Ligne());
     c.FillRect(1, 1, 25, 16);
     c.TextOut(25 - c.TextWidth("n" + numero), 1, numero);
 }
@@ -101,8 +101,8 @@ std::string LibelleMiroirKlevtsov()
 
 void DessineLigneEditee()
 {
-    const int r = Edition.LigneCourante;
-    if (Edition.TableEditee == TTableEditee::Dispositif && EtatFiche.Controles.Ligne.Visible &&
+    const int r = Edition.Cellule.Ligne();
+    if (Edition.Cellule.Table() == TTableEditee::Dispositif && EtatFiche.Controles.Ligne.Visible &&
         EtatFiche.ImagesFiche.Ligne != nullptr && r >= 1 && r <= NombreMaxDioptres)
     {
         const std::size_t i = static_cast<std::size_t>(r);
@@ -115,7 +115,7 @@ void DessineLigneEditee()
                     {Dispositif.IndiceRouge[i + 1], Dispositif.IndiceVert[i + 1], Dispositif.IndiceBleu[i + 1]},
                     Dispositif.MatiereDioptre[i + 1]});
     }
-    if (Edition.TableEditee != TTableEditee::Groupe || r < 1 || r > NombreMaxDioptresGroupe)
+    if (Edition.Cellule.Table() != TTableEditee::Groupe || r < 1 || r > NombreMaxDioptresGroupe)
         return;
     const std::size_t i = static_cast<std::size_t>(r);
     if (EtatFiche.Controles.Ligne.Visible && EtatFiche.ImagesFiche.Ligne != nullptr)
@@ -252,5 +252,5 @@ void DessineCaseArl(const std::string& texte)
 void RendLameEditee()
 {
     if (!EtatFiche.Controles.Ligne.Visible && !EtatFiche.Controles.ComboBoxLambda.Visible)
-        Edition.TableEditee = TTableEditee::Lame;
+        Edition.Cellule.ChoisitTable(TTableEditee::Lame);
 }

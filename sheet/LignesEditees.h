@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The current row `LigneCourante` of the edited table (1 lens device, 2 lens group; nothing for the others) on
+// The current row of the edited table (the lens device or the lens group; nothing for the others) on
 // `Ligne` while it is shown, and for the lens group the active mirror row while it is shown.
 void DessineLigneEditee();
 // The glass row of the plate or meniscus (group entry 1) on `LigneSchmidt`, while it is shown; hides `Ligne`.

@@ -290,7 +290,7 @@ TEST_F(CablageVuesFenetre, LOuvertureRouvreLaSaisieSurLaPremiereValeurDeLaForme)
         SCOPED_TRACE(static_cast<int>(c.Forme));
         Montre(c.Forme, TBoutonVue::Instrument, TVue::Instrument);
         EtatSaisie.CodeSaisie = 0;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.PlaceLigne(1);
         FenetreFichier.RouvreSaisie();
         EXPECT_EQ(static_cast<int>(EtatSaisie.CodeSaisie), c.Code);
     }

@@ -583,8 +583,7 @@ TEST_F(ConceptionDesEnregistrements, LesLignesCopieesPassentDeuxRecuperations)
     OuvreBase(T::Lunette);
     for (const TTableEditee table : {TTableEditee::Dispositif, TTableEditee::Groupe})
     {
-        Edition.TableEditee = table;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(table, 1);
         CopierLigneExecute();
     }
     ASSERT_GT(Edition.LigneCopiee[0], 0);
@@ -647,8 +646,7 @@ TEST_F(ConceptionDesEnregistrements, UneLigneCopieeAvantUneOuvertureSeRecupere)
     Etat.CheminDocument = Chemin("autre.qvd");
     ASSERT_TRUE(EcritFichierConception());
     OuvreBase(T::Lunette);
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Groupe, 1);
     CopierLigneExecute();
     ASSERT_GT(Edition.LigneCopieeGroupe[0], 0);
 
@@ -659,8 +657,7 @@ TEST_F(ConceptionDesEnregistrements, UneLigneCopieeAvantUneOuvertureSeRecupere)
     Etat.Lecture.NouveauJournal = true;
     ASSERT_TRUE(Ouvre(Chemin("autre.qvd")));
     const std::vector<std::string> ouverte = ConceptionRafraichie();
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Groupe, 1);
     InsererLigneCopieeExecute();
     const std::vector<std::string> inseree = ConceptionRafraichie();
     ASSERT_NE(Ecarts(inseree, ouverte), "");
@@ -898,8 +895,7 @@ TEST_F(ConceptionMontree, UneLunetteRendueIncompleteSeMontreCommeSonFichierLaRen
         SCOPED_TRACE(c.Nom);
         OuvreBase(T::Lunette, false, c.Dispositif);
         ASSERT_TRUE(Montre(Montree(), "groupe Longueur de l'instrument = "));
-        Edition.TableEditee = c.Table;
-        Edition.LigneCourante = c.Ligne > 0 ? c.Ligne : Dispositif.NombreDioptres;
+        Edition.Cellule.Place(c.Table, c.Ligne > 0 ? c.Ligne : Dispositif.NombreDioptres);
         OuvreCellule(c.Code);
         ASSERT_EQ(EtatSaisie.CodeSaisie, c.Code);
         EtatSaisie.Saisie.Texte = c.Texte;
@@ -1091,8 +1087,7 @@ TEST_F(ConceptionDesEnregistrements, UneLigneAjouteeParLaNavigationRelanceUnCalc
         ConceptionRafraichie();
         ASSERT_TRUE(Systeme.CalculEchoue);
         const int derniere = t.Derniere();
-        Edition.TableEditee = t.Table;
-        Edition.LigneCourante = derniere;
+        Edition.Cellule.Place(t.Table, derniere);
         EtatSaisie.CodeSaisie = t.Matiere;
         OuvreSaisieSuivante(t.Matiere);
         ASSERT_EQ(t.Derniere(), derniere + 1);

@@ -33,6 +33,7 @@
 #include "platform/ImageVue.h"
 #include "sheet/EtatFiche.h"
 #include "sheet/Fiche.h"
+#include "sheet/FormatsNombresTableau.h"
 #include "sheet/LignesEditees.h"
 #include "stars/EtoileUnique.h"
 #include "support/Formes.h"
@@ -69,14 +70,13 @@ using T = TTypeInstrument;
 class EditionBoutEnBout : public FenetrePrincipaleTest
 {
 protected:
-    // Whether the highlighted row shows the current row of `table`, as that row paints it.
+    // Whether the highlighted row shows the current row of `table`, the edited table, as that row paints it.
     bool MontreLaLigneCourante(TImageVue& ligne, TTableEditee table)
     {
         const QImage montree = ligne.Canevas().Image();
-        const TTableEditee editee = Edition.TableEditee;
-        Edition.TableEditee = table;
+        if (Edition.Cellule.Table() != table)
+            return false;
         DessineLigneEditee();
-        Edition.TableEditee = editee;
         return montree == ligne.Canevas().Image();
     }
 
@@ -295,7 +295,7 @@ TEST_F(EditionBoutEnBout, UnCorrecteurTapeAuClavierSEnregistreSeRelitEtSeDefait)
     for (int liste = 0; liste < 3; ++liste)
         Touche(ListesFiche->ComboBoxLambda, Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
-    ASSERT_EQ(Edition.LigneCourante, 1);
+    ASSERT_EQ(Edition.Cellule.Ligne(), 1);
 
     // Two BK7 lenses; the last surface a plane typed with its key. Enter moves cell by cell and row by row.
     const std::vector<std::vector<std::string>> lignes = {
@@ -309,7 +309,7 @@ TEST_F(EditionBoutEnBout, UnCorrecteurTapeAuClavierSEnregistreSeRelitEtSeDefait)
         {
             SCOPED_TRACE(lignes[r][c]);
             ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre + static_cast<TCodeSaisie>(c));
-            ASSERT_EQ(Edition.LigneCourante, static_cast<int>(r + 1));
+            ASSERT_EQ(Edition.Cellule.Ligne(), static_cast<int>(r + 1));
             Tape(p.Saisie, lignes[r][c]);
             if (lignes[r][c] == "p")
             {
@@ -398,7 +398,7 @@ void EditionBoutEnBout::CoupeEtColleLaPremiereLigneDuGroupe(TTypeInstrument form
 
     // Row 1 cut from the menu, then put back from the clipboard and pasted over once more.
     Clic(tableau, QPoint(60, rangee(1)));
-    ASSERT_EQ(Edition.LigneCourante, 1);
+    ASSERT_EQ(Edition.Cellule.Ligne(), 1);
     const int lignes = Groupe.NombreDioptresGroupe;
     ASSERT_TRUE(p.CouperLigne->isEnabled());
     p.CouperLigne->trigger();
@@ -917,7 +917,7 @@ TEST_F(EditionBoutEnBout, UneLigneAjouteeApresUnVerreTapeMontreSesValeurs)
         Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_EQ(Dispositif.NombreDioptres, 3);
         ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
-        EXPECT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
+        EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Dispositif);
         EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * 3 + 32);
         EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
         Tape(p.Saisie, "-300");
@@ -958,7 +958,7 @@ TEST_F(EditionBoutEnBout, UneLigneVideDuGroupeQuitteeParUnClicPartSeule)
         EXPECT_EQ(Etat.Journal.Enregistrements.size(), enregistrements + 1);
         EXPECT_EQ(Etat.Journal.Enregistrements.back().Code, CodeJournalRetraitLigneGroupe);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
-        EXPECT_EQ(Edition.LigneCourante, 1);
+        EXPECT_EQ(Edition.Cellule.Ligne(), 1);
         EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
         EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * 1 + 32);
         EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
@@ -1272,8 +1272,8 @@ TEST_F(EditionBoutEnBout, LaLigneOuverteParEntreeRevenueNEstEcriteParAucunEnregi
                     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieTitreDispositif);
                     p->Annuler->trigger();
                     // The row is current again in its own table, as its record left it, with no cell open on it.
-                    ASSERT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
-                    ASSERT_EQ(Edition.LigneCourante, n + 1);
+                    ASSERT_EQ(Edition.Cellule.Table(), TTableEditee::Dispositif);
+                    ASSERT_EQ(Edition.Cellule.Ligne(), n + 1);
                     break;
                 case TRetour::Recuperation:
                     Arrete();
@@ -1615,8 +1615,8 @@ TEST_F(EditionBoutEnBout, ApresUnEnregistrementLaBoiteResteDansSaTable)
         c.Agit(*p);
         ASSERT_TRUE(p->Saisie->isVisibleTo(p->Fiche));
         EXPECT_EQ(EtatSaisie.CodeSaisie, c.Code);
-        EXPECT_EQ(Edition.TableEditee, c.Table);
-        EXPECT_EQ(Edition.LigneCourante, c.Ligne);
+        EXPECT_EQ(Edition.Cellule.Table(), c.Table);
+        EXPECT_EQ(Edition.Cellule.Ligne(), c.Ligne);
         // The highlight over the row of that table, showing that row's values.
         const bool groupe = c.Table == TTableEditee::Groupe;
         EXPECT_EQ(p->Ligne->y(),
@@ -1861,6 +1861,87 @@ TEST_F(EditionBoutEnBout, UneFormuleQuiRemplaceLeDispositifFermeLaBoite)
     }
 }
 
+// On a refractor the refresh opens the box on the lens device's current row. A command that rebuilds the device
+// after saving the change typed there (its question answered Oui) leaves the box where its own refresh opens it, over
+// the rows it wrote: the box, the highlight and the cell the keys go into are the same row, and the box shows that
+// cell's value. Rows may come, go or move under the row the save's refresh opened the box on.
+TEST_F(EditionBoutEnBout, UneCommandeQuiRebatitLeDispositifApresLEnregistrementTapeDansLaLigneDeLaBoite)
+{
+    TPrincipale& p = Demarre();
+    QApplication::setActiveWindow(&p);
+    const std::string lentille = Chemin("lentille.qvd");
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Commande;
+    } cas[] = {
+        {"Oculaire",
+         [&] {
+             PortsOculaire.Montre = [](TEtatDispositifOculaire) {
+                 return std::optional<TChoixOculaire>({"Plössl", "1400", TPlacementOculaire::RemplaceDispositif});
+             };
+             Services.Question.Repond(ReponseOui);
+             p.OculaireA->trigger();
+         }},
+        {"Doublet de Barlow",
+         [&] {
+             // Replace the device, then save.
+             Services.Question.Repond(ReponseOui);
+             Services.Question.Repond(ReponseOui);
+             p.Barlow->trigger();
+         }},
+        {"Placer avant le dispositif actuel",
+         [&] {
+             Services.Question.Repond(ReponseOui);
+             Services.DialoguesFichier.RepondOuvre(lentille);
+             p.PlacerAvantDispo->trigger();
+         }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::Lunette);
+        fs::copy_file(Chemin("base.qvd"), lentille, fs::copy_options::overwrite_existing);
+        Etat.CheminDocument = Chemin("base.qvd");
+        Etat.CheminAffiche = Etat.CheminDocument;
+        Etat.DocumentNomme = true;
+        Edition.AMettreAJour = true;
+        RafraichitVue();
+        Clic(p.Grille, QPoint(60, 16 * 2 + 40));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        p.Saisie->selectAll();
+        Tape(p.Saisie, "60");
+        Touche(p.Saisie, Qt::Key_Tab, QStringLiteral("\t"));
+        ASSERT_EQ(Dispositif.RayonDioptre[2], 60);
+        ASSERT_TRUE(Edition.DocumentModifie);
+
+        c.Commande();
+        Services.Question.Verifie();
+        Services.DialoguesFichier.Verifie();
+        Services.Question.Posees.clear();
+        ASSERT_GT(Dispositif.NombreDioptres, 2) << "the command rebuilt the device";
+        ASSERT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
+        ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
+        ASSERT_EQ(Edition.Cellule.Table(), TTableEditee::Dispositif);
+        // The row the box stands over, the highlight over the same row showing that row's values, the box its value.
+        const int ligne = (p.Saisie->y() - p.Grille->y() - 32) / 16;
+        ASSERT_GE(ligne, 1);
+        ASSERT_LE(ligne, Dispositif.NombreDioptres);
+        EXPECT_EQ(Edition.Cellule.Ligne(), ligne);
+        EXPECT_EQ(p.Ligne->y(), p.Grille->y() + 16 * ligne + 32);
+        EXPECT_TRUE(MontreLaLigneCourante(*p.Ligne, TTableEditee::Dispositif));
+        EXPECT_EQ(p.Saisie->text().toStdString(), FormateRayonTableau(Dispositif.RayonDioptre[ligne]));
+
+        // The value typed goes into that row, and into no other.
+        std::vector<double> rayons(Dispositif.RayonDioptre.begin(), Dispositif.RayonDioptre.end());
+        rayons[static_cast<std::size_t>(ligne)] = 5000;
+        p.Saisie->selectAll();
+        Tape(p.Saisie, "5000");
+        Touche(p.Saisie, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(std::vector<double>(Dispositif.RayonDioptre.begin(), Dispositif.RayonDioptre.end()), rayons);
+    }
+}
+
 // The file and erase commands that replace the lens device or the instrument leave no box over what they replaced,
 // also when the box held a word its commit refused: the box open afterwards shows its field as it now stands.
 TEST_F(EditionBoutEnBout, LesCommandesDeFichierEtDEffacementFermentLaBoite)
@@ -2021,7 +2102,7 @@ TEST_F(EditionBoutEnBout, UneRaieChoisieApresUneAnnulationDonneLesIndicesDeLaRai
         ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeVerte);
         ASSERT_TRUE(ListesFiche->ComboBoxLambda->isVisibleTo(p.Fiche));
 
-        const TTableEditee table = Edition.TableEditee;
+        const TTableEditee table = Edition.Cellule.Table();
         ToucheClavier(ListesFiche->ComboBoxLambda, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(Instrument.TypeInstrument, T::Aucun);
         for (const int touche : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
@@ -2160,7 +2241,7 @@ TEST_F(EditionBoutEnBout, LAirChoisiAuCatalogueCompleteLaLunetteAussitot)
         EXPECT_FALSE(Edition.AMettreAJour) << "the refresh ran";
         EXPECT_TRUE(CablageVues->CaseZf->isVisibleTo(p.Fiche));
         EXPECT_TRUE(p.Saisie->isVisibleTo(p.Fiche));
-        EXPECT_EQ(Edition.LigneCourante, 3);
+        EXPECT_EQ(Edition.Cellule.Ligne(), 3);
         // The distance is read over the highlight of the row being edited, which is this last row.
         EXPECT_EQ(p.Fiche->childAt(CablageVues->CaseZf->geometry().center()), CablageVues->CaseZf);
     }

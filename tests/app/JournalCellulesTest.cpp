@@ -34,8 +34,7 @@ protected:
 // A cell opened by its opener on a row of its table, typed over and committed.
 void Saisit(TTableEditee table, int ligne, TCodeSaisie code, const std::string& texte)
 {
-    Edition.TableEditee = table;
-    Edition.LigneCourante = ligne;
+    Edition.Cellule.Place(table, ligne);
     OuvreCellule(code);
     ASSERT_EQ(EtatSaisie.CodeSaisie, code);
     EtatSaisie.Saisie.Texte = texte;
@@ -144,32 +143,30 @@ const std::vector<TCasCellules>& Cas()
          }},
         {"lignes du dispositif coupees, copiees, collees et inserees", T::Cassegrain,
          [] {
-             ::Edition.TableEditee = Dispositif;
-             ::Edition.LigneCourante = 1;
+             ::Edition.Cellule.Place(Dispositif, 1);
              CopierLigneExecute();
              InsererLigneCopieeExecute();
-             ::Edition.LigneCourante = 3;
+             ::Edition.Cellule.PlaceLigne(3);
              InsererLigneExecute();
-             ::Edition.LigneCourante = 2;
+             ::Edition.Cellule.PlaceLigne(2);
              CopierLigneExecute();
-             ::Edition.LigneCourante = 3;
+             ::Edition.Cellule.PlaceLigne(3);
              CollerLigneExecute();
-             ::Edition.LigneCourante = 5;
+             ::Edition.Cellule.PlaceLigne(5);
              InsererLigneCopieeExecute();
              ASSERT_EQ(::Dispositif.NombreDioptres, 5);
-             ::Edition.LigneCourante = 3;
+             ::Edition.Cellule.PlaceLigne(3);
              CouperLigneExecute();
              ASSERT_EQ(::Dispositif.NombreDioptres, 4);
          }},
         // The group ends on its own three lenses, so that the derived values of a valid design compare.
         {"lignes du groupe", T::Lunette,
          [] {
-             ::Edition.TableEditee = Groupe;
-             ::Edition.LigneCourante = 1;
+             ::Edition.Cellule.Place(Groupe, 1);
              CopierLigneExecute();
-             ::Edition.LigneCourante = 2;
+             ::Edition.Cellule.PlaceLigne(2);
              InsererLigneExecute();
-             ::Edition.LigneCourante = 2;
+             ::Edition.Cellule.PlaceLigne(2);
              CollerLigneExecute();
              ASSERT_EQ(::Groupe.NombreDioptresGroupe, 4);
              CouperLigneExecute();
@@ -253,8 +250,7 @@ TEST_F(JournalCellules, UneCelluleDuGroupeNeSeStockePasSurUneFormeSansSonTableau
 {
     OuvreBase(T::Lunette);
     const int ligne = ::Groupe.NombreDioptresGroupe + 1;
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = ligne;
+    Edition.Cellule.Place(TTableEditee::Groupe, ligne);
     OuvreCellule(SaisieMatiereGroupe);
     ASSERT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereGroupe);
     Instrument.TypeInstrument = T::Newton;

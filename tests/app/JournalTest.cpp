@@ -278,14 +278,14 @@ const std::vector<TCasRejeu>& CasRejeu()
         {"rayon d'une ligne du dispositif", T::Cassegrain,
          [] {
              Dispositif.RayonDioptre[2] = -60;
-             Edition.LigneCourante = 2;
+             Edition.Cellule.PlaceLigne(2);
              Enregistre(SaisieRayonDioptre, 2, "-60");
          }},
         {"epaisseur et diametre du dispositif", T::Cassegrain,
          [] {
              Dispositif.EpaisseurDioptre[2] = 45.5;
              Dispositif.DiametreDioptre[1] = 28;
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
              Enregistre(SaisieEpaisseurDioptre, 2, FormateGeneral(45.5));
              Enregistre(SaisieDiametreDioptre, 1, "28");
          }},
@@ -294,7 +294,7 @@ const std::vector<TCasRejeu>& CasRejeu()
              Dispositif.IndiceRouge[2] = 1.6f;
              Dispositif.IndiceVert[2] = 1.61f;
              Dispositif.IndiceBleu[2] = 1.62f;
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
              Enregistre(SaisieIndiceRouge, 1, FormateGeneral(1.6));
              Enregistre(SaisieIndiceVert, 1, FormateGeneral(1.61));
              Enregistre(SaisieIndiceBleu, 1, FormateGeneral(1.62));
@@ -307,7 +307,7 @@ const std::vector<TCasRejeu>& CasRejeu()
              Dispositif.MatiereDioptre[i] = "N-BK7";
              Dispositif.NombreDioptres = n + 1;
              Dispositif.DiametreDioptre[i] = 30;
-             Edition.LigneCourante = n + 1;
+             Edition.Cellule.PlaceLigne(n + 1);
              Enregistre(SaisieMatiereDioptre, n, "N-BK7");
              Enregistre(SaisieDiametreDioptre, n + 1, "30");
          }},
@@ -324,7 +324,7 @@ const std::vector<TCasRejeu>& CasRejeu()
                  Enregistre(SaisieDiametreDioptre, r + 1, "30");
              }
              Dispositif.NombreDioptres = 5;
-             Edition.LigneCourante = 5;
+             Edition.Cellule.PlaceLigne(5);
          }},
         {"verre de la derniere ligne, puis la ligne ajoutee quittee vide", T::Cassegrain,
          [] {
@@ -336,21 +336,21 @@ const std::vector<TCasRejeu>& CasRejeu()
              Dispositif.DiametreDioptre[i] = 30;
              Enregistre(SaisieDiametreDioptre, n + 1, "30");
              RetireDerniereLigneDispositif(n + 1);
-             Edition.LigneCourante = n;
+             Edition.Cellule.PlaceLigne(n);
              Enregistre(CodeJournalRetraitLigneDispositif, n + 1, "0");
          }},
         {"verre de la derniere ligne valide sans passer a la suivante", T::Cassegrain,
          [] {
              const std::int32_t n = Dispositif.NombreDioptres;
              Dispositif.MatiereDioptre[static_cast<std::size_t>(n) + 1] = "N-BK7";
-             Edition.LigneCourante = n;
+             Edition.Cellule.PlaceLigne(n);
              Enregistre(SaisieMatiereDioptre, n, "N-BK7");
          }},
         {"rayon de la ligne 5 d'un dispositif de 2 lignes", T::Cassegrain,
          [] {
              Dispositif.RayonDioptre[5] = 20;
              Dispositif.NombreDioptres = std::max(Dispositif.NombreDioptres, 5);
-             Edition.LigneCourante = 5;
+             Edition.Cellule.PlaceLigne(5);
              Enregistre(SaisieRayonDioptre, 5, "20");
          }},
         {"cellules du groupe", T::Lunette,
@@ -362,7 +362,7 @@ const std::vector<TCasRejeu>& CasRejeu()
              Groupe.IndiceVertGroupe[2] = 1.61f;
              Groupe.IndiceBleuGroupe[2] = 1.62f;
              Groupe.MatiereGroupe[2] = "F2";
-             Edition.LigneCourante = 2;
+             Edition.Cellule.PlaceLigne(2);
              Enregistre(SaisieRayonGroupe, 2, "-300");
              Enregistre(SaisieEpaisseurGroupe, 1, "12");
              Enregistre(SaisieDiametreGroupe, 1, "105");
@@ -382,7 +382,7 @@ const std::vector<TCasRejeu>& CasRejeu()
              Groupe.IndiceVertGroupe[1] = 1.51f;
              Groupe.IndiceBleuGroupe[1] = 1.52f;
              Groupe.MatiereGroupe[1] = "UBK7";
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
              VerifieInstrument();
              Enregistre(SaisieIndiceRougeLame, 1, FormateGeneral(1.5));
              Enregistre(SaisieIndiceVertLame, 1, FormateGeneral(1.51));
@@ -481,31 +481,31 @@ const std::vector<TCasRejeu>& CasRejeu()
         {"optimisation des diametres", T::Cassegrain, [] { AppliqueOptimisationDiametres(0); }},
         {"forme de lentille convertie", T::Cassegrain,
          [] {
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
              OuvreCadreLentille();
              CadreLentilleBtnOKRdcClick("25", "3");
          }},
         {"forme de l'objectif d'une lunette convertie", T::Lunette,
          [] {
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
              OuvreCadreLentilleGroupe();
              CadreLentilleBtnOKRdcClick("8", "-2");
          }},
         {"diametre maximal", T::Cassegrain,
          [] {
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
              OuvreCadreDiametre();
              CadreDiametreBtnDiaMaxClick();
          }},
         {"diametre maximal de l'objectif d'une lunette", T::Lunette,
          [] {
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
              OuvreCadreDiametreGroupe();
              CadreDiametreBtnDiaMaxClick();
          }},
         {"diametre optimum d'une ligne", T::Cassegrain,
          [] {
-             Edition.LigneCourante = 2;
+             Edition.Cellule.PlaceLigne(2);
              OuvreCadreDiametre();
              CadreDiametreBtnDiaOptClick();
          }},
@@ -933,8 +933,7 @@ TEST_F(Journal_, LEntreeDUnHoughtonNeRajoutePasLaLigneDuGroupeCoupee)
         OuvreBase(forme);
         while (Groupe.NombreDioptresGroupe > 1)
         {
-            Edition.TableEditee = TTableEditee::Groupe;
-            Edition.LigneCourante = Groupe.NombreDioptresGroupe;
+            Edition.Cellule.Place(TTableEditee::Groupe, Groupe.NombreDioptresGroupe);
             CouperLigneExecute();
         }
         OuvreSaisieDiametreEntree();
@@ -967,7 +966,7 @@ TEST_F(Journal_, UnNouveauDessinDemarreSonJournalSurSesReglagesDImpression)
     ASSERT_FALSE(fondNoir);
     // A lens device typed on the blank sheet.
     Dispositif.RayonDioptre[1] = 60;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     Enregistre(SaisieRayonDioptre, 1, "60");
     Edition.PositionJournal = Etat.Journal.NombreEnregistrementsJournal;
     RejoueJournal();
@@ -1420,8 +1419,7 @@ void SessionCassegrain(int& tour, const std::function<void(const std::string&)>&
     // Rows copied at the start and pasted at the end: a snapshot between the two must carry the clipboards. The
     // group's row is copied and pasted on the refractor's instrument, read in for it as the user would.
     const auto ligne = [](TTableEditee table, std::int32_t r, void (*commande)()) {
-        Edition.TableEditee = table;
-        Edition.LigneCourante = r;
+        Edition.Cellule.Place(table, r);
         commande();
         MontreEtNote();
     };
@@ -1552,8 +1550,8 @@ std::vector<std::string> EtatVisible(const std::vector<std::string>& journal)
             std::to_string(b.Gauche) + " " + std::to_string(b.Haut),
         "edition " + std::to_string(e.DocumentModifie) + std::to_string(e.AMettreAJour) + " " +
             std::to_string(e.PositionJournal) + " " + std::to_string(e.InstrumentDeveloppe) +
-            std::to_string(e.DispositifDeveloppe) + " " + std::to_string(static_cast<int>(e.TableEditee)) + " " +
-            std::to_string(e.LigneCourante),
+            std::to_string(e.DispositifDeveloppe) + " " + std::to_string(static_cast<int>(e.Cellule.Table())) + " " +
+            std::to_string(e.Cellule.Ligne()),
         "vue " + std::to_string(static_cast<int>(Etat.VueCourante)) + " " + std::to_string(Etat.BoutonsVue[0]) +
             std::to_string(Etat.BoutonsVue[2]),
         "noms " + Etat.CheminDocument + " | " + Etat.CheminAffiche + " | " + Etat.NomEnregistrement + " | " +

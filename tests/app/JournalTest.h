@@ -62,7 +62,7 @@ inline TCatalogueLu CatalogueEssai()
 inline void ChoisitLigne(TTableEditee table, TCodeSaisie code, TLongueurOnde ligne)
 {
     PortsCatalogue.Lit = CatalogueEssai;
-    Edition.TableEditee = table;
+    Edition.Cellule.ChoisitTable(table);
     EtatSaisie.CodeSaisie = code;
     EtatSaisie.CanalLongueurOnde = code == SaisieLongueurOndeRouge || code == SaisieLongueurOndeRougeLame   ? 1
                                    : code == SaisieLongueurOndeVerte || code == SaisieLongueurOndeVerteLame ? 2

@@ -280,8 +280,7 @@ TEST_F(Outils, LesRapportsLisentLaValeurOuverte)
         SCOPED_TRACE(c.Nom);
         OuvreNewtonDeuxLentilles();
         const std::string avant = c.Texte();
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = 4;
+        Edition.Cellule.Place(TTableEditee::Dispositif, 4);
         OuvreCellule(c.Code);
         EtatSaisie.Saisie.Texte = c.Tape;
         Services.Question.Posees.clear();

@@ -132,7 +132,7 @@ TEST(Principale, LesCommandesDePlacementSuiventLeDispositif)
     {
         SCOPED_TRACE(c.Nom);
         ReinitialiseEtat();
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
         Validite.InstrumentValide = c.InstrumentValide;
         if (c.Dispositif)
         {
@@ -146,7 +146,7 @@ TEST(Principale, LesCommandesDePlacementSuiventLeDispositif)
         EXPECT_EQ(principale.RemplaceDispo->isEnabled(), c.Remplace);
         EXPECT_EQ(principale.PlacerAvantDispo->isEnabled(), c.Avant);
         EXPECT_EQ(principale.PlacerApresDispo->isEnabled(), c.Apres);
-        EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
+        EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Groupe);
     }
     ReinitialiseEtat();
 }

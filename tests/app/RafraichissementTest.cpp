@@ -381,7 +381,7 @@ TEST_F(Rafraichissement, LaSaisieEstRouverteSelonLaForme)
         SCOPED_TRACE(static_cast<int>(c.Forme));
         diametre = rayonGroupe = rayonDioptre = 0;
         Instrument.TypeInstrument = c.Forme;
-        Edition.TableEditee = c.TableEditee;
+        Edition.Cellule.ChoisitTable(c.TableEditee);
         Edition.AMettreAJour = true;
         RafraichitVue();
         EXPECT_EQ(diametre, c.Diametre);

@@ -84,8 +84,7 @@ void DepartProche()
 // A value typed in a device row's thickness and committed.
 void TapeEpaisseur(int ligne, const char* texte)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = ligne;
+    Edition.Cellule.Place(TTableEditee::Dispositif, ligne);
     OuvreCellule(SaisieEpaisseurDioptre);
     EtatSaisie.Saisie.Texte = texte;
     ValideSaisie();

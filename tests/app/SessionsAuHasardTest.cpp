@@ -629,7 +629,7 @@ void SessionsAuHasard::TapeValeur()
     const int touche = Entre(0, 7);
     static constexpr std::array<int, 6> Touches = {Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Right,
                                                    Qt::Key_Left,   Qt::Key_Down, Qt::Key_Up};
-    Trace("tape \"" + texte + "\" dans " + std::to_string(code) + " ligne " + std::to_string(Edition.LigneCourante) +
+    Trace("tape \"" + texte + "\" dans " + std::to_string(code) + " ligne " + std::to_string(Edition.Cellule.Ligne()) +
           " touche " + std::to_string(touche));
     if (touche < 6)
         Touche(P->Saisie, Touches[static_cast<std::size_t>(touche)],
@@ -718,7 +718,7 @@ void SessionsAuHasard::CommandeLigne()
     if (actives.empty())
         return CliqueTableau();
     QAction* commande = actives[static_cast<std::size_t>(Entre(0, static_cast<int>(actives.size()) - 1))];
-    Trace(commande->text().toStdString() + " sur la ligne " + std::to_string(Edition.LigneCourante));
+    Trace(commande->text().toStdString() + " sur la ligne " + std::to_string(Edition.Cellule.Ligne()));
     commande->trigger();
 }
 

@@ -374,8 +374,7 @@ void Tape(const std::function<void()>& ouvre, const std::string& texte)
 std::function<void()> Cellule(TTableEditee table, int ligne, TCodeSaisie code)
 {
     return [=] {
-        Edition.TableEditee = table;
-        Edition.LigneCourante = ligne;
+        Edition.Cellule.Place(table, ligne);
         OuvreCellule(code);
     };
 }
@@ -383,16 +382,14 @@ std::function<void()> Cellule(TTableEditee table, int ligne, TCodeSaisie code)
 // The current row of a table copied by its command.
 void CopieLigneCourante(TTableEditee table, int ligne)
 {
-    Edition.TableEditee = table;
-    Edition.LigneCourante = ligne;
+    Edition.Cellule.Place(table, ligne);
     CopierLigneExecute();
 }
 
 // The frame's power and bending of the current lens, confirmed.
 void FaconneLentille(const char* puissance, const char* cambrure)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     OuvreCadreLentille();
     CadreLentilleBtnOKRdcClick(puissance, cambrure);
 }
@@ -435,7 +432,7 @@ TEST_F(TenueFichier, UneEditionNeLaissePasUneValeurQueSonFichierRefuserait)
          FaceAuBordDuFichier,
          [] {
              CopieLigneCourante(Dispositif, 2);
-             Edition.LigneCourante = 1;
+             Edition.Cellule.PlaceLigne(1);
          },
          CollerLigneExecute,
          {ligneCopiee},
@@ -446,7 +443,7 @@ TEST_F(TenueFichier, UneEditionNeLaissePasUneValeurQueSonFichierRefuserait)
          GroupeAuBordDuFichier,
          [] {
              CopieLigneCourante(Groupe, 1);
-             Edition.LigneCourante = 2;
+             Edition.Cellule.PlaceLigne(2);
          },
          CollerLigneExecute,
          {ligneCopiee},
@@ -589,14 +586,13 @@ TEST_F(TenueFichier, UnIndiceDuCatalogueQueLeFichierRefuseraitNEstPasPris)
     const auto choix = [](const char* verre) {
         return [verre] {
             VerreChoisi = verre;
-            Edition.TableEditee = TTableEditee::Dispositif;
-            Edition.LigneCourante = 1;
+            Edition.Cellule.Place(TTableEditee::Dispositif, 1);
             ChoixVerreLigne();
         };
     };
     // The device's glass is named BK7: the green line moved, it takes BK7's index there.
     const auto nouvelleLigneVerte = [] {
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         EtatSaisie.CodeSaisie = SaisieLongueurOndeVerte;
         EtatSaisie.CanalLongueurOnde = 2;
         EtatSaisie.ListeLongueursOnde.Texte = TexteLongueurOnde(LongueursOnde.LongueurOndeVerte == 13 ? 12 : 13);
@@ -697,8 +693,7 @@ TEST_F(TenueFichier, LeDiametreMaximalDUnCorrecteurDeHoughtonResteSousLaLimiteDe
         Tape(Cellule(Groupe, 1, SaisieDiametreGroupe), "45000");
         ASSERT_EQ(Instrument.DiametreEntree, 45000);
         Services.Question.Posees.clear();
-        Edition.TableEditee = Groupe;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(Groupe, 1);
         OuvreCadreDiametreGroupe();
         ASSERT_TRUE(EtatSaisie.CadreDiametreModele.MaximalActif);
         CadreDiametreBtnDiaMaxClick();

@@ -30,8 +30,7 @@ TEST_F(VuesRefusees, ChaqueVueDitPourquoiElleNeDessineRien)
          [] {
              for (int k = 0; k < 2; ++k)
              {
-                 Edition.TableEditee = TTableEditee::Groupe;
-                 Edition.LigneCourante = 2;
+                 Edition.Cellule.Place(TTableEditee::Groupe, 2);
                  InsererLigneExecute();
              }
          }},

@@ -75,7 +75,7 @@ TEST_F(LongueursOndeCatalogue, UnNewtonNeufSuitLeCatalogueAChaqueRaie)
         for (int canal = 1; canal <= 3; ++canal)
         {
             LongueursOnde = {8, 13, 15};
-            Edition.TableEditee = table;
+            Edition.Cellule.ChoisitTable(table);
             EtatSaisie.CodeSaisie = SaisieLongueurOndeRouge + canal - 1;
             EtatSaisie.CanalLongueurOnde = canal;
             PrepareListeLongueurOnde();

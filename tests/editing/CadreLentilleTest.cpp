@@ -35,8 +35,7 @@ protected:
         LigneDispositif(2, -100, 20, 40, Air);
         LigneDispositif(3, 1e20, 30, 40, Air);
         Dispositif.IndiceVert[2] = 1.5168f;
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     }
     void TearDown() override
     {
@@ -79,7 +78,7 @@ TEST_F(CadreLentille, CasesVidesOuAbsentes)
     EXPECT_EQ(EtatSaisie.CadreLentilleModele.TextePhi, "");
     EXPECT_EQ(EtatSaisie.CadreLentilleModele.TexteGamma, "");
     // Air behind the surface: only the plane and stop buttons.
-    Edition.LigneCourante = 2;
+    Edition.Cellule.PlaceLigne(2);
     OuvreCadreLentille();
     EXPECT_FALSE(EtatSaisie.CadreLentilleModele.CasesVisibles);
     // A full device: no frame.
@@ -158,8 +157,7 @@ TEST_F(CadreLentille, RefusGeometriques)
 TEST_F(CadreLentille, GroupeSaFormuleEtSaTreiziemeLigne)
 {
     ConstruitFormeValide(Lunette);
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Groupe, 1);
     Groupe.DiametreGroupe[1] = Groupe.DiametreGroupe[2] = 200;
     Groupe.EpaisseurGroupe[1] = 5;
     OuvreCadreLentilleGroupe();
@@ -170,7 +168,7 @@ TEST_F(CadreLentille, GroupeSaFormuleEtSaTreiziemeLigne)
 
     // The 13th row's lens would need a 14th row: no frame, and no conversion.
     Groupe.NombreDioptresGroupe = NombreMaxDioptresGroupe;
-    Edition.LigneCourante = NombreMaxDioptresGroupe;
+    Edition.Cellule.PlaceLigne(NombreMaxDioptresGroupe);
     EtatSaisie.CadreLentille = false;
     OuvreCadreLentilleGroupe();
     EXPECT_FALSE(EtatSaisie.CadreLentille);
@@ -233,7 +231,7 @@ TEST_F(CadreLentille, PlanDiaphragmeEtSecondairePlanJournalises)
 {
     CadreLentilleBtnDioptrePlanClick();
     EXPECT_EQ(Dispositif.RayonDioptre[1], 1e20);
-    Edition.LigneCourante = 2;
+    Edition.Cellule.PlaceLigne(2);
     CadreLentilleBtnDiaphragmeClick();
     EXPECT_EQ(Dispositif.RayonDioptre[2], 1e30);
     EXPECT_EQ(Dispositif.MatiereDioptre[3], "Diaphragme");

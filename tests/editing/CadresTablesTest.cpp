@@ -32,8 +32,7 @@ protected:
         LigneDispositif(1, 100, 6, 40, BK7);
         LigneDispositif(2, -100, 20, 40, Air);
         LigneDispositif(3, 1e20, 30, 40, Air);
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(TTableEditee::Dispositif, 1);
         // The shell's position window and optimiser: none here, the optimiser refusing.
         PortsCadres = TPortsCadres{.AfficheFormePosition = [] {},
                                    .DiametreOptimise = [](int) { return std::optional<double>{}; }};
@@ -99,7 +98,7 @@ TEST_F(CadresTables, EpaisseurMinimaleJournaliseeSeulementQuandElleChange)
 
 TEST_F(CadresTables, DerniereLigneNOffreQueLInfiniJournaliseUneFois)
 {
-    Edition.LigneCourante = 3;
+    Edition.Cellule.PlaceLigne(3);
     OuvreCadreEpaisseur();
     EXPECT_TRUE(EtatSaisie.CadreEpaisseurModele.InfiniActif);
     EXPECT_FALSE(EtatSaisie.CadreEpaisseurModele.EpaisseurMinimaleActive);
@@ -114,7 +113,7 @@ TEST_F(CadresTables, DerniereLigneNOffreQueLInfiniJournaliseUneFois)
 
     // The group's frame has neither the infinite thickness nor the position; the device's shows them again.
     ConstruitFormeValide(Lunette);
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     OuvreCadreEpaisseurGroupe();
     EXPECT_FALSE(EtatSaisie.CadreEpaisseurModele.InfiniVisible);
     OuvreCadreEpaisseur();
@@ -151,7 +150,7 @@ TEST_F(CadresTables, DiametreMaximalJusquAuBordNulEtCopieSurLaLigneSuivante)
 TEST_F(CadresTables, DiametreMaximalDesactiveSurUneLentilleDivergente)
 {
     // Rows 2 and 3: -100 then plane.
-    Edition.LigneCourante = 2;
+    Edition.Cellule.PlaceLigne(2);
     OuvreCadreDiametre();
     EXPECT_FALSE(EtatSaisie.CadreDiametreModele.MaximalActif);
     EXPECT_TRUE(EtatSaisie.CadreDiametreModele.PrecedentActif);
@@ -175,7 +174,7 @@ TEST_F(CadresTables, OptimumRefuseNeChangeRien)
 
 TEST_F(CadresTables, DiametrePrecedentPasseParLaRegleDuDiametre)
 {
-    Edition.LigneCourante = 2;
+    Edition.Cellule.PlaceLigne(2);
     Dispositif.DiametreDioptre[1] = 38;
     CadreDiametreBtnDiaprecClick();
     EXPECT_EQ(Dispositif.DiametreDioptre[2], 38);
@@ -206,8 +205,7 @@ TEST_F(CadresTables, DiametrePrecedentPasseParLaRegleDuDiametre)
 TEST_F(CadresTables, DiametrePrecedentDuGroupeAuDixieme)
 {
     ConstruitFormeValide(Lunette);
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = 2;
+    Edition.Cellule.Place(TTableEditee::Groupe, 2);
     Groupe.DiametreGroupe[1] = 98.46;
     CadreDiametreBtnDiaprecClick();
     EXPECT_EQ(Groupe.DiametreGroupe[2], 98.5);
@@ -218,8 +216,7 @@ TEST_F(CadresTables, DiametrePrecedentDuGroupeAuDixieme)
 TEST_F(CadresTables, DiametrePrecedentDuGroupeSousLeTexteDeLaBoiteOuverte)
 {
     ConstruitFormeValide(Lunette);
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = 2;
+    Edition.Cellule.Place(TTableEditee::Groupe, 2);
     Groupe.DiametreGroupe[1] = 98.5;
     Groupe.DiametreGroupe[2] = 98.54;
     OuvreSaisieDiametreGroupe();
@@ -233,9 +230,9 @@ TEST_F(CadresTables, DiametrePrecedentDuGroupeSousLeTexteDeLaBoiteOuverte)
 TEST_F(CadresTables, DiametrePrecedentDeLaLigneMiroirVaAuSecondaire)
 {
     ConstruitFormeValide(KlevtsovCassegrain);
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     const int n = Groupe.NombreDioptresGroupe;
-    Edition.LigneCourante = n + 1;
+    Edition.Cellule.PlaceLigne(n + 1);
     const double d = Instrument.DiametreSecondaire - 5;
     Groupe.DiametreGroupe[static_cast<std::size_t>(n)] = d;
     CadreDiametreBtnDiaprecClick();

@@ -67,8 +67,7 @@ TEST_F(ChoixVerre, LaLigneTroisEcritSonElementEtJournalise)
     {
         SCOPED_TRACE(static_cast<int>(c.Table));
         Appels = TAppelsPorts{};
-        Edition.TableEditee = c.Table;
-        Edition.LigneCourante = 3;
+        Edition.Cellule.Place(c.Table, 3);
         ChoixVerreLigne();
         const bool groupe = c.Table != TTableEditee::Dispositif;
         const std::size_t e = c.Element;
@@ -107,8 +106,7 @@ TEST_F(ChoixVerre, UneCouleurSansRaieGardeSonIndice)
 {
     Reponse = {"BK7", "1,514320", "1,518720", ""};
     Dispositif.IndiceBleu[2] = 1.7f;
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     ChoixVerreLigne();
     EXPECT_FLOAT_EQ(Dispositif.IndiceVert[2], 1.51872f);
     EXPECT_EQ(Dispositif.IndiceBleu[2], 1.7f);
@@ -117,8 +115,7 @@ TEST_F(ChoixVerre, UneCouleurSansRaieGardeSonIndice)
 TEST_F(ChoixVerre, CatalogueFermeSansChoixNeChangeRien)
 {
     Choisit = false;
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 2;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 2);
     Dispositif.MatiereDioptre[3] = "BK7";
     ChoixVerreLigne();
     EXPECT_EQ(Affichages, 1);
@@ -129,8 +126,7 @@ TEST_F(ChoixVerre, CatalogueFermeSansChoixNeChangeRien)
 
 TEST_F(ChoixVerre, PageSuivanteSurUneCelluleIndice)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 2;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 2);
     // The index each refresh asked to recompute with, as a typed index has it.
     static std::vector<float> recalculs;
     recalculs.clear();
@@ -163,8 +159,7 @@ TEST_F(ChoixVerre, PageSuivanteSurUneCelluleIndice)
 
 TEST_F(ChoixVerre, PageSuivanteAilleursNeFaitRien)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 2;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 2);
     for (void (*ouvre)() : {OuvreSaisieRayonDioptre, OuvreSaisieEpaisseurDioptre, OuvreSaisieMatiereDioptre})
     {
         ouvre();

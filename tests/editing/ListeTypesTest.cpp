@@ -163,7 +163,7 @@ TEST_F(ListeTypes, LaListeSePlaceSurLaCelluleEtMontreLaRaie)
         SCOPED_TRACE(c.Code);
         EtatSaisie.CodeSaisie = c.Code;
         EtatSaisie.CanalLongueurOnde = c.Canal;
-        Edition.TableEditee = c.Table;
+        Edition.Cellule.ChoisitTable(c.Table);
         PrepareListeLongueurOnde();
         EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Gauche, c.Gauche);
         EXPECT_EQ(EtatSaisie.ListeLongueursOnde.Haut, c.Haut);
@@ -261,7 +261,7 @@ protected:
         Dispositif.MatiereDioptre[4] = "Inconnu";
         Dispositif.IndiceBleu = {};
         Dispositif.IndiceBleu.fill(9.0f);
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     }
 
     static void Choisit(TCodeSaisie code, int canal, const std::string& texte)
@@ -314,14 +314,14 @@ TEST_F(ListeLongueurs, LeGroupeEtLaLameSuiventLeurTable)
     Groupe.NombreDioptresGroupe = 2;
     Groupe.MatiereGroupe[1] = "F2";
     Groupe.MatiereGroupe[2] = "BK7";
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     Choisit(SaisieLongueurOndeVerte, 2, TexteLongueurOnde(10));
     EXPECT_FLOAT_EQ(Groupe.IndiceVertGroupe[1], 1.2f);
     EXPECT_FLOAT_EQ(Groupe.IndiceVertGroupe[2], 1.1f);
     EXPECT_EQ(Dispositif.IndiceVert[2], 0.0f) << "the device is not the edited table";
 
     // The plate's list changes the plate glass only.
-    Edition.TableEditee = TTableEditee::Lame;
+    Edition.Cellule.ChoisitTable(TTableEditee::Lame);
     Choisit(SaisieLongueurOndeVerteLame, 2, TexteLongueurOnde(11));
     EXPECT_FLOAT_EQ(Groupe.IndiceVertGroupe[1], 1.22f);
     EXPECT_FLOAT_EQ(Groupe.IndiceVertGroupe[2], 1.1f);
@@ -389,7 +389,7 @@ TEST_F(ListeTypes, ToucheDeLaListeDesLongueursOnde)
     ConstruitFormeValide(T::Newton);
     EtatPlateforme.SeparateurDecimal = ',';
     LongueursOnde = {8, 13, 15};
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     struct TCas
     {
         char Caractere;

@@ -471,7 +471,7 @@ TEST_F(Navigation, SansChampSuivantLaBoiteGardeLeChampOuvert)
     EXPECT_FALSE(EtatSaisie.Saisie.Visible);
     // Nothing comes before a refractor's lens group, nor before the title of a design with no instrument.
     Instrument.TypeInstrument = T::Lunette;
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     OuvreSaisiePrecedente(SaisieLongueurOndeRouge);
     EXPECT_EQ(EtatSaisie.CodeSaisie, AucuneSaisie);
     Instrument.TypeInstrument = T::Aucun;
@@ -527,22 +527,22 @@ TEST_F(Navigation, LesListesDuGroupeReviennentALEpaisseurDuPrimaire)
         ReinitialiseProgramme();
         SetUp();
         Instrument.TypeInstrument = c.Forme;
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
         OuvreSaisiePrecedente(SaisieLongueurOndeRouge);
         EXPECT_EQ(EtatSaisie.CodeSaisie, c.Epaisseur);
         EXPECT_TRUE(EtatSaisie.Saisie.Visible);
     }
     // From the group's first radius back to its blue list, the group staying the edited table.
     Instrument.TypeInstrument = T::Lunette;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     OuvreSaisieRayonGroupe();
     OuvreSaisiePrecedente(SaisieRayonGroupe);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeBleue);
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Groupe);
     EXPECT_FALSE(EtatSaisie.Saisie.Visible);
     OuvreSaisieSuivante(SaisieLongueurOndeBleue);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonGroupe);
-    EXPECT_EQ(Edition.LigneCourante, 1);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 1);
 }
 
 TEST_F(Navigation, LeTitreMeneAuxListesPuisAuxCellulesDuDispositif)
@@ -553,8 +553,8 @@ TEST_F(Navigation, LeTitreMeneAuxListesPuisAuxCellulesDuDispositif)
               (TCodes{SaisieLongueurOndeRouge, SaisieLongueurOndeVerte, SaisieLongueurOndeBleue, SaisieRayonDioptre,
                       SaisieEpaisseurDioptre, SaisieDiametreDioptre, SaisieIndiceRouge, SaisieIndiceVert,
                       SaisieIndiceBleu, SaisieMatiereDioptre}));
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
-    EXPECT_EQ(Edition.LigneCourante, 1);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Dispositif);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 1);
     EXPECT_TRUE(EtatSaisie.Saisie.Visible);
     OuvreSaisiePrecedente(SaisieRayonDioptre);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeBleue);
@@ -565,7 +565,7 @@ TEST_F(Navigation, LeTitreMeneAuxListesPuisAuxCellulesDuDispositif)
 // A device of rows 1..n with filled cells.
 void DispositifRempli(int lignes, double derniereEpaisseur)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     Dispositif.NombreDioptres = lignes;
     for (int r = 1; r <= lignes; ++r)
     {
@@ -596,11 +596,11 @@ TEST_F(Navigation, LeNomDeVerreDeLaDerniereLigneAjouteUneLigneSiElleEstFinie)
         ReinitialiseProgramme();
         SetUp();
         DispositifRempli(c.Lignes, c.DerniereEpaisseur);
-        Edition.LigneCourante = c.Lignes;
+        Edition.Cellule.PlaceLigne(c.Lignes);
         OuvreSaisieMatiereDioptre();
         OuvreSaisieSuivante(SaisieMatiereDioptre);
         EXPECT_EQ(Dispositif.NombreDioptres, c.LignesApres);
-        EXPECT_EQ(Edition.LigneCourante, c.LigneApres);
+        EXPECT_EQ(Edition.Cellule.Ligne(), c.LigneApres);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
         EXPECT_DOUBLE_EQ(Dispositif.DiametreDioptre[static_cast<std::size_t>(c.LigneApres)], 40.0 + c.Lignes);
         // A row added is journaled by its diameter, which grows the table to it on a replay.
@@ -619,9 +619,9 @@ TEST_F(Navigation, LeNomDeVerreDeLaDerniereLigneAjouteUneLigneSiElleEstFinie)
     SetUp();
     DispositifRempli(2, 20);
     Dispositif.NombreDioptres = 3;
-    Edition.LigneCourante = 3;
+    Edition.Cellule.PlaceLigne(3);
     OuvreSaisieSuivante(SaisieMatiereDioptre);
-    EXPECT_EQ(Edition.LigneCourante, 3);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 3);
     EXPECT_EQ(Dispositif.NombreDioptres, 3);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
 }
@@ -630,10 +630,10 @@ TEST_F(Navigation, RevenirDuRayonDUneDerniereLigneVideLaRetire)
 {
     DispositifRempli(5, 20);
     Dispositif.NombreDioptres = 6;
-    Edition.LigneCourante = 6;
+    Edition.Cellule.PlaceLigne(6);
     OuvreSaisiePrecedente(SaisieRayonDioptre);
     EXPECT_EQ(Dispositif.NombreDioptres, 5);
-    EXPECT_EQ(Edition.LigneCourante, 5);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 5);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
     // Journaled, as the row's addition was.
     ASSERT_EQ(Journal.size(), 1u);
@@ -643,10 +643,10 @@ TEST_F(Navigation, RevenirDuRayonDUneDerniereLigneVideLaRetire)
     DispositifRempli(6, 20);
     Dispositif.RayonDioptre[3] = 0;
     Dispositif.EpaisseurDioptre[3] = EpaisseurNonSaisie;
-    Edition.LigneCourante = 3;
+    Edition.Cellule.PlaceLigne(3);
     OuvreSaisiePrecedente(SaisieRayonDioptre);
     EXPECT_EQ(Dispositif.NombreDioptres, 6);
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
     EXPECT_EQ(Journal.size(), 1u);
 }
 
@@ -677,8 +677,7 @@ TEST_F(Navigation, QuitterLaTableRetireSaDerniereLigneVide)
         // The row Enter added: only the diameter taken from the row above.
         Dispositif.NombreDioptres = 6;
         Dispositif.DiametreDioptre[6] = 45;
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = c.Ligne;
+        Edition.Cellule.Place(TTableEditee::Dispositif, c.Ligne);
         if (c.Tape != nullptr)
         {
             OuvreSaisieRayonDioptre();
@@ -687,7 +686,7 @@ TEST_F(Navigation, QuitterLaTableRetireSaDerniereLigneVide)
         EtatFiche.Controles.Ligne.Visible = c.Surlignee;
         QuitteTable();
         EXPECT_EQ(Dispositif.NombreDioptres, c.LignesApres);
-        EXPECT_LE(Edition.LigneCourante, Dispositif.NombreDioptres);
+        EXPECT_LE(Edition.Cellule.Ligne(), Dispositif.NombreDioptres);
         if (c.LignesApres == 5)
         {
             ASSERT_FALSE(Journal.empty());
@@ -710,18 +709,18 @@ TEST_F(Navigation, QuitterLaTableRetireSaDerniereLigneVide)
 TEST_F(Navigation, LeGroupeDeLaLunetteGranditJusquATreizeLignes)
 {
     Instrument.TypeInstrument = T::Lunette;
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     for (int r = 1; r <= NombreMaxDioptresGroupe; ++r)
     {
         Groupe.RayonGroupe[static_cast<std::size_t>(r)] = 500;
         Groupe.DiametreGroupe[static_cast<std::size_t>(r)] = 80 + r;
     }
     Groupe.NombreDioptresGroupe = 12;
-    Edition.LigneCourante = 12;
+    Edition.Cellule.PlaceLigne(12);
     OuvreSaisieMatiereGroupe();
     OuvreSaisieSuivante(SaisieMatiereGroupe);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 13);
-    EXPECT_EQ(Edition.LigneCourante, 13);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 13);
     EXPECT_DOUBLE_EQ(Groupe.DiametreGroupe[13], 92);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonGroupe);
     ASSERT_EQ(Journal.size(), 1u);
@@ -738,14 +737,14 @@ TEST_F(Navigation, LeGroupeDeLaLunetteGranditJusquATreizeLignes)
 TEST_F(Navigation, LeGroupeDuKlevtsovPasseParLaLigneDuMiroir)
 {
     Instrument.TypeInstrument = T::KlevtsovCassegrain;
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     for (int lignes : {4, 3})
     {
         SCOPED_TRACE(lignes);
         Groupe.NombreDioptresGroupe = lignes;
         for (int r = 1; r <= lignes; ++r)
             Groupe.RayonGroupe[static_cast<std::size_t>(r)] = 300;
-        Edition.LigneCourante = lignes;
+        Edition.Cellule.Place(TTableEditee::Groupe, lignes);
         OuvreSaisieMatiereGroupe();
         const TCodes attendu =
             lignes % 2 == 0
@@ -757,8 +756,8 @@ TEST_F(Navigation, LeGroupeDuKlevtsovPasseParLaLigneDuMiroir)
     OuvreSaisieRayonLigneMiroir();
     OuvreSaisiePrecedente(SaisieRayonLigneMiroir);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereGroupe);
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
-    EXPECT_EQ(Edition.LigneCourante, 3);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Groupe);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 3);
 }
 
 } // namespace

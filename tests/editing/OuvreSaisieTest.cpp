@@ -373,8 +373,8 @@ TEST_F(Ouvreurs, LesCellulesMontrentLesValeursSpecialesParLeursNoms)
     for (const TCasCellule& c : rayons)
     {
         SCOPED_TRACE("rayon " + std::to_string(c.Valeur));
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = 2;
+        Dispositif.NombreDioptres = 2;
+        Edition.Cellule.Place(TTableEditee::Dispositif, 2);
         Dispositif.RayonDioptre[2] = c.Valeur;
         OuvreSaisieRayonDioptre();
         EXPECT_EQ(EtatSaisie.Saisie.Texte, c.Attendu);
@@ -400,8 +400,7 @@ TEST_F(Ouvreurs, LesCellulesMontrentLesValeursSpecialesParLeursNoms)
     for (const TCasEpaisseur& c : epaisseurs)
     {
         SCOPED_TRACE("epaisseur " + c.Cas.Attendu);
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(TTableEditee::Dispositif, 1);
         *c.Epaisseur = c.Cas.Valeur;
         c.Ouvreur();
         EXPECT_EQ(EtatSaisie.Saisie.Texte, c.Cas.Attendu);
@@ -410,8 +409,7 @@ TEST_F(Ouvreurs, LesCellulesMontrentLesValeursSpecialesParLeursNoms)
     for (const TCasCellule& c : indices)
     {
         SCOPED_TRACE("indice " + std::to_string(c.Valeur));
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(TTableEditee::Dispositif, 1);
         Dispositif.IndiceVert[2] = static_cast<float>(c.Valeur);
         OuvreSaisieIndiceVert();
         EXPECT_EQ(EtatSaisie.Saisie.Texte, c.Attendu);
@@ -421,9 +419,8 @@ TEST_F(Ouvreurs, LesCellulesMontrentLesValeursSpecialesParLeursNoms)
 
 TEST_F(Ouvreurs, LaCelluleSePlaceSurSaLigneEtSaColonne)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 3;
     Dispositif.NombreDioptres = 5;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 3);
     EtatFiche.Controles.Grille.Left = 20;
     EtatFiche.Controles.Grille.Top = 300;
     OuvreSaisieDiametreDioptre();
@@ -440,15 +437,15 @@ TEST_F(Ouvreurs, LaCelluleSePlaceSurSaLigneEtSaColonne)
 
 TEST_F(Ouvreurs, SeuleLaDerniereEpaisseurProposeLInfini)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     Dispositif.NombreDioptres = 4;
-    Edition.LigneCourante = 4;
+    Edition.Cellule.PlaceLigne(4);
     OuvreSaisieEpaisseurDioptre();
     EXPECT_EQ(EtatSaisie.Saisie.Conseil, "Entrer une valeur inférieure à 10 000 ou \"i\" pour infini");
-    Edition.LigneCourante = 3;
+    Edition.Cellule.PlaceLigne(3);
     OuvreSaisieEpaisseurDioptre();
     EXPECT_EQ(EtatSaisie.Saisie.Conseil, "Entrer une valeur inférieure à 10 000");
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     OuvreSaisieEpaisseurGroupe();
     EXPECT_EQ(EtatSaisie.Saisie.Conseil, "Entrer une valeur inférieure à 10 000");
 }
@@ -485,7 +482,7 @@ TEST_F(Ouvreurs, LaValeurGardeeEstCelleDuChampOuvertApresLeRafraichissement)
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurPrimaireNewton);
     EXPECT_DOUBLE_EQ(EtatSaisie.ValeurAvantSaisie, 25);
     EXPECT_EQ(EtatSaisie.Saisie.Texte, "25");
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     Dispositif.EpaisseurDioptre[1] = 12.5;
     EtatSaisie.CodeSaisie = AucuneSaisie;
     OuvreSaisieEpaisseurDioptre();

@@ -150,10 +150,11 @@ protected:
         EtatPlateforme.SeparateurDecimal = SeparateurPrecedent;
     }
 
-    // The box opened on a field as an opener leaves it, the text typed over it.
+    // The box opened on a field as an opener leaves it, on the edited cell for a table's cell, the text typed over it.
     static void Tape(TCodeSaisie code, double valeurAvant, const std::string& texte)
     {
         EtatSaisie.CodeSaisie = code;
+        EtatSaisie.CelluleSaisie = Edition.Cellule.Repere();
         EtatSaisie.ValeurAvantSaisie = valeurAvant;
         EtatSaisie.Saisie.Visible = true;
         EtatSaisie.Saisie.Texte = texte;

@@ -56,13 +56,16 @@ protected:
         LigneDispositif(3, 80, 4, 40, BK7);
         LigneDispositif(4, -80, 30, 40, Air);
         AppliqueIndices();
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     }
 
     // The box opened on the cell of the row as its opener leaves it, then the text committed.
     static void Valide(TCodeSaisie code, int ligne, const std::string& texte)
     {
-        Edition.LigneCourante = ligne;
+        if (code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe)
+            Edition.Cellule.Place(TTableEditee::Groupe, ligne);
+        else if (code >= SaisieRayonDioptre && code <= SaisieMatiereDioptre)
+            Edition.Cellule.Place(TTableEditee::Dispositif, ligne);
         Tape(code, ValeurCellule(code, ligne), texte);
         ValideSaisie();
     }
@@ -106,7 +109,7 @@ TEST_F(TableDispositif, MotsDuRayon)
         SCOPED_TRACE(c.Nom);
         ReinitialiseProgramme();
         SetUp();
-        Edition.LigneCourante = c.Ligne;
+        Edition.Cellule.PlaceLigne(c.Ligne);
         Tape(SaisieRayonDioptre, Dispositif.RayonDioptre[static_cast<std::size_t>(c.Ligne)], c.Texte);
         if (c.Touche != 0)
         {
@@ -161,7 +164,7 @@ TEST_F(TableDispositif, RayonEtMoitieDuDiametre)
         // Every attempt says why: the toggle does not swallow the second.
         for (int essai = 0; essai < 2; ++essai)
         {
-            Edition.LigneCourante = 1;
+            Edition.Cellule.PlaceLigne(1);
             Tape(SaisieRayonDioptre, 100, c.Texte);
             ValideSaisie();
         }
@@ -454,7 +457,7 @@ TEST_F(TableDispositif, VerreInchangeNEstPasJournalise)
     for (int ligne : {2, 4})
     {
         SCOPED_TRACE(ligne);
-        Edition.LigneCourante = ligne;
+        Edition.Cellule.PlaceLigne(ligne);
         EtatSaisie.TexteAvantSaisie = "Air";
         Tape(SaisieMatiereDioptre, 0, "Air");
         ValideSaisie();
@@ -462,7 +465,7 @@ TEST_F(TableDispositif, VerreInchangeNEstPasJournalise)
         EXPECT_FALSE(Edition.DocumentModifie);
     }
 
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     EtatSaisie.TexteAvantSaisie = "BK7";
     Tape(SaisieMatiereDioptre, 0, "N-BK7");
     ValideSaisie();
@@ -585,7 +588,7 @@ protected:
     {
         SaisieForme::SetUp();
         ConstruitFormeValide(Lunette);
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     }
 };
 
@@ -614,8 +617,9 @@ TEST_F(TableGroupe, RayonDifferencesAvecLeDispositif)
     EXPECT_EQ(Groupe.RayonGroupe[3], 1600);
     EXPECT_EQ(Appels.Questions.size(), 1u);
 
-    // A radius on the row after the last makes it the last; journaled when it changed.
+    // A radius on the empty row Enter opened after the last; journaled when it changed.
     Groupe.EpaisseurGroupe[3] = 5;
+    Groupe.NombreDioptresGroupe = 4;
     Valide(SaisieRayonGroupe, 4, "-900");
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 4);
     EXPECT_EQ(Appels.Enregistrements.back().Code, SaisieRayonGroupe);
@@ -733,7 +737,7 @@ TEST_F(TableGroupe, RayonDuSecondaireDuKlevtsov)
 TEST_F(TableGroupe, VerreDeLaLameDansLaPremiereLigneDuGroupe)
 {
     ConstruitFormeValide(Schmidt);
-    Edition.LigneCourante = 5;
+    Edition.Cellule.PlaceLigne(5);
     Tape(SaisieIndiceVertLame, Groupe.IndiceVertGroupe[1], "1,6");
     ValideSaisie();
     EXPECT_EQ(Groupe.IndiceVertGroupe[1], 1.6f);
@@ -789,8 +793,7 @@ TEST_F(TableDispositif, UnTexteQuiNEstPasUnNombreNeChangeAucuneCellule)
         // The objective's row after its last one, as the navigation adds it for its first value.
         if (c.Forme == Lunette)
             Groupe.NombreDioptresGroupe = 4;
-        Edition.TableEditee = c.Table;
-        Edition.LigneCourante = c.Ligne;
+        Edition.Cellule.Place(c.Table, c.Ligne);
         OuvreChampDeCode(c.Code);
         ASSERT_EQ(EtatSaisie.CodeSaisie, c.Code);
         const std::string ouvert = EtatSaisie.Saisie.Texte;

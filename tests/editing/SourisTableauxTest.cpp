@@ -154,7 +154,7 @@ TEST_F(SourisTableaux, PasDuRayonGardeLaMoitieDuDiametre)
     }
     EXPECT_EQ(rayons, (std::vector<double>{24, 23, 22, 21, 20, 20}));
     EXPECT_EQ(Appels.Bips, 1);
-    EXPECT_EQ(Edition.LigneCourante, 3);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 3);
     // The cell was opened before the step: its commit will see the stepped value as a change.
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
     EXPECT_EQ(EtatSaisie.Saisie.Texte, "20,00");
@@ -225,7 +225,7 @@ TEST_F(SourisTableaux, UnPlanUnDiaphragmeOuUnInfiniNeSuitPasLesFleches)
         LigneDispositif(3, -80, 4, 40, Air);
         Dispositif.EpaisseurDioptre[3] = EpaisseurInfinie;
         Dispositif.NombreDioptres = 3;
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         return [ligne, x](bool monte) { Fleche(x, ligne, monte); };
     };
     const auto groupe = [](int ligne, int x) {
@@ -234,7 +234,7 @@ TEST_F(SourisTableaux, UnPlanUnDiaphragmeOuUnInfiniNeSuitPasLesFleches)
         Groupe.RayonGroupe[2] = RayonPlan;
         Groupe.EpaisseurGroupe[2] = EpaisseurInfinie;
         EtatFiche.Controles.TableauKlevtsov = {true, 0, 0, 762, 16 * 3 + 60};
-        Edition.TableEditee = TTableEditee::Groupe;
+        Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
         return [ligne, x](bool monte) { FicheTableauKlevtsovMouseDown(x, 16 * ligne + 43 + (monte ? 3 : 12)); };
     };
     const struct
@@ -291,8 +291,8 @@ TEST_F(SourisTableaux, LesPasDuGroupeSeJournalisentAussitot)
     ConstruitFormeValide(Lunette);
     EtatFiche.Controles.TableauKlevtsov = {true, 0, 0, 762, 16 * 3 + 60};
     FicheTableauKlevtsovMouseDown(95, 16 * 2 + 43 + 3);
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Groupe);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
     EXPECT_EQ(Groupe.RayonGroupe[2], -449);
     ASSERT_EQ(Appels.Enregistrements.size(), 1u);
     EXPECT_EQ(Appels.Enregistrements[0].Code, SaisieRayonGroupe);
@@ -337,11 +337,11 @@ TEST_F(SourisTableaux, RelacheOuvreLaCelluleEtRetireLaDerniereLigneVide)
     Dispositif.MatiereDioptre[5].clear();
     FicheGrilleMouseUp(130, 16 * 2 + 40);
     EXPECT_EQ(Dispositif.NombreDioptres, 4);
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieEpaisseurDioptre);
     EXPECT_TRUE(EtatFiche.Controles.Ligne.Visible);
 
-    Edition.LigneCourante = 4;
+    Edition.Cellule.PlaceLigne(4);
     FicheGrilleMouseUp(300, 30);
     EXPECT_EQ(Dispositif.NombreDioptres, 3);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieLongueurOndeRouge);
@@ -349,7 +349,7 @@ TEST_F(SourisTableaux, RelacheOuvreLaCelluleEtRetireLaDerniereLigneVide)
 
     // A release below the last row selects the last row, not one past it.
     FicheGrilleMouseUp(60, 16 * 4 + 48);
-    EXPECT_EQ(Edition.LigneCourante, 3);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 3);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonDioptre);
 }
 
@@ -357,12 +357,12 @@ TEST_F(SourisTableaux, RelacheOuvreLaCelluleEtRetireLaDerniereLigneVide)
 
 TEST_F(SourisTableaux, CommandesDeLigne)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     Dispositif.NombreDioptres = 5;
     LigneDispositif(5, 60, 20, 30, BK7);
     const double rayon4 = Dispositif.RayonDioptre[4];
 
-    Edition.LigneCourante = 3;
+    Edition.Cellule.PlaceLigne(3);
     CouperLigneExecute();
     EXPECT_EQ(Dispositif.NombreDioptres, 4);
     EXPECT_EQ(Dispositif.RayonDioptre[3], rayon4);
@@ -376,13 +376,13 @@ TEST_F(SourisTableaux, CommandesDeLigne)
     EXPECT_TRUE(Edition.DocumentModifie);
 
     // The last row cut: the current row follows the table.
-    Edition.LigneCourante = 4;
+    Edition.Cellule.PlaceLigne(4);
     CouperLigneExecute();
     EXPECT_EQ(Dispositif.NombreDioptres, 3);
-    EXPECT_EQ(Edition.LigneCourante, 3);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 3);
 
     // The copied row comes back with its glass, inserted above row 1; the radius open there shows the row's new one.
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     OuvreCellule(SaisieRayonDioptre);
     InsererLigneCopieeExecute();
     EXPECT_EQ(Dispositif.NombreDioptres, 4);
@@ -395,7 +395,7 @@ TEST_F(SourisTableaux, CommandesDeLigne)
     // Copy on the device, paste on the group: the group's own clipboard, empty, so nothing.
     CopierLigneExecute();
     EXPECT_EQ(Appels.Enregistrements.back().Code, CodeJournalCopieLigneDispositif);
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     Groupe.NombreDioptresGroupe = 1;
     Groupe.RayonGroupe[1] = 300;
     const auto avant = Appels.Enregistrements.size();
@@ -404,9 +404,9 @@ TEST_F(SourisTableaux, CommandesDeLigne)
     EXPECT_EQ(Appels.Enregistrements.size(), avant);
 
     // The only row cut: emptied, one row still.
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     Dispositif.NombreDioptres = 1;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     CouperLigneExecute();
     EXPECT_EQ(Dispositif.NombreDioptres, 1);
     EXPECT_TRUE(EstLigneDispositifVide(1));
@@ -424,10 +424,10 @@ TEST_F(SourisTableaux, UneTablePleineNeGranditPas)
     for (const auto& c : cas)
     {
         SCOPED_TRACE(c.Avant);
-        Edition.TableEditee = c.Table;
+        Edition.Cellule.ChoisitTable(c.Table);
         int& n = c.Table == TTableEditee::Groupe ? Groupe.NombreDioptresGroupe : Dispositif.NombreDioptres;
         n = c.Avant;
-        Edition.LigneCourante = 2;
+        Edition.Cellule.PlaceLigne(2);
         Appels = TAppelsPorts{};
         InsererLigneExecute();
         EXPECT_EQ(n, c.Avant + 1);
@@ -435,9 +435,9 @@ TEST_F(SourisTableaux, UneTablePleineNeGranditPas)
         EXPECT_EQ(Appels.Enregistrements[0].Code, c.Code);
         EXPECT_TRUE(EstLigneVide(2));
         // Full: nothing changes, a beep, no record; the copied row does not overwrite the current one either.
-        CopieLigne();
+        CopieLigne(Edition.Cellule.Ligne());
         const double rayon = c.Table == TTableEditee::Groupe ? Groupe.RayonGroupe[3] : Dispositif.RayonDioptre[3];
-        Edition.LigneCourante = 3;
+        Edition.Cellule.PlaceLigne(3);
         InsererLigneExecute();
         InsererLigneCopieeExecute();
         EXPECT_EQ(n, c.Avant + 1);
@@ -450,7 +450,7 @@ TEST_F(SourisTableaux, UneTablePleineNeGranditPas)
 TEST_F(SourisTableaux, CadreDeLaLigne)
 {
     EtatFiche.Controles.Ligne = {true, 1, 16 * 2 + 32, 762, 17};
-    Edition.LigneCourante = 2;
+    Edition.Cellule.PlaceLigne(2);
     FicheGrilleMouseUp(30, 16 * 2 + 40);
     EXPECT_TRUE(EtatSaisie.CadreDioptre);
     EXPECT_EQ(EtatSaisie.CadreDioptreModele.Haut, 16 * 2 + 32 + 16);
@@ -467,8 +467,8 @@ TEST_F(SourisTableaux, LigneMiroir)
     EtatFiche.Controles.LigneMiroir.Visible = true; // as the expanded sheet shows it
     Groupe.NombreDioptresGroupe = 0;
     FicheLigneMiroirMouseDown(60, 5);
-    EXPECT_EQ(Edition.LigneCourante, 2);
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Groupe);
     EXPECT_TRUE(EtatFiche.Controles.LigneMiroirActive.Visible);
 
     // Three lens rows, the third empty: the release on the active mirror row drops it.
@@ -476,7 +476,7 @@ TEST_F(SourisTableaux, LigneMiroir)
     Groupe.NombreDioptresGroupe = 3;
     FicheLigneMiroirActiveMouseUp(60, 5);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 2);
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieRayonLigneMiroir);
 
     // The row button adds an empty lens row and opens its radius; at 13 rows it only beeps.
@@ -524,8 +524,7 @@ TEST_F(SourisTableaux, LigneDeLaLame)
     EXPECT_EQ(Appels.Enregistrements[0].Index, 1);
 
     // A glass chosen while the device's row 5 is current goes to the plate.
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 5;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 5);
     PortsCatalogue.Montre = [] {
         EtatSaisie.MatiereChoisie = {"F2", "1,61503", "1,62408", "1,63310"};
         EtatSaisie.MatiereSelectionnee = true;
@@ -537,7 +536,7 @@ TEST_F(SourisTableaux, LigneDeLaLame)
     EXPECT_TRUE(Dispositif.MatiereDioptre[6].empty());
     EXPECT_EQ(Appels.Enregistrements.back().Code, CodeJournalVerreCatalogue);
     EXPECT_EQ(Appels.Enregistrements.back().Index, DecalageLigneGroupeVerre + 1);
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Dispositif);
 }
 
 } // namespace

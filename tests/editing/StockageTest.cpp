@@ -365,8 +365,7 @@ TEST_F(SaisieForme, LigneDeGroupeRetiree)
     ConstruitFormeValide(Lunette);
     const double rayon3 = Groupe.RayonGroupe[3];
     const std::string verre3 = Groupe.MatiereGroupe[3];
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = 3;
+    Edition.Cellule.Place(TTableEditee::Groupe, 3);
     RetireLigneGroupe(2);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 2);
     EXPECT_EQ(Groupe.RayonGroupe[2], rayon3);
@@ -375,14 +374,14 @@ TEST_F(SaisieForme, LigneDeGroupeRetiree)
     EXPECT_EQ(Groupe.EpaisseurGroupe[3], EpaisseurNonSaisie);
     EXPECT_EQ(Groupe.IndiceVertGroupe[3], 0);
     EXPECT_TRUE(Groupe.MatiereGroupe[3].empty());
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
 
     // The current row of the lens device, the edited table, is the device's: a row of the group going leaves it.
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 2;
+    Dispositif.NombreDioptres = 2;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 2);
     RetireLigneGroupe(2);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 1);
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
 
     // A full group: the last row is cleared and nothing past the arrays is read.
     Groupe.NombreDioptresGroupe = NombreMaxDioptresGroupe;
@@ -410,11 +409,10 @@ TEST_F(SaisieForme, DerniereLigneDuDispositifRetiree)
         ConstruitFormeValide(Lunette);
         PoseLentilleBK7();
         Dispositif.NombreDioptres = 3;
-        Edition.TableEditee = c.Table;
-        Edition.LigneCourante = 3;
+        Edition.Cellule.Place(c.Table, 3);
         RetireDerniereLigneDispositif(3);
         EXPECT_EQ(Dispositif.NombreDioptres, 2);
-        EXPECT_EQ(Edition.LigneCourante, c.Attendue);
+        EXPECT_EQ(Edition.Cellule.Ligne(), c.Attendue);
     }
 }
 

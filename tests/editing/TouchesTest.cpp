@@ -151,7 +151,7 @@ TEST_F(Touches, ApresChaqueToucheLeCodeEstCeluiDeLaBoiteOuverte)
 // A device of `lignes` rows; row `vide` (0 for none) empty.
 void RemplitDispositif(int lignes, int vide)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     Dispositif.NombreDioptres = lignes;
     for (int r = 1; r <= lignes; ++r)
     {
@@ -181,11 +181,11 @@ TEST_F(Touches, HautRetireLaDerniereLigneVideEtGardeLaColonne)
         SetUp();
         Instrument.TypeInstrument = T::Newton;
         RemplitDispositif(c.Lignes, c.Vide);
-        Edition.LigneCourante = c.Depart;
+        Edition.Cellule.PlaceLigne(c.Depart);
         OuvreSaisieDiametreDioptre();
         FicheSaisieKeyDown(ToucheHaut);
         EXPECT_EQ(Dispositif.NombreDioptres, c.LignesApres);
-        EXPECT_EQ(Edition.LigneCourante, c.Depart - 1);
+        EXPECT_EQ(Edition.Cellule.Ligne(), c.Depart - 1);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
         EXPECT_EQ(EtatSaisie.Saisie.Haut, 16 * (c.Depart - 1) + 32);
         // A row dropped is journaled, so that undo and recovery drop it too.
@@ -205,18 +205,18 @@ TEST_F(Touches, HautDansLeGroupeRetireSaDerniereLigneVide)
     Groupe.NombreDioptresGroupe = 3;
     for (int r = 1; r <= 2; ++r)
         Groupe.RayonGroupe[static_cast<std::size_t>(r)] = 120;
-    Edition.LigneCourante = 3;
+    Edition.Cellule.Place(TTableEditee::Groupe, 3);
     OuvreSaisieIndiceBleuGroupe();
     FicheSaisieKeyDown(ToucheHaut);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 2);
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieIndiceBleuGroupe);
     ASSERT_EQ(Appels.Enregistrements.size(), 1u);
     EXPECT_EQ(Appels.Enregistrements[0].Code, CodeJournalRetraitLigneGroupe);
     EXPECT_EQ(Appels.Enregistrements[0].Index, 3);
     FicheSaisieKeyDown(ToucheHaut);
     EXPECT_EQ(Groupe.NombreDioptresGroupe, 2);
-    EXPECT_EQ(Edition.LigneCourante, 1);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 1);
     EXPECT_EQ(EtatSaisie.Saisie.Haut, 16 + 43);
 }
 
@@ -243,7 +243,7 @@ TEST_F(Touches, BasDescendLaColonneEtQuitteLeGroupeParSaDerniereLigne)
         SetUp();
         Instrument.TypeInstrument = c.Forme;
         Groupe.NombreDioptresGroupe = 4;
-        Edition.LigneCourante = 4;
+        Edition.Cellule.Place(TTableEditee::Groupe, 4);
         c.Ouvreur();
         FicheSaisieKeyDown(ToucheBas);
         if (c.Attendu == AucuneSaisie)
@@ -260,10 +260,10 @@ TEST_F(Touches, BasDescendLaColonneEtQuitteLeGroupeParSaDerniereLigne)
     SetUp();
     Instrument.TypeInstrument = T::Newton;
     RemplitDispositif(3, 0);
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     OuvreSaisieMatiereDioptre();
     FicheSaisieKeyDown(ToucheBas);
-    EXPECT_EQ(Edition.LigneCourante, 2);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 2);
     EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieMatiereDioptre);
     // Down in a value of the sheet neither commits nor moves.
     OuvreSaisieEpaisseurPrimaire();
@@ -297,8 +297,7 @@ TEST_F(Touches, LesFlechesNAjoutentPasDeLigneAUnGroupeVide)
         ReinitialiseProgramme();
         SetUp();
         Instrument.TypeInstrument = c.Forme;
-        Edition.TableEditee = TTableEditee::Groupe;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(TTableEditee::Groupe, 1);
         c.Ouvreur();
         FicheSaisieKeyDown(c.Touche);
         EXPECT_EQ(EtatSaisie.CodeSaisie, c.Attendu);
@@ -310,7 +309,7 @@ TEST_F(Touches, HautDepuisLaLigneDuMiroirRevientSurLaDerniereLentille)
 {
     Instrument.TypeInstrument = T::KlevtsovCassegrain;
     Groupe.NombreDioptresGroupe = 3;
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     for (const auto& [miroir, lentille] :
          std::vector<std::pair<void (*)(), TCodeSaisie>>{{OuvreSaisieRayonLigneMiroir, SaisieRayonGroupe},
                                                          {OuvreSaisieDiametreLigneMiroir, SaisieDiametreGroupe},
@@ -320,7 +319,7 @@ TEST_F(Touches, HautDepuisLaLigneDuMiroirRevientSurLaDerniereLentille)
         miroir();
         FicheSaisieKeyDown(ToucheHaut);
         EXPECT_EQ(EtatSaisie.CodeSaisie, lentille);
-        EXPECT_EQ(Edition.LigneCourante, 3);
+        EXPECT_EQ(Edition.Cellule.Ligne(), 3);
     }
 }
 
@@ -347,8 +346,7 @@ TEST_F(Touches, EchapRemetLeTexteDeLaValeurStockee)
         ReinitialiseProgramme();
         SetUp();
         Instrument.TypeInstrument = T::Newton;
-        Edition.TableEditee = TTableEditee::Dispositif;
-        Edition.LigneCourante = 1;
+        Edition.Cellule.Place(TTableEditee::Dispositif, 1);
         c.Prepare();
         c.Ouvreur();
         EtatSaisie.Saisie.Texte = "12,5";
@@ -364,7 +362,7 @@ TEST_F(Touches, EchapRemetLaValeurStockeeDansToutesLesBoites)
     for (T forme : FormesInstrument)
     {
         ConstruitFormeValide(forme);
-        Edition.LigneCourante = 1;
+        Edition.Cellule.PlaceLigne(1);
         for (int v = 0; v <= static_cast<int>(TValeurFiche::DistanceDiaphragmeMiroir); ++v)
         {
             const auto valeur = static_cast<TValeurFiche>(v);
@@ -387,7 +385,7 @@ TEST_F(Touches, EchapRemetLaValeurStockeeDansToutesLesBoites)
                                      SaisieIndiceVertGroupe, SaisieMatiereGroupe})
             {
                 SCOPED_TRACE(std::to_string(static_cast<int>(forme)) + ", cellule " + std::to_string(code));
-                Edition.TableEditee = TTableEditee::Groupe;
+                Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
                 OuvreChampDeCode(code);
                 ASSERT_EQ(EtatSaisie.CodeSaisie, code);
                 const std::string montre = EtatSaisie.Saisie.Texte;
@@ -424,7 +422,7 @@ TEST_F(Touches, LesLettresDesSurfacesSpecialesRemplacentLeTexte)
         ReinitialiseProgramme();
         SetUp();
         RemplitDispositif(2, 0);
-        Edition.LigneCourante = c.Ligne;
+        Edition.Cellule.PlaceLigne(c.Ligne);
         c.Ouvreur();
         EtatSaisie.Saisie.Texte = "12";
         EXPECT_EQ(FicheSaisieKeyPress(c.Lettre), c.Remplace);
@@ -462,7 +460,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
 {
     Instrument.TypeInstrument = T::Newton;
     RemplitDispositif(3, 0);
-    Edition.LigneCourante = 2;
+    Edition.Cellule.PlaceLigne(2);
     OuvreSaisieDiametreDioptre();
     ASSERT_TRUE(EtatFiche.Controles.Ligne.Visible);
     const std::vector<std::pair<int, int>> pas = {
@@ -471,7 +469,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
     {
         SCOPED_TRACE(ligne);
         FormKeyDown(touche);
-        EXPECT_EQ(Edition.LigneCourante, ligne);
+        EXPECT_EQ(Edition.Cellule.Ligne(), ligne);
         EXPECT_EQ(EtatSaisie.CodeSaisie, SaisieDiametreDioptre);
         EXPECT_EQ(EtatFiche.Controles.Ligne.Top, EtatFiche.Controles.Grille.Top + 32 + 16 * ligne);
         EXPECT_EQ(EtatSaisie.Saisie.Haut, 16 * ligne + 32);
@@ -484,7 +482,7 @@ TEST_F(Touches, LesFlechesDeLaPageSuiventLeTableauDuDispositif)
     // Without the highlight the rows stay put.
     EtatFiche.Controles.Ligne.Visible = false;
     FormKeyDown(ToucheHaut);
-    EXPECT_EQ(Edition.LigneCourante, 3);
+    EXPECT_EQ(Edition.Cellule.Ligne(), 3);
 }
 
 // Esc in a device diameter writes whole millimetres from 100 mm on.
@@ -499,7 +497,7 @@ TEST_F(Touches, EchapDansUnDiametreDuDispositif)
         SetUp();
         Instrument.TypeInstrument = T::Newton;
         RemplitDispositif(1, 0);
-        Edition.LigneCourante = 1;
+        Edition.Cellule.PlaceLigne(1);
         Dispositif.DiametreDioptre[1] = diametre;
         OuvreSaisieDiametreDioptre();
         EtatSaisie.Saisie.Texte = "12";

@@ -141,7 +141,7 @@ TEST_F(Commit, BoiteDejaCacheeGardeLeCode)
 TEST_F(Commit, CelluleDeTableauVaASaRegle)
 {
     ConstruitFormeValide(TTypeInstrument::Lunette);
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     Tape(SaisieDiametreGroupe, Groupe.DiametreGroupe[1], "12");
 
     ValideSaisie();
@@ -180,7 +180,7 @@ TEST_F(Commit, CommandesDePlacementSuiventLeDispositif)
             Dispositif.EpaisseurDioptre[1] = c.DerniereEpaisseurInfinie ? EpaisseurInfinie : 50;
         }
         Validite.InstrumentValide = c.InstrumentValide;
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         Tape(SaisieDiametreEntreeNewton, 200, "200");
 
         ValideSaisie();
@@ -199,7 +199,7 @@ TEST_F(Commit, TitreDuDispositifJournaliseEnTexte)
     ValideSaisie();
 
     EXPECT_EQ(Dispositif.TitreDispositif, "Correcteur 2");
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Dispositif);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Dispositif);
     ASSERT_EQ(Appels.Enregistrements.size(), 1u);
     EXPECT_EQ(Appels.Enregistrements[0].Code, SaisieTitreDispositif);
     EXPECT_EQ(Appels.Enregistrements[0].Valeur, "Correcteur 2");
@@ -211,8 +211,7 @@ void OuvreDiaphragmeDeChamp()
     Dispositif.NombreDioptres = 2;
     Dispositif.RayonDioptre[1] = RayonDiaphragme;
     Dispositif.MatiereDioptre[2] = "Air - Diaphragme de champ";
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     OuvreSaisieRayonDioptre();
 }
 
@@ -234,10 +233,10 @@ TEST_F(Commit, UnTexteLaisseCommeIlSOuvreNEstNiRefuseNiStocke)
          }},
         {"titre du dispositif, que le tableau du dispositif suit",
          [] {
-             Edition.TableEditee = TTableEditee::Groupe;
+             Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
              OuvreSaisieTitreDispositif();
          },
-         [] { return Edition.TableEditee == TTableEditee::Dispositif; }},
+         [] { return Edition.Cellule.Table() == TTableEditee::Dispositif; }},
         {"focale plus fine que son texte",
          [] {
              Instrument.FocalePrimaire = 1000.04;
@@ -281,8 +280,7 @@ TEST_F(Commit, UnTexteTapeResteLu)
 {
     Dispositif.NombreDioptres = 2;
     Dispositif.RayonDioptre[1] = 50;
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     OuvreSaisieRayonDioptre();
     EtatSaisie.Saisie.Texte = "Diaph.";
     ValideSaisie();

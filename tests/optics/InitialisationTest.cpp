@@ -92,7 +92,7 @@ TEST_F(Initialisation, NouveauDessinPorteLesValeursParDefaut)
 
 TEST_F(Initialisation, DispositifRemisAZeroEstVideEtAbsent)
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     EXPECT_TRUE(EstLigneVide(1));
     VerifieValidite();
     EXPECT_FALSE(Validite.DispositifPresent);
@@ -258,14 +258,14 @@ TEST_F(Initialisation, LigneVideSelonLaTableEditee)
     {
         SCOPED_TRACE(c.nom);
         ReinitialiseEtat();
-        Edition.TableEditee = c.table;
+        Edition.Cellule.ChoisitTable(c.table);
         c.prepare();
         EXPECT_EQ(EstLigneVide(1), c.vide);
     }
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     EXPECT_FALSE(EstLigneVide(0));
     EXPECT_FALSE(EstLigneVide(31));
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     EXPECT_FALSE(EstLigneVide(14));
 }
 

@@ -128,7 +128,7 @@ TEST_F(BlocSchmidt, CasesEtControlesDesFormesDevelopeesEtRepliees)
         EtatFiche.Controles.CaseArl.Visible = EtatFiche.Controles.TableauSchmidt.Visible =
             EtatFiche.Controles.BoutonLame.Visible = true;
         Edition.InstrumentDeveloppe = c.Developpe;
-        Edition.TableEditee = TTableEditee::Dispositif;
+        Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
         Dessine();
         EXPECT_EQ(CasesEnregistrees(), c.Cases);
         VerifieCasesDansFenetre();
@@ -137,7 +137,7 @@ TEST_F(BlocSchmidt, CasesEtControlesDesFormesDevelopeesEtRepliees)
         EXPECT_EQ(EtatFiche.Controles.BoutonLame.Visible, c.Developpe);
         EXPECT_EQ(EtatFiche.Controles.CaseArl.Visible, c.Developpe);
         // Expanded, the plate glass row becomes the edited table.
-        EXPECT_EQ(Edition.TableEditee, c.Developpe ? TTableEditee::Lame : TTableEditee::Dispositif);
+        EXPECT_EQ(Edition.Cellule.Table(), c.Developpe ? TTableEditee::Lame : TTableEditee::Dispositif);
         if (!c.Developpe)
             continue;
         const int ligne4 = Y0() + (c.Forme == TTypeInstrument::Schmidt ? 48 : 51);

@@ -135,7 +135,7 @@ TEST_F(ImpressionTableau, UneDerniereLigneVideNEstPasImprimeeEtLEditionResteSurS
 {
     Dioptres(2);
     Dispositif.NombreDioptres = 3;
-    Edition.TableEditee = TTableEditee::Groupe;
+    Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
     EtatFiche.DocumentFiche.NomEnregistrement = "Mon.qvd";
     auto page = TCanevasEnregistreur::Page(LargeurPage, 1100, 72);
     PrepareVues();
@@ -145,7 +145,7 @@ TEST_F(ImpressionTableau, UneDerniereLigneVideNEstPasImprimeeEtLEditionResteSurS
     EXPECT_EQ(Compte(textes, "2"), 1);
     EXPECT_EQ(Compte(textes, "3"), 0);
     EXPECT_EQ(Compte(textes, "BK7"), 1);
-    EXPECT_EQ(Edition.TableEditee, TTableEditee::Groupe);
+    EXPECT_EQ(Edition.Cellule.Table(), TTableEditee::Groupe);
 }
 
 TEST_F(ImpressionTableau, UnTableauPlusHautQueLaPageSePoursuitSurDesPagesDeSuite)

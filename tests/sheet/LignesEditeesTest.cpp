@@ -38,7 +38,7 @@ TEST_F(LignesEditees, LaLigneDuDispositifMontreLesTextesDuTableauDessous)
     Dispositif.DiametreDioptre = {0, 80, 0};
     Dispositif.IndiceVert[2] = 1.62408f;
     Dispositif.MatiereDioptre[2] = "F2";
-    Edition.TableEditee = TTableEditee::Dispositif;
+    Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
     struct TCas
     {
         int Ligne;
@@ -49,7 +49,7 @@ TEST_F(LignesEditees, LaLigneDuDispositifMontreLesTextesDuTableauDessous)
     {
         SCOPED_TRACE(c.Ligne);
         Ligne.EffaceJournal();
-        Edition.LigneCourante = c.Ligne;
+        Edition.Cellule.PlaceLigne(c.Ligne);
         DessineLigneEditee();
         EXPECT_EQ(TextesNonVides(Ligne), c.Textes);
     }
@@ -57,8 +57,7 @@ TEST_F(LignesEditees, LaLigneDuDispositifMontreLesTextesDuTableauDessous)
 
 TEST_F(LignesEditees, LigneDuGroupeEtLigneDuMiroir)
 {
-    Edition.TableEditee = TTableEditee::Groupe;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Groupe, 1);
     EtatFiche.Controles.LigneMiroirActive.Visible = true;
     Groupe.RayonGroupe[1] = 1e30;
     Groupe.EpaisseurGroupe[1] = 1500;
@@ -156,7 +155,7 @@ TEST_F(LignesEditees, TexteDuCoefficientDeLaLameContreSesFleches)
 
 TEST_F(LignesEditees, ChaqueImageASonFondSousSesValeurs)
 {
-    Edition.LigneCourante = 1;
+    Edition.Cellule.PlaceLigne(1);
     Groupe.NombreDioptresGroupe = 2;
     Groupe.MatiereGroupe[1] = "BK7";
     EtatFiche.Controles.LigneMiroirActive.Visible = true;
@@ -181,7 +180,7 @@ TEST_F(LignesEditees, ChaqueImageASonFondSousSesValeurs)
         {"Ligne",
          &Ligne,
          [] {
-             Edition.TableEditee = TTableEditee::Dispositif;
+             Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
              DessineLigneEditee();
          },
          "1",
@@ -207,7 +206,7 @@ TEST_F(LignesEditees, ChaqueImageASonFondSousSesValeurs)
         {"LigneMiroirActive",
          &LigneMiroirActive,
          [] {
-             Edition.TableEditee = TTableEditee::Groupe;
+             Edition.Cellule.ChoisitTable(TTableEditee::Groupe);
              DessineLigneEditee();
          },
          "Miroir secondaire sphérique",
@@ -298,12 +297,12 @@ TEST_F(LignesEditees, LaTableDeLaLameDevientEditeeSansLigneNiListeDeLongueursDOn
             ConstruitFormeValide(forme);
             Edition.InstrumentDeveloppe = true;
             Edition.AMettreAJour = true;
-            Edition.TableEditee = TTableEditee::Dispositif;
+            Edition.Cellule.ChoisitTable(TTableEditee::Dispositif);
             EtatFiche.Controles.Ligne.Visible = c.Ligne;
             EtatFiche.Controles.ComboBoxLambda.Visible = c.Liste;
             PrepareVues();
             DessineTableau();
-            EXPECT_EQ(Edition.TableEditee, c.Table);
+            EXPECT_EQ(Edition.Cellule.Table(), c.Table);
         }
     }
     EtatFiche.Controles = TControlesFiche{};
