@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <span>
 #include <cstdint>
 #include <utility>
 
@@ -24,13 +25,16 @@ bool EcritEnregistrement(IEcritureTexte& fichier, const TEnregistrementJournal& 
            fichier.EcritLigne(std::to_string(enregistrement.Index)) && fichier.EcritLigne(enregistrement.Valeur);
 }
 
-bool AjouteAuFichier(const TEnregistrementJournal& enregistrement)
+bool AjouteAuFichier(std::span<const TEnregistrementJournal> enregistrements)
 {
-    // A journal file gone behind the run's back would start again at this record: it is rewritten whole instead.
-    if (Etat.Journal.Enregistrements.size() > 1 && !Services().Fichiers->Existe(Etat.CheminJournal))
+    // A journal file gone behind the run's back would start again at these records: it is rewritten whole instead.
+    if (Etat.Journal.Enregistrements.size() > enregistrements.size() &&
+        !Services().Fichiers->Existe(Etat.CheminJournal))
         return false;
     auto ecriture = Services().Fichiers->OuvreEcriture(Etat.CheminJournal, TCodage::Utf8, TModeEcriture::Ajoute);
-    const bool ecrit = EcritEnregistrement(*ecriture, enregistrement);
+    bool ecrit = true;
+    for (const TEnregistrementJournal& enregistrement : enregistrements)
+        ecrit = ecrit && EcritEnregistrement(*ecriture, enregistrement);
     return ecriture->Termine() && ecrit;
 }
 
@@ -172,9 +176,31 @@ std::vector<TEnregistrementJournal> RecordsEtVues()
 // Appends one record to the file. A record after a gap would rebuild a design that never was: where appending is not
 // sure, the file is rewritten whole instead, the running journal's records and view records followed by `apres`, now
 // or at the next record that can be written.
+// The records that wait, in one write; the journal rewritten whole where it cannot be appended to.
+void EcritEnAttente()
+{
+    const std::vector<TEnregistrementJournal> attente = std::exchange(*Etat.Journal.AEcrire, {});
+    if (attente.empty() || (Etat.Journal.FichierAJour && AjouteAuFichier(attente)))
+        return;
+    Etat.Journal.FichierAJour = RemplaceJournal(RecordsEtVues());
+    if (!Etat.Journal.FichierAJour)
+        SignaleEchecJournal();
+}
+
 void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std::vector<TEnregistrementJournal>& apres)
 {
-    if (Etat.Journal.FichierAJour && AjouteAuFichier(enregistrement))
+    // Records appended together wait for the last of them, which writes them all; a record written with others after
+    // it is written after those that wait.
+    if (Etat.Journal.AEcrire)
+    {
+        if (apres.empty())
+        {
+            Etat.Journal.AEcrire->push_back(enregistrement);
+            return;
+        }
+        EcritEnAttente();
+    }
+    if (Etat.Journal.FichierAJour && AjouteAuFichier({&enregistrement, 1}))
         return;
     std::vector<TEnregistrementJournal> contenu = RecordsEtVues();
     contenu.insert(contenu.end(), apres.begin(), apres.end());
@@ -293,6 +319,20 @@ void JournaliseVue(const TEnregistrementJournal& enregistrement)
     if (position > 0 && position < Etat.Journal.NombreEnregistrementsJournal)
         apres.push_back({CodeJournalPositionAnnulation, position, "0"});
     EcritDansLeFichier(enregistrement, apres);
+}
+
+TEcritureGroupeeJournal::TEcritureGroupeeJournal() : Exterieure_(!Etat.Journal.AEcrire)
+{
+    if (Exterieure_)
+        Etat.Journal.AEcrire.emplace();
+}
+
+TEcritureGroupeeJournal::~TEcritureGroupeeJournal()
+{
+    if (!Exterieure_)
+        return;
+    EcritEnAttente();
+    Etat.Journal.AEcrire.reset();
 }
 
 std::int32_t EnregistrementsRetenus()

@@ -78,12 +78,28 @@ struct TJournal
     // The records of a change not yet judged, held back in order while it is (none while nothing is held): they
     // reach the journal only once the change is kept, so that a change put back leaves no record.
     std::optional<std::vector<TEnregistrementJournal>> Retenus;
+    // The records appended, waiting to be written to the file together (none while nothing waits).
+    std::optional<std::vector<TEnregistrementJournal>> AEcrire;
 };
 
 // Appends the record held in CodeJournal, IndexJournal, ValeurJournal (a read of a whole design, code -2, always
 // records the document's path). Nothing while a replay runs. After an undo the undone records are dropped first, so
 // the design is again the whole journal. A write that fails is reported once.
 void AjouteAuJournal();
+// While one lives, the records appended reach the journal's file together, in one write, when the outermost ends: a
+// change's records, and the restart that goes with them, cost one write to the disk.
+class TEcritureGroupeeJournal
+{
+public:
+    TEcritureGroupeeJournal();
+    ~TEcritureGroupeeJournal();
+    TEcritureGroupeeJournal(const TEcritureGroupeeJournal&) = delete;
+    TEcritureGroupeeJournal& operator=(const TEcritureGroupeeJournal&) = delete;
+
+private:
+    bool Exterieure_;
+};
+
 // How many records the change being judged holds back.
 std::int32_t EnregistrementsRetenus();
 // The same for a record built elsewhere (the editors' port); a view record is appended as JournaliseVue does.

@@ -125,6 +125,7 @@ TIssueChangement ChangementTenu(const std::function<bool()>& changement, TExigen
         return issue;
     }
     // The restart is undone and redone with the change that made it.
+    const TEcritureGroupeeJournal ecriture;
     const std::int32_t debut = DebutEtapeJournal();
     for (const TEnregistrementJournal& enregistrement : retenus)
         AjouteEnregistrement(enregistrement);

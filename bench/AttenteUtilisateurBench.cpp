@@ -2,7 +2,7 @@
 // opened from its file with a session journal written to disk, as the window runs it: an instrument value and a table
 // cell typed and committed, an arrow step of a table cell, a homothety of the instrument, of the lens device and of
 // both (also over an 18-row device), an eyepiece, a copied row pasted, and a value typed while the focus search gives
-// up. Every change is held to what the design's file can hold back: the design is kept aside, the form's set-up tried
+// up, or ends past what the design's file holds. Every change is held to what the design's file can hold back: the design is kept aside, the form's set-up tried
 // and the lines a save would write judged before the change is kept. These measures show what that costs beside the
 // change and its refresh. Each iteration starts from the same design, put back untimed.
 #include <benchmark/benchmark.h>
@@ -136,10 +136,9 @@ void Cassegrain18Lignes()
 void CassegrainLigneCopiee()
 {
     OuvreCassegrain(DeuxLentilles);
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     CopierLigneExecute();
-    Edition.LigneCourante = 3;
+    Edition.Cellule.PlaceLigne(3);
     Edition.AMettreAJour = true;
     RafraichitVue();
 }
@@ -155,6 +154,30 @@ void CassegrainRechercheEchouee()
     const TPositionDispositif avant = LitPositionDispositif();
     StockePositionTapee(TValeurPosition::DecalageFoyerInitial, "999999");
     TerminePosition(avant);
+    Edition.AMettreAJour = true;
+    RafraichitVue();
+}
+
+// A lens, 10 m of air and a plane face, the search started 20 mm from the focus, then the device scaled by 99.9: its
+// search ends a kilometre in front of the focus, past what a design file holds.
+void DispositifLong()
+{
+    LigneDispositif(1, 50, 5, 30, BK7);
+    LigneDispositif(2, -50, 9999, 30, Air);
+    LigneDispositif(3, RayonPlan, 5, 30, Air);
+    LigneDispositif(4, RayonPlan, 48, 30, Air);
+    Dispositif.NombreDioptres = 4;
+    Dispositif.TitreDispositif = "Long";
+}
+
+void CassegrainRechercheHorsFichier()
+{
+    OuvreCassegrain(DispositifLong);
+    const TPositionDispositif avant = LitPositionDispositif();
+    StockePositionTapee(TValeurPosition::DecalageFoyerInitial, "20");
+    TerminePosition(avant);
+    ChoixHomothetie = TChoixHomothetie{99.9f, {false, true}};
+    HomothetieExecute();
     Edition.AMettreAJour = true;
     RafraichitVue();
 }
@@ -206,9 +229,18 @@ struct TTemoins
     action();
 }
 
+// How the design's focus search ends before the action: found; given up, its start so far from the focus that it
+// runs out of traces; or past what the design's file holds (which a search ending there takes as a failure).
+enum class TRecherche
+{
+    Aboutie,
+    Abandonnee,
+    HorsFichier
+};
+
 // One user action, timed from a fixed state: `base` builds and opens the design, `prepare` sets up what the action
 // needs (the box it commits, the dialog's answer), `action` is what the window runs for it.
-void Attente(benchmark::State& etat, void (*base)(), void (*prepare)(), void (*action)(), bool echec)
+void Attente(benchmark::State& etat, void (*base)(), void (*prepare)(), void (*action)(), TRecherche recherche)
 {
     ApplicationHorsEcran();
     ServicesBanc();
@@ -217,7 +249,8 @@ void Attente(benchmark::State& etat, void (*base)(), void (*prepare)(), void (*a
     PortsOculaire.Montre = [](TEtatDispositifOculaire) { return ChoixOculaire; };
     base();
     prepare();
-    if (Systeme.CalculEchoue != echec)
+    const bool echec = recherche != TRecherche::Aboutie;
+    if (recherche != TRecherche::HorsFichier && Systeme.CalculEchoue != echec)
         etat.SkipWithError(echec ? "the focus search did not fail" : "the design's computation failed");
     const TDepart depart;
     const char* ecart = nullptr;
@@ -255,10 +288,17 @@ void OuvreDiametreEntree()
 // The thickness of the device's first row, the lens.
 void OuvreEpaisseur()
 {
-    Edition.TableEditee = TTableEditee::Dispositif;
-    Edition.LigneCourante = 1;
+    Edition.Cellule.Place(TTableEditee::Dispositif, 1);
     OuvreCellule(SaisieEpaisseurDioptre);
     EtatSaisie.Saisie.Texte = "6";
+}
+
+// The thickness behind the long device's plane face, in the air.
+void OuvreEpaisseurAir()
+{
+    Edition.Cellule.Place(TTableEditee::Dispositif, 3);
+    OuvreCellule(SaisieEpaisseurDioptre);
+    EtatSaisie.Saisie.Texte = "600";
 }
 
 // The up arrow of the first row's thickness pressed and released (the thickness arrows, on the row's upper half).
@@ -279,29 +319,33 @@ void ChoisitOculaire()
     ChoixOculaire = TChoixOculaire{"Nagler 1", "13", TPlacementOculaire::RemplaceDispositif};
 }
 
-BENCHMARK_CAPTURE(Attente, ValeurInstrument, CassegrainLentille, OuvreDiametreEntree, ValideSaisie, false)
+BENCHMARK_CAPTURE(Attente, ValeurInstrument, CassegrainLentille, OuvreDiametreEntree, ValideSaisie, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Attente, CelluleTableau, CassegrainLentille, OuvreEpaisseur, ValideSaisie, false)
+BENCHMARK_CAPTURE(Attente, CelluleTableau, CassegrainLentille, OuvreEpaisseur, ValideSaisie, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Attente, FlecheCellule, CassegrainLentille, Rien, FlecheEpaisseur, false)
+BENCHMARK_CAPTURE(Attente, FlecheCellule, CassegrainLentille, Rien, FlecheEpaisseur, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Attente, HomothetieInstrument, CassegrainLentille, (ChoisitHomothetie<true, false>),
-                  HomothetieExecute, false)
+                  HomothetieExecute, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Attente, HomothetieDispositif, CassegrainLentille, (ChoisitHomothetie<false, true>),
-                  HomothetieExecute, false)
+                  HomothetieExecute, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Attente, HomothetieLesDeux, CassegrainLentille, (ChoisitHomothetie<true, true>), HomothetieExecute,
-                  false)
+                  TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Attente, HomothetieLesDeux18Lignes, Cassegrain18Lignes, (ChoisitHomothetie<true, true>),
-                  HomothetieExecute, false)
+                  HomothetieExecute, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Attente, Oculaire, CassegrainLentille, ChoisitOculaire, OculaireAExecute, false)
+BENCHMARK_CAPTURE(Attente, Oculaire, CassegrainLentille, ChoisitOculaire, OculaireAExecute, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Attente, CollerLigne, CassegrainLigneCopiee, Rien, CollerLigneExecute, false)
+BENCHMARK_CAPTURE(Attente, CollerLigne, CassegrainLigneCopiee, Rien, CollerLigneExecute, TRecherche::Aboutie)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Attente, CelluleRechercheEchouee, CassegrainRechercheEchouee, OuvreEpaisseur, ValideSaisie, true)
+BENCHMARK_CAPTURE(Attente, CelluleRechercheEchouee, CassegrainRechercheEchouee, OuvreEpaisseur, ValideSaisie,
+                  TRecherche::Abandonnee)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Attente, CelluleRechercheHorsFichier, CassegrainRechercheHorsFichier, OuvreEpaisseurAir, ValideSaisie,
+                  TRecherche::HorsFichier)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
