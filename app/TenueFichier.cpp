@@ -7,6 +7,7 @@
 #include "app/Journal.h"
 #include "editing/CodesJournal.h"
 #include "editing/EtapesJournal.h"
+#include "optics/BornesFichier.h"
 #include "optics/FormulesSchmidt.h"
 #include "optics/GardeCalcul.h"
 #include "optics/Notifications.h"
@@ -97,7 +98,10 @@ TIssueChangement Juge(const TEtatConception& avant, TExigenceChangement exigence
 
 bool ConceptionTenue()
 {
-    return LignesRelisibles(LignesFichierConception());
+    // The afocal search's start is no line of a design with a lens device, but a search that fails puts the device
+    // back there, and a save then writes it: it is held as that line would write it. A form whose set-up solves the
+    // system would otherwise hide it behind the position solved.
+    return PositionTenueParFichier(Systeme.DistanceFoyerDioptreDepart) && LignesRelisibles(LignesFichierConception());
 }
 
 TIssueChangement ChangementTenu(const std::function<bool()>& changement, TExigenceChangement exigence,

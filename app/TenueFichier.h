@@ -8,7 +8,8 @@
 #include <functional>
 
 // Whether a save of the design as it stands would read back whole and without a message: the lines a save writes,
-// judged by the reader's own pass as a file's would be. The design is left as it is.
+// judged by the reader's own pass as a file's would be, and the afocal search's start, which a failed search makes the
+// device's position. The design is left as it is.
 bool ConceptionTenue();
 
 // The one routine every change of the design goes through (editing/Changement.h says what it does; the editors and

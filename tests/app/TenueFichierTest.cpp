@@ -340,6 +340,13 @@ TEST_F(TenueFichier, UnDepartDeRechercheQueLeFichierNeTiendraitPasEstRefuse)
         EXPECT_EQ(Systeme.DistanceFoyerDioptre, c.Distance);
         EXPECT_EQ(ConceptionTenue(), true);
     }
+
+    // A form whose set-up solves the system places the device before the design is judged: the start typed is
+    // judged all the same, since a search that fails puts the device back there.
+    OuvreBase(TTypeInstrument::MaksutovCassegrain);
+    const double depart = Systeme.DistanceFoyerDioptreDepart;
+    EXPECT_EQ(StockePositionTapee(TValeurPosition::DistanceFoyerDioptre, "-11814053.9"), TPositionTapee::TropGrande);
+    EXPECT_EQ(Systeme.DistanceFoyerDioptreDepart, depart);
 }
 
 // A device whose second face is nearly flat: 999 999.99 mm, which its file holds and the row clipboard's single
