@@ -561,3 +561,37 @@ void PrepareSysteme()
     Systeme.DistanceFoyerDioptrePrecedente = 0;
     Systeme.DecalageFoyerPrecedent = 0;
 }
+
+// ---- A solved position judged by its search ----
+
+std::optional<TResiduPosition> ResiduPositionEnregistree(double distance, double miseAuPoint)
+{
+    if (Systeme.CalculInterrompu || Systeme.CalculEchoue || Instrument.DiametreEntree <= 0.0 ||
+        !(Validite.DispositifPresent && Validite.DispositifValide && Rayon.DispositifActif))
+        return std::nullopt;
+    OrienteRayon(0.0);
+    Rayon.EstRayonReference = true;
+    Rayon.XDepart = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
+    Rayon.YDepart = 0.0;
+    if (Validite.SystemeAfocal)
+    {
+        // The afocal search writes the position it converged to; the offset moves the device after that.
+        Dispositif.SommetDioptre[1] = Systeme.PositionFoyer + distance;
+        PlaceDispositifDepuisDebut();
+    }
+    else
+    {
+        // The focal search converged on an image-plane shift, the device its length in front of it, then moved both
+        // by the offset; the distance written was measured there.
+        const double decalage = std::abs(miseAuPoint) > SeuilValeurDonnee ? miseAuPoint : 0.0;
+        Systeme.DecalageFoyer = distance + SommeEpaisseursDispositif() - decalage;
+        PlaceDispositifDepuisFin();
+    }
+    EffaceDrapeauxRayon();
+    TraceRayon();
+    if (Rayon.RayonPerdu)
+        return std::nullopt;
+    if (Validite.SystemeAfocal)
+        return TResiduPosition{Rayon.LRayon, ReglageAfocal.Tolerance};
+    return TResiduPosition{XSurPlanImage(), ReglageAvecDispositif.Tolerance};
+}

@@ -20,6 +20,7 @@
 
 #include "app/CablageVues.h"
 #include "app/FichierEcriture.h"
+#include "app/FichierLecture.h"
 #include "app/Instantanes.h"
 #include "app/ListesFiche.h"
 #include "app/Rejeu.h"
@@ -41,6 +42,7 @@
 #include "optics/DefautsTypes.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
+#include "optics/Rayon.h"
 #include "support/Enregistrements.h"
 
 #include "platform/ImageVue.h"
@@ -453,23 +455,38 @@ std::vector<std::string> CopieExacteAvecVues(const TReglagesVues& vues)
     return lignes;
 }
 
-// The two files' differing lines. The focus-to-device distance, which the search finds again from the file's
-// value, may move within the search's tolerance, and by the focus offset the file does not keep; a distance that was
-// not solved is found anew.
+// The two files' differing lines. A solved focus-to-device distance is judged by what its search guarantees: the
+// design read back, whose last decimals the file rounded, may end its search elsewhere, so the line read back may
+// differ as long as, with the device where the saved line holds it (not solved again), the reference ray meets the
+// search's own tolerance, measured before the focus offset, which the file does not keep. A distance that was not
+// solved is found anew.
 std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vector<std::string>& enregistre,
                            bool resolue, double miseAuPoint)
 {
     // That distance comes before the ray's distance and the ten tints.
     const std::size_t position = enregistre.size() >= 12 ? enregistre.size() - 12 : enregistre.size();
     std::vector<std::string> a = relu;
+    std::string residu;
     if (a.size() == enregistre.size() && position < a.size() && a[position] != enregistre[position])
     {
-        const std::optional<double> x = NombreLisible(a[position], PolitiqueDialogue);
-        const std::optional<double> y = NombreLisible(enregistre[position], PolitiqueDialogue);
-        if (!resolue || (x && y && std::abs(*x - *y) <= 0.0011 + std::abs(miseAuPoint)))
+        const std::optional<double> tenue = NombreLisible(enregistre[position], PolitiqueDialogue);
+        std::optional<TResiduPosition> r;
+        if (resolue && tenue)
+        {
+            const TCopieConception conception = CopieConception();
+            const TRayon rayon = Rayon;
+            r = ResiduPositionEnregistree(*tenue, miseAuPoint);
+            RestaureConception(conception);
+            Rayon = rayon;
+        }
+        if (!resolue || (r && std::abs(r->Residu) <= r->Tolerance))
             a[position] = enregistre[position];
+        else
+            residu = r ? "  residu " + FormateGeneral(r->Residu) + " a la position enregistree, tolerance " +
+                             FormateGeneral(r->Tolerance) + "\n"
+                       : "  aucun residu a la position enregistree\n";
     }
-    return PremiersEcarts(a, enregistre);
+    return PremiersEcarts(a, enregistre) + residu;
 }
 
 class SessionsAuHasard : public FenetrePrincipaleTest
