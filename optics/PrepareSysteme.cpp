@@ -589,9 +589,9 @@ std::optional<TResiduPosition> ResiduPositionEnregistree(double distance, double
     }
     EffaceDrapeauxRayon();
     TraceRayon();
+    const TReglageRecherche& reglage = Validite.SystemeAfocal ? ReglageAfocal : ReglageAvecDispositif;
     if (Rayon.RayonPerdu)
-        return std::nullopt;
-    if (Validite.SystemeAfocal)
-        return TResiduPosition{Rayon.LRayon, ReglageAfocal.Tolerance};
-    return TResiduPosition{XSurPlanImage(), ReglageAvecDispositif.Tolerance};
+        return TResiduPosition{0.0, reglage.Tolerance, true, !reglage.RelanceSiPerdu};
+    const double residu = Validite.SystemeAfocal ? Rayon.LRayon : XSurPlanImage();
+    return TResiduPosition{residu, reglage.Tolerance, false, std::abs(residu) <= reglage.Tolerance};
 }

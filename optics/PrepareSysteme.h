@@ -143,14 +143,17 @@ TIssueRecherche RecherchePasAPas(double& valeur, double depart, const TReglageRe
 // its search elsewhere than the one saved, and what its position must meet is the search's own tolerance on the ray.
 struct TResiduPosition
 {
-    double Residu; // what the search drives to zero: the ray's height on the image plane, or its slope out of an
-        // afocal system
+    // What the search drives to zero: the ray's height on the image plane, or its slope out of an afocal system; 0
+    // when the ray is lost.
+    double Residu;
     double Tolerance; // the search's: it converges at or below it
+    bool RayonPerdu;
+    bool Terminee; // a search reaching this position ends there: converged, or its ray lost where that ends it
 };
 
 // The reference ray traced as the search traces it, with the lens device where a solved design's file holds it:
 // `distance` from the instrument's focus to the device's first vertex, which for a focal system includes the focus
-// offset `miseAuPoint` the search added after converging, and which is taken off. None where the design is not solved,
-// where no search placed the device (the instrument alone, whose file keeps the design's own distance), or where the
-// ray is lost. The device, the image plane and the ray are left where this trace put them.
+// offset `miseAuPoint` the search added after converging, and which is taken off. None where the design is not solved
+// or where no search placed the device (the instrument alone, whose file keeps the design's own distance). The
+// device, the image plane and the ray are left where this trace put them.
 std::optional<TResiduPosition> ResiduPositionEnregistree(double distance, double miseAuPoint);

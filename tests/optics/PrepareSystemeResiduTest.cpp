@@ -1,5 +1,6 @@
-// A solved device position judged by its search, behind a Newton: where the search left the device the reference ray meets the
-// search's tolerance, the focus offset included or not; a position a little off does not.
+// A solved device position judged by its search, behind a Newton: where the search left the device the reference ray
+// meets the search's tolerance, the focus offset included or not; a position a little off does not, and one where the
+// ray is lost ends only the searches that stop on a lost ray.
 #include "optics/PrepareSysteme.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +31,16 @@ struct TCasPosition
     const char* Nom;
     void (*Pose)();
     float MiseAuPoint;
+    bool FinSiRayonPerdu; // the focal search ends where its ray is lost, the afocal one starts again
 };
 
 TEST(ResiduPositionEnregistree, LaPositionResolueTientLaToleranceDeSaRechercheEtUnePositionDecaleeNon)
 {
     const TCasPosition cas[] = {
-        {"Barlow derriere un Newton", PoseBarlow, 0},
-        {"Barlow derriere un Newton, mise au point decalee", PoseBarlow, 0.7f},
-        {"oculaire d'un Newton", PoseOculairePlanConvexe, 0},
-        {"oculaire d'un Newton, mise au point decalee", PoseOculairePlanConvexe, -0.4f},
+        {"Barlow derriere un Newton", PoseBarlow, 0, true},
+        {"Barlow derriere un Newton, mise au point decalee", PoseBarlow, 0.7f, true},
+        {"oculaire d'un Newton", PoseOculairePlanConvexe, 0, false},
+        {"oculaire d'un Newton, mise au point decalee", PoseOculairePlanConvexe, -0.4f, false},
     };
     for (const TCasPosition& c : cas)
     {
@@ -55,9 +57,15 @@ TEST(ResiduPositionEnregistree, LaPositionResolueTientLaToleranceDeSaRechercheEt
         {
             const std::optional<TResiduPosition> r = ResiduPositionEnregistree(distance + ecart, c.MiseAuPoint);
             ASSERT_TRUE(r.has_value()) << ecart;
-            EXPECT_EQ(std::abs(r->Residu) <= r->Tolerance, ecart == 0.0)
+            EXPECT_FALSE(r->RayonPerdu) << ecart;
+            EXPECT_EQ(r->Terminee, ecart == 0.0)
                 << "ecart " << ecart << " : residu " << r->Residu << ", tolerance " << r->Tolerance;
         }
+        // Two metres off, the ray misses the device.
+        const std::optional<TResiduPosition> loin = ResiduPositionEnregistree(distance + 2000, c.MiseAuPoint);
+        ASSERT_TRUE(loin.has_value());
+        EXPECT_TRUE(loin->RayonPerdu);
+        EXPECT_EQ(loin->Terminee, c.FinSiRayonPerdu);
     }
 }
 
