@@ -579,3 +579,37 @@ void PrepareSysteme()
     Systeme.DistanceFoyerDioptrePrecedente = 0;
     Systeme.DecalageFoyerPrecedent = 0;
 }
+
+// ---- A solved position judged by its search ----
+
+std::optional<TResiduPosition> ResiduPositionEnregistree(double distance, double miseAuPoint)
+{
+    if (Systeme.CalculInterrompu || Systeme.CalculEchoue || Instrument.DiametreEntree <= 0.0 ||
+        !(Validite.DispositifPresent && Validite.DispositifValide && Rayon.DispositifActif))
+        return std::nullopt;
+    OrienteRayon(0.0);
+    Rayon.EstRayonReference = true;
+    Rayon.XDepart = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
+    Rayon.YDepart = 0.0;
+    if (Validite.SystemeAfocal)
+    {
+        // The afocal search writes the position it converged to; the offset moves the device after that.
+        Dispositif.SommetDioptre[1] = Systeme.PositionFoyer + distance;
+        PlaceDispositifDepuisDebut();
+    }
+    else
+    {
+        // The focal search converged on an image-plane shift, the device its length in front of it, then moved both
+        // by the offset; the distance written was measured there.
+        const double decalage = std::abs(miseAuPoint) > SeuilValeurDonnee ? miseAuPoint : 0.0;
+        Systeme.DecalageFoyer = distance + SommeEpaisseursDispositif() - decalage;
+        PlaceDispositifDepuisFin();
+    }
+    EffaceDrapeauxRayon();
+    TraceRayon();
+    const TReglageRecherche& reglage = Validite.SystemeAfocal ? ReglageAfocal : ReglageAvecDispositif;
+    if (Rayon.RayonPerdu)
+        return TResiduPosition{0.0, reglage.Tolerance, true, !reglage.RelanceSiPerdu};
+    const double residu = Validite.SystemeAfocal ? Rayon.LRayon : XSurPlanImage();
+    return TResiduPosition{residu, reglage.Tolerance, false, std::abs(residu) <= reglage.Tolerance};
+}

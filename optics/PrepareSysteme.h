@@ -136,3 +136,24 @@ TIssueRecherche RecherchePasAPas(double& valeur, double depart, const TReglageRe
         }
     }
 }
+
+// ---- A solved position judged by its search ----
+
+// Where a focus search ends depends, within its tolerance, on the design's last decimals: a design read back may end
+// its search elsewhere than the one saved, and what its position must meet is the search's own tolerance on the ray.
+struct TResiduPosition
+{
+    // What the search drives to zero: the ray's height on the image plane, or its slope out of an afocal system; 0
+    // when the ray is lost.
+    double Residu;
+    double Tolerance; // the search's: it converges at or below it
+    bool RayonPerdu;
+    bool Terminee; // a search reaching this position ends there: converged, or its ray lost where that ends it
+};
+
+// The reference ray traced as the search traces it, with the lens device where a solved design's file holds it:
+// `distance` from the instrument's focus to the device's first vertex, which for a focal system includes the focus
+// offset `miseAuPoint` the search added after converging, and which is taken off. None where the design is not solved
+// or where no search placed the device (the instrument alone, whose file keeps the design's own distance). The
+// device, the image plane and the ray are left where this trace put them.
+std::optional<TResiduPosition> ResiduPositionEnregistree(double distance, double miseAuPoint);

@@ -7,19 +7,22 @@
 // that row is on screen, a spectral line's list opened after an erase of the instrument and its keys after an undo
 // and a redo that replay the erase, the single star's distance typed (refused far out of an eyepiece's field), and
 // the focus-search requests answered with a value or stopped, some sessions starting from a design whose search asks,
-// others from a design whose settings lines are all away from their defaults. At checkpoints the design the user sees
-// must be the one the journal rebuilds: by a replay from its first record, by undoing every step and redoing them
-// all, by a recovery in a fresh start after the run is killed, and by a second recovery of the journal the first one
-// left, both of which name the design after the file the journal started from; and the design saved then opens in a
-// fresh start without a message and gives the same file. Every line of the design as saved (its exact copy with the
-// solver's flags included), every field of the design's records and the copied rows are compared. Redo after a zoom
-// or the rays button replays what it would have replayed before them. Each session must act, and across the run every
-// kind of step and every check a checkpoint may skip. QUIVANE_SESSIONS=n runs n seeds per form instead of the one CI
-// runs.
+// others from a design whose settings lines are all away from their defaults, and lens devices made as long as the
+// entry box and the homothety let them be before a tool runs on them. After every step the entry box, when shown on a
+// table's cell, stands on a row of the table edited, and a save of the design reads back. At checkpoints the design
+// the user sees must be the one the journal rebuilds: by a replay from its first record, by undoing every step and
+// redoing them all, by a recovery in a fresh start after the run is killed, and by a second recovery of the journal
+// the first one left, both of which name the design after the file the journal started from; and the design saved
+// then opens in a fresh start without a message and gives the same file, but for a solved device position that its
+// search could have ended at as well. Every line of the design as saved (its exact copy with the solver's flags
+// included), every field of the design's records and the copied rows are compared. Redo after a zoom or the rays
+// button replays what it would have replayed before them. Each session must act, and across the run every kind of step
+// and every check a checkpoint may skip. QUIVANE_SESSIONS=n runs n seeds per form instead of the one CI runs.
 #include "FenetrePrincipaleTest.h"
 
 #include "app/CablageVues.h"
 #include "app/FichierEcriture.h"
+#include "app/FichierLecture.h"
 #include "app/Instantanes.h"
 #include "app/ListesFiche.h"
 #include "app/Rejeu.h"
@@ -38,9 +41,11 @@
 #include "dialogs/RossCalcul.h"
 #include "editing/ChoixVerre.h"
 #include "editing/Nombres.h"
+#include "editing/TableEditee.h"
 #include "optics/DefautsTypes.h"
 #include "optics/Notifications.h"
 #include "optics/PrepareSysteme.h"
+#include "optics/Rayon.h"
 #include "support/Enregistrements.h"
 
 #include "platform/ImageVue.h"
@@ -62,6 +67,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -204,6 +210,7 @@ const std::vector<std::string> GenresPas = {"valeur tapee",
                                             "arret avec une ligne ouverte",
                                             "enregistrement, annulation, enregistrement",
                                             "liste apres un effacement rejoue",
+                                            "dispositif long",
                                             "demande repondue",
                                             "demande annulee"};
 
@@ -229,6 +236,30 @@ float CoefficientAuxBornes()
     const double c = borne / valeur * (Pile(0.5) ? 1 : Reel(0.999, 1.001));
     return static_cast<float>(std::clamp(std::round(c * 1e5) / 1e5, 0.001, 1000.0));
 }
+
+// A device homothety's coefficient that brings the device's longest length close under its file's bound of
+// 1 000 000: past it the homothety refuses, but the device's length, which the focus search puts between the focus
+// and the device, may add up to more.
+float CoefficientDispositifVersLaBorne()
+{
+    double longueur = 0;
+    for (int i = 1; i <= std::clamp(Dispositif.NombreDioptres, 1, NombreMaxDioptres); ++i)
+    {
+        const auto k = static_cast<std::size_t>(i);
+        if (!EstEpaisseurInfinie(Dispositif.EpaisseurDioptre[k]))
+            longueur = std::max(longueur, std::abs(Dispositif.EpaisseurDioptre[k]));
+        if (!EstPlan(Dispositif.RayonDioptre[k]) && !EstDiaphragme(Dispositif.RayonDioptre[k]))
+            longueur = std::max(longueur, std::abs(Dispositif.RayonDioptre[k]));
+        longueur = std::max(longueur, Dispositif.DiametreDioptre[k]);
+    }
+    if (longueur < 1)
+        return 1000;
+    const double c = 1e6 / longueur * (Pile(0.3) ? Reel(0.9999, 1) : Reel(0.9, 0.9999));
+    return static_cast<float>(std::clamp(std::floor(c * 1e5) / 1e5, 0.001, 1000.0));
+}
+
+// The homothety the next command is to be answered with, in place of a random one.
+std::optional<TChoixHomothetie> HomothetieImposee;
 
 // The dialogs a command opens, each answered at random as a user would fill it.
 void InstallePortsSession()
@@ -276,6 +307,8 @@ void InstallePortsSession()
         return saisie;
     };
     PortsHomothetie.Montre = [](TEtatHomothetie etat) -> std::optional<TChoixHomothetie> {
+        if (HomothetieImposee)
+            return std::exchange(HomothetieImposee, std::nullopt);
         if (Pile(0.1))
             return std::nullopt;
         TChoixHomothetie choix;
@@ -453,23 +486,63 @@ std::vector<std::string> CopieExacteAvecVues(const TReglagesVues& vues)
     return lignes;
 }
 
-// The two files' differing lines. The focus-to-device distance, which the search finds again from the file's
-// value, may move within the search's tolerance, and by the focus offset the file does not keep; a distance that was
-// not solved is found anew.
+// The reference ray with the lens device where a saved line holds it, on the design as it stands, which is left as it
+// was.
+std::optional<TResiduPosition> ResiduSansResoudre(double distance, double miseAuPoint)
+{
+    const TCopieConception conception = CopieConception();
+    const TRayon rayon = Rayon;
+    const std::optional<TResiduPosition> residu = ResiduPositionEnregistree(distance, miseAuPoint);
+    RestaureConception(conception);
+    Rayon = rayon;
+    return residu;
+}
+
+// A file holds a length to seven significant digits: within this of its value, relative past 1 mm.
+constexpr double PrecisionLongueurFichier = 1e-7;
+
+// Whether the focus search of the design as it stands could have ended where the saved line holds the device: there,
+// or somewhere within the line's precision, the reference ray meets the search's tolerance, or is lost where a lost
+// ray ends that search. Empty when it could, else why not.
+std::string EcartPositionTenue(double tenue, double miseAuPoint)
+{
+    const std::optional<TResiduPosition> r = ResiduSansResoudre(tenue, miseAuPoint);
+    if (!r)
+        return "  aucune recherche ne place le dispositif\n";
+    if (r->Terminee)
+        return {};
+    const double precision = PrecisionLongueurFichier * std::max(1.0, std::abs(tenue));
+    const std::optional<TResiduPosition> avant = ResiduSansResoudre(tenue - precision, miseAuPoint);
+    const std::optional<TResiduPosition> apres = ResiduSansResoudre(tenue + precision, miseAuPoint);
+    if (avant && apres && !avant->RayonPerdu && !apres->RayonPerdu &&
+        std::min(avant->Residu, apres->Residu) <= r->Tolerance &&
+        std::max(avant->Residu, apres->Residu) >= -r->Tolerance)
+        return {};
+    return "  a la position enregistree, " +
+           (r->RayonPerdu ? std::string("le rayon est perdu") : "le residu est " + FormateGeneral(r->Residu)) +
+           " ; tolerance de la recherche " + FormateGeneral(r->Tolerance) + "\n";
+}
+
+// The two files' differing lines. A solved focus-to-device distance is judged by what its search guarantees: the
+// design read back, whose last decimals the file rounded, may end its search elsewhere, so the line read back may
+// differ as long as that search could have ended where the saved line holds the device, judged before the focus
+// offset, which the file does not keep. A distance that was not solved is found anew.
 std::string EcartsFichiers(const std::vector<std::string>& relu, const std::vector<std::string>& enregistre,
                            bool resolue, double miseAuPoint)
 {
     // That distance comes before the ray's distance and the ten tints.
     const std::size_t position = enregistre.size() >= 12 ? enregistre.size() - 12 : enregistre.size();
     std::vector<std::string> a = relu;
+    std::string residu;
     if (a.size() == enregistre.size() && position < a.size() && a[position] != enregistre[position])
     {
-        const std::optional<double> x = NombreLisible(a[position], PolitiqueDialogue);
-        const std::optional<double> y = NombreLisible(enregistre[position], PolitiqueDialogue);
-        if (!resolue || (x && y && std::abs(*x - *y) <= 0.0011 + std::abs(miseAuPoint)))
+        const std::optional<double> tenue = NombreLisible(enregistre[position], PolitiqueDialogue);
+        if (resolue && tenue)
+            residu = EcartPositionTenue(*tenue, miseAuPoint);
+        if (!resolue || (tenue && residu.empty()))
             a[position] = enregistre[position];
     }
-    return PremiersEcarts(a, enregistre);
+    return PremiersEcarts(a, enregistre) + residu;
 }
 
 class SessionsAuHasard : public FenetrePrincipaleTest
@@ -534,6 +607,9 @@ protected:
     void ArretAvecLigneOuverte();
     void EnregistreAnnuleEnregistre();
     void ListeApresEffacementRejoue();
+    void DispositifLong();
+    // A thickness typed in the lens device's row, as a user types it in its cell; false where the cell does not open.
+    bool TapeEpaisseurDispositif(int ligne, const std::string& texte);
     // Enter on the last row's glass of the lens device or of the lens group, which opens the row after it; false
     // where the table opens none.
     bool OuvreLigneApresLaDerniere();
@@ -545,6 +621,7 @@ protected:
     void EnregistreSousPuisOuvre();
 
     bool PointDeControle(int pas);
+    bool ControlesDuPas(int pas);
     bool ToutAnnuleEtRetabli(int pas);
     bool Recuperations(const TPointDeControle& point);
     bool Reouverture(const TPointDeControle& point);
@@ -561,6 +638,8 @@ protected:
     TPrincipale* P = nullptr;
     // A check made within a step failed.
     bool EchecPas = false;
+    // The entry box stood on a cell outside the table edited, which a session says once.
+    bool CelluleHorsTable = false;
     // The designs the file commands read, and the files saved so far.
     std::vector<std::string> Autres;
     int Enregistres = 0;
@@ -1035,6 +1114,78 @@ void SessionsAuHasard::DistanceEtoile()
     EchecPas = true;
 }
 
+bool SessionsAuHasard::TapeEpaisseurDispositif(int ligne, const std::string& texte)
+{
+    if (!P->Grille->isVisibleTo(P->Fiche) || !Edition.DispositifDeveloppe)
+        return false;
+    Clic(P->Grille, QPoint(140, std::min(16 * ligne + 40, P->Grille->height() - 2)));
+    if (!P->Saisie->isVisible() || EtatSaisie.CodeSaisie != SaisieEpaisseurDioptre || Edition.LigneCourante != ligne)
+        return false;
+    Trace("epaisseur \"" + texte + "\" tapee sur la ligne " + std::to_string(ligne) + " du dispositif");
+    P->Saisie->selectAll();
+    Tape(P->Saisie, texte);
+    Touche(P->Saisie, Qt::Key_Return, QStringLiteral("\r"));
+    return true;
+}
+
+// A lens device made as long as a user can make it, with thicknesses at the entry box's limit in several rows and a
+// homothety that takes its lengths close under their file's bound, then one of the tools that work on it: its rows
+// each hold, but the focus search may place it, or a tool may leave it, where the file cannot hold its position.
+void SessionsAuHasard::DispositifLong()
+{
+    if (!Validite.DispositifPresent)
+    {
+        if (!P->Barlow->isEnabled())
+            return;
+        Trace(P->Barlow->text().toStdString());
+        P->Barlow->trigger();
+    }
+    const int n = std::clamp(Dispositif.NombreDioptres, 1, NombreMaxDioptres);
+    if (Pile(0.7))
+        for (int k = Entre(1, std::min(n, 4)); k > 0; --k)
+            TapeEpaisseurDispositif(Entre(1, n), Pile(0.6) ? "9999" : std::to_string(Entre(9000, 9998)));
+    if (Pile(0.5) && P->Homothetie->isEnabled())
+    {
+        HomothetieImposee = TChoixHomothetie{CoefficientDispositifVersLaBorne(), {false, true}};
+        Trace(P->Homothetie->text().toStdString() + " du dispositif par " +
+              FormateGeneral(*HomothetieImposee->Coefficient));
+        P->Homothetie->trigger();
+        HomothetieImposee.reset();
+    }
+    switch (Entre(0, 5))
+    {
+    case 0:
+    case 1:
+    {
+        const std::array<QAction*, 4> outils = {P->Homothetie, P->Barlow, P->OculaireA,
+                                                Pile(0.5) ? P->RossQuivane : P->RossSpecial};
+        QAction* outil = outils[static_cast<std::size_t>(Entre(0, 3))];
+        if (!outil->isEnabled())
+            return;
+        Trace(outil->text().toStdString());
+        outil->trigger();
+        return;
+    }
+    case 2:
+    case 3:
+    {
+        // The start shift of the focus searches, typed in the position window as far as its box lets a user go.
+        PortsEdition.FermeCadresEtRafraichit();
+        const TPositionDispositif avant = LitPositionDispositif();
+        const std::string texte = Pile(0.5) ? std::to_string(Pile(0.8) ? Entre(10000, 999999) : -Entre(10000, 99999))
+                                            : FormateNombre(std::round(Reel(-20, 20) * 10) / 10 + 0.0, "#0.#");
+        Trace("decalage de depart " + texte + " dans la position du dispositif");
+        StockePositionTapee(TValeurPosition::DecalageFoyerInitial, texte);
+        TerminePosition(avant);
+        return;
+    }
+    default:
+        TapeEpaisseurDispositif(Entre(1, std::clamp(Dispositif.NombreDioptres, 1, NombreMaxDioptres)),
+                                std::to_string(Entre(1, 9999)));
+        return;
+    }
+}
+
 void SessionsAuHasard::VueApresAnnulation()
 {
     if (!P->Annuler->isEnabled())
@@ -1163,6 +1314,62 @@ void SessionsAuHasard::OuvreParLaFenetre(const std::string& chemin)
     Dialogues.Prochain = chemin;
     P->OuvrirA->trigger();
     Dialogues.Prochain.reset();
+}
+
+// The table and the row the entry box stands on, read in this one place.
+std::pair<TTableEditee, int> CelluleEditee()
+{
+    return {Edition.TableEditee, Edition.LigneCourante};
+}
+
+// Where the entry box stands on a cell of the lens device or of the lens group, that table is the one edited and the
+// box's row is one of its rows; a table without rows shows its first, empty, to be typed.
+std::string EcartCelluleEditee()
+{
+    const TCodeSaisie code = EtatSaisie.CodeSaisie;
+    const bool dispositif = code >= SaisieRayonDioptre && code <= SaisieMatiereDioptre;
+    const bool groupe = code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe;
+    if (!dispositif && !groupe)
+        return {};
+    const auto [table, ligne] = CelluleEditee();
+    const TTableEditee attendue = dispositif ? TTableEditee::Dispositif : TTableEditee::Groupe;
+    const std::string boite = "  la boite " + std::to_string(code) + " ligne " + std::to_string(ligne);
+    if (table != attendue)
+        return boite + " : la table editee est " + std::to_string(static_cast<int>(table)) + " et non " +
+               std::to_string(static_cast<int>(attendue)) + "\n";
+    if (ligne < 1 || ligne > std::max(NombreLignesTableEditee(), 1))
+        return boite + " : la table n'a que " + std::to_string(NombreLignesTableEditee()) + " lignes\n";
+    return {};
+}
+
+// The lines of a design's file whose value is past the bound of every length in it (the tints, which are no
+// lengths, left out), the focus-to-device distance named.
+std::string LignesAuDelaDesLongueurs(const std::vector<std::string>& lignes)
+{
+    std::string texte;
+    for (std::size_t i = 0; i + 10 < lignes.size(); ++i)
+        if (const std::optional<double> x = NombreLisible(lignes[i], PolitiqueDialogue); x && std::abs(*x) >= 1e6)
+            texte += "  ligne " + std::to_string(i) + " : " + lignes[i] +
+                     (i + 12 == lignes.size() ? " (distance du foyer au dispositif)" : "") + "\n";
+    return texte;
+}
+
+// After every step: the entry box, when shown, stands on a row of the table edited, which is said once in a session
+// that goes on; and a save of the design reads back, without which the session ends.
+bool SessionsAuHasard::ControlesDuPas(int pas)
+{
+    if (const std::string ecart = P->Saisie->isVisible() ? EcartCelluleEditee() : std::string();
+        !ecart.empty() && !CelluleHorsTable)
+    {
+        CelluleHorsTable = true;
+        ADD_FAILURE() << "Apres le pas " << pas << " :\n" << ecart << Contexte();
+    }
+    if (ConceptionTenue())
+        return true;
+    ADD_FAILURE() << "Apres le pas " << pas << " :\n  la conception enregistree serait refusee a la lecture ("
+                  << (Systeme.CalculInterrompu || Systeme.CalculEchoue ? "calcul arrete" : "calcul resolu") << ")\n"
+                  << LignesAuDelaDesLongueurs(LignesFichierConception()) << Contexte();
+    return false;
 }
 
 bool SessionsAuHasard::PointDeControle(int pas)
@@ -1381,6 +1588,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
     Actions.clear();
     Points.clear();
     EchecPas = false;
+    CelluleHorsTable = false;
     PointDemande = false;
     Arrete();
     fs::remove_all(Dossier);
@@ -1430,6 +1638,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
         {1, "arret avec une ligne ouverte", &SessionsAuHasard::ArretAvecLigneOuverte},
         {1, "enregistrement, annulation, enregistrement", &SessionsAuHasard::EnregistreAnnuleEnregistre},
         {1, "liste apres un effacement rejoue", &SessionsAuHasard::ListeApresEffacementRejoue},
+        {3, "dispositif long", &SessionsAuHasard::DispositifLong},
     };
     int total = 0;
     for (const TGenrePas& p : pas)
@@ -1482,7 +1691,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
         Agis["demande repondue"] += Demandes.Repondues - repondues;
         Agis["demande annulee"] += Demandes.Annulees - annulees;
         Agis["refus par le fichier"] += Questions.RefusFichier - refus;
-        reussie = !EchecPas;
+        reussie = !EchecPas && ControlesDuPas(k);
         if (reussie && (k == prochainPoint || k == nombrePas || PointDemande))
         {
             reussie = PointDeControle(k);
@@ -1503,7 +1712,7 @@ bool SessionsAuHasard::JoueSession(TTypeInstrument forme, bool avecDispositif, u
                    (fs::path(Dossier).filename().string() + "-enregistree" + std::to_string(k) + ".qvd"));
     Enregistres = 0;
     HasardCourant = nullptr;
-    return reussie;
+    return reussie && !CelluleHorsTable;
 }
 
 // The seeds to run: QUIVANE_SESSIONS=n runs seeds 1 to n, QUIVANE_SESSIONS=a-b seeds a to b; CI runs seed 1.
