@@ -8,11 +8,14 @@
 #include "app/Rafraichissement.h"
 #include "editing/EtatEdition.h"
 #include "editing/Nombres.h"
+#include "optics/BornesFichier.h"
+#include "optics/Sentinelles.h"
 #include "platform/Bip.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -285,6 +288,32 @@ std::string LignePositionDispositif(double distance)
     TLignes l;
     l.Longueur(distance, DecimalesPosition);
     return l.Lignes.front();
+}
+
+double LongueurGardee(double produit, double TInstrument::*champ)
+{
+    int minimum = 2;
+    if (champ != nullptr)
+    {
+        const std::vector<TChampFichier> champs =
+            ChampsInstrument(Instrument.TypeInstrument, Instrument.SecondaireSurMenisque);
+        const auto ligne = std::find_if(champs.begin(), champs.end(), [champ](const TChampFichier& c) {
+            return c.Genre == TGenreChamp::Reel && c.Reel == champ;
+        });
+        // A value no line holds is derived again from those that are.
+        if (ligne == champs.end())
+            return produit;
+        const std::string_view motif = ligne->Motif;
+        const std::size_t point = motif.find('.');
+        minimum = point == std::string_view::npos ? 0 : static_cast<int>(motif.size() - point - 1);
+        if (minimum > 2)
+            return produit;
+    }
+    if (!(std::abs(produit) < LongueurMaximaleFichier))
+        return produit;
+    TLignes l;
+    l.Longueur(produit, minimum);
+    return NombreLisible(l.Lignes.front()).value_or(produit);
 }
 
 bool EcritFichierConception(const std::string& cheminSecours, bool exact)

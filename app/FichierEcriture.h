@@ -1,6 +1,8 @@
 // The design file writer: the lines of the current design in the file's order, and their writing to the document.
 #pragma once
 
+#include "optics/Modele.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,12 @@ std::vector<std::string> LignesFichierConception(bool exact = false);
 
 // The line a design file holds for the device's solved position at `distance`.
 std::string LignePositionDispositif(double distance);
+
+// A homothety's product as the design file gives it back: the value its line, the instrument field's (none: a lens
+// table row's), reads back as. A product carries more digits than a line keeps of a length, and a design that kept them
+// would not be the one its file gives back, whose solve then ends elsewhere. A value no line holds, one the line does
+// not write as a length, and the special values are left as they are.
+double LongueurGardee(double produit, double TInstrument::*champ);
 
 // Writes the design to Etat.CheminDocument through a temporary file that replaces it only once complete; with
 // cheminSecours given, the previous file is kept under that name. False when the file could not be written: the

@@ -2,6 +2,7 @@
 #include "app/Outils.h"
 
 #include "app/Etat.h"
+#include "app/FichierEcriture.h"
 #include "app/Journal.h"
 #include "app/Messages.h"
 #include "app/Rafraichissement.h"
@@ -102,7 +103,8 @@ bool Homothetie(float coefficient, TPartiesHomothetie parties)
     if (!(parties.Instrument || parties.Dispositif) || coefficient == 1 ||
         !(coefficient >= CoefficientHomothetieMinimal && coefficient <= CoefficientHomothetieMaximal))
         return false;
-    AppliqueHomothetie(coefficient, parties);
+    // The design keeps of its products what its file keeps, so that the design read back is the one shown.
+    AppliqueHomothetie(coefficient, parties, LongueurGardee);
     VerifieInstrument();
     VerifieDispositif();
     Edition.DocumentModifie = true;

@@ -120,7 +120,11 @@ TIssueChangement ChangementTenu(const std::function<bool()>& changement, TExigen
         const TRetenueJournal retenue;
         relance = relancement == TRelanceChangement::SiEchec && RelanceCalculEchoue();
         if (changement())
+        {
+            if (relancement == TRelanceChangement::Apres)
+                relance = RelanceCalculEchoue();
             issue = Juge(avant, exigence);
+        }
         retenus = retenue.Retenus();
     }
     if (issue != TIssueChangement::Tenu)

@@ -78,20 +78,23 @@ TPositionTapee StockePositionTapee(TValeurPosition valeur, const std::string& te
 
 void TerminePosition(const TPositionDispositif& avant)
 {
-    // Both values confirmed at once are one step to undo, with the restart of the computation they give a new start:
-    // a failed one by the one way in, one the user stopped by the window itself, as a view that solves does.
-    Change([&avant] {
-        const std::int32_t debut = DebutEtapeJournal();
-        const bool decalage = Journalise(TValeurPosition::DecalageFoyerInitial, avant.DecalageFoyerInitial);
-        const bool distance = Journalise(TValeurPosition::DistanceFoyerDioptre, avant.DistanceFoyerDioptre);
-        if ((decalage || distance) && Systeme.CalculInterrompu)
-        {
-            PortsEdition.AjouteAuJournal({CodeJournalCalculRelance, 0, "0"});
-            ReprendCalcul();
-        }
-        TermineEtapeJournal(debut);
-        return decalage || distance;
-    });
+    // Both values confirmed at once are one step to undo, with the restart of the computation they give a new start,
+    // whether it failed or the user stopped it, as a view that solves does. The values were taken at Enter: the
+    // restart is journaled after them, so that a replay starts the computation again from them, as the window did.
+    Change(
+        [&avant] {
+            const std::int32_t debut = DebutEtapeJournal();
+            const bool decalage = Journalise(TValeurPosition::DecalageFoyerInitial, avant.DecalageFoyerInitial);
+            const bool distance = Journalise(TValeurPosition::DistanceFoyerDioptre, avant.DistanceFoyerDioptre);
+            if ((decalage || distance) && Systeme.CalculInterrompu)
+            {
+                PortsEdition.AjouteAuJournal({CodeJournalCalculRelance, 0, "0"});
+                ReprendCalcul();
+            }
+            TermineEtapeJournal(debut);
+            return decalage || distance;
+        },
+        TExigenceChangement::Tenue, TRelanceChangement::Jamais);
     Edition.AMettreAJour = true;
     PortsEdition.RafraichitVue();
 }

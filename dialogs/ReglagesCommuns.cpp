@@ -52,14 +52,17 @@ std::optional<bool> DrapeauLu(std::string_view mot)
 void TermineReglages(bool change, TCodeJournal code, std::int32_t index, const std::string& valeur, bool modifie)
 {
     // The values were taken as the dialog showed them, each held by its box to what the design's file holds: their
-    // record reaches the journal by the one way in, with the restart of a computation that failed.
+    // record reaches the journal by the one way in, followed by the restart of a computation that failed, which a
+    // replay then makes from them, as the dialog's close did.
     if (change)
-        Change([&] {
-            Edition.AMettreAJour = true;
-            if (modifie)
-                Edition.DocumentModifie = true;
-            PortsEdition.AjouteAuJournal({code, index, valeur});
-            return true;
-        });
+        Change(
+            [&] {
+                Edition.AMettreAJour = true;
+                if (modifie)
+                    Edition.DocumentModifie = true;
+                PortsEdition.AjouteAuJournal({code, index, valeur});
+                return true;
+            },
+            TExigenceChangement::Tenue, TRelanceChangement::Apres);
     PortsEdition.RafraichitVue();
 }

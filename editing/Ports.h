@@ -38,11 +38,14 @@ enum class TExigenceChangement
     TenueEtFinie
 };
 
-// Whether a change starts again a computation that failed: every change does, but a value the position window takes
-// at Enter, whose record the window writes with its restart when it closes.
+// Whether and when a change starts again a computation that failed: before it, which every change does; after it, for
+// values taken before the change journals them (a settings dialog's), whose restart must replay after them as it was
+// made; or never (a value the position window takes at Enter, which the window restarts when it closes, and a focus
+// request's answer, part of the search that asks it).
 enum class TRelanceChangement
 {
     SiEchec,
+    Apres,
     Jamais
 };
 

@@ -22,18 +22,27 @@ constexpr double LimiteDiametreEntree = 50000;
 constexpr double LimiteFocale = 100000;
 constexpr double LimiteDiametreSecondaire = 5000;
 
+// How the running homothety keeps a product, none while no rounding was handed down.
+TArrondiHomothetie ArrondiCourant = nullptr;
+
+// A product as the running homothety keeps it: for the instrument's field named, or a row of a lens table.
+double Garde(double produit, double TInstrument::*champ = nullptr)
+{
+    return ArrondiCourant ? ArrondiCourant(produit, champ) : produit;
+}
+
 // A radius: a plane or a stop stays one whatever the coefficient.
-void Rayon(double& rayon, double c)
+void Rayon(double& rayon, double c, double TInstrument::*champ = nullptr)
 {
     if (std::abs(rayon) <= SeuilRayonPlan)
-        rayon *= c;
+        rayon = Garde(rayon * c, champ);
 }
 
 // A thickness: the infinite last one and an unset one are not lengths.
 void Epaisseur(double& epaisseur, double c)
 {
     if (!EstEpaisseurInfinie(epaisseur) && !EstEpaisseurInvalide(epaisseur))
-        epaisseur *= c;
+        epaisseur = Garde(epaisseur * c);
 }
 
 // A length of the instrument record: most are double, three are kept in 32 bits as the design file holds them.
@@ -51,15 +60,16 @@ void Longueurs(double c, std::initializer_list<TLongueurInstrument> champs)
 {
     for (const TLongueurInstrument& champ : champs)
         if (champ.Double)
-            Instrument.*champ.Double *= c;
+            Instrument.*champ.Double = Garde(Instrument.*champ.Double * c, champ.Double);
         else
             Instrument.*champ.Simple = static_cast<float>(Instrument.*champ.Simple * c);
 }
 
-void Degagement(double& degagement, double c)
+void Degagement(double c)
 {
+    double& degagement = Instrument.DegagementFoyer;
     if (!EstDegagementNonSaisi(degagement))
-        degagement *= c;
+        degagement = Garde(degagement * c, &TInstrument::DegagementFoyer);
 }
 
 // Rows 1..n of a lens table, the group's or the device's, whose arrays hold a row 0 besides.
@@ -72,7 +82,7 @@ void Lignes(std::array<double, N>& rayons, std::array<double, N>& epaisseurs, st
     {
         Rayon(rayons[i], c);
         Epaisseur(epaisseurs[i], c);
-        diametres[i] *= c;
+        diametres[i] = Garde(diametres[i] * c);
     }
 }
 
@@ -104,12 +114,12 @@ void MaksutovCassegrain(double c)
     TInstrument& I = Instrument;
     Longueurs(c, {&T::DiametreEntree, &T::RayonCourburePrimaire, &T::DiametreTrouCentral, &T::DiametreSecondaire,
                   &T::EpaisseurLame, &T::DistanceLameMiroir, &T::EpaisseurPrimaire});
-    Rayon(I.RayonMenisque1, c);
-    Rayon(I.RayonMenisque2, c);
+    Rayon(I.RayonMenisque1, c, &TInstrument::RayonMenisque1);
+    Rayon(I.RayonMenisque2, c, &TInstrument::RayonMenisque2);
     if (!I.SecondaireSurMenisque)
     {
         Longueurs(c, {&T::FocaleResultante, &T::EpaisseurSecondaire});
-        Degagement(I.DegagementFoyer, c);
+        Degagement(c);
     }
     I.FocalePrimaire = I.RayonCourburePrimaire <= 1 || I.DiametreEntree <= 1 ? 0 : I.RayonCourburePrimaire / 2;
     PuissancesRayon();
@@ -125,7 +135,7 @@ void DeuxMiroirs(double c, void (*formules)())
     using T = TInstrument;
     Longueurs(c, {&T::DiametreEntree, &T::FocalePrimaire, &T::FocaleResultante, &T::DiametreTrouCentral,
                   &T::DiametreSecondaire, &T::EpaisseurPrimaire, &T::EpaisseurSecondaire});
-    Degagement(Instrument.DegagementFoyer, c);
+    Degagement(c);
     CalculeRayonPrimaire();
     formules();
 }
@@ -164,7 +174,7 @@ void HomothetieInstrument(double c)
         Longueurs(c, {&T::DiametreEntree, &T::RayonCourburePrimaire, &T::FocaleResultante, &T::DiametreTrouCentral,
                       &T::DiametreSecondaire, &T::EpaisseurLame, &T::DistanceLameMiroir, &T::EpaisseurPrimaire,
                       &T::EpaisseurSecondaire});
-        Degagement(I.DegagementFoyer, c);
+        Degagement(c);
         PuissancesRayon();
         CalculeSchmidtCassegrain();
         return;
@@ -174,10 +184,11 @@ void HomothetieInstrument(double c)
                       &T::EpaisseurLame, &T::DistanceDiaphragmeMiroir, &T::DistanceLameMiroir, &T::DiametreMenisque,
                       &T::EpaisseurPrimaire, &T::EpaisseurSecondaire, &T::DiametreSecondaire,
                       &T::DistanceSecondaireFoyer});
-        Rayon(Groupe.RayonGroupe[1], c);
-        Rayon(Groupe.RayonGroupe[2], c);
-        Rayon(I.RayonMenisque1, c);
-        Rayon(I.RayonMenisque2, c);
+        // The group's faces are the meniscus's, kept as the meniscus's own lines keep them.
+        Rayon(Groupe.RayonGroupe[1], c, &T::RayonMenisque1);
+        Rayon(Groupe.RayonGroupe[2], c, &T::RayonMenisque2);
+        Rayon(I.RayonMenisque1, c, &T::RayonMenisque1);
+        Rayon(I.RayonMenisque2, c, &T::RayonMenisque2);
         PuissancesRayon();
         PrepareMaksutov();
         return;
@@ -189,7 +200,7 @@ void HomothetieInstrument(double c)
     case TTypeInstrument::KlevtsovCassegrain:
         Longueurs(c, {&T::DiametreEntree, &T::RayonCourburePrimaire, &T::DistanceDiaphragmeMiroir,
                       &T::DiametreSecondaire, &T::DiametreTrouCentral, &T::EpaisseurPrimaire, &T::EpaisseurSecondaire});
-        Rayon(I.RayonCourbureSecondaire, c);
+        Rayon(I.RayonCourbureSecondaire, c, &T::RayonCourbureSecondaire);
         LignesGroupe(c);
         PuissancesRayon();
         PrepareKlevtsov();
@@ -206,7 +217,7 @@ void HomothetieInstrument(double c)
         Longueurs(c, {&T::DiametreEntree, &T::RayonCourburePrimaire, &T::FocaleResultante, &T::DiametreTrouCentral,
                       &T::DistanceDiaphragmeMiroir, &T::EpaisseurPrimaire, &T::EpaisseurSecondaire,
                       &T::DiametreSecondaire, &T::DistanceSecondaireFoyer});
-        Degagement(I.DegagementFoyer, c);
+        Degagement(c);
         LignesGroupe(c);
         PuissancesRayon();
         PrepareHoughtonCassegrain();
@@ -261,8 +272,9 @@ TLimitesHomothetie VerifieLimitesHomothetie(double c, TPartiesHomothetie parties
     return limites;
 }
 
-void AppliqueHomothetie(float coefficient, TPartiesHomothetie parties)
+void AppliqueHomothetie(float coefficient, TPartiesHomothetie parties, TArrondiHomothetie arrondi)
 {
+    ArrondiCourant = arrondi;
     // The coefficient the user typed, 1.09 say, and not the 32-bit number nearest it: that one's noise in the eighth
     // digit would leave lengths such as 218.0000067 that the design file writes as 218, so the design read back would
     // not be the one scaled.
@@ -274,4 +286,5 @@ void AppliqueHomothetie(float coefficient, TPartiesHomothetie parties)
     }
     if (parties.Instrument)
         HomothetieInstrument(c);
+    ArrondiCourant = nullptr;
 }

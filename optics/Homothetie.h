@@ -2,6 +2,8 @@
 // keeping its shape, and the size limits a coefficient must keep them within.
 #pragma once
 
+#include "optics/Modele.h"
+
 // The parts a homothety scales.
 struct TPartiesHomothetie
 {
@@ -23,8 +25,12 @@ struct TLimitesHomothetie
 };
 TLimitesHomothetie VerifieLimitesHomothetie(double coefficient, TPartiesHomothetie parties);
 
+// How a scaled length is kept, given the instrument's field it is (none for a row of a lens table): the program hands
+// down the rounding of the design file's lines, so that the design keeps of its products what its file gives back.
+using TArrondiHomothetie = double (*)(double produit, double TInstrument::*champ);
+
 // Scales the parts named: the device's radii, thicknesses and diameters; the lengths the current form is designed
-// from, after which the form's design formulas run again. A plane, a stop, an infinite thickness, an unset thickness
-// and a clearance not given are special values, not lengths: they are left as they are. Nothing else (journal, flags,
-// checks) is done here.
-void AppliqueHomothetie(float coefficient, TPartiesHomothetie parties);
+// from, each kept as `arrondi` keeps it (as computed without one), after which the form's design formulas run again.
+// A plane, a stop, an infinite thickness, an unset thickness and a clearance not given are special values, not
+// lengths: they are left as they are. Nothing else (journal, flags, checks) is done here.
+void AppliqueHomothetie(float coefficient, TPartiesHomothetie parties, TArrondiHomothetie arrondi = nullptr);

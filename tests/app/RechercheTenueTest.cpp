@@ -17,6 +17,7 @@
 #include "optics/Sentinelles.h"
 #include "support/Verres.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -229,12 +230,17 @@ TEST_F(RechercheTenue, UnChangementRelanceUnCalculEchoue)
          },
          false},
         {"valeur tapee", TTypeInstrument::Cassegrain, [] { TapeEpaisseur(1, "6"); }, true},
+        // The Schmidt-Newton's mirror is adjusted again as its computation starts again: from the start the window
+        // took, in a replay as in the window.
+        {"decalage de depart remis a 0 sur un Schmidt-Newton derriere une Barlow", TTypeInstrument::SchmidtNewton,
+         [] { DecalagePosition("0"); }, false},
     };
     for (const TCas& c : cas)
     {
         SCOPED_TRACE(c.Nom);
-        OuvreBase(c.Forme, c.Forme == TTypeInstrument::Cassegrain);
-        if (c.Forme == TTypeInstrument::Cassegrain)
+        const bool barlow = c.Forme != TTypeInstrument::HoughtonCassegrain;
+        OuvreBase(c.Forme, barlow);
+        if (barlow)
         {
             Services.Question.Repond(ReponseOui);
             BarlowExecute();
@@ -253,7 +259,9 @@ TEST_F(RechercheTenue, UnChangementRelanceUnCalculEchoue)
         // The restart goes with the change: one undo takes both back, and the failure with them.
         const std::vector<TEnregistrementJournal>& e = Etat.Journal.Enregistrements;
         ASSERT_GT(e.size(), static_cast<std::size_t>(enregistrements));
-        EXPECT_EQ(e[static_cast<std::size_t>(enregistrements)].Code, CodeJournalCalculRelance);
+        EXPECT_EQ(std::count_if(e.begin() + enregistrements, e.end(),
+                                [](const TEnregistrementJournal& r) { return r.Code == CodeJournalCalculRelance; }),
+                  1);
         EXPECT_EQ(e.back().Code, CodeJournalFinCommande);
         AnnulerExecute();
         ConceptionRafraichie();

@@ -1119,7 +1119,7 @@ bool SessionsAuHasard::TapeEpaisseurDispositif(int ligne, const std::string& tex
     if (!P->Grille->isVisibleTo(P->Fiche) || !Edition.DispositifDeveloppe)
         return false;
     Clic(P->Grille, QPoint(140, std::min(16 * ligne + 40, P->Grille->height() - 2)));
-    if (!P->Saisie->isVisible() || EtatSaisie.CodeSaisie != SaisieEpaisseurDioptre || Edition.LigneCourante != ligne)
+    if (!P->Saisie->isVisible() || EtatSaisie.CodeSaisie != SaisieEpaisseurDioptre || Edition.Cellule.Ligne() != ligne)
         return false;
     Trace("epaisseur \"" + texte + "\" tapee sur la ligne " + std::to_string(ligne) + " du dispositif");
     P->Saisie->selectAll();
@@ -1316,14 +1316,8 @@ void SessionsAuHasard::OuvreParLaFenetre(const std::string& chemin)
     Dialogues.Prochain.reset();
 }
 
-// The table and the row the entry box stands on, read in this one place.
-std::pair<TTableEditee, int> CelluleEditee()
-{
-    return {Edition.TableEditee, Edition.LigneCourante};
-}
-
-// Where the entry box stands on a cell of the lens device or of the lens group, that table is the one edited and the
-// box's row is one of its rows; a table without rows shows its first, empty, to be typed.
+// Where the entry box stands on a cell of the lens device or of the lens group, it stands on the edited cell, whose
+// row is a row of that table (a table without rows shows its first, empty, to be typed), and it was opened there.
 std::string EcartCelluleEditee()
 {
     const TCodeSaisie code = EtatSaisie.CodeSaisie;
@@ -1331,14 +1325,20 @@ std::string EcartCelluleEditee()
     const bool groupe = code >= SaisieRayonGroupe && code <= SaisieMatiereGroupe;
     if (!dispositif && !groupe)
         return {};
-    const auto [table, ligne] = CelluleEditee();
+    const TRepereCellule cellule = Edition.Cellule.Repere();
     const TTableEditee attendue = dispositif ? TTableEditee::Dispositif : TTableEditee::Groupe;
-    const std::string boite = "  la boite " + std::to_string(code) + " ligne " + std::to_string(ligne);
-    if (table != attendue)
-        return boite + " : la table editee est " + std::to_string(static_cast<int>(table)) + " et non " +
-               std::to_string(static_cast<int>(attendue)) + "\n";
-    if (ligne < 1 || ligne > std::max(NombreLignesTableEditee(), 1))
-        return boite + " : la table n'a que " + std::to_string(NombreLignesTableEditee()) + " lignes\n";
+    const int lignes = dispositif ? Dispositif.NombreDioptres : Groupe.NombreDioptresGroupe;
+    const std::string boite = "  la boite " + std::to_string(code) + " ligne " + std::to_string(cellule.Ligne);
+    if (cellule.Table != attendue)
+        return boite + " : la cellule editee est dans la table " + std::to_string(static_cast<int>(cellule.Table)) +
+               " et non " + std::to_string(static_cast<int>(attendue)) + "\n";
+    // The Klevtsov's group shows its mirror row after its lenses.
+    const int montrees =
+        std::max(lignes, 1) + (groupe && Instrument.TypeInstrument == TTypeInstrument::KlevtsovCassegrain);
+    if (cellule.Ligne < 1 || cellule.Ligne > montrees)
+        return boite + " : la table n'a que " + std::to_string(lignes) + " lignes\n";
+    if (EtatSaisie.CelluleSaisie != cellule)
+        return boite + " : la boite a ete ouverte sur une autre cellule\n";
     return {};
 }
 
