@@ -8,10 +8,11 @@
 #include "app/FichierLecture.h"
 #include "app/Historique.h"
 #include "app/Journal.h"
+#include "app/Messages.h"
 #include "app/Rafraichissement.h"
 #include "app/TenueFichier.h"
 #include "app/Texte.h"
-#include "app/Messages.h"
+#include "editing/Changement.h"
 #include "editing/EtatEdition.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
@@ -108,9 +109,8 @@ bool CombineAvecFichier(const std::string& chemin, const TCopieConception& avant
 // A part read from another file whose combination with the design would leave a value its file could not hold.
 void RefusLecture(const std::string& partie)
 {
-    AfficheAvertissement("Quivane - Lecture d'un fichier", partie + " ne peut pas être placé : une valeur qui en "
-                                                                    "découlerait serait trop grande pour être "
-                                                                    "enregistrée.");
+    AfficheAvertissement("Quivane - Lecture d'un fichier",
+                         partie + " ne peut pas être placé : " + std::string(RaisonChangementNonTenu) + ".");
 }
 
 void DebutLectureDispositif(const TModeLecture& mode)

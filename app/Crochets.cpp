@@ -120,8 +120,8 @@ void InstallePortsEdition()
             },
         .AjouteAuJournal = [](const TEnregistrementJournal& e) { AjouteEnregistrement(e); },
         .NombreEnregistrementsJournal = [] { return Etat.Journal.NombreEnregistrementsJournal; },
-        .EnregistrementsRetenus = [] { return EnregistrementsRetenus(); },
-        .AjoutsJournal = [] { return Etat.Journal.Ajouts + EnregistrementsRetenus(); },
+        .EnregistrementsRetenus = EnregistrementsRetenus,
+        .AjoutsJournal = AjoutsJournal,
         .DernierEnregistrement =
             [] {
                 // An emptied journal, or undone records still ahead of the design shown: its last record is not this

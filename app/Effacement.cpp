@@ -132,9 +132,9 @@ void EffacerIndicesExecute()
         return;
     }
     ChangeOuRefuse([] {
-        const std::int64_t ajouts = Etat.Journal.Ajouts + EnregistrementsRetenus();
+        const std::int64_t ajouts = AjoutsJournal();
         EffaceIndices();
-        return Etat.Journal.Ajouts + EnregistrementsRetenus() != ajouts;
+        return AjoutsJournal() != ajouts;
     });
     OuvreSaisieTitreDispositif();
     RafraichitVue();

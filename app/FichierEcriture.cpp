@@ -156,19 +156,25 @@ void EcritGroupe(TLignes& l)
     }
 }
 
+// How many decimals a field's pattern writes.
+int DecimalesMotif(std::string_view motif)
+{
+    const std::size_t point = motif.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(motif.size() - point - 1);
+}
+
 // The instrument's lengths, whose patterns have one or two decimals, are lengths as the tables' are: a homothety
 // gives them more decimals than their entry boxes. The coefficients keep their patterns.
 template <class T>
 void EcritChamp(TLignes& l, T valeur, std::string_view motif)
 {
-    const std::size_t point = motif.find('.');
-    const std::size_t decimales = point == std::string_view::npos ? 0 : motif.size() - point - 1;
+    const int decimales = DecimalesMotif(motif);
     if (decimales > 2)
         l.Reel(valeur, std::string(motif).c_str());
     else if constexpr (std::is_same_v<T, float>)
-        l.LongueurSimple(valeur, static_cast<int>(decimales));
+        l.LongueurSimple(valeur, decimales);
     else
-        l.Longueur(valeur, static_cast<int>(decimales));
+        l.Longueur(valeur, decimales);
 }
 
 void EcritInstrument(TLignes& l)
@@ -303,9 +309,7 @@ double LongueurGardee(double produit, double TInstrument::*champ)
         // A value no line holds is derived again from those that are.
         if (ligne == champs.end())
             return produit;
-        const std::string_view motif = ligne->Motif;
-        const std::size_t point = motif.find('.');
-        minimum = point == std::string_view::npos ? 0 : static_cast<int>(motif.size() - point - 1);
+        minimum = DecimalesMotif(ligne->Motif);
         if (minimum > 2)
             return produit;
     }

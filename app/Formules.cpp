@@ -9,6 +9,7 @@
 #include "dialogs/Formules.h"
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
+#include "editing/Changement.h"
 #include "editing/ListeTypes.h"
 #include "editing/Valide.h"
 #include "optics/Initialisation.h"
@@ -60,8 +61,7 @@ bool ChangeDispositifTenu(const std::function<bool()>& changement, const std::fu
 // The message of a formula refused for a value its file could not hold, for the formulas without one of their own.
 void RefusFormule(const std::string& titre, const std::string& formule)
 {
-    AfficheAvertissement(titre, formule + " ne peut pas être calculé : une valeur qui en découlerait serait trop "
-                                          "grande pour être enregistrée.");
+    AfficheAvertissement(titre, formule + " ne peut pas être calculé : " + std::string(RaisonChangementNonTenu) + ".");
 }
 
 // The radii of a Ross corrector are the focal length over factors of the power, one of which nears 0 at some powers.

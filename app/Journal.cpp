@@ -13,8 +13,8 @@
 #include "platform/Services.h"
 
 #include <algorithm>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace {
@@ -173,20 +173,26 @@ std::vector<TEnregistrementJournal> RecordsEtVues()
     return contenu;
 }
 
-// Appends one record to the file. A record after a gap would rebuild a design that never was: where appending is not
-// sure, the file is rewritten whole instead, the running journal's records and view records followed by `apres`, now
-// or at the next record that can be written.
+// The journal rewritten whole with `contenu`, the failure reported once.
+void RemplaceJournalEntier(const std::vector<TEnregistrementJournal>& contenu)
+{
+    Etat.Journal.FichierAJour = RemplaceJournal(contenu);
+    if (!Etat.Journal.FichierAJour)
+        SignaleEchecJournal();
+}
+
 // The records that wait, in one write; the journal rewritten whole where it cannot be appended to.
 void EcritEnAttente()
 {
     const std::vector<TEnregistrementJournal> attente = std::exchange(*Etat.Journal.AEcrire, {});
     if (attente.empty() || (Etat.Journal.FichierAJour && AjouteAuFichier(attente)))
         return;
-    Etat.Journal.FichierAJour = RemplaceJournal(RecordsEtVues());
-    if (!Etat.Journal.FichierAJour)
-        SignaleEchecJournal();
+    RemplaceJournalEntier(RecordsEtVues());
 }
 
+// Appends one record to the file. A record after a gap would rebuild a design that never was: where appending is not
+// sure, the file is rewritten whole instead, the running journal's records and view records followed by `apres`, now
+// or at the next record that can be written.
 void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std::vector<TEnregistrementJournal>& apres)
 {
     // Records appended together wait for the last of them, which writes them all; a record written with others after
@@ -204,9 +210,7 @@ void EcritDansLeFichier(const TEnregistrementJournal& enregistrement, const std:
         return;
     std::vector<TEnregistrementJournal> contenu = RecordsEtVues();
     contenu.insert(contenu.end(), apres.begin(), apres.end());
-    Etat.Journal.FichierAJour = RemplaceJournal(contenu);
-    if (!Etat.Journal.FichierAJour)
-        SignaleEchecJournal();
+    RemplaceJournalEntier(contenu);
 }
 
 std::string TexteLigneCopiee(const TLigneCopiee& ligne, const std::string& matiere)
@@ -338,6 +342,11 @@ TEcritureGroupeeJournal::~TEcritureGroupeeJournal()
 std::int32_t EnregistrementsRetenus()
 {
     return Etat.Journal.Retenus ? static_cast<std::int32_t>(Etat.Journal.Retenus->size()) : 0;
+}
+
+std::int64_t AjoutsJournal()
+{
+    return Etat.Journal.Ajouts + EnregistrementsRetenus();
 }
 
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement)

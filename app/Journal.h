@@ -102,6 +102,9 @@ private:
 
 // How many records the change being judged holds back.
 std::int32_t EnregistrementsRetenus();
+// How many records were appended since the run started, whatever undo cut since, those the change being judged holds
+// back included: a command tells by it whether it journaled anything.
+std::int64_t AjoutsJournal();
 // The same for a record built elsewhere (the editors' port); a view record is appended as JournaliseVue does.
 void AjouteEnregistrement(const TEnregistrementJournal& enregistrement);
 // Appends a view record: no undo position moves and no record is cut, the undo position in the file still names the

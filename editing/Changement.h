@@ -6,6 +6,7 @@
 #include "editing/Ports.h"
 
 #include <functional>
+#include <string_view>
 
 // Runs `changement`, which says whether it changed the design, through the shell's one routine: a computation that
 // failed is started again first, the form's set-up is tried without beeps or questions, and the lines a save would
@@ -18,6 +19,10 @@ inline TIssueChangement Change(const std::function<bool()>& changement,
 {
     return PortsEdition.Change(changement, exigence, relance);
 }
+
+// Why a command was refused when its change is: the end of its message's sentence.
+inline constexpr std::string_view RaisonChangementNonTenu =
+    "une valeur qui en découlerait serait trop grande pour être enregistrée";
 
 // A change with no message of its own (a frame's button, a click on the sheet): refused with a beep and a message
 // that says why. True when it was kept.

@@ -6,6 +6,7 @@
 #include "editing/EtatEdition.h"
 #include "editing/OuvreCellules.h"
 #include "editing/Ports.h"
+#include "editing/Regles.h"
 #include "editing/Stockage.h"
 #include "editing/TableEditee.h"
 #include "editing/Valide.h"
@@ -133,8 +134,11 @@ void RouvreCellule(TCodeSaisie code)
 }
 
 const std::string TitreLigneInseree = "Quivane - Ligne insérée";
-const std::string TexteLigneInseree =
-    "Une ligne ne peut pas être insérée ici : une valeur qui en découle serait trop grande pour être enregistrée.";
+
+std::string TexteLigneInseree()
+{
+    return "Une ligne ne peut pas être insérée ici : " + RaisonNonTenue + ".";
+}
 
 bool LigneVideTable(int r)
 {
@@ -286,7 +290,7 @@ void AjouteLigneGroupe()
             Journalise(CodeJournalInsereLigneDispositif, CodeJournalInsereLigneGroupe);
             return true;
         },
-        TitreLigneInseree, TexteLigneInseree);
+        TitreLigneInseree, TexteLigneInseree());
     if (!insere)
     {
         Edition.Cellule.PlaceLigne(Groupe.NombreDioptresGroupe);
@@ -308,8 +312,7 @@ void CouperLigneExecute()
             CoupeLigne(Edition.Cellule.Ligne());
             return true;
         },
-        "Quivane - Ligne coupée",
-        "Cette ligne ne peut pas être coupée : une valeur qui en découle serait trop grande pour être enregistrée.");
+        "Quivane - Ligne coupée", "Cette ligne ne peut pas être coupée : " + RaisonNonTenue + ".");
     PortsEdition.FermeCadreDioptre();
     if (coupe)
         Modifie();
@@ -354,7 +357,7 @@ void InsererLigneExecute()
             InsereLigne(Edition.Cellule.Ligne());
             return NombreLignesTableEditee() != avant;
         },
-        TitreLigneInseree, TexteLigneInseree);
+        TitreLigneInseree, TexteLigneInseree());
     PortsEdition.FermeCadresEtRafraichit();
     EtatFiche.Controles.AppuiDeroule.Visible = false;
     if (insere)

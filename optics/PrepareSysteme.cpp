@@ -537,15 +537,25 @@ void CalculeFoyer()
     }
 }
 
+namespace {
+
+// The reference ray every search traces: on the axis of the field, from its height in the entrance pupil.
+void OrienteRayonReference()
+{
+    OrienteRayon(0.0);
+    Rayon.EstRayonReference = true;
+    Rayon.XDepart = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
+    Rayon.YDepart = 0.0;
+}
+
+} // namespace
+
 void PrepareSysteme()
 {
     if (Systeme.CalculInterrompu || !DepenseTraces(TracesSolution))
         return;
     VerifieDispositif();
-    OrienteRayon(0.0);
-    Rayon.EstRayonReference = true;
-    Rayon.XDepart = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
-    Rayon.YDepart = 0.0;
+    OrienteRayonReference();
     Systeme.XImage = 0.0;
     Systeme.SensRecherche = 1;
     // The request of the afocal search alternates within one solve: how many solves diverged before takes no part.
@@ -587,10 +597,7 @@ std::optional<TResiduPosition> ResiduPositionEnregistree(double distance, double
     if (Systeme.CalculInterrompu || Systeme.CalculEchoue || Instrument.DiametreEntree <= 0.0 ||
         !(Validite.DispositifPresent && Validite.DispositifValide && Rayon.DispositifActif))
         return std::nullopt;
-    OrienteRayon(0.0);
-    Rayon.EstRayonReference = true;
-    Rayon.XDepart = Systeme.DistanceAxeRayonFoyer * Instrument.DiametreEntree;
-    Rayon.YDepart = 0.0;
+    OrienteRayonReference();
     if (Validite.SystemeAfocal)
     {
         // The afocal search writes the position it converged to; the offset moves the device after that.
