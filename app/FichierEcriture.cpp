@@ -320,6 +320,11 @@ double LongueurGardee(double produit, double TInstrument::*champ)
     return NombreLisible(l.Lignes.front()).value_or(produit);
 }
 
+double LongueurLigneGardee(double longueur)
+{
+    return LongueurGardee(longueur, nullptr);
+}
+
 bool EcritFichierConception(const std::string& cheminSecours, bool exact)
 {
     if (Etat.NomEnregistrement.empty())

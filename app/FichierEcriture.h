@@ -20,6 +20,8 @@ std::string LignePositionDispositif(double distance);
 // would not be the one its file gives back, whose solve then ends elsewhere. A value no line holds, one the line does
 // not write as a length, and the special values are left as they are.
 double LongueurGardee(double produit, double TInstrument::*champ);
+// The same for a length of a lens table's row.
+double LongueurLigneGardee(double longueur);
 
 // Writes the design to Etat.CheminDocument through a temporary file that replaces it only once complete; with
 // cheminSecours given, the previous file is kept under that name. False when the file could not be written: the

@@ -3,6 +3,7 @@
 
 #include "app/CommandesFichier.h"
 #include "app/Etat.h"
+#include "app/FichierEcriture.h"
 #include "app/Messages.h"
 #include "app/Rafraichissement.h"
 #include "app/TenueFichier.h"
@@ -112,7 +113,11 @@ void OculaireAExecute()
         if (choix && !choix->Oculaire.empty())
             if (const std::optional<float> focale = FocaleOculaireSaisie(choix->Focale))
                 ChangeDispositifTenu(
-                    [&] { return InsereOculaire(MinusculesAZ(choix->Oculaire), *focale, choix->Placement); },
+                    [&] {
+                        // The eyepiece keeps of its scaled lengths what the design's file keeps of them.
+                        return InsereOculaire(MinusculesAZ(choix->Oculaire), *focale, choix->Placement,
+                                              LongueurLigneGardee);
+                    },
                     [] {
                         AfficheAvertissement("Quivane - Focale oculaire", "Cette distance focale est trop longue.");
                     });

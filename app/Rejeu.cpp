@@ -5,6 +5,7 @@
 #include "app/CopieExacte.h"
 #include "app/Effacement.h"
 #include "app/Etat.h"
+#include "app/FichierEcriture.h"
 #include "app/FichierLecture.h"
 #include "app/Instantanes.h"
 #include "app/Journal.h"
@@ -430,7 +431,7 @@ void AppliqueCode(const TEnregistrementJournal& e)
     case CodeJournalRossSpecifie: CreeCorrecteurRossSpecifie(e.Valeur); return;
     case CodeJournalWynne: CreeCorrecteurWynne(); return;
     case CodeJournalBarlow: RejoueBarlow(e.Index); return;
-    case CodeJournalOculaire: RejoueOculaire(e.Index, e.Valeur); return;
+    case CodeJournalOculaire: RejoueOculaire(e.Index, e.Valeur, LongueurLigneGardee); return;
     case CodeJournalHomothetieAppliquee: RejoueHomothetie(e.Index, e.Valeur); return;
     case CodeJournalDiametresOptimises: RejoueOptimisationDiametres(e.Valeur); return;
     case CodeJournalProfilLame: AppliqueProfilLame(e.Index); return;

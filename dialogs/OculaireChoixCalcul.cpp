@@ -186,8 +186,9 @@ std::optional<float> FocaleOculaireSaisie(const std::string& texte)
     return std::nullopt;
 }
 
-bool InsereOculaire(const std::string& nom, float focale, TPlacementOculaire placement)
+bool InsereOculaire(const std::string& nom, float focale, TPlacementOculaire placement, TArrondiLongueur arrondi)
 {
+    const auto garde = [arrondi](double longueur) { return arrondi ? arrondi(longueur) : longueur; };
     VerifieDispositif();
     const TModeleOculaire* modele = ModeleOculaire(nom);
     if (modele == nullptr)
@@ -228,12 +229,13 @@ bool InsereOculaire(const std::string& nom, float focale, TPlacementOculaire pla
         if (const std::optional<double> depart = DepartDerriereDispositif(ligne, d.EpaisseurDioptre[derniere]))
             FixeDistanceFoyerDioptre(*depart);
         if (avance)
-            d.EpaisseurDioptre[derniere] -= distance;
+            d.EpaisseurDioptre[derniere] = garde(d.EpaisseurDioptre[derniere] - distance);
     }
     else if (modele->DepartRechercheAvance)
         FixeDistanceFoyerDioptre(-distance);
     for (const TSurfaceOculaire& s : modele->Surfaces)
-        EcritLigneFormule(++ligne, Echelle(s.Rayon, f), Echelle(s.Epaisseur, f), s.Diametre * f, s.Matiere, s.Verre);
+        EcritLigneFormule(++ligne, garde(Echelle(s.Rayon, f)), garde(Echelle(s.Epaisseur, f)), garde(s.Diametre * f),
+                          s.Matiere, s.Verre);
 
     Reglages.RayonChampAfocal = modele->RayonChampAfocal;
     Reglages.PasEtoileMultipleAfocal = modele->PasEtoileMultipleAfocal;
@@ -254,7 +256,7 @@ std::string TexteEnregistrementOculaire(float focale, const std::string& nom)
     return FormateNombre(focale, "000.00") + " " + nom;
 }
 
-void RejoueOculaire(std::int32_t index, const std::string& valeur)
+void RejoueOculaire(std::int32_t index, const std::string& valeur, TArrondiLongueur arrondi)
 {
     if (index != 0 && index != 1)
         return;
@@ -266,7 +268,8 @@ void RejoueOculaire(std::int32_t index, const std::string& valeur)
     if (LitFocale(valeur.substr(0, blanc), focale) != TLectureFocale::Lue)
         return;
     InsereOculaire(valeur.substr(blanc + 1), focale,
-                   index == 1 ? TPlacementOculaire::DerriereDispositif : TPlacementOculaire::RemplaceDispositif);
+                   index == 1 ? TPlacementOculaire::DerriereDispositif : TPlacementOculaire::RemplaceDispositif,
+                   arrondi);
 }
 
 TEtatDispositifOculaire EtatDispositifOculaire()

@@ -59,13 +59,19 @@ std::optional<float> FocaleOculaireSaisie(const std::string& texte);
 // it, or when a design with a distance in front of the image has no device to follow), with the afocal field and
 // star step of the design and its title, the design marked modified, and the record -22 appended (none while a
 // replay runs). True when the eyepiece was written.
-bool InsereOculaire(const std::string& nom, float focale, TPlacementOculaire placement);
+//
+// The lengths the focal length scales (and the last thickness an eyepiece shortens) are kept as `arrondi` keeps them:
+// the program hands down the rounding of the design file's lines (none: as computed), so that the design keeps what
+// its file gives back.
+using TArrondiLongueur = double (*)(double longueur);
+bool InsereOculaire(const std::string& nom, float focale, TPlacementOculaire placement,
+                    TArrondiLongueur arrondi = nullptr);
 
 // The record's value: the focal length "000.00", a blank, the design's name ("025.00 plössl").
 std::string TexteEnregistrementOculaire(float focale, const std::string& nom);
 // The replay of record -22 from its index and value alone; a value that does not name a design and a focal length
-// the dialog accepts builds nothing.
-void RejoueOculaire(std::int32_t index, const std::string& valeur);
+// the dialog accepts builds nothing. Its lengths are kept as the command's are.
+void RejoueOculaire(std::int32_t index, const std::string& valeur, TArrondiLongueur arrondi = nullptr);
 
 // What the dialog offers for the device as it stands: placing behind only a valid device with a finite last
 // thickness, replacing only a device that is there.

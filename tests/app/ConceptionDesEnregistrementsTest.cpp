@@ -6,11 +6,15 @@
 #include "app/CommandesFichier.h"
 #include "app/CopieExacte.h"
 #include "app/Effacement.h"
+#include "app/FichierEcriture.h"
+#include "app/Formules.h"
 #include "app/Impression.h"
 #include "app/ListesFiche.h"
+#include "app/Outils.h"
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
+#include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
 #include "editing/CodesJournal.h"
 #include "editing/CommandesLignes.h"
@@ -30,6 +34,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -1131,6 +1136,63 @@ TEST_F(ConceptionDesEnregistrements, UnSchmidtNewtonRouvertGardeSonMiroir)
         EntiereRafraichie();
         ASSERT_NE(Instrument.FocalePrimaire, focale);
         EXPECT_EQ(EcartsApresReouverture(), "");
+    }
+}
+
+// A formula that scales lengths keeps of its products what the design's file keeps of them: an eyepiece of 8 408 mm
+// (a Plössl radius of 2.756 times its focal length, 23 172.448 mm, which the file writes 23 172.45) and a device
+// homothety by 93.788887 (a radius of 50 mm scaled to 4 689.444351 mm, written 4 689.444), by the command and by the
+// replay of its record: the design saved and opened again has the lens rows shown, to every digit.
+TEST_F(ConceptionDesEnregistrements, UneFormuleQuiMetALEchelleGardeCeQueSonFichierGarde)
+{
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Applique;
+    } cas[] = {
+        {"oculaire, commande",
+         [] {
+             PortsOculaire.Montre = [](TEtatDispositifOculaire) {
+                 return std::optional<TChoixOculaire>(
+                     TChoixOculaire{"Plössl", "8408", TPlacementOculaire::RemplaceDispositif});
+             };
+             OculaireAExecute();
+         }},
+        {"oculaire, enregistrement rejoue",
+         [] {
+             AppliqueEnregistrement({CodeJournalOculaire, 0, "8408.00 plössl"});
+         }},
+        {"homothetie du dispositif, commande",
+         [] {
+             ExecuteHomothetie(93.78888702392578f, TPartiesHomothetie{false, true});
+         }},
+        {"homothetie du dispositif, enregistrement rejoue",
+         [] {
+             AppliqueEnregistrement({CodeJournalHomothetieAppliquee, 10, "93.78888702392578"});
+         }},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.Nom);
+        OuvreBase(T::Cassegrain);
+        EntiereRafraichie();
+        c.Applique();
+        const auto lignes = [] {
+            std::vector<double> valeurs;
+            for (int i = 1; i <= Dispositif.NombreDioptres; ++i)
+            {
+                const auto r = static_cast<std::size_t>(i);
+                valeurs.insert(valeurs.end(), {Dispositif.RayonDioptre[r], Dispositif.EpaisseurDioptre[r],
+                                               Dispositif.DiametreDioptre[r]});
+            }
+            return valeurs;
+        };
+        const std::vector<double> montrees = lignes();
+        Etat.CheminDocument = Chemin("rouverte.qvd");
+        ASSERT_TRUE(EcritFichierConception());
+        ReinitialiseEtat();
+        ASSERT_TRUE(Ouvre(Chemin("rouverte.qvd")));
+        EXPECT_EQ(lignes(), montrees);
     }
 }
 
