@@ -98,7 +98,7 @@ void BarlowExecute()
             [remplace] {
                 if (remplace)
                     InitialiseDispositif();
-                return AjouteBarlow(remplace ? IndexBarlowRemplace : IndexBarlowDerriere);
+                return AjouteBarlow(remplace ? IndexBarlowRemplace : IndexBarlowDerriere, LongueurLigneGardee);
             },
             [] { RefusFormule("Quivane - Barlow", "Ce doublet de Barlow"); });
     FinFormule();

@@ -334,7 +334,7 @@ void RejoueBarlow(std::int32_t index)
     if (index == IndexBarlowRemplace)
         InitialiseDispositif();
     if (index == IndexBarlowRemplace || index == IndexBarlowDerriere)
-        AjouteBarlow(index);
+        AjouteBarlow(index, LongueurLigneGardee);
 }
 
 // A spectral line and the indices its table read at it, as the list's choice did; the catalogue's reading error was

@@ -101,7 +101,7 @@ std::int32_t PasEtoilesFormule(double demiLargeur, double focale)
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::trunc(minutes)));
 }
 
-bool AjouteBarlow(std::int32_t index)
+bool AjouteBarlow(std::int32_t index, TArrondiLongueur arrondi)
 {
     VerifieDispositif();
     TDioptre& d = Dispositif;
@@ -117,7 +117,8 @@ bool AjouteBarlow(std::int32_t index)
                 "La dernière épaisseur est trop petite, il n'y a pas assez de place pour cette Barlow.");
             return false;
         }
-        d.EpaisseurDioptre[static_cast<std::size_t>(n)] = derniere - AvanceBarlow;
+        const double raccourcie = derniere - AvanceBarlow;
+        d.EpaisseurDioptre[static_cast<std::size_t>(n)] = arrondi ? arrondi(raccourcie) : raccourcie;
     }
     int ligne = n;
     for (const TLigneBarlow& l : LignesBarlow)

@@ -16,6 +16,11 @@ inline constexpr std::int32_t LigneBleueCorrecteur = 17;
 inline constexpr std::int32_t IndexBarlowDerriere = 0;
 inline constexpr std::int32_t IndexBarlowRemplace = 1;
 
+// How a formula keeps a length it computes for a lens row: the program hands down the rounding of the design file's
+// lines (none: as computed), so that the design keeps what its file gives back, the design reopened being the one
+// shown.
+using TArrondiLongueur = double (*)(double longueur);
+
 // Writes row `ligne` of the lens device: radius, thickness and diameter, and behind the surface the medium named
 // `matiere` with the indices of the built-in glass `verre` at the three chosen lines ("" for air). A colour with
 // no line, or a line where the glass has no value, gets 0.
@@ -40,8 +45,9 @@ std::int32_t PasEtoilesFormule(double demiLargeur, double focale);
 // room (the doublet's first surface then stands 57.901 mm in front of the former image). A device too long or too
 // short for it is refused with its message and nothing changes. Otherwise the rows, the star steps, the focus
 // search's start and the title are written, the design marked modified, and the record -21 with `index` appended
-// (none while a replay runs). True when the doublet was written.
-bool AjouteBarlow(std::int32_t index);
+// (none while a replay runs). True when the doublet was written. The last thickness it shortens is kept as `arrondi`
+// keeps it.
+bool AjouteBarlow(std::int32_t index, TArrondiLongueur arrondi = nullptr);
 
 // The three-lens Wynne field corrector in place of the lens device, at the lines 8, 13 and 17, with the star steps of
 // a 23 mm half-field, its title, the design marked modified and the record -20 appended (none while a replay runs).

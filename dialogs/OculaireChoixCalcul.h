@@ -2,6 +2,7 @@
 // the device or behind it; the typed focal length, the journal record and its replay. No window here.
 #pragma once
 
+#include "dialogs/Formules.h"
 #include "optics/Crochets.h"
 
 #include <cstdint>
@@ -60,10 +61,8 @@ std::optional<float> FocaleOculaireSaisie(const std::string& texte);
 // star step of the design and its title, the design marked modified, and the record -22 appended (none while a
 // replay runs). True when the eyepiece was written.
 //
-// The lengths the focal length scales (and the last thickness an eyepiece shortens) are kept as `arrondi` keeps them:
-// the program hands down the rounding of the design file's lines (none: as computed), so that the design keeps what
-// its file gives back.
-using TArrondiLongueur = double (*)(double longueur);
+// The lengths the focal length scales (and the last thickness an eyepiece shortens) are kept as `arrondi` keeps them
+// (dialogs/Formules.h).
 bool InsereOculaire(const std::string& nom, float focale, TPlacementOculaire placement,
                     TArrondiLongueur arrondi = nullptr);
 

@@ -14,6 +14,7 @@
 #include "app/Rejeu.h"
 #include "app/Vues.h"
 #include "dialogs/DemandesFoyer.h"
+#include "dialogs/Formules.h"
 #include "dialogs/OculaireChoixCalcul.h"
 #include "dialogs/RossCalcul.h"
 #include "editing/CodesJournal.h"
@@ -1139,10 +1140,21 @@ TEST_F(ConceptionDesEnregistrements, UnSchmidtNewtonRouvertGardeSonMiroir)
     }
 }
 
-// A formula that scales lengths keeps of its products what the design's file keeps of them: an eyepiece of 8 408 mm
-// (a Plössl radius of 2.756 times its focal length, 23 172.448 mm, which the file writes 23 172.45) and a device
-// homothety by 93.788887 (a radius of 50 mm scaled to 4 689.444351 mm, written 4 689.444), by the command and by the
-// replay of its record: the design saved and opened again has the lens rows shown, to every digit.
+// A device's last thickness of 100 km, which a Barlow behind it shortens by 57.901 mm to 99 942.099 mm, written
+// 99 942.1.
+namespace {
+
+void AllongeDerniereEpaisseur()
+{
+    Dispositif.EpaisseurDioptre[static_cast<std::size_t>(Dispositif.NombreDioptres)] = 100000;
+}
+
+} // namespace
+
+// A formula that computes lengths keeps of them what the design's file keeps: an eyepiece of 8 408 mm (a Plössl
+// radius of 2.756 times its focal length, 23 172.448 mm, which the file writes 23 172.45), a device homothety by
+// 93.788887 (a radius of 50 mm scaled to 4 689.444351 mm, written 4 689.444) and a Barlow behind a long device, by the
+// command and by the replay of its record: the design saved and opened again has the lens rows shown, to every digit.
 TEST_F(ConceptionDesEnregistrements, UneFormuleQuiMetALEchelleGardeCeQueSonFichierGarde)
 {
     const struct
@@ -1169,6 +1181,17 @@ TEST_F(ConceptionDesEnregistrements, UneFormuleQuiMetALEchelleGardeCeQueSonFichi
         {"homothetie du dispositif, enregistrement rejoue",
          [] {
              AppliqueEnregistrement({CodeJournalHomothetieAppliquee, 10, "93.78888702392578"});
+         }},
+        {"Barlow derriere, commande",
+         [this] {
+             AllongeDerniereEpaisseur();
+             Services.Question.Repond(ReponseNon);
+             BarlowExecute();
+         }},
+        {"Barlow derriere, enregistrement rejoue",
+         [] {
+             AllongeDerniereEpaisseur();
+             AppliqueEnregistrement({CodeJournalBarlow, IndexBarlowDerriere, "0"});
          }},
     };
     for (const auto& c : cas)
